@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// The root view: theme, text direction by language, the navigation stack that
+// follows the router, and the overlay layers above every page.
+Item {
+    id: root
+
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    palette.window: Theme.background
+    palette.base: Theme.background
+    palette.text: Theme.text
+    palette.windowText: Theme.text
+    palette.button: Theme.primary
+    palette.buttonText: Theme.onPrimary
+    palette.highlight: Theme.primary
+    palette.placeholderText: Theme.hint
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        font.family: AppShell.fontFamily
+    }
+
+    Connections {
+        target: Router
+        function onNavigate(op, page, args) {
+            switch (op) {
+            case Router.Push:
+                stack.push(page)
+                break
+            case Router.Replace:
+                stack.replace(page)
+                break
+            case Router.ReplaceAll:
+                stack.clear(StackView.Immediate)
+                stack.push(page, {}, StackView.Immediate)
+                break
+            case Router.Pop:
+                stack.pop()
+                break
+            }
+        }
+    }
+
+    // Overlay layers: the message bar and loading overlay, short notices, feature tours.
+    Item {
+        id: overlayLayer
+        objectName: "overlayLayer"
+        anchors.fill: parent
+        z: 10
+    }
+    Item {
+        id: toastLayer
+        objectName: "toastLayer"
+        anchors.fill: parent
+        z: 20
+    }
+
+    Component.onCompleted: AppShell.start()
+}

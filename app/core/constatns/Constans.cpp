@@ -1,0 +1,71 @@
+#include "core/constatns/Constans.h"
+
+#include "core/constatns/Settings.h"
+#include "core/utils/Language.h"
+
+#include <QJSEngine>
+#include <cmath>
+
+Constans::Constans() { reset(); }
+
+Constans &Constans::instance()
+{
+    static auto *c = new Constans;
+    return *c;
+}
+
+Constans *Constans::create(QQmlEngine *, QJSEngine *)
+{
+    auto *c = &instance();
+    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    return c;
+}
+
+void Constans::reset()
+{
+    setBaseUrl(Settings::apiRoot());
+    setToken({});
+    setGuestToken({});
+    setDeviceNumber({});
+    setRoleId(0);
+    setIsLive(false);
+    setAfter411Res(false);
+    setAfter403Res(false);
+    setSavedPassword({});
+    setCartCount(0);
+    setNotificationCount(0);
+    setInstallmentCount(0);
+    setPassQuize(0);
+    setIsSplash(false);
+    setIsLargeScreen(true);
+    setWindowSize(QSize(1280, 768));
+}
+
+QString Constans::appVersion() const { return Settings::appVersion(); }
+QString Constans::systemName() const { return Settings::systemName(); }
+QString Constans::getFont() const { return ::getFont(); }
+double Constans::getLetterSpacing(double x) const { return ::getLetterSpacing(x); }
+bool Constans::isNameArabic(const QString &text) const { return ::isNameArabic(text); }
+double Constans::roundDouble(double x) const { return ::roundDouble(x); }
+QString Constans::getLanguage() const { return ::getLanguage(); }
+
+QString getFont()
+{
+    return getLanguage() == QLatin1String("ar") ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
+}
+
+double getLetterSpacing(double x) { return getLanguage() == QLatin1String("ar") ? 0.0 : x; }
+
+bool isNameArabic(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0621 && c.unicode() <= 0x064A)
+            return true;
+    return false;
+}
+
+double roundDouble(double x)
+{
+    // std::round rounds halves away from zero, as the product is.
+    return std::round(x * 100.0) / 100.0;
+}

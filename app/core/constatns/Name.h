@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+// A bilingual text. Either side may be absent (a Name made without texts).
+struct Name
+{
+    std::optional<QString> ar;
+    std::optional<QString> en;
+
+    // Missing or null sides become "", others their text form (numbers as digits).
+    static Name fromJson(const QJsonObject &json);
+    // Absent sides are written as null.
+    QJsonObject toJson() const;
+    // `en` for the language "en", `ar` otherwise; "" when that side is absent.
+    QString translated() const;
+    QString translated(const QString &language) const;
+
+    bool operator==(const Name &) const = default;
+};

@@ -1,0 +1,50 @@
+#include "core/constatns/Settings.h"
+
+#include <QStandardPaths>
+
+#ifndef PEXA_PRODUCTION_API_ROOT
+#define PEXA_PRODUCTION_API_ROOT "https://pexa-api.example.com/public/api/"
+#endif
+#ifndef PEXA_PRODUCTION_RTDB_ROOT
+#define PEXA_PRODUCTION_RTDB_ROOT "https://pexa-rtdb.example.com/"
+#endif
+#ifndef PEXA_APP_VERSION
+#define PEXA_APP_VERSION "28.1.8"
+#endif
+#ifndef PEXA_SYSTEM_NAME
+#define PEXA_SYSTEM_NAME "windows"
+#endif
+
+namespace {
+QString env(const char *name) { return qEnvironmentVariable(name); }
+}
+
+namespace Settings {
+QString builtInApiRoot() { return QStringLiteral(PEXA_PRODUCTION_API_ROOT); }
+
+QString apiRoot()
+{
+    QString v = env("PEXA_API_ROOT");
+    if (v.isEmpty())
+        return builtInApiRoot();
+    if (!v.endsWith(QLatin1Char('/')))
+        v += QLatin1Char('/');
+    return v;
+}
+
+QString rtdbRoot()
+{
+    const QString v = env("PEXA_RTDB_ROOT");
+    return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_RTDB_ROOT) : v;
+}
+
+QString dataDir()
+{
+    const QString v = env("PEXA_DATA_DIR");
+    return v.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : v;
+}
+
+bool memoryKeychain() { return env("PEXA_KEYCHAIN") == QLatin1String("memory"); }
+QString appVersion() { return QStringLiteral(PEXA_APP_VERSION); }
+QString systemName() { return QStringLiteral(PEXA_SYSTEM_NAME); }
+}

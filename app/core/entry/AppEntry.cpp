@@ -1,0 +1,84 @@
+#include "core/entry/AppEntry.h"
+
+#include "core/Controller/AppController.h"
+#include "core/constatns/Settings.h"
+#include "core/entry/PexaEntry.h"
+#include "core/services/KeyValueStore.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/LogService.h"
+#include "core/services/NavigationService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRegistration.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/utils/WindowManager.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QQuickStyle>
+
+Q_LOGGING_CATEGORY(lcEntry, "pexa.entry")
+
+namespace {
+QStringList &argumentsStore()
+{
+    static QStringList a;
+    return a;
+}
+}
+
+const QStringList &entryArguments() { return argumentsStore(); }
+
+QCoro::Task<> setupLocator()
+{
+    auto &l = locator();
+    l.registerLazySingleton<NavigationService>([] { return new NavigationService; });
+    registerNetworkServices(l); // NetworkService, when built
+    l.registerLazySingleton<LogService>([] { return new LogService; });
+    registerAccountServices(l); // AuthService, when built
+    // The store lives until the process ends, like the registry.
+    std::unique_ptr<KeyValueStore> store = co_await KeyValueStore::open(Settings::dataDir(), CredentialStore::makeDefault());
+    l.registerSingleton<LocalStorageService>(new LocalStorageService(store.release()));
+}
+
+QCoro::Task<> setupWindowSize() { co_await setScreenSize(); }
+
+QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
+{
+    argumentsStore() = std::move(arguments);
+    co_await setupLocator();
+    WindowManager::instance().attach(view);
+    setupWindowSize();
+    LanguageStore::instance().open(Settings::dataDir());
+    auto *app = ControllerRegistry::instance().put(new AppController);
+    co_await app->detectLanguageLocale();
+
+    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")));
+    if (view->status() != QQuickView::Ready) {
+        for (const auto &e : view->errors())
+            qCCritical(lcEntry).noquote() << e.toString();
+        co_return false;
+    }
+    co_return true;
+}
+
+namespace {
+QCoro::Task<> runApp(QQuickView *view, QStringList arguments)
+{
+    if (!co_await appMain(view, std::move(arguments)))
+        QCoreApplication::exit(1);
+}
+}
+
+extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEngineProject *project)
+{
+    if (!view || !view->engine())
+        return false;
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    runApp(view, project ? project->arguments : QStringList());
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "core/entry/AppShell.h"
+
+void registerRootControllers() {}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+// One named page: a QML page and an optional binding that registers the
+// page's controllers before the page is built.
+struct RouteDef
+{
+    QString name;
+    QUrl page;
+    std::function<void()> binding;
+    QVariantMap defaults; // the page's arguments when the caller gives none
+};
+
+// The route table. Feature folders add their routes with PEXA_ROUTES in their
+// own files; names are matched exactly and the first entry wins.
+class RouteTable
+{
+public:
+    static RouteTable &instance();
+
+    void add(RouteDef def);
+    const RouteDef *find(const QString &name) const;
+    const std::vector<RouteDef> &routes() const { return m_routes; }
+
+    // Page URL of a QML file of the app module, by its path inside app/.
+    static QUrl page(const QString &pathInApp);
+
+private:
+    std::vector<RouteDef> m_routes;
+};
+
+struct RouteRegistrar
+{
+    explicit RouteRegistrar(std::initializer_list<RouteDef> defs)
+    {
+        for (const auto &d : defs)
+            RouteTable::instance().add(d);
+    }
+};
+
+#define PEXA_ROUTES_CAT2(a, b) a##b
+#define PEXA_ROUTES_CAT(a, b) PEXA_ROUTES_CAT2(a, b)
+#define PEXA_ROUTES(...) static const RouteRegistrar PEXA_ROUTES_CAT(pexaRoutes_, __LINE__){__VA_ARGS__};

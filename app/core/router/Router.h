@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The navigation stack. C++ holds the truth; the root view's StackView follows
+// the `navigate` signal synchronously, so a page is built while its route's
+// controller scope is open.
+class Router : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantMap arguments READ arguments NOTIFY currentChanged)
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
+public:
+    enum Op { Push, Replace, ReplaceAll, Pop };
+    Q_ENUM(Op)
+
+    static Router &instance();
+    static Router *create(QQmlEngine *, QJSEngine *);
+
+    // Push a route; replace the current one with it; replace the whole stack with it.
+    Q_INVOKABLE bool toNamed(const QString &name, const QVariantMap &arguments = {});
+    Q_INVOKABLE bool offNamed(const QString &name, const QVariantMap &arguments = {});
+    Q_INVOKABLE bool offAllNamed(const QString &name, const QVariantMap &arguments = {});
+    Q_INVOKABLE bool back();
+
+    // The unnamed first page of the stack (the splash page at start).
+    void setHome(const QUrl &page);
+
+    QVariantMap arguments() const;
+    QString current() const;
+    int depth() const { return int(m_stack.size()); }
+    QStringList names() const;
+    int currentRouteId() const;
+
+    void reset(); // tests
+
+Q_SIGNALS:
+    void navigate(Router::Op op, const QUrl &page, const QVariantMap &arguments);
+    void currentChanged();
+    void failed(const QString &name);
+
+private:
+    struct Entry
+    {
+        int id = 0;
+        QString name;
+        QVariantMap arguments;
+    };
+    bool open(Op op, const QString &name, const QVariantMap &arguments);
+
+    QList<Entry> m_stack;
+    int m_nextId = 1;
+};

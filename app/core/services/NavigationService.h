@@ -1,0 +1,6 @@
+#pragma once
+
+// Kept for the registry's shape: it holds no state and offers no operation.
+class NavigationService
+{
+};

@@ -1,0 +1,112 @@
+#include "core/utils/WindowManager.h"
+
+#include "core/constatns/Constans.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+WindowManager &WindowManager::instance()
+{
+    static auto *w = new WindowManager;
+    return *w;
+}
+
+void WindowManager::attach(QQuickWindow *window)
+{
+    m_window = window;
+    if (window)
+        connect(window, &QWindow::windowStateChanged, this, [this] { applySizeLock(); });
+}
+
+QCoro::Task<> WindowManager::ensureInitialized() { co_return; }
+
+QCoro::Task<> WindowManager::setMaximizable(bool on)
+{
+    m_maximizable = on;
+    if (m_window)
+        m_window->setFlag(Qt::WindowMaximizeButtonHint, on);
+    co_return;
+}
+
+QCoro::Task<> WindowManager::setResizable(bool on)
+{
+    m_resizable = on;
+    applySizeLock();
+    co_return;
+}
+
+QCoro::Task<> WindowManager::maximize()
+{
+    if (m_window && m_maximizable)
+        m_window->setWindowStates(m_window->windowStates() | Qt::WindowMaximized);
+    co_return;
+}
+
+// A window that may not be resized keeps the size it has in each state.
+void WindowManager::applySizeLock()
+{
+    if (!m_window)
+        return;
+    if (m_resizable) {
+        m_window->setMinimumSize(QSize(0, 0));
+        m_window->setMaximumSize(QSize((1 << 24) - 1, (1 << 24) - 1));
+        return;
+    }
+    if (m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Leave the maximised size to the window system.
+        m_window->setMinimumSize(QSize(0, 0));
+        m_window->setMaximumSize(QSize((1 << 24) - 1, (1 << 24) - 1));
+    } else {
+        m_window->setMinimumSize(m_window->size());
+        m_window->setMaximumSize(m_window->size());
+    }
+}
+
+QCoro::Task<> WindowManager::waitUntilReadyToShow(ShowOptions options)
+{
+    if (!m_window)
+        co_return;
+    m_window->setColor(Qt::transparent);
+    if (!(m_window->windowStates() & Qt::WindowMaximized)) {
+        m_window->resize(options.size);
+        if (options.centred) {
+            if (QScreen *s = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
+                const QRect r = s->availableGeometry();
+                m_window->setPosition(r.center() - QPoint(options.size.width() / 2, options.size.height() / 2));
+            }
+        }
+    }
+    m_window->setFlag(Qt::WindowStaysOnTopHint, options.alwaysOnTop);
+    applySizeLock();
+    if (m_window->windowStates() & Qt::WindowMaximized)
+        m_window->showMaximized();
+    else
+        m_window->show();
+    m_window->requestActivate();
+}
+
+void WindowManager::setTitle(const QString &title)
+{
+    if (m_window)
+        m_window->setTitle(title);
+}
+
+QCoro::Task<> lockWindow()
+{
+    auto &wm = WindowManager::instance();
+    co_await wm.setMaximizable(true);
+    co_await wm.setResizable(false);
+    co_await wm.maximize();
+}
+
+QCoro::Task<> setScreenSize()
+{
+    auto &wm = WindowManager::instance();
+    co_await wm.ensureInitialized();
+    constans().setWindowSize(QSize(1280, 768));
+    wm.setTitle(QString::fromUtf8("PEXA | بيكسا"));
+    lockWindow();
+    wm.waitUntilReadyToShow({});
+    co_return;
+}

@@ -1,0 +1,32 @@
+# Each feature folder of app/ has a sources.cmake that calls pexa_app_sources();
+# app/CMakeLists.txt collects them into the one `app` library and QML module.
+function(pexa_app_sources)
+    cmake_parse_arguments(ARG "" "" "SOURCES;QML;RESOURCES" ${ARGN})
+    foreach(kind SOURCES QML RESOURCES)
+        set(list "")
+        foreach(f IN LISTS ARG_${kind})
+            file(RELATIVE_PATH rel ${PEXA_APP_DIR} ${CMAKE_CURRENT_LIST_DIR}/${f})
+            list(APPEND list ${rel})
+        endforeach()
+        set_property(GLOBAL APPEND PROPERTY PEXA_APP_${kind} ${list})
+    endforeach()
+endfunction()
+
+# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER])
+# QUICK runs on the offscreen platform; DEVSERVER makes the stand-in's path known.
+function(pexa_add_test)
+    cmake_parse_arguments(ARG "QUICK;DEVSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE app pexa_testsupport Qt6::Test ${ARG_LIBS})
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set(env "QT_QPA_PLATFORM=offscreen;PEXA_KEYCHAIN=memory;QT_LOGGING_RULES=qt.qpa.*=false")
+    if(ARG_DEVSERVER)
+        add_dependencies(${ARG_NAME} devserver)
+        list(APPEND env "PEXA_DEVSERVER=$<TARGET_FILE:devserver>")
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
+        LABELS "${ARG_LABELS}")
+endfunction()

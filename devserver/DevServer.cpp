@@ -1,0 +1,273 @@
+#include "DevServer.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace devserver {
+
+namespace {
+const QString kRoot = QStringLiteral("/public/api/");
+const QString kControl = QStringLiteral("/__control/");
+
+QString methodName(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+}
+
+QByteArray Request::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+QString Request::locale() const
+{
+    return header("locale") == "en" ? QStringLiteral("en") : QStringLiteral("ar");
+}
+
+QJsonObject Request::jsonBody() const { return QJsonDocument::fromJson(body).object(); }
+
+QHash<QString, QString> Request::formFields() const
+{
+    QHash<QString, QString> out;
+    const QByteArray type = header("Content-Type");
+    if (type.startsWith("multipart/form-data")) {
+        const int b = type.indexOf("boundary=");
+        if (b < 0)
+            return out;
+        QByteArray boundary = "--" + type.mid(b + 9).trimmed();
+        if (boundary.startsWith("--\"") && boundary.endsWith('"'))
+            boundary = "--" + boundary.mid(3, boundary.size() - 4);
+        int pos = body.indexOf(boundary);
+        while (pos >= 0) {
+            const int from = pos + boundary.size();
+            const int next = body.indexOf(boundary, from);
+            if (next < 0)
+                break;
+            const QByteArray part = body.mid(from, next - from);
+            pos = next;
+            const int headerEnd = part.indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                continue;
+            const QString head = QString::fromUtf8(part.left(headerEnd));
+            static const QRegularExpression nameRe(QStringLiteral("name=\"([^\"]*)\""));
+            static const QRegularExpression fileRe(QStringLiteral("filename=\"([^\"]*)\""));
+            const auto m = nameRe.match(head);
+            if (!m.hasMatch())
+                continue;
+            QByteArray value = part.mid(headerEnd + 4);
+            if (value.endsWith("\r\n"))
+                value.chop(2);
+            const auto fm = fileRe.match(head);
+            // A file part is recorded by its name and size.
+            out.insert(m.captured(1), fm.hasMatch()
+                                          ? QStringLiteral("file:%1:%2").arg(fm.captured(1)).arg(value.size())
+                                          : QString::fromUtf8(value));
+        }
+        return out;
+    }
+    const QUrlQuery q(QString::fromUtf8(body));
+    for (const auto &item : q.queryItems(QUrl::FullyDecoded))
+        out.insert(item.first, item.second);
+    return out;
+}
+
+Reply envelope(bool success, const QString &message, const QJsonValue &data, int status)
+{
+    QJsonObject o{{QStringLiteral("success"), success}, {QStringLiteral("message"), message}, {QStringLiteral("data"), data}};
+    return Reply{status, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+}
+
+Reply ok(const QJsonValue &data, const QString &message) { return envelope(true, message, data); }
+Reply fail(const QString &message, int status) { return envelope(false, message, QJsonValue::Null, status); }
+
+QString pick(const Request &r, const QJsonValue &bilingual)
+{
+    if (bilingual.isString())
+        return bilingual.toString();
+    return bilingual.toObject().value(r.locale()).toString();
+}
+
+std::vector<Endpoint> &endpointTable()
+{
+    static std::vector<Endpoint> t;
+    return t;
+}
+
+DevServer::DevServer(QString dataDir, QObject *parent) : QAbstractHttpServer(parent), m_dataDir(std::move(dataDir)) {}
+
+const QJsonValue &DevServer::data(const QString &file)
+{
+    auto it = m_data.find(file);
+    if (it == m_data.end()) {
+        QFile f(m_dataDir + QLatin1Char('/') + file);
+        QJsonValue v;
+        if (f.open(QIODevice::ReadOnly)) {
+            const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+            v = d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());
+        } else {
+            qWarning("devserver: no data file %s", qPrintable(file));
+        }
+        it = m_data.insert(file, v);
+    }
+    return *it;
+}
+
+QString DevServer::restRoot(const Request &r) const { return QStringLiteral("http://") + r.host + kRoot; }
+
+void DevServer::script(const QString &path, const Script &s) { m_scripts[path].append(s); }
+
+void DevServer::reset()
+{
+    m_scripts.clear();
+    m_state = QJsonObject();
+    m_log = QJsonArray();
+}
+
+void DevServer::record(const Request &r)
+{
+    QJsonObject headers;
+    for (const auto &h : r.headers)
+        headers.insert(QString::fromLatin1(h.first), QString::fromUtf8(h.second));
+    m_log.append(QJsonObject{{QStringLiteral("method"), r.method},
+                             {QStringLiteral("path"), r.path},
+                             {QStringLiteral("query"), r.query.toString(QUrl::FullyDecoded)},
+                             {QStringLiteral("headers"), headers},
+                             {QStringLiteral("body"), QString::fromUtf8(r.body)}});
+}
+
+Reply DevServer::control(const Request &r)
+{
+    const QString what = r.path;
+    if (what == QLatin1String("requests"))
+        return Reply{200, QJsonDocument(m_log).toJson(QJsonDocument::Compact)};
+    if (what == QLatin1String("reset")) {
+        reset();
+        return ok(QJsonValue::Null);
+    }
+    if (what == QLatin1String("script")) {
+        const QJsonObject o = r.jsonBody();
+        Script s;
+        s.status = o.value(QLatin1String("status")).toInt(200);
+        const QJsonValue body = o.value(QLatin1String("body"));
+        if (o.contains(QLatin1String("raw")))
+            s.body = o.value(QLatin1String("raw")).toString().toUtf8();
+        else if (body.isObject())
+            s.body = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+        else if (body.isArray())
+            s.body = QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);
+        s.delayMs = o.value(QLatin1String("delay_ms")).toInt(0);
+        s.drop = o.value(QLatin1String("drop")).toBool(false);
+        s.times = o.value(QLatin1String("times")).toInt(1);
+        script(o.value(QLatin1String("path")).toString(), s);
+        return ok(QJsonValue::Null);
+    }
+    return Reply{404, "{}"};
+}
+
+Reply DevServer::dispatch(const Request &r)
+{
+    for (const auto &e : endpointTable())
+        if (e.path == r.path && (e.method == QLatin1String("*") || e.method == r.method))
+            return e.handler(*this, r);
+    return fail(QStringLiteral("no such endpoint: ") + r.path, 404);
+}
+
+bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    Request r;
+    r.method = methodName(request.method());
+    QString path = request.url().path();
+    r.query = request.query();
+    r.headers = request.headers();
+    r.body = request.body();
+    r.host = QString::fromLatin1(r.header("Host"));
+
+    if (path.startsWith(kControl)) {
+        r.path = path.mid(kControl.size());
+        writeReply(socket, control(r));
+        return true;
+    }
+    if (!path.startsWith(kRoot)) {
+        writeReply(socket, Reply{404, "{}"});
+        return true;
+    }
+    r.path = path.mid(kRoot.size());
+    record(r);
+
+    auto it = m_scripts.find(r.path);
+    if (it != m_scripts.end() && !it->isEmpty()) {
+        Script s = it->first();
+        if (s.times > 0 && --it->first().times == 0)
+            it->removeFirst();
+        QPointer<QTcpSocket> sock(socket);
+        auto send = [sock, s] {
+            if (!sock)
+                return;
+            if (s.drop)
+                sock->abort();
+            else
+                writeReply(sock, Reply{s.status, s.body});
+        };
+        if (s.delayMs > 0)
+            QTimer::singleShot(s.delayMs, this, send);
+        else
+            send();
+        return true;
+    }
+
+    if (r.header("X-Delay-Ms").toInt() > 0) {
+        QPointer<QTcpSocket> sock(socket);
+        const Reply reply = dispatch(r);
+        QTimer::singleShot(r.header("X-Delay-Ms").toInt(), this, [sock, reply] {
+            if (sock)
+                writeReply(sock, reply);
+        });
+        return true;
+    }
+    writeReply(socket, dispatch(r));
+    return true;
+}
+
+void DevServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket) { writeReply(socket, Reply{404, "{}"}); }
+
+void writeReply(QTcpSocket *socket, const Reply &reply)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    out += "Content-Type: " + reply.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += reply.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+}

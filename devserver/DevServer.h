@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+#include <functional>
+
+namespace devserver {
+
+// One request as it arrived (kept for the request log).
+struct Request
+{
+    QString method;
+    QString path;      // below the REST root, without the query: "version/is_live"
+    QUrlQuery query;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QString host;      // the Host header, for addresses that point back here
+
+    QByteArray header(const QByteArray &name) const;
+    QString locale() const; // "ar" unless the request says "en"
+    QJsonObject jsonBody() const;
+    // Form fields (urlencoded bodies); multipart fields as name -> text.
+    QHash<QString, QString> formFields() const;
+};
+
+struct Reply
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+};
+
+// The JSON envelope of the backend.
+Reply envelope(bool success, const QString &message, const QJsonValue &data = QJsonValue::Null, int status = 200);
+Reply ok(const QJsonValue &data, const QString &message = QString());
+Reply fail(const QString &message, int status = 200);
+// Picks the text of the request's language from {"ar": ..., "en": ...}.
+QString pick(const Request &r, const QJsonValue &bilingual);
+
+class DevServer;
+using Handler = std::function<Reply(DevServer &, const Request &)>;
+
+struct Endpoint
+{
+    QString method; // "GET", "POST", or "*" for any
+    QString path;   // exact path below the REST root
+    Handler handler;
+};
+
+// Feature files add their endpoints with DEVSERVER_ENDPOINTS.
+std::vector<Endpoint> &endpointTable();
+struct EndpointRegistrar
+{
+    explicit EndpointRegistrar(std::initializer_list<Endpoint> e)
+    {
+        for (const auto &x : e)
+            endpointTable().push_back(x);
+    }
+};
+#define DEVSERVER_CAT2(a, b) a##b
+#define DEVSERVER_CAT(a, b) DEVSERVER_CAT2(a, b)
+#define DEVSERVER_ENDPOINTS(...) static const ::devserver::EndpointRegistrar DEVSERVER_CAT(devEndpoints_, __LINE__){__VA_ARGS__};
+
+// A reply scripted by a test for the next request(s) of a path.
+struct Script
+{
+    int status = 200;
+    QByteArray body;
+    int delayMs = 0;
+    bool drop = false;   // close the connection without a reply
+    int times = 1;       // how many requests it answers; -1 for all
+};
+
+// The local stand-in of the backend: the REST root at /public/api/, demo data
+// from JSON files, in-memory state for one run, a request log and a control
+// interface at /__control/.
+class DevServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    explicit DevServer(QString dataDir, QObject *parent = nullptr);
+
+    // A demo data file of the data folder, parsed once ("version.json").
+    const QJsonValue &data(const QString &file);
+    // Per-run state that endpoints may keep (cart, orders, favourites...).
+    QJsonObject &state() { return m_state; }
+    QString restRoot(const Request &r) const;
+
+    void script(const QString &path, const Script &s);
+    void reset();
+    const QJsonArray &requestLog() const { return m_log; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    Reply control(const Request &r);
+    Reply dispatch(const Request &r);
+    void record(const Request &r);
+
+    QString m_dataDir;
+    QHash<QString, QJsonValue> m_data;
+    QHash<QString, QList<Script>> m_scripts;
+    QJsonObject m_state;
+    QJsonArray m_log;
+};
+
+void writeReply(QTcpSocket *socket, const Reply &reply);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/entry/PexaEntry.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace host {
+// The command line without the program path; an argument that is not valid
+// UTF-8 becomes an empty text, the others keep their order.
+QStringList commandLineArguments(int argc, const char *const *argv);
+
+// The engine project of a data folder: its assets, ICU data and application library.
+PexaEngineProject engineProject(const QString &dataFolder, const QStringList &arguments);
+
+// Window placement of the hidden top-level window: origin and size in logical units.
+struct WindowPlacement
+{
+    QString title = QStringLiteral("PEXA");
+    int x = 10;
+    int y = 10;
+    int width = 1280;
+    int height = 720;
+};
+
+inline const char *failureMessage() { return "Failed to create view controller."; }
+}

@@ -1,0 +1,51 @@
+#include "HostArguments.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <cstdio>
+#include <memory>
+
+// The host program: a hidden top-level window with its engine, the
+// application library from the data folder, and the event loop.
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = host::commandLineArguments(argc, argv);
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("pexa"));
+    app.setOrganizationName(QStringLiteral("pexa"));
+
+    const PexaEngineProject project = host::engineProject(QStringLiteral("data"), arguments);
+
+    auto fail = [] {
+        std::fputs(host::failureMessage(), stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    };
+
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(project.libraryPath));
+    library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    auto entry = reinterpret_cast<PexaAppMain>(library.resolve(PEXA_APP_MAIN_SYMBOL));
+    if (!entry) {
+        std::fprintf(stderr, "%s\n", qPrintable(library.errorString()));
+        return fail();
+    }
+
+    const host::WindowPlacement placement;
+    auto view = std::make_unique<QQuickView>();
+    if (!view->engine())
+        return fail();
+    view->setTitle(placement.title);
+    view->setGeometry(placement.x, placement.y, placement.width, placement.height);
+    QObject::connect(view->engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit);
+
+    // The application shows the window when it is ready.
+    if (!entry(view.get(), &project))
+        return fail();
+
+    const int code = app.exec();
+    view.reset();
+    return code;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the program and starts it against the local stand-in backend.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+log=$(mktemp)
+"$build/bin/devserver" --port "${PORT:-0}" > "$log" &
+server=$!
+trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
+for _ in $(seq 100); do
+    port=$(sed -n 's/.*listening on port \([0-9]*\).*/\1/p' "$log")
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "${port:-}" ] || { echo "the stand-in did not start" >&2; exit 1; }
+echo "stand-in backend on http://127.0.0.1:$port/public/api/"
+
+export PEXA_API_ROOT="http://127.0.0.1:$port/public/api/"
+export PEXA_DATA_DIR=${PEXA_DATA_DIR:-$HOME/.local/share/pexa-dev}
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    exec xvfb-run -a "$build/bin/pexa" "$@"
+fi
+"$build/bin/pexa" "$@"
