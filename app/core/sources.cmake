@@ -20,6 +20,7 @@ pexa_app_sources(
         services/ServiceRegistration.cpp services/ServiceRegistration.h
         state/Controller.h state/ControllerRegistry.cpp state/ControllerRegistry.h state/Property.h
         utils/Language.cpp utils/Language.h
+        utils/Translation.cpp utils/Translation.h
         utils/WindowManager.cpp utils/WindowManager.h
     QML
         MyApp.qml

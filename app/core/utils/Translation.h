@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Every visible text goes through the two tables "en" and "ar": the UI
+// language's table, then Arabic, then the key itself.
+class Translation : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static Translation &instance();
+    static Translation *create(QQmlEngine *, QJSEngine *);
+
+    // The text of `key` in the current UI language.
+    Q_INVOKABLE QString t(const QString &key) const;
+    QString lookup(const QString &key, const QString &language) const;
+};
+
+// C++ form of Translation.t (keys are written as translate(QStringLiteral("key"))).
+QString translate(const QString &key);
