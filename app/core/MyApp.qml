@@ -7,7 +7,8 @@ import Pexa
 Item {
     id: root
 
-    LayoutMirroring.enabled: AppShell.rightToLeft
+    readonly property bool rightToLeft: AppShell.rightToLeft
+    LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
 
     palette.window: Theme.background
@@ -15,7 +16,7 @@ Item {
     palette.text: Theme.text
     palette.windowText: Theme.text
     palette.button: Theme.primary
-    palette.buttonText: Theme.onPrimary
+    palette.buttonText: Theme.textOnPrimary
     palette.highlight: Theme.primary
     palette.placeholderText: Theme.hint
 
@@ -66,5 +67,4 @@ Item {
         z: 20
     }
 
-    Component.onCompleted: AppShell.start()
 }

@@ -2,6 +2,7 @@
 
 #include "core/Controller/AppController.h"
 #include "core/constatns/Settings.h"
+#include "core/entry/AppShell.h"
 #include "core/entry/PexaEntry.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
@@ -63,6 +64,8 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
             qCCritical(lcEntry).noquote() << e.toString();
         co_return false;
     }
+    // The root view is complete: it registers its controllers and opens the first page.
+    AppShell::instance().start();
     co_return true;
 }
 

@@ -31,6 +31,9 @@ public:
 Q_SIGNALS:
     void languageChanged();
     void started();
+
+private:
+    AppShell() = default;
 };
 
 // Hook for the connectivity layer; registers its controller when built.

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void failed(const QString &name);
 
 private:
+    Router() = default;
     struct Entry
     {
         int id = 0;

@@ -79,6 +79,8 @@ public:
     static QString key(const char *className, const QString &tag);
 
 private:
+    ControllerRegistry() = default;
+
     struct Entry
     {
         QPointer<Controller> instance;

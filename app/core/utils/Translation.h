@@ -21,6 +21,9 @@ public:
     // The text of `key` in the current UI language.
     Q_INVOKABLE QString t(const QString &key) const;
     QString lookup(const QString &key, const QString &language) const;
+
+private:
+    Translation() = default;
 };
 
 // C++ form of Translation.t (keys are written as translate(QStringLiteral("key"))).

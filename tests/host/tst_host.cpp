@@ -1,0 +1,113 @@
+#include "HostArguments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestHost : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void argumentsDropTheProgramPath_data()
+    {
+        QTest::addColumn<QByteArrayList>("argv");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no arguments") << QByteArrayList{"pexa"} << QStringList{};
+        QTest::newRow("kept in order") << QByteArrayList{"pexa", "--a", "b"} << QStringList{"--a", "b"};
+        QTest::newRow("arabic text") << QByteArrayList{"pexa", "بيكسا"} << QStringList{QString::fromUtf8("بيكسا")};
+        QTest::newRow("invalid text becomes empty") << QByteArrayList{"pexa", "ok", "\xff\xfe", "after"}
+                                                    << QStringList{"ok", "", "after"};
+        QTest::newRow("truncated sequence") << QByteArrayList{"pexa", "\xd8"} << QStringList{""};
+    }
+
+    void argumentsDropTheProgramPath()
+    {
+        QFETCH(QByteArrayList, argv);
+        QFETCH(QStringList, expected);
+        std::vector<const char *> raw;
+        for (const auto &a : argv)
+            raw.push_back(a.constData());
+        QCOMPARE(host::commandLineArguments(int(raw.size()), raw.data()), expected);
+    }
+
+    void engineProjectOfTheDataFolder()
+    {
+        const auto p = host::engineProject(QStringLiteral("data"), {QStringLiteral("x")});
+        QCOMPARE(p.assetsPath, QStringLiteral("data/assets"));
+        QCOMPARE(p.icuDataPath, QStringLiteral("data/icudtl.dat"));
+        QCOMPARE(p.libraryPath, QStringLiteral("data/app.so"));
+        QVERIFY(p.entrypoint.isEmpty());
+        QCOMPARE(p.arguments, QStringList{QStringLiteral("x")});
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QString>("library"); // "", "fake"
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("no application library") << "" << "" << 1 << true;
+        QTest::newRow("application refuses to start") << "fake" << "fail" << 1 << true;
+        QTest::newRow("window closed") << "fake" << "close" << 0 << false;
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, mode);
+        QFETCH(int, code);
+        QFETCH(bool, message);
+        QTemporaryDir dir;
+        const QString program = installHost(dir, library == QLatin1String("fake"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAKEAPP_MODE"), mode);
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), code);
+        QCOMPARE(p.readAllStandardError().contains("Failed to create view controller."), message);
+    }
+
+    void theApplicationGetsAHiddenWindowAndTheArguments()
+    {
+        QTemporaryDir dir;
+        const QString program = installHost(dir, true);
+        const QString out = dir.filePath(QStringLiteral("seen.txt"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
+        env.insert(QStringLiteral("FAKEAPP_OUT"), out);
+        p.setProcessEnvironment(env);
+        p.start(program, {QStringLiteral("--one"), QString::fromUtf8("اثنان")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("title=PEXA")));
+        QVERIFY(lines.contains(QStringLiteral("geometry=10,10,1280x720")));
+        QVERIFY(lines.contains(QStringLiteral("visible=0")));
+        QVERIFY(lines.contains(QStringLiteral("library=data/app.so")));
+        QCOMPARE(lines.filter(QStringLiteral("arg=")), (QStringList{QStringLiteral("arg=--one"), QString::fromUtf8("arg=اثنان")}));
+    }
+
+private:
+    // A copy of the host in its own folder, with the stand-in library as data/app.so.
+    static QString installHost(const QTemporaryDir &dir, bool withLibrary)
+    {
+        const QString program = dir.filePath(QStringLiteral("pexa"));
+        QFile::copy(QStringLiteral(PEXA_HOST_PROGRAM), program);
+        if (withLibrary) {
+            QDir(dir.path()).mkpath(QStringLiteral("data"));
+            QFile::copy(QStringLiteral(FAKE_APP_LIBRARY), dir.filePath(QStringLiteral("data/app.so")));
+        }
+        return program;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHost)
+#include "tst_host.moc"

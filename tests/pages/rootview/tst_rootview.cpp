@@ -1,0 +1,115 @@
+#include "core/Controller/AppController.h"
+#include "core/Controller/DeepLinkingController.h"
+#include "core/constatns/Constans.h"
+#include "core/entry/PexaEntry.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/WindowManager.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+extern "C" bool pexa_app_main(QQuickView *view, const PexaEngineProject *project);
+
+// The whole start-up of the application library in a real window, in the
+// language given by PEXA_TEST_LANG (nothing stored when it is empty).
+class TestRootView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("PEXA_DATA_DIR", m_dir.path().toUtf8());
+        m_lang = qEnvironmentVariable("PEXA_TEST_LANG");
+        if (!m_lang.isEmpty()) {
+            QFile f(m_dir.filePath(QStringLiteral("language.json")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral(R"({"lang":"%1"})").arg(m_lang).toUtf8());
+        }
+        m_view.setTitle(QStringLiteral("PEXA"));
+        m_view.setGeometry(10, 10, 1280, 720);
+        PexaEngineProject project;
+        QVERIFY(pexa_app_main(&m_view, &project));
+        QTRY_VERIFY(m_view.rootObject());
+        QTRY_VERIFY(splash());
+    }
+
+    void opensOnTheSplashPage()
+    {
+        QQuickItem *page = splash();
+        QCOMPARE(page->property("color").value<QColor>(), QColor(0x1D, 0x37, 0x7F));
+        auto *box = findItem(page, QStringLiteral("splashAnimation"));
+        QVERIFY(box);
+        QCOMPARE(box->width(), page->width() / 9);
+        QCOMPARE(box->x() + box->width() / 2, page->width() / 2);
+        QCOMPARE(Router::instance().depth(), 1);
+        QCOMPARE(Constans::instance().isLargeScreen(), page->width() > 500);
+    }
+
+    void directionFollowsTheLanguage()
+    {
+        const bool arabic = m_lang != QLatin1String("en");
+        QObject *root = m_view.rootObject();
+        QCOMPARE(root->property("rightToLeft").toBool(), arabic);
+        auto *stack = findItem(m_view.rootObject(), QStringLiteral("navigationStack"));
+        QVERIFY(stack);
+        const QFont font = stack->property("font").value<QFont>();
+        QCOMPARE(font.family(), arabic ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito"));
+        auto *app = ControllerRegistry::instance().find<AppController>();
+        QCOMPARE(app->appLocale(), arabic ? QStringLiteral("ar") : QStringLiteral("en"));
+        QCOMPARE(app->languageIndex(), arabic ? 1 : 0);
+    }
+
+    void theWindowIsSetUp()
+    {
+        QCOMPARE(m_view.title(), QString::fromUtf8("PEXA | بيكسا"));
+        QTRY_VERIFY(m_view.isVisible());
+        QVERIFY(!WindowManager::instance().isResizable());
+        QVERIFY(WindowManager::instance().isMaximizable());
+        QCOMPARE(Constans::instance().windowSize(), QSize(1280, 768));
+    }
+
+    void rootControllersAreRegisteredOnce()
+    {
+        auto &r = ControllerRegistry::instance();
+        auto *first = r.find<DeepLinkingController>();
+        QVERIFY(first);
+        QCOMPARE(r.put(new DeepLinkingController), first);
+    }
+
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("PEXA_SCREENSHOT_DIR not set");
+        QTest::qWait(1200); // let the animation finish
+        const QImage image = m_view.grabWindow();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(dir + QStringLiteral("/splash-%1.png").arg(m_lang.isEmpty() ? QStringLiteral("ar") : m_lang)));
+    }
+
+private:
+    // Pages pushed on the stack are visual children, not object children.
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *splash() const { return findItem(m_view.rootObject(), QStringLiteral("splashPage")); }
+
+    QTemporaryDir m_dir;
+    QQuickView m_view;
+    QString m_lang;
+};
+
+QTEST_MAIN(TestRootView)
+#include "tst_rootview.moc"

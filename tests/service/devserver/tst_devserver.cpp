@@ -1,0 +1,130 @@
+#include "DevServerProcess.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+namespace {
+struct Result
+{
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QJsonObject json;
+};
+}
+
+// The stand-in itself: the start-up endpoints and the control interface the
+// other tests rely on.
+class TestDevServer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(m_server.start(), "the stand-in did not start (PEXA_DEVSERVER)"); }
+    void init() { QVERIFY(m_server.reset()); }
+
+    void startupEndpointsAnswerWithTheEnvelope_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("dataKind");
+        QTest::newRow("live check") << "version/is_live?version=28.1.8&system=windows" << "object";
+        QTest::newRow("version record") << "version?system=windows&number=28.1.8" << "object";
+        QTest::newRow("device number") << "generate_device_number" << "string";
+        QTest::newRow("phone numbers") << "phone_numbers?device_number=DEV-000001" << "object";
+        QTest::newRow("category tree") << "sections" << "array";
+    }
+
+    void startupEndpointsAnswerWithTheEnvelope()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, dataKind);
+        const Result r = get(path);
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.json.value("success"), QJsonValue(true));
+        const QJsonValue data = r.json.value("data");
+        QCOMPARE(data.isObject() ? "object" : data.isArray() ? "array" : data.isString() ? "string" : "other", dataKind);
+    }
+
+    void liveLinkPointsBackAtTheStandIn()
+    {
+        const Result r = get(QStringLiteral("version/is_live"));
+        QCOMPARE(r.json.value("data")["live_link"].toString(), m_server.restRoot());
+    }
+
+    void deviceNumbersAreNew()
+    {
+        const QString a = get(QStringLiteral("generate_device_number")).json.value("data").toString();
+        const QString b = get(QStringLiteral("generate_device_number")).json.value("data").toString();
+        QVERIFY(!a.isEmpty());
+        QVERIFY(a != b);
+    }
+
+    void scriptedStatusBodyAndCount()
+    {
+        QVERIFY(m_server.script({{"path", "sections"}, {"status", 500}, {"body", QJsonObject{{"success", false}, {"message", "boom"}}}, {"times", 2}}));
+        QCOMPARE(get(QStringLiteral("sections")).status, 500);
+        const Result second = get(QStringLiteral("sections"));
+        QCOMPARE(second.status, 500);
+        QCOMPARE(second.json.value("message").toString(), QStringLiteral("boom"));
+        QCOMPARE(get(QStringLiteral("sections")).status, 200); // the script is used up
+    }
+
+    void scriptedDropAndDelay()
+    {
+        // The HTTP client resends a request once when its connection closes
+        // before any reply, so a drop answers every request it sees.
+        QVERIFY(m_server.script({{"path", "version"}, {"drop", true}, {"times", -1}}));
+        const Result dropped = get(QStringLiteral("version"));
+        QCOMPARE(dropped.status, 0);
+        QCOMPARE(dropped.error, QNetworkReply::RemoteHostClosedError);
+        QVERIFY(m_server.reset());
+
+        QVERIFY(m_server.script({{"path", "version"}, {"delay_ms", 300}, {"status", 200}, {"body", QJsonObject{{"success", true}}}}));
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(get(QStringLiteral("version")).status, 200);
+        QVERIFY(t.elapsed() >= 250);
+    }
+
+    void requestsAreRecorded()
+    {
+        QNetworkAccessManager nam;
+        QNetworkRequest req(QUrl(m_server.restRoot() + QStringLiteral("sections?x=1")));
+        req.setRawHeader("locale", "en");
+        req.setRawHeader("Content-Type", "application/json");
+        QNetworkReply *reply = nam.post(req, QByteArrayLiteral("{\"a\":1}"));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait());
+        reply->deleteLater();
+        const QJsonArray log = m_server.requests();
+        QCOMPARE(log.size(), 1);
+        const QJsonObject entry = log.first().toObject();
+        QCOMPARE(entry.value("method").toString(), QStringLiteral("POST"));
+        QCOMPARE(entry.value("path").toString(), QStringLiteral("sections"));
+        QCOMPARE(entry.value("query").toString(), QStringLiteral("x=1"));
+        QCOMPARE(entry.value("headers")["locale"].toString(), QStringLiteral("en"));
+        QCOMPARE(entry.value("body").toString(), QStringLiteral("{\"a\":1}"));
+    }
+
+private:
+    Result get(const QString &path)
+    {
+        return QCoro::waitFor([](QString url) -> QCoro::Task<Result> {
+            QNetworkAccessManager nam;
+            QNetworkReply *reply = co_await nam.get(QNetworkRequest(QUrl(url)));
+            Result r;
+            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            r.error = reply->error();
+            r.json = QJsonDocument::fromJson(reply->readAll()).object();
+            reply->deleteLater();
+            co_return r;
+        }(m_server.restRoot() + path));
+    }
+
+    DevServerProcess m_server;
+};
+
+QTEST_GUILESS_MAIN(TestDevServer)
+#include "tst_devserver.moc"
