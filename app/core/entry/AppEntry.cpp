@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickStyle>
+#include <cstdio>
 
 Q_LOGGING_CATEGORY(lcEntry, "pexa.entry")
 
@@ -66,6 +67,14 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     }
     // The root view is complete: it registers its controllers and opens the first page.
     AppShell::instance().start();
+    if (qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME")) {
+        // For the start-up benchmark: the first frame that shows the first page ends the run.
+        QObject::connect(view, &QQuickWindow::frameSwapped, view, [] {
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        }, Qt::SingleShotConnection);
+    }
     co_return true;
 }
 

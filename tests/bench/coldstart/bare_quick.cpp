@@ -1,0 +1,23 @@
+// The baseline of the start-up benchmark: a bare Qt Quick window that quits
+// after its first frame.
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickView view;
+    view.setGeometry(10, 10, 1280, 720);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(QColor(0x1D, 0x37, 0x7F));
+    view.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick; Rectangle { color: \"#1D377F\" }")));
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] {
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }, Qt::SingleShotConnection);
+    view.show();
+    return app.exec();
+}
