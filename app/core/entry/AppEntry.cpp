@@ -81,7 +81,9 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
 namespace {
 QCoro::Task<> runApp(QQuickView *view, QStringList arguments)
 {
-    if (!co_await appMain(view, std::move(arguments)))
+    // Kept out of the condition: g++ 12 mishandles co_await there.
+    const bool started = co_await appMain(view, std::move(arguments));
+    if (!started)
         QCoreApplication::exit(1);
 }
 }
