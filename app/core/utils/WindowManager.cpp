@@ -68,15 +68,22 @@ QCoro::Task<> WindowManager::waitUntilReadyToShow(ShowOptions options)
     if (!m_window)
         co_return;
     m_window->setColor(Qt::transparent);
-    if (!(m_window->windowStates() & Qt::WindowMaximized)) {
-        m_window->resize(options.size);
-        if (options.centred) {
-            if (QScreen *s = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
-                const QRect r = s->availableGeometry();
-                m_window->setPosition(r.center() - QPoint(options.size.width() / 2, options.size.height() / 2));
-            }
+    // The normal geometry is set even when the window opens maximised, so
+    // that un-maximising (or a window system that cannot maximise) gives it.
+    const bool maximized = m_window->windowStates() & Qt::WindowMaximized;
+    if (maximized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMaximized);
+    m_window->setMinimumSize(QSize(0, 0));
+    m_window->setMaximumSize(QSize((1 << 24) - 1, (1 << 24) - 1));
+    m_window->resize(options.size);
+    if (options.centred) {
+        if (QScreen *s = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
+            const QRect r = s->availableGeometry();
+            m_window->setPosition(r.center() - QPoint(options.size.width() / 2, options.size.height() / 2));
         }
     }
+    if (maximized)
+        m_window->setWindowStates(m_window->windowStates() | Qt::WindowMaximized);
     m_window->setFlag(Qt::WindowStaysOnTopHint, options.alwaysOnTop);
     applySizeLock();
     if (m_window->windowStates() & Qt::WindowMaximized)
