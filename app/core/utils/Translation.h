@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,12 +16,17 @@ class Translation : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
+    using Table = QHash<QString, QString>;
+
     static Translation &instance();
     static Translation *create(QQmlEngine *, QJSEngine *);
 
     // The text of `key` in the current UI language.
     Q_INVOKABLE QString t(const QString &key) const;
     QString lookup(const QString &key, const QString &language) const;
+
+    // Language code -> table, read from the resources at the first call.
+    const QHash<QString, Table> &keys() const;
 };
 
 // C++ form of Translation.t (keys are written as translate(QStringLiteral("key"))).
