@@ -31,6 +31,10 @@ public:
 Q_SIGNALS:
     void languageChanged();
     void started();
+
+private:
+    // One instance, shared with QML through create().
+    AppShell() = default;
 };
 
 // Hook for the connectivity layer; registers its controller when built.

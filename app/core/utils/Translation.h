@@ -27,6 +27,10 @@ public:
 
     // Language code -> table, read from the resources at the first call.
     const QHash<QString, Table> &keys() const;
+
+private:
+    // One instance, shared with QML through create().
+    Translation() = default;
 };
 
 // C++ form of Translation.t (keys are written as translate(QStringLiteral("key"))).
