@@ -21,6 +21,7 @@ pexa_app_sources(
         state/Controller.h state/ControllerRegistry.cpp state/ControllerRegistry.h state/Property.h
         utils/Language.cpp utils/Language.h
         utils/Translation.cpp utils/Translation.h
+        utils/Validator.cpp utils/Validator.h
         utils/WindowManager.cpp utils/WindowManager.h
     QML
         MyApp.qml

@@ -23,4 +23,10 @@ public:
     QStringList languageNames() const;
     void onInit() override;
     QCoro::Task<> detectLanguageLocale();
+
+    // A language picker's choice, one of languageNames: switches the language
+    // (not awaited) and tells the backend (awaited).
+    Q_INVOKABLE QCoro::Task<> onPressLangButton(QString name);
+    // Tells the backend about the new language.
+    QCoro::Task<> changeLanguage();
 };

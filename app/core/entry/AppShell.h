@@ -33,6 +33,7 @@ Q_SIGNALS:
     void started();
 
 private:
+    // One instance, shared with QML through create().
     AppShell() = default;
 };
 

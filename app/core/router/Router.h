@@ -49,7 +49,9 @@ Q_SIGNALS:
     void failed(const QString &name);
 
 private:
+    // One instance, shared with QML through create().
     Router() = default;
+
     struct Entry
     {
         int id = 0;

@@ -79,6 +79,7 @@ public:
     static QString key(const char *className, const QString &tag);
 
 private:
+    // One instance, shared with QML through create().
     ControllerRegistry() = default;
 
     struct Entry

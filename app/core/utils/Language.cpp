@@ -1,5 +1,9 @@
 #include "core/utils/Language.h"
 
+#include "core/Controller/AppController.h"
+#include "core/entry/AppShell.h"
+#include "core/state/ControllerRegistry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -56,4 +60,17 @@ bool isRightToLeft(const QString &language)
     static const QStringList rtl{QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"),
                                  QStringLiteral("ps"), QStringLiteral("ur")};
     return rtl.contains(language);
+}
+
+QCoro::Task<> changeLanguageTo(QString code)
+{
+    if (!LanguageStore::instance().setLang(code))
+        qWarning("language store: could not write \"lang\"");
+    // The root view rebuilds its pages while handling the signal, so the
+    // whole view tree follows the new language when this returns.
+    AppShell::instance().notifyLanguageChanged();
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<AppController>())
+        registry.find<AppController>()->setAppLocale(code);
+    co_return;
 }

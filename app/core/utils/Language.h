@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 class QString;
@@ -30,3 +31,7 @@ private:
 QString getLanguage();
 // Right to left for "ar", "fa", "he", "ps" and "ur".
 bool isRightToLeft(const QString &language);
+
+// Stores the code (on disk before it returns), rebuilds the shell in that
+// language, then sets appLocale of the registered AppController.
+QCoro::Task<> changeLanguageTo(QString code);

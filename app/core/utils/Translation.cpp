@@ -2,7 +2,34 @@
 
 #include "core/utils/Language.h"
 
+#include <QFile>
 #include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTranslation, "pexa.translation")
+
+namespace {
+Translation::Table readTable(const QString &language)
+{
+    const QString path = QStringLiteral(":/qt/qml/Pexa/core/translations/%1.json").arg(language);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCCritical(lcTranslation) << "missing table" << path;
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll(), &error).object();
+    if (error.error != QJsonParseError::NoError)
+        qCCritical(lcTranslation) << "unreadable table" << path << error.errorString();
+    Translation::Table table;
+    table.reserve(o.size());
+    for (auto it = o.begin(); it != o.end(); ++it)
+        table.insert(it.key(), it.value().toString());
+    return table;
+}
+}
 
 Translation &Translation::instance()
 {
@@ -17,11 +44,29 @@ Translation *Translation::create(QQmlEngine *, QJSEngine *)
     return t;
 }
 
+const QHash<QString, Translation::Table> &Translation::keys() const
+{
+    static const QHash<QString, Table> tables{
+        {QStringLiteral("en"), readTable(QStringLiteral("en"))},
+        {QStringLiteral("ar"), readTable(QStringLiteral("ar"))},
+    };
+    return tables;
+}
+
 QString Translation::t(const QString &key) const { return lookup(key, getLanguage()); }
 
-QString Translation::lookup(const QString &key, const QString &) const
+QString Translation::lookup(const QString &key, const QString &language) const
 {
-    return key; // the tables are not loaded yet
+    const auto &tables = keys();
+    for (const QString &code : {language, QStringLiteral("ar")}) {
+        const auto table = tables.constFind(code);
+        if (table == tables.cend())
+            continue;
+        const auto text = table->constFind(key);
+        if (text != table->cend())
+            return *text;
+    }
+    return key;
 }
 
 QString translate(const QString &key) { return Translation::instance().t(key); }

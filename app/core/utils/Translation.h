@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,6 +16,8 @@ class Translation : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
+    using Table = QHash<QString, QString>;
+
     static Translation &instance();
     static Translation *create(QQmlEngine *, QJSEngine *);
 
@@ -22,7 +25,11 @@ public:
     Q_INVOKABLE QString t(const QString &key) const;
     QString lookup(const QString &key, const QString &language) const;
 
+    // Language code -> table, read from the resources at the first call.
+    const QHash<QString, Table> &keys() const;
+
 private:
+    // One instance, shared with QML through create().
     Translation() = default;
 };
 

@@ -1,0 +1,5 @@
+pexa_app_sources(
+    RESOURCES
+        en.json
+        ar.json
+)
