@@ -39,6 +39,7 @@ Item {
             anchors.leftMargin: field.w / 80
             anchors.right: arrow.left
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: field.selectedItem === null || field.selectedItem === undefined
                   ? field.hint : field.itemLabel(field.selectedItem)

@@ -110,7 +110,8 @@ Column {
                 required property int index
                 required property var modelData
                 objectName: "crumb" + index
-                text: " /  " + AppBarRules.crumbLabel(String(modelData))
+                // The mark keeps the separator on the UI side of a label in the other script.
+                text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
                 font.letterSpacing: bar.arabicUi ? 0 : 0.15
                 font.family: Constans.isNameArabic(String(modelData)) ? "Al-Jazeera" : "Nunito"
                 onTapped: AppBarRules.crumbTapped(index, bar.targets, bar.idCourses)

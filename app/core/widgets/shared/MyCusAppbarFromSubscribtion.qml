@@ -75,7 +75,8 @@ Column {
                 required property int index
                 required property var modelData
                 objectName: "crumb" + index
-                text: " /  " + AppBarRules.crumbLabel(String(modelData))
+                // The mark keeps the separator on the UI side of a label in the other script.
+                text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
                 font.pixelSize: bar.w / 38
                 font.family: Constans.getFont()
                 onTapped: AppBarRules.subscriptionCrumbTapped(index, bar.targets)
