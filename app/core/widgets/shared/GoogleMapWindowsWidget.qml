@@ -27,19 +27,43 @@ Item {
         anchors.bottomMargin: view.w / 128
         radius: 10
         color: "#E0E0E0"
-        clip: true
 
+        // Tiles load as hidden images and are painted inside the rounded corners.
         Repeater {
+            id: tiles
             model: state.tiles
             Image {
                 required property var modelData
-                x: modelData.x
-                y: modelData.y
-                width: 256
-                height: 256
+                visible: false
                 source: modelData.url
                 asynchronous: true
                 cache: true
+                onStatusChanged: canvas.requestPaint()
+            }
+        }
+        Canvas {
+            id: canvas
+            objectName: "tileCanvas"
+            anchors.fill: parent
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            Connections {
+                target: state
+                function onViewChanged() { canvas.requestPaint() }
+            }
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.beginPath()
+                ctx.roundedRect(0, 0, width, height, frame.radius, frame.radius)
+                ctx.clip()
+                ctx.fillStyle = frame.color
+                ctx.fillRect(0, 0, width, height)
+                for (let i = 0; i < tiles.count; ++i) {
+                    const tile = tiles.itemAt(i)
+                    if (tile && tile.status === Image.Ready)
+                        ctx.drawImage(tile, tile.modelData.x, tile.modelData.y, 256, 256)
+                }
             }
         }
         AppIcon {
