@@ -1,6 +1,8 @@
 #include "DevServerProcess.h"
 #include "TestEnvironment.h"
 #include "core/constatns/Constans.h"
+#include "core/router/RouteTable.h"
+#include "core/router/Router.h"
 #include "core/utils/Language.h"
 #include "core/widgets/shared/AppFonts.h"
 #include "core/widgets/shared/EngineSetup.h"
@@ -12,6 +14,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
+
+// Only the see-all list is known here; the other links name routes that fail harmlessly.
+PEXA_ROUTES(RouteDef{QStringLiteral("/SeeAll"), QUrl(QStringLiteral("qrc:/none.qml")), {}, {}})
 
 // The shared views in a real window, in the language of PEXA_TEST_LANG.
 class TestSharedViews : public QObject
@@ -147,6 +152,35 @@ private Q_SLOTS:
         QQuickItem *hidden = make(QStringLiteral("TitleWidget { title: \"Courses\"; fromHome: true; description: \"\" }"));
         QVERIFY(!find(hidden, "homeHelp")->isVisible());
         delete hidden;
+    }
+
+    void placeholderRowIgnoresTapsButTheAddButton()
+    {
+        QSignalSpy failed(&Router::instance(), &Router::failed);
+        QQuickItem *row = make(QStringLiteral(
+            "TitleWidget { title: \"Active Class\"; teacher: true; isCourseActive: true; isLoading: true; y: 600 }"));
+        QTRY_VERIFY(row->height() > 0);
+        click(find(row, "link"));
+        QCOMPARE(failed.size(), 0);
+        click(find(row, "addButton"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("/NewActiveCourse"));
+        delete row;
+    }
+
+    void seeAllRunsTheCallbackWhenItsPageCloses()
+    {
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/none.qml")));
+        QQuickItem *row = make(QStringLiteral(
+            "TitleWidget { property int closed: 0; title: \"Courses\"; isCourse: true; y: 600; setState: function () { closed++ } }"));
+        QTRY_VERIFY(row->height() > 0);
+        click(find(row, "link"));
+        QCOMPARE(router.current(), QStringLiteral("/SeeAll"));
+        QCOMPARE(row->property("closed").toInt(), 0);
+        router.back();
+        QCOMPARE(row->property("closed").toInt(), 1);
+        delete row;
     }
 
     void dropdownSearches()

@@ -17,9 +17,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: bar.w / 256.3
         anchors.verticalCenter: parent.verticalCenter
-        width: bar.w / 79 + 2 * bar.w / 256.3
+        width: bar.w / 79
         height: bar.w / 46
-        inset: 0
         asset: "assets/images/icon.svg"
         vector: true
         TapHandler { onTapped: bar.logoTapped() }
