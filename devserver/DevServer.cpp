@@ -1,5 +1,7 @@
 #include "DevServer.h"
 
+#include "Tiles.h"
+
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QPointer>
@@ -12,6 +14,7 @@ namespace devserver {
 namespace {
 const QString kRoot = QStringLiteral("/public/api/");
 const QString kControl = QStringLiteral("/__control/");
+const QString kTiles = QStringLiteral("/tiles/"); // map tiles for the location view
 
 QString methodName(QHttpServerRequest::Method m)
 {
@@ -215,6 +218,11 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     if (path.startsWith(kControl)) {
         r.path = path.mid(kControl.size());
         writeReply(socket, control(r));
+        return true;
+    }
+    if (path.startsWith(kTiles)) {
+        const auto png = tileForPath(path);
+        writeReply(socket, png ? Reply{200, *png, "image/png"} : Reply{404, "{}"});
         return true;
     }
     if (!path.startsWith(kRoot)) {

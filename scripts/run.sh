@@ -19,6 +19,7 @@ done
 echo "stand-in backend on http://127.0.0.1:$port/public/api/"
 
 export PEXA_API_ROOT="http://127.0.0.1:$port/public/api/"
+export PEXA_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
 export PEXA_DATA_DIR=${PEXA_DATA_DIR:-$HOME/.local/share/pexa-dev}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     exec xvfb-run -a "$build/bin/pexa" "$@"

@@ -37,6 +37,12 @@ void Constans::reset()
     setInstallmentCount(0);
     setPassQuize(0);
     setIsSplash(false);
+    setFromHome(false);
+    setFromFav(false);
+    setFromSearchPage(false);
+    setFromSearchPur(false);
+    setFromSubscription(false);
+    setCurrentCourseId(0);
     setIsLargeScreen(true);
     setWindowSize(QSize(1280, 768));
 }

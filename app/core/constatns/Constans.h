@@ -38,6 +38,14 @@ class Constans : public QObject
 
     // Page flags
     PEXA_PROPERTY(bool, isSplash, setIsSplash);
+    PEXA_PROPERTY(bool, fromHome, setFromHome);
+    PEXA_PROPERTY(bool, fromFav, setFromFav);
+    PEXA_PROPERTY(bool, fromSearchPage, setFromSearchPage);
+    PEXA_PROPERTY(bool, fromSearchPur, setFromSearchPur);
+    PEXA_PROPERTY(bool, fromSubscription, setFromSubscription);
+
+    // Open items (0 = none)
+    PEXA_PROPERTY(int, currentCourseId, setCurrentCourseId);
 
     // Screen and window
     PEXA_PROPERTY(bool, isLargeScreen, setIsLargeScreen);

@@ -8,6 +8,9 @@
 #ifndef PEXA_PRODUCTION_RTDB_ROOT
 #define PEXA_PRODUCTION_RTDB_ROOT "https://pexa-rtdb.example.com/"
 #endif
+#ifndef PEXA_PRODUCTION_TILE_URL
+#define PEXA_PRODUCTION_TILE_URL "https://{s}.tile.example.org/{z}/{x}/{y}.png"
+#endif
 #ifndef PEXA_APP_VERSION
 #define PEXA_APP_VERSION "28.1.8"
 #endif
@@ -36,6 +39,12 @@ QString rtdbRoot()
 {
     const QString v = env("PEXA_RTDB_ROOT");
     return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_RTDB_ROOT) : v;
+}
+
+QString tileUrl()
+{
+    const QString v = env("PEXA_TILE_URL");
+    return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_TILE_URL) : v;
 }
 
 QString dataDir()

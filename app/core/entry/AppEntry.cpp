@@ -13,6 +13,7 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/utils/WindowManager.h"
+#include "core/widgets/shared/EngineSetup.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -58,6 +59,7 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     co_await app->detectLanguageLocale();
 
     view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installSharedViews(view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")));
     if (view->status() != QQuickView::Ready) {

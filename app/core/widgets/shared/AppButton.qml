@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// A raised button of exactly width × height; the label, or the given child, in the middle.
+AbstractButton {
+    id: button
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property string label: ""
+    property color backgroundColor: "#1D377F"
+    property color borderColor: "transparent"
+    property color labelColor: "white"
+    property int labelWeight: Font.Normal
+    property real labelSize: Constans.isLargeScreen ? w / 34 : w / 23
+    property real radius: 10
+    property Component child: null
+    signal pressedAction()
+
+    implicitWidth: w
+    padding: 0
+    contentItem: Item {
+        Loader {
+            anchors.centerIn: parent
+            sourceComponent: button.child
+            active: button.child !== null
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: button.child === null
+            text: button.label
+            color: button.labelColor
+            font.pixelSize: button.labelSize
+            font.weight: button.labelWeight
+            font.family: Constans.getFont()
+        }
+    }
+    background: Rectangle {
+        radius: button.radius
+        color: button.down ? Qt.darker(button.backgroundColor, 1.15) : button.backgroundColor
+        border.color: button.borderColor
+        border.width: 1
+    }
+    onClicked: pressedAction()
+}

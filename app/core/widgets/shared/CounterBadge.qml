@@ -1,0 +1,29 @@
+import QtQuick
+import Pexa
+
+// The red counter over an icon's top right corner; hidden at 0 unless always shown.
+Rectangle {
+    id: badge
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property int count: 0
+    property bool alwaysShown: false
+    property real textSize: w / 160
+    // A sibling icon: the badge sits 6 above and 10 beyond its top right corner.
+    property Item icon: null
+    x: icon ? icon.x + icon.width + 10 - width : 0
+    y: icon ? icon.y - 6 : 0
+    visible: alwaysShown || count > 0
+    width: w / 64
+    height: w / 85.3
+    radius: 30
+    color: "#E53935"
+    border.color: "white"
+    border.width: 1
+    Text {
+        anchors.centerIn: parent
+        text: badge.count
+        color: "white"
+        font.pixelSize: badge.textSize
+        font.family: Constans.getFont()
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Pexa
+
+// One crumb of the crumb app bars: light grey, one line with an ellipsis.
+Text {
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property real limit: 0
+    signal tapped()
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    width: limit > 0 ? Math.min(implicitWidth, limit) : implicitWidth
+    elide: Text.ElideRight
+    maximumLineCount: 1
+    color: "#B3B3B3"
+    font.weight: Font.Medium
+    font.pixelSize: w / 91.4
+    TapHandler { onTapped: parent.tapped() }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import Pexa
+
+// The inner pages' app bar: back arrow, title, actions and cart; under it the crumbs.
+Column {
+    id: bar
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property string title: ""
+    // Unset (undefined) differs from empty for the back rules.
+    property var prePage: undefined
+    property var pre2Page: undefined
+    property int cartCount: 0
+    property bool fromHomeTeacher: false
+    property bool fromFav: false
+    property bool frominstall: false
+    property bool backtohome: false
+    // Passed by some pages, always no; accepted and without effect.
+    property bool fromHome: false
+    property bool fromBilling: false
+    property alias actions: actionRow.children
+
+    readonly property string preText: prePage === undefined || prePage === null ? "" : String(prePage)
+    readonly property string pre2Text: pre2Page === undefined || pre2Page === null ? "" : String(pre2Page)
+    readonly property real crumbSize: w / 91.4
+
+    width: parent ? parent.width : w
+
+    function back() {
+        const options = { title: bar.title, fromHomeTeacher: bar.fromHomeTeacher, fromFav: bar.fromFav,
+                          frominstall: bar.frominstall, backtohome: bar.backtohome }
+        if (bar.prePage !== undefined && bar.prePage !== null)
+            options.prePage = bar.prePage
+        AppBarRules.back(options)
+    }
+
+    Rectangle {
+        width: parent.width
+        height: bar.w / 22
+        color: "white"
+
+        AppIcon {
+            id: backArrow
+            objectName: "backArrow"
+            anchors.left: parent.left
+            anchors.leftMargin: bar.w / 64
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 40
+            height: width
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            TapHandler { onTapped: bar.back() }
+        }
+        Text {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: bar.w / 1.5
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: bar.title
+            color: "black"
+            font.weight: Font.Bold
+            font.pixelSize: bar.w / 58.1
+            font.letterSpacing: Constans.getLetterSpacing(2.42)
+            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: bar.w / 128
+            anchors.verticalCenter: parent.verticalCenter
+            Row { id: actionRow; anchors.verticalCenter: parent.verticalCenter }
+            Item {
+                objectName: "cartAction"
+                visible: bar.cartCount > 0
+                width: bar.w / 46 + 2 * bar.w / 128
+                height: bar.w / 46
+                anchors.verticalCenter: parent.verticalCenter
+                AppIcon {
+                    id: cartIcon
+                    anchors.centerIn: parent
+                    width: bar.w / 46
+                    height: width
+                    asset: "assets/images/cart.svg"
+                    vector: true
+                }
+                CounterBadge {
+                    objectName: "cartBadge"
+                    count: Constans.cartCount
+                    icon: cartIcon
+                }
+                TapHandler { onTapped: AppBarRules.openCart() }
+            }
+        }
+    }
+    Item { width: 1; height: bar.w / 256 }
+    Row {
+        objectName: "crumbs"
+        x: bar.w / 64
+        width: parent.width - 2 * bar.w / 64
+        spacing: 0
+        AppIcon {
+            objectName: "homeIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 85.3
+            height: width
+            asset: "assets/images/home.svg"
+            vector: true
+            tint: "#B3B3B3"
+            TapHandler { onTapped: AppBarRules.goHome(bar.fromHomeTeacher) }
+        }
+        CrumbText { visible: bar.preText !== ""; text: "/"; font.family: Constans.getFont() }
+        CrumbText {
+            objectName: "preCrumb"
+            visible: bar.preText !== ""
+            text: " " + Translation.t(bar.preText)
+            font.family: Constans.isNameArabic(bar.preText) ? "Al-Jazeera" : "Nunito"
+            limit: AppBarRules.crumbWidthLimited(bar.preText) ? bar.w / 5 : 0
+        }
+        CrumbText { visible: bar.pre2Text !== ""; text: " / "; font.family: Constans.getFont() }
+        CrumbText {
+            objectName: "pre2Crumb"
+            visible: bar.pre2Text !== ""
+            text: " " + Translation.t(bar.pre2Text)
+            font.family: Constans.isNameArabic(bar.pre2Text) ? "Al-Jazeera" : "Nunito"
+            limit: AppBarRules.crumbWidthLimited(bar.pre2Text) ? bar.w / 5.5 : 0
+        }
+        CrumbText { visible: titleCrumb.visible; text: " / "; font.family: Constans.getFont() }
+        CrumbText {
+            id: titleCrumb
+            objectName: "titleCrumb"
+            visible: AppBarRules.showTitleCrumb(bar.pre2Text)
+            text: " " + AppBarRules.crumbTitle(bar.title)
+            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+            limit: AppBarRules.crumbWidthLimited(bar.title) ? bar.w / 3 : 0
+        }
+    }
+    Item { width: 1; height: bar.w / 256 }
+
+    component CrumbText: Text {
+        property real limit: 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: limit > 0 ? Math.min(implicitWidth, limit) : implicitWidth
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: "#B3B3B3"
+        font.weight: Font.Bold
+        font.pixelSize: bar.crumbSize
+        font.letterSpacing: Constans.getLetterSpacing(0.15)
+    }
+}

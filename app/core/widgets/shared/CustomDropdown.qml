@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// A single-choice field whose menu has a search field at its top.
+Item {
+    id: field
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property bool valid: true
+    property var itemLabel: function (item) { return String(item) }
+    property var items: []
+    property var selectedItem: null
+    property string hint: ""
+    signal changed(var item)
+
+    readonly property var labels: {
+        const out = []
+        const list = field.items || []
+        for (let i = 0; i < list.length; ++i)
+            out.push(String(field.itemLabel(list[i])))
+        return out
+    }
+    readonly property var shownIndexes: SearchFilter.matches(labels, search.text)
+    readonly property alias opened: menu.visible
+
+    width: parent ? parent.width : w
+    implicitHeight: w / 28
+
+    Rectangle {
+        objectName: "dropdownField"
+        anchors.fill: parent
+        radius: 15
+        color: "white"
+        border.width: 1
+        border.color: field.valid ? "#AEAEAE" : "#B00020"
+        Text {
+            objectName: "selectedText"
+            anchors.left: parent.left
+            anchors.leftMargin: field.w / 80
+            anchors.right: arrow.left
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            text: field.selectedItem === null || field.selectedItem === undefined
+                  ? field.hint : field.itemLabel(field.selectedItem)
+            color: "#808080"
+            font.pixelSize: field.w / 71.1
+            font.family: Constans.getFont()
+        }
+        Text {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: field.w / 80
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u25BE"
+            color: "#808080"
+            font.pixelSize: field.w / 50
+        }
+        TapHandler { onTapped: { search.text = ""; menu.open() } }
+    }
+    Popup {
+        id: menu
+        objectName: "dropdownMenu"
+        y: field.height
+        width: field.width
+        height: Math.min(350, search.height + list.contentHeight + 2 * padding)
+        padding: 6
+        background: Rectangle { radius: 10; color: "white"; border.color: "#E0E0E0" }
+        contentItem: Column {
+            spacing: 4
+            TextField {
+                id: search
+                objectName: "dropdownSearch"
+                width: parent.width
+                placeholderText: Translation.t("Search")
+                font.family: Constans.getFont()
+                font.pixelSize: field.w / 80
+            }
+            ListView {
+                id: list
+                objectName: "dropdownList"
+                width: parent.width
+                height: menu.height - search.height - 2 * menu.padding - parent.spacing
+                clip: true
+                model: field.shownIndexes
+                delegate: ItemDelegate {
+                    required property var modelData
+                    width: ListView.view.width
+                    text: field.labels[modelData]
+                    font.family: Constans.getFont()
+                    font.pixelSize: field.w / 80
+                    onClicked: {
+                        menu.close()
+                        field.changed(field.items[modelData])
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "EngineSetup.h"
+
+#include "core/constatns/Settings.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+
+ImageCacheFactory::ImageCacheFactory(QString folder) : m_folder(std::move(folder)) {}
+
+QNetworkAccessManager *ImageCacheFactory::create(QObject *parent)
+{
+    auto *nam = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache(nam);
+    cache->setCacheDirectory(m_folder);
+    cache->setMaximumCacheSize(200 * 1024 * 1024);
+    nam->setCache(cache);
+    return nam;
+}
+
+QString imageCacheFolder() { return Settings::dataDir() + QStringLiteral("/image_cache"); }
+
+TintedIconProvider::TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const int slash = id.indexOf(QLatin1Char('/'));
+    const QColor colour(QLatin1Char('#') + id.left(slash));
+    // Only our own assets: the path is looked up in the resources, nowhere else.
+    QString path = id.mid(slash + 1);
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    QSvgRenderer svg(QStringLiteral(":/") + path);
+    const QSize natural = svg.isValid() ? svg.defaultSize() : QSize(24, 24);
+    const QSize out = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : natural;
+    QImage image(out, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (svg.isValid() && colour.isValid()) {
+        QPainter p(&image);
+        svg.render(&p);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), colour);
+    }
+    if (size)
+        *size = out;
+    return image;
+}
+
+void installSharedViews(QQmlEngine *engine)
+{
+    // The engine does not own its factory; one per engine, kept for the process.
+    engine->setNetworkAccessManagerFactory(new ImageCacheFactory(imageCacheFolder()));
+    engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Pexa
+
+// A plain bar shown while a teacher page loads: back arrow, title, one static crumb.
+Column {
+    id: bar
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property var labels: []
+    property string title: ""
+    readonly property bool longTitle: AppBarRules.titleWidthLimited(title)
+    width: parent ? parent.width : w
+
+    Rectangle {
+        width: parent.width
+        height: bar.w / 22
+        color: "white"
+        AppIcon {
+            objectName: "backArrow"
+            anchors.left: parent.left
+            anchors.leftMargin: bar.w / 64
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 40
+            height: width
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            TapHandler { onTapped: Router.back() }
+        }
+        Text {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: bar.longTitle ? Math.min(implicitWidth, bar.w / 1.3) : implicitWidth
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: " " + bar.title
+            color: "black"
+            font.weight: bar.longTitle ? Font.Medium : Font.Bold
+            font.pixelSize: bar.longTitle || !Constans.isLargeScreen ? bar.w / 20 : bar.w / 37.9
+            font.letterSpacing: Constans.getLetterSpacing(2.42)
+            font.family: Constans.getFont()
+        }
+    }
+    Item { width: 1; height: bar.w / 256 }
+    Row {
+        objectName: "crumbs"
+        x: bar.w / 64
+        AppIcon {
+            objectName: "homeIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 85.3
+            height: width
+            asset: "assets/images/home.svg"
+            vector: true
+            tint: "#B3B3B3"
+            TapHandler { onTapped: Router.back() }
+        }
+        CrumbRowText {
+            objectName: "crumb"
+            text: " /  " + bar.labels.join(", ")
+            font.pixelSize: Constans.isLargeScreen ? bar.w / 59.5 : bar.w / 38
+            font.family: Constans.getFont()
+            font.letterSpacing: Constans.getLetterSpacing(0.15)
+        }
+    }
+}

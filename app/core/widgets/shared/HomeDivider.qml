@@ -1,0 +1,9 @@
+import QtQuick
+
+// A full-width very light grey band, w/128 high.
+Rectangle {
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    width: parent ? parent.width : w
+    implicitHeight: w / 128
+    color: "#F5F5F5"
+}

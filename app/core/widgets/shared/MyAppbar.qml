@@ -1,0 +1,71 @@
+import QtQuick
+import Pexa
+
+// The home pages' bar: logo (opens the drawer), product title, bell and cart.
+Rectangle {
+    id: bar
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property bool teacher: false
+    property bool hideCart: false
+    signal logoTapped()
+    width: parent ? parent.width : w
+    height: w / 46 + 2 * w / 85.2
+    color: "white"
+
+    AppIcon {
+        objectName: "logo"
+        anchors.left: parent.left
+        anchors.leftMargin: bar.w / 256.3
+        anchors.verticalCenter: parent.verticalCenter
+        width: bar.w / 79
+        height: bar.w / 46
+        asset: "assets/images/icon.svg"
+        vector: true
+        TapHandler { onTapped: bar.logoTapped() }
+    }
+    Text {
+        anchors.centerIn: parent
+        text: "PEXA | بيكسا"
+        color: "black"
+        font.weight: Font.Bold
+        font.pixelSize: bar.w / 45.7
+        font.family: "Al-Jazeera"
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: bar.w / 64
+        anchors.verticalCenter: parent.verticalCenter
+        Item {
+            objectName: "bell"
+            width: bar.w / 46 + 2 * bar.w / 128
+            height: bar.w / 46
+            AppIcon {
+                id: bellIcon
+                x: bar.w / 128
+                width: bar.w / 46
+                height: width
+                asset: "assets/images/bell-ringing-04.svg"
+                vector: true
+            }
+            CounterBadge { objectName: "bellBadge"; count: Constans.notificationCount; icon: bellIcon }
+            TapHandler { onTapped: AppBarRules.openNotifications(bar.teacher) }
+        }
+        Item { visible: !bar.teacher; width: bar.w / 85.3; height: 1 }
+        Item {
+            objectName: "cart"
+            visible: !bar.teacher && !bar.hideCart
+            width: bar.w / 46 + 2 * bar.w / 128
+            height: bar.w / 46
+            AppIcon {
+                id: cartIcon
+                x: bar.w / 128
+                width: bar.w / 46
+                height: width
+                asset: "assets/images/cart.svg"
+                vector: true
+            }
+            CounterBadge { objectName: "cartBadge"; count: Constans.cartCount; icon: cartIcon }
+            TapHandler { onTapped: AppBarRules.pushCart() }
+        }
+    }
+}

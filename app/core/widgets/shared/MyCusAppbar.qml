@@ -1,0 +1,122 @@
+import QtQuick
+import Pexa
+
+// The crumb bar of the teacher's content pages: tappable crumbs lead back to the parents.
+Column {
+    id: bar
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    // A route name to pop back to, or {page, arguments} to open in place.
+    property var targets: []
+    property var labels: []
+    property string title: ""
+    property bool chat: false
+    property bool fromTeacher: true
+    property var backFunction: null
+    property int idCourses: 0
+    property int numberNotiChat: 0
+    property bool withInit: false
+    readonly property bool arabicUi: Constans.getLanguage() === "ar"
+    width: parent ? parent.width : w
+
+    Rectangle {
+        width: parent.width
+        height: bar.w / 22
+        color: "white"
+        AppIcon {
+            objectName: "backArrow"
+            anchors.left: parent.left
+            anchors.leftMargin: bar.w / 64
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 40
+            height: width
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            TapHandler {
+                onTapped: {
+                    if (typeof bar.backFunction === "function")
+                        bar.backFunction()
+                    AppBarRules.refreshRoleAndPop()
+                }
+            }
+        }
+        Text {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: AppBarRules.titleWidthLimited(bar.title) ? Math.min(implicitWidth, bar.w / 1.3) : implicitWidth
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: " " + bar.title
+            color: "black"
+            font.weight: Font.Bold
+            font.pixelSize: bar.w / 58.1
+            font.letterSpacing: Constans.getLetterSpacing(2.42)
+            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+        }
+        Item {
+            objectName: "chatAction"
+            visible: bar.chat
+            anchors.right: parent.right
+            anchors.rightMargin: bar.w / 64
+            anchors.verticalCenter: parent.verticalCenter
+            width: chatIcon.width + 10
+            height: chatIcon.height
+            AppIcon {
+                id: chatIcon
+                width: Constans.isLargeScreen ? bar.w / 20 : bar.w / 18
+                height: width
+                asset: "assets/images/chatIcon.svg"
+                vector: true
+            }
+            CounterBadge {
+                objectName: "chatBubble"
+                icon: chatIcon
+                count: bar.numberNotiChat
+                alwaysShown: true
+                width: Constans.isLargeScreen ? bar.w / 34.5 : bar.w / 20
+                height: Constans.isLargeScreen ? bar.w / 49 : bar.w / 30
+                textSize: Constans.isLargeScreen ? bar.w / 83.4 : bar.w / 50
+            }
+            TapHandler { onTapped: AppBarRules.openTeacherChats() }
+        }
+    }
+    Item { width: 1; height: bar.w / 256 }
+    Row {
+        objectName: "crumbs"
+        x: bar.w / 64
+        AppIcon {
+            objectName: "homeIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 85.3
+            height: width
+            asset: "assets/images/home.svg"
+            vector: true
+            tint: "#B3B3B3"
+            TapHandler { onTapped: AppBarRules.goHome(bar.fromTeacher) }
+        }
+        CrumbRowText {
+            objectName: "levelCrumb"
+            visible: !bar.fromTeacher && bar.withInit
+            text: "/ ..."
+            font.weight: Font.Bold
+            font.family: Constans.getFont()
+            font.letterSpacing: Constans.getLetterSpacing(0.15)
+            onTapped: AppBarRules.openLevelChoice()
+        }
+        Repeater {
+            model: bar.labels
+            CrumbRowText {
+                required property int index
+                required property var modelData
+                objectName: "crumb" + index
+                // The mark keeps the separator on the UI side of a label in the other script.
+                text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
+                font.letterSpacing: bar.arabicUi ? 0 : 0.15
+                font.family: Constans.isNameArabic(String(modelData)) ? "Al-Jazeera" : "Nunito"
+                onTapped: AppBarRules.crumbTapped(index, bar.targets, bar.idCourses)
+            }
+        }
+    }
+    Item { width: 1; height: bar.w / 256 }
+}

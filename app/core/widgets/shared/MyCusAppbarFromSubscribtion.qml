@@ -1,0 +1,88 @@
+import QtQuick
+import Pexa
+
+// The crumb bar of the sub-course page opened from the subscriptions list.
+Column {
+    id: bar
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property var targets: []
+    property var labels: []
+    property string title: ""
+    // Its one caller passes route names; kept for that call's shape.
+    property bool routeTargets: true
+    width: parent ? parent.width : w
+
+    Rectangle {
+        width: parent.width
+        height: bar.w / 16 + bar.w / 64
+        color: "white"
+        AppIcon {
+            objectName: "backArrow"
+            anchors.left: parent.left
+            anchors.leftMargin: bar.w / 64
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 16
+            height: width
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            TapHandler { onTapped: AppBarRules.refreshRoleAndPop() }
+        }
+        Text {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: bar.w / 1.3
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: " " + bar.title
+            color: "black"
+            font.weight: Font.Bold
+            font.pixelSize: bar.w / 20
+            font.family: Constans.getFont()
+            font.letterSpacing: Constans.getLetterSpacing(2.42)
+        }
+    }
+    Item { width: 1; height: bar.w / 30 }
+    Row {
+        objectName: "crumbs"
+        x: bar.w / 50
+        spacing: 0
+        AppIcon {
+            objectName: "homeIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.w / 23 + 2 * bar.w / 50
+            height: bar.w / 23
+            inset: 0
+            asset: "assets/images/home.svg"
+            vector: true
+            tint: "#B3B3B3"
+            TapHandler { onTapped: AppBarRules.goHome(false) }
+        }
+        CrumbRowText {
+            objectName: "levelCrumb"
+            text: "/ ..."
+            leftPadding: bar.w / 80
+            rightPadding: bar.w / 80
+            font.weight: Font.Bold
+            font.pixelSize: bar.w / 30
+            font.family: Constans.getFont()
+            onTapped: AppBarRules.openLevelChoice()
+        }
+        Repeater {
+            model: bar.labels
+            CrumbRowText {
+                required property int index
+                required property var modelData
+                objectName: "crumb" + index
+                // The mark keeps the separator on the UI side of a label in the other script.
+                text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
+                font.pixelSize: bar.w / 38
+                font.family: Constans.getFont()
+                onTapped: AppBarRules.subscriptionCrumbTapped(index, bar.targets)
+            }
+        }
+    }
+    Item { width: 1; height: bar.w / 30 }
+    MyDivider {}
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import Pexa
+
+// The title row above a list section: title (with help icon or add button)
+// at one end, the "See All" or create link at the other.
+Item {
+    id: row
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property string title: ""
+    property var canChange: undefined
+    property var description: undefined
+    property bool empty: false
+    property bool fromCart: false
+    property bool fromHome: false
+    property bool isCourse: false
+    property bool isCourseActive: false
+    property bool isLoading: false
+    property bool isPackages: false
+    property bool isSubscription: false
+    property bool seeAll: false
+    property var setState: null
+    property bool showSeeAll: true
+    property bool subTitle: false
+    property bool teacher: false
+    property real textSize: 0
+    property bool withdes: false
+
+    readonly property string shownTitle: Translation.t(title)
+    readonly property int layout: TitleRules.layout(fromCart, shownTitle)
+    // Depth of the see-all page the link opened, to run setState when it closes.
+    property int openedDepth: 0
+
+    width: parent ? parent.width : w
+    implicitHeight: Math.max(titleEnd.implicitHeight, link.implicitHeight)
+
+    Row {
+        id: titleEnd
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: row.w / 128
+        Text {
+            id: titleText
+            objectName: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.shownTitle
+            color: row.canChange === undefined || row.canChange === null || row.canChange ? "black" : "grey"
+            font.weight: row.subTitle ? Font.Normal : Font.DemiBold
+            font.pixelSize: row.textSize > 0 ? row.textSize
+                          : row.layout === TitleRules.LayoutC && row.subTitle
+                            ? (Constans.isLargeScreen ? row.w / 46.3 : row.w / 29.5) : row.w / 71.1
+            font.family: row.layout === TitleRules.LayoutA
+                         ? (Constans.isNameArabic(row.shownTitle) ? "Al-Jazeera" : "Nunito") : Constans.getFont()
+            maximumLineCount: row.layout === TitleRules.LayoutC ? 1000 : 1
+            elide: row.layout === TitleRules.LayoutC ? Text.ElideNone : Text.ElideRight
+            width: row.layout === TitleRules.LayoutB && !Constans.isLargeScreen
+                   ? Math.min(implicitWidth, row.w / 3) : implicitWidth
+            TapHandler {
+                enabled: row.layout === TitleRules.LayoutC && row.isCourseActive && !row.isLoading
+                onTapped: TitleRules.openNewActiveCourse()
+            }
+        }
+        Rectangle {
+            objectName: "addButton"
+            visible: row.layout === TitleRules.LayoutC && row.isCourseActive
+            anchors.verticalCenter: parent.verticalCenter
+            width: plus.width * 1.4
+            height: width
+            radius: width / 2
+            color: "#1D377F"
+            AppIcon {
+                id: plus
+                anchors.centerIn: parent
+                width: Constans.isLargeScreen ? row.w / 40 : row.w / 20
+                height: width
+                asset: "assets/images/plus.svg"
+                vector: true
+            }
+            TapHandler { onTapped: TitleRules.openNewActiveCourse() }
+        }
+        AppIcon {
+            objectName: "descriptionHelp"
+            visible: TitleRules.showDescriptionHelp(row.withdes, row.description)
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.subTitle ? row.w / 71.1 : row.w / 60.9
+            height: width
+            asset: "assets/images/help.svg"
+            vector: true
+            tint: "#9E9E9E"
+            TapHandler {
+                onTapped: {
+                    if (row.isLoading)
+                        return
+                    help.title = ""
+                    help.text = String(row.description)
+                    help.richText = true
+                    help.open()
+                }
+            }
+        }
+        AppIcon {
+            objectName: "homeHelp"
+            visible: TitleRules.showHomeHelp(row.fromHome, row.description, row.teacher)
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.subTitle ? row.w / 71.1 : row.w / 60.9
+            height: width
+            asset: "assets/images/help.svg"
+            vector: true
+            tint: "#9E9E9E"
+            TapHandler {
+                onTapped: {
+                    if (row.isLoading)
+                        return
+                    help.title = TitleRules.homeHelpTitle(row.shownTitle)
+                    help.text = TitleRules.getDescription(row.title)
+                    help.richText = false
+                    help.open()
+                }
+            }
+        }
+    }
+    Text {
+        id: link
+        objectName: "link"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: TitleRules.linkPresent(row.fromCart, row.seeAll) && row.showSeeAll
+        text: TitleRules.linkText(row.empty, row.isCourse)
+        color: TitleRules.isCreateLink(row.empty) ? "#4A90E2" : "#1D377F"
+        font.weight: Font.Bold
+        font.pixelSize: row.w / 80
+        font.family: Constans.getFont()
+        TapHandler {
+            onTapped: {
+                if (row.isLoading)
+                    return
+                row.openedDepth = TitleRules.openLink(row.title, row.isSubscription, row.teacher, row.empty,
+                                                      row.isCourse, row.isPackages, row.isCourseActive)
+            }
+        }
+    }
+    Connections {
+        target: Router
+        enabled: row.openedDepth > 0
+        function onCurrentChanged() {
+            if (Router.depth >= row.openedDepth)
+                return
+            row.openedDepth = 0
+            if (typeof row.setState === "function")
+                row.setState()
+        }
+    }
+    HelpSheet { id: help }
+}

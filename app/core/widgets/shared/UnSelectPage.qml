@@ -1,0 +1,15 @@
+import QtQuick
+
+// The dot of any other page of an image slider.
+Item {
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    implicitWidth: w / 137.6 + 2 * w / 256
+    implicitHeight: w / 158
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.w / 137.6
+        height: parent.w / 158
+        radius: height / 2
+        color: "#B3B3B3"
+    }
+}

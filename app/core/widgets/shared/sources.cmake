@@ -1,0 +1,33 @@
+pexa_app_sources(
+    SOURCES
+        AppBarRules.cpp AppBarRules.h
+        AppFonts.cpp AppFonts.h
+        EngineSetup.cpp EngineSetup.h
+        LocationMap.cpp LocationMap.h
+        SearchFilter.cpp SearchFilter.h
+        TileMath.cpp TileMath.h
+        TitleRules.cpp TitleRules.h
+    QML
+        AppButton.qml
+        AppIcon.qml
+        AppImage.qml
+        AppLoading.qml
+        CounterBadge.qml
+        CrumbRowText.qml
+        CusAppbar.qml
+        CustomDropdown.qml
+        GlobalAppbar.qml
+        GoogleMapWindowsWidget.qml
+        HelpSheet.qml
+        HomeDivider.qml
+        LoaderView.qml
+        MyAppbar.qml
+        MyCachedNetworkImage.qml
+        MyCusAppbar.qml
+        MyCusAppbarFromSubscribtion.qml
+        MyDivider.qml
+        NoItemsWidget.qml
+        SelectPage.qml
+        TitleWidget.qml
+        UnSelectPage.qml
+)
