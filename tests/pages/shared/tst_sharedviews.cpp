@@ -1,3 +1,4 @@
+#include "core/utils/Translation.h"
 #include "DevServerProcess.h"
 #include "TestEnvironment.h"
 #include "core/constatns/Constans.h"
@@ -139,10 +140,10 @@ private Q_SLOTS:
     void titleRowLinksAndHelp()
     {
         QQuickItem *home = find(m_view.rootObject(), "titleHome");
-        QCOMPARE(find(home, "link")->property("text").toString(), QStringLiteral("See All"));
+        QCOMPARE(find(home, "link")->property("text").toString(), translate(QStringLiteral("See All")));
         QVERIFY(find(home, "homeHelp")->isVisible());
         QQuickItem *teacher = find(m_view.rootObject(), "titleTeacher");
-        QCOMPARE(find(teacher, "link")->property("text").toString(), QStringLiteral("+ New active class"));
+        QCOMPARE(find(teacher, "link")->property("text").toString(), QStringLiteral("+ ") + translate(QStringLiteral("New active class")));
         QVERIFY(!find(teacher, "homeHelp")->isVisible());
         QVERIFY(find(teacher, "addButton")->isVisible());
         QQuickItem *cart = find(m_view.rootObject(), "titleCart");

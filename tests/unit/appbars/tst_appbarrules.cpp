@@ -1,3 +1,4 @@
+#include "core/utils/Translation.h"
 #include "TestEnvironment.h"
 #include "core/constatns/Constans.h"
 #include "core/router/RouteTable.h"
@@ -82,9 +83,10 @@ private Q_SLOTS:
 
     void noTitleCrumbUnderTheChatParent()
     {
-        QVERIFY(!AppBarRules::showTitleCrumb(QStringLiteral("chat")));
+        // Pages hand in translated texts.
+        QVERIFY(!AppBarRules::showTitleCrumb(translate(QStringLiteral("chat"))));
         QVERIFY(AppBarRules::showTitleCrumb(QString()));
-        QVERIFY(AppBarRules::showTitleCrumb(QStringLiteral("Billing")));
+        QVERIFY(AppBarRules::showTitleCrumb(translate(QStringLiteral("Billing"))));
     }
 
     void backAction_data()
@@ -127,6 +129,10 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         LanguageStore::instance().open(m_env->dataDir());
         LanguageStore::instance().setLang(lang);
+        // Pages hand in their titles translated; the rows give the keys.
+        for (const char *field : {"title", "prePage"})
+            if (options.contains(QLatin1String(field)))
+                options[QLatin1String(field)] = translate(options.value(QLatin1String(field)).toString());
         auto &router = Router::instance();
         router.toNamed(QStringLiteral("/A"));
         router.toNamed(QStringLiteral("/B"));
@@ -256,7 +262,9 @@ private Q_SLOTS:
         QFETCH(bool, isCourse);
         QFETCH(QString, route);
         QFETCH(QString, text);
-        QCOMPARE(TitleRules::linkText(empty, isCourse), text);
+        // Rows give the keys; "+ " stands before a create link's text.
+        const QString expected = text.startsWith(QLatin1String("+ ")) ? QStringLiteral("+ ") + translate(text.mid(2)) : translate(text);
+        QCOMPARE(TitleRules::linkText(empty, isCourse), expected);
         const int depth = TitleRules::instance().openLink(QStringLiteral("Courses"), isSubscription, teacher, empty,
                                                          isCourse, true, false);
         auto &router = Router::instance();
@@ -293,8 +301,8 @@ private Q_SLOTS:
 
     void helpTexts()
     {
-        QCOMPARE(TitleRules::getDescription(QStringLiteral("Courses")), QStringLiteral("Recommended Courses des"));
-        QCOMPARE(TitleRules::getDescription(QStringLiteral("Services")), QStringLiteral("Services des"));
+        QCOMPARE(TitleRules::getDescription(QStringLiteral("Courses")), translate(QStringLiteral("Recommended Courses des")));
+        QCOMPARE(TitleRules::getDescription(QStringLiteral("Services")), translate(QStringLiteral("Services des")));
         QCOMPARE(TitleRules::getDescription(QStringLiteral("Something")), QString());
         LanguageStore::instance().open(m_env->dataDir());
         LanguageStore::instance().setLang(QStringLiteral("en"));

@@ -72,7 +72,7 @@ Item {
                 id: search
                 objectName: "dropdownSearch"
                 width: parent.width
-                placeholderText: Translation.t("Search")
+                placeholderText: Translation.t("Search ...")
                 font.family: Constans.getFont()
                 font.pixelSize: field.w / 80
             }

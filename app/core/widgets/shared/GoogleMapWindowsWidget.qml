@@ -79,7 +79,7 @@ Item {
         Text {
             visible: !state.valid
             anchors.centerIn: parent
-            text: Translation.t("Location unavailable")
+            text: Translation.t("No Data")
             color: "#808080"
             font.family: Constans.getFont()
             font.pixelSize: view.w / 91.4
