@@ -58,6 +58,7 @@ Item {
         objectName: "overlayLayer"
         anchors.fill: parent
         z: 10
+        OverlayHost {}
     }
     Item {
         id: toastLayer
