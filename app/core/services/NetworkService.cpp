@@ -45,7 +45,11 @@ std::function<double()> &jitterSource()
     return j;
 }
 
-QString keyText(const char *k) { return QString::fromLatin1(k); }
+std::chrono::milliseconds &attemptTimeout()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(10);
+    return t;
+}
 }
 
 // ---------------------------------------------------------------- reply
@@ -118,6 +122,7 @@ QHttpMultiPart *MultipartForm::build() const
 NetworkService::NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log)
     : m_storage(storage), m_connection(connection), m_log(log), m_nam(std::make_unique<QNetworkAccessManager>())
 {
+    m_nam->setAutoDeleteReplies(true);
 }
 
 NetworkService::NetworkService()
@@ -136,6 +141,11 @@ void NetworkService::setRetryWait(Wait wait)
 void NetworkService::setJitter(std::function<double()> j)
 {
     jitterSource() = j ? std::move(j) : [] { return 0.75 + QRandomGenerator::global()->generateDouble() * 0.5; };
+}
+
+void NetworkService::setAttemptTimeout(std::chrono::milliseconds bound)
+{
+    attemptTimeout() = bound.count() > 0 ? bound : std::chrono::seconds(10);
 }
 
 NetworkService::Hooks &NetworkService::hooks()
@@ -247,12 +257,12 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
     co_await reply;
     timer.stop();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    out.body = reply->readAll();
+    if (reply->isOpen())
+        out.body = reply->readAll();
     out.error = reply->error();
     out.errorText = reply->errorString();
     if (!out.arrived() && (out.error == QNetworkReply::TimeoutError))
         out.timedOut = true;
-    reply->deleteLater();
     logStatus(out);
     co_return out;
 }
@@ -261,7 +271,9 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
                                                                    std::chrono::milliseconds bound, bool refreshBeforeRaise)
 {
     for (int attempt = 1;; ++attempt) {
-        Reply r = co_await send("GET", build(), {}, nullptr, bound);
+        // GCC 12 may destroy temporaries of a co_await expression twice: make the task first.
+        auto attemptTask = send("GET", build(), {}, nullptr, bound);
+        Reply r = co_await std::move(attemptTask);
         if (r.arrived())
             co_return r;
         if (attempt == kMaxAttempts) {
@@ -272,7 +284,8 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
             throw ApiException::noInternet();
         }
         qCDebug(lcNet).noquote() << "retrying" << loggableAddress(address(path)) << "after attempt" << attempt;
-        co_await retryWait()(retryDelay(attempt, jitterSource()()));
+        auto waitTask = retryWait()(retryDelay(attempt, jitterSource()()));
+        co_await std::move(waitTask);
     }
 }
 
@@ -323,8 +336,8 @@ QCoro::Task<QJsonValue> NetworkService::get(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
-    const Reply r = co_await sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); },
-                                             0ms, false);
+    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, 0ms, false);
+    const Reply r = co_await std::move(task);
     const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
     showIfFailed(result);
     co_return result;
@@ -334,8 +347,8 @@ QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
-    const Reply r = co_await sendWithRetries(
-        path, [this, url] { return request(url, identitySet(true), false); }, 10s, true);
+    auto task = sendWithRetries(path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), true);
+    const Reply r = co_await std::move(task);
     Result result;
     switch (r.status) {
     case 403:
@@ -363,8 +376,9 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
     preamble(path);
     const QUrl url = address(path);
     m_log.wtf(loggableAddress(url));
-    const Reply r = co_await send("POST", request(url, identitySet(true), false),
-                                  QJsonDocument(body).toJson(QJsonDocument::Compact), nullptr, 0ms);
+    auto task = send("POST", request(url, identitySet(true), false), QJsonDocument(body).toJson(QJsonDocument::Compact),
+                     nullptr, 0ms);
+    const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
 
@@ -418,7 +432,8 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     }
     QNetworkRequest req = request(url, identitySet(false), false);
     req.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    const Reply r = co_await send("POST", req, form, nullptr, 0ms);
+    auto task = send("POST", req, form, nullptr, 0ms);
+    const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
 
@@ -442,7 +457,7 @@ QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields
     m_log.wtf(loggableAddress(url));
     QNetworkRequest req = request(url, identitySet(true), true);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const Reply r = co_await send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms,
+    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms,
                                   [](qint64 sent, qint64 total) {
                                       if (total <= 0)
                                           return;
@@ -452,6 +467,7 @@ QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields
                                                  .arg(total)
                                                  .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
                                   });
+    const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
     QJsonValue result;
@@ -473,7 +489,8 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         req.setTransferTimeout(100000);
-        const Reply r = co_await send("POST", req, {}, form.build(), 0ms);
+        auto task = send("POST", req, {}, form.build(), 0ms);
+        const Reply r = co_await std::move(task);
         if (!r.arrived()) {
             qCDebug(lcNet).noquote() << "postWithFormData failed:" << r.errorText;
             co_return std::nullopt;
@@ -494,11 +511,12 @@ QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMa
     readToken();
     MultipartForm form = MultipartForm::fromMap(fields);
     form.addFile(QStringLiteral("file"), filePath);
-    const Reply r = co_await send("POST", request(url, HeaderSet::JsonSignedIn, true), {}, form.build(), 0ms,
+    auto task = send("POST", request(url, HeaderSet::JsonSignedIn, true), {}, form.build(), 0ms,
                                   [progress](qint64 sent, qint64 total) {
                                       if (progress && total > 0)
                                           progress(std::round(double(sent) * 100.0 / double(total)));
                                   });
+    const Reply r = co_await std::move(task);
     if (r.status < 200 || r.status > 299)
         throw HttpClientError(r.status, r.errorText);
     co_return decodeJson(r.body);
@@ -615,7 +633,8 @@ QCoro::Task<> NetworkService::logOut()
     m_connection.onInit();
     std::exception_ptr failure;
     try {
-        const Result r = co_await getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
+        auto task = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
+        const Result r = co_await std::move(task);
         qCDebug(lcNet) << "logout answered" << (r ? "with a reply" : "with nothing");
     } catch (...) {
         failure = std::current_exception();

@@ -93,6 +93,8 @@ public:
     using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
     static void setRetryWait(Wait wait);
     static void setJitter(std::function<double()> jitter);
+    // The bound of one getwithToken attempt; zero restores 10 s.
+    static void setAttemptTimeout(std::chrono::milliseconds bound);
 
     // Hooks for subsystems built later; each is empty until its owner sets it.
     struct Hooks
