@@ -15,7 +15,7 @@ Item {
     palette.text: Theme.text
     palette.windowText: Theme.text
     palette.button: Theme.primary
-    palette.buttonText: Theme.onPrimary
+    palette.buttonText: Theme.primaryText
     palette.highlight: Theme.primary
     palette.placeholderText: Theme.hint
 

@@ -7,7 +7,7 @@ QtObject {
     readonly property color error: "#B00020"
     readonly property color background: "#FFFFFF"
     readonly property color text: "#000000"
-    readonly property color onPrimary: "#FFFFFF"
+    readonly property color primaryText: "#FFFFFF"
     readonly property color hint: "#666666"
     readonly property color tabSelected: "#435DA5"
     readonly property color tabUnselected: "#333534"

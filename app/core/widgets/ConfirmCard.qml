@@ -58,10 +58,10 @@ Rectangle {
                 text: card.primaryText
                 tint: card.primaryTint
                 onClicked: {
-                    Overlay.act(card.dialogId, card.primaryAction)
-                    Overlay.close(card.dialogId)
+                    AppOverlay.act(card.dialogId, card.primaryAction)
+                    AppOverlay.close(card.dialogId)
                     if (card.quitOnPrimary)
-                        Overlay.quitApp()
+                        AppOverlay.quitApp()
                 }
             }
             DialogButton {
@@ -70,7 +70,7 @@ Rectangle {
                 text: card.secondaryText
                 tint: card.secondaryTint
                 outlined: card.secondaryOutlined
-                onClicked: Overlay.close(card.dialogId)
+                onClicked: AppOverlay.close(card.dialogId)
             }
         }
     }

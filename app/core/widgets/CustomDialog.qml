@@ -15,6 +15,7 @@ Item {
     property var bodyProperties: ({})
     property Component bodyComponent  // or a component given by a page
     property Component badge
+    property string badgeView         // or a view of core/widgets, by name
 
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property real cardWidth: Constans.isLargeScreen ? w / 3.24 : w
@@ -78,6 +79,7 @@ Item {
             color: "#f1f1f1"
 
             Image {
+                id: picture
                 anchors.centerIn: parent
                 visible: !dialog.isAnimation
                 source: dialog.withImage && !dialog.isAnimation && dialog.image !== "" ? "qrc:/" + dialog.image : ""
@@ -85,6 +87,15 @@ Item {
                 height: width
                 sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectFit
+            }
+            // A picture that is not in the assets yet: a plain mark, not an empty circle.
+            Text {
+                anchors.centerIn: parent
+                visible: !dialog.isAnimation && picture.status !== Image.Ready
+                text: "!"
+                color: Theme.primary
+                font.pixelSize: parent.width * 0.5
+                font.bold: true
             }
             // The done animation, drawn as a tick that scales in.
             Text {
@@ -102,6 +113,7 @@ Item {
             anchors.centerIn: parent
             active: !dialog.withImage
             sourceComponent: dialog.badge
+            source: dialog.badgeView !== "" ? Qt.resolvedUrl(dialog.badgeView + ".qml") : ""
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// "Delete" runs the caller's action (Overlay.actionTriggered "delete") and
+// "Delete" runs the caller's action (AppOverlay.actionTriggered "delete") and
 // closes at once; "Cancel" closes.
 ConfirmCard {
     id: card

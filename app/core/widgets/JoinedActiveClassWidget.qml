@@ -36,7 +36,7 @@ Item {
             objectName: "doneButton"
             width: parent.width
             text: "Done"
-            onClicked: Overlay.doneToHome(widget.dialogId)
+            onClicked: AppOverlay.doneToHome(widget.dialogId)
         }
     }
 }

@@ -28,7 +28,7 @@ Item {
             objectName: "createAccountButton"
             width: parent.width
             text: Translation.t("Create New Account")
-            onClicked: Overlay.act(widget.dialogId, "create")
+            onClicked: AppOverlay.act(widget.dialogId, "create")
         }
     }
 }

@@ -3,12 +3,12 @@ import QtQuick.Controls
 import Pexa
 
 // The floating bar at the top: red for errors, green otherwise. Slides in and
-// out in 1 s; a sideways swipe dismisses it. Timing and queue live in Overlay.
+// out in 1 s; a sideways swipe dismisses it. Timing and queue live in AppOverlay.
 Item {
     id: bar
     objectName: "messageBar"
     height: box.height + 30
-    property real slide: Overlay.barVisible ? 1 : 0
+    property real slide: AppOverlay.barVisible ? 1 : 0
     Behavior on slide { NumberAnimation { duration: 1000; easing.type: Easing.OutCirc } }
     visible: slide > 0
     y: (slide - 1) * height
@@ -21,14 +21,14 @@ Item {
         width: bar.width - 30
         height: label.implicitHeight + 32
         radius: 10
-        color: Overlay.barIsError ? "red" : "#3BE038"
+        color: AppOverlay.barIsError ? "red" : "#3BE038"
 
         Label {
             id: label
             objectName: "messageBarText"
             anchors.fill: parent
             anchors.margins: 16
-            text: Overlay.barText
+            text: AppOverlay.barText
             color: "white"
             font.family: AppShell.fontFamily
             font.pixelSize: 15
@@ -42,7 +42,7 @@ Item {
             yAxis.enabled: false
             onActiveChanged: {
                 if (!active && Math.abs(box.x - 15) > box.width / 4)
-                    Overlay.dismissBar()
+                    AppOverlay.dismissBar()
                 box.x = 15
             }
         }

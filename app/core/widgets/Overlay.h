@@ -26,7 +26,7 @@ struct DialogSpec
 class Overlay : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(AppOverlay) // "Overlay" is taken by Qt Quick Controls
     QML_SINGLETON
     Q_PROPERTY(bool barVisible READ barVisible NOTIFY barChanged)
     Q_PROPERTY(QString barText READ barText NOTIFY barChanged)

@@ -2,13 +2,13 @@ import QtQuick
 import Pexa
 
 // The overlay layer of the root view: dialogs, the loading overlay and the
-// message bar, in that order from below. Everything follows Overlay.
+// message bar, in that order from below. Everything follows AppOverlay.
 Item {
     id: host
     anchors.fill: parent
 
     Repeater {
-        model: Overlay.dialogs
+        model: AppOverlay.dialogs
         delegate: WindowsDialog {
             required property var modelData
             width: host.width
@@ -23,7 +23,7 @@ Item {
 
     LoadingOverlay {
         anchors.fill: parent
-        visible: Overlay.loading
+        visible: AppOverlay.loading
     }
 
     MessageBar {

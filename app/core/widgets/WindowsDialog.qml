@@ -14,7 +14,7 @@ Item {
     MouseArea {
         objectName: "outsideTapArea"
         anchors.fill: parent
-        onClicked: Overlay.tapOutside(frame.dialogId)
+        onClicked: AppOverlay.tapOutside(frame.dialogId)
     }
 
     Loader {
