@@ -37,8 +37,17 @@ void Overlay::showSnackBar(const QString &message, bool isError)
 {
     if (message.isEmpty())
         return;
-    m_queue.append(Bar{message, isError});
+    m_queue.append(Bar{message, isError, {}, {}});
     Q_EMIT messageShown(message, isError);
+    if (!m_barVisible && !m_leaving)
+        next();
+}
+
+void Overlay::showAddToCartSnackBar(const QUrl &card, const QVariantMap &properties)
+{
+    if (card.isEmpty())
+        return;
+    m_queue.append(Bar{{}, false, card, properties});
     if (!m_barVisible && !m_leaving)
         next();
 }
@@ -50,10 +59,12 @@ void Overlay::next()
     const Bar b = m_queue.takeFirst();
     m_barText = b.text;
     m_barIsError = b.isError;
+    m_barView = b.view;
+    m_barProperties = b.properties;
     m_barVisible = true;
     Q_EMIT barChanged();
     // Time on screen counts from the end of the slide in.
-    m_barTimer.start(kSlideMs + kBarMs);
+    m_barTimer.start(kSlideMs + (b.view.isEmpty() ? kBarMs : kCardBarMs));
 }
 
 void Overlay::dismissBar()

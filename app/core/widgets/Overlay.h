@@ -31,6 +31,8 @@ class Overlay : public QObject
     Q_PROPERTY(bool barVisible READ barVisible NOTIFY barChanged)
     Q_PROPERTY(QString barText READ barText NOTIFY barChanged)
     Q_PROPERTY(bool barIsError READ barIsError NOTIFY barChanged)
+    Q_PROPERTY(QString barView READ barView NOTIFY barChanged)
+    Q_PROPERTY(QVariantMap barProperties READ barProperties NOTIFY barChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QVariantList dialogs READ dialogs NOTIFY dialogsChanged)
 
@@ -39,14 +41,19 @@ public:
     static Overlay *create(QQmlEngine *, QJSEngine *);
 
     static constexpr int kBarMs = 6000;
+    static constexpr int kCardBarMs = 3000;
     static constexpr int kSlideMs = 1000;
 
     // Message bar: queued, one on screen at a time.
     Q_INVOKABLE void showSnackBar(const QString &message, bool isError = true);
+    // A card view (by its QML URL) in a bar of its own, 3 s, on a transparent background.
+    Q_INVOKABLE void showAddToCartSnackBar(const QUrl &card, const QVariantMap &properties = {});
     Q_INVOKABLE void dismissBar(); // swiped away
     bool barVisible() const { return m_barVisible; }
     QString barText() const { return m_barText; }
     bool barIsError() const { return m_barIsError; }
+    QString barView() const { return m_barView.toString(); }
+    QVariantMap barProperties() const { return m_barProperties; }
     int queuedBars() const { return int(m_queue.size()); }
 
     // Loading overlay: not counted, one closeLoading removes every one.
@@ -89,7 +96,9 @@ private:
     struct Bar
     {
         QString text;
-        bool isError;
+        bool isError = true;
+        QUrl view; // a card instead of a text
+        QVariantMap properties;
     };
     struct Dialog
     {
@@ -101,6 +110,8 @@ private:
     bool m_leaving = false;
     QString m_barText;
     bool m_barIsError = true;
+    QUrl m_barView;
+    QVariantMap m_barProperties;
     QTimer m_barTimer;
     bool m_loading = false;
     QList<Dialog> m_dialogs;

@@ -134,6 +134,17 @@ private Q_SLOTS:
         QTRY_COMPARE(item("messageBarBox")->property("color").value<QColor>(), QColor("#3BE038"));
     }
 
+    void addToCartBarShowsTheCard()
+    {
+        QVERIFY(show(write("harness.qml", kHarness)));
+        const QUrl card = write("card.qml", "import QtQuick\nRectangle { objectName: \"cartCard\"; property string title; width: 300; height: 60; color: \"white\" }");
+        Overlay::instance().showAddToCartSnackBar(card, {{"title", "Course"}});
+        QTRY_VERIFY(item("cartCard"));
+        QCOMPARE(item("cartCard")->property("title").toString(), QString("Course"));
+        QCOMPARE(item("messageBarBox")->property("color").value<QColor>().alpha(), 0);
+        QVERIFY(!item("messageBarText")->isVisible());
+    }
+
     void loadingOverlayTakesTaps()
     {
         QVERIFY(show(write("harness.qml", kHarness)));
