@@ -236,7 +236,7 @@ void NetworkService::logStatus(const Reply &r) const
 
 QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetworkRequest req, QByteArray body,
                                                         QHttpMultiPart *multipart, std::chrono::milliseconds bound,
-                                                        BytesProgress onProgress)
+                                                        BytesProgress onProgress, std::chrono::milliseconds connectBound)
 {
     QNetworkReply *reply = multipart ? m_nam->post(req, multipart) : m_nam->sendCustomRequest(req, method, body);
     if (multipart)
@@ -254,8 +254,24 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
     }
     if (onProgress)
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, onProgress);
+    // Connect time-out: the request must have reached the server by then.
+    QTimer connectTimer;
+    if (connectBound.count() > 0) {
+        connectTimer.setSingleShot(true);
+        QObject::connect(&connectTimer, &QTimer::timeout, reply, [&out, reply] {
+            out.timedOut = true;
+            reply->abort();
+        });
+        auto connected = [&connectTimer] { connectTimer.stop(); };
+        QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &connectTimer, connected);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &connectTimer,
+                         [connected](qint64 sent, qint64) { if (sent > 0) connected(); });
+        connectTimer.start(connectBound);
+    }
     co_await reply;
     timer.stop();
+    connectTimer.stop();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->isOpen())
         out.body = reply->readAll();
@@ -488,8 +504,8 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         readToken();
         QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        req.setTransferTimeout(100000);
-        auto task = send("POST", req, {}, form.build(), 0ms);
+        req.setTransferTimeout(100000); // receive time-out
+        auto task = send("POST", req, {}, form.build(), 0ms, {}, 60s);
         const Reply r = co_await std::move(task);
         if (!r.arrived()) {
             qCDebug(lcNet).noquote() << "postWithFormData failed:" << r.errorText;

@@ -115,7 +115,8 @@ private:
     void preamble(const QString &path);
     QNetworkRequest request(const QUrl &url, HeaderSet set, bool multipart) const;
     QCoro::Task<Reply> send(QByteArray method, QNetworkRequest req, QByteArray body, QHttpMultiPart *multipart,
-                            std::chrono::milliseconds bound, BytesProgress onProgress = {});
+                            std::chrono::milliseconds bound, BytesProgress onProgress = {},
+                            std::chrono::milliseconds connectBound = std::chrono::milliseconds(0));
     QCoro::Task<Reply> sendWithRetries(QString path, std::function<QNetworkRequest()> build,
                                        std::chrono::milliseconds bound, bool refreshBeforeRaise);
     void logStatus(const Reply &r) const;

@@ -1,6 +1,10 @@
 #include "NetworkFixture.h"
 #include "TestEnvironment.h"
 
+#include "core/entry/AppShell.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/widgets/Overlay.h"
 
@@ -33,6 +37,19 @@ private Q_SLOTS:
         m_env.reset();
         m_source.reset();
         Overlay::instance().reset();
+    }
+
+    void rootViewRegistersTheController()
+    {
+        ControllerRegistry::instance().clear();
+        m_env->openStore();
+        registerNetworkServices(locator());
+        QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
+        ConnectivitySource::setInstance(m_source.get());
+        registerRootControllers();
+        ConnectivitySource::setInstance(nullptr);
+        QVERIFY(ControllerRegistry::instance().isRegistered<ConnectionManagerController>());
+        locator().get<NetworkService>();
     }
 
     void startsAtFiveAndKeepsItOnPlatformError() { QCOMPARE(m_controller->connectionType(), 5); }
