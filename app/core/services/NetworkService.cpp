@@ -60,7 +60,6 @@ struct NetworkService::Reply
     int status = 0; // 0 when no reply arrived
     QByteArray body;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QString errorText;
     bool timedOut = false;
 
     bool arrived() const { return status > 0; }
@@ -276,7 +275,6 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
     if (reply->isOpen())
         out.body = reply->readAll();
     out.error = reply->error();
-    out.errorText = reply->errorString();
     if (!out.arrived() && (out.error == QNetworkReply::TimeoutError))
         out.timedOut = true;
     logStatus(out);
@@ -508,7 +506,8 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         auto task = send("POST", req, {}, form.build(), 0ms, {}, 60s);
         const Reply r = co_await std::move(task);
         if (!r.arrived()) {
-            qCDebug(lcNet).noquote() << "postWithFormData failed:" << r.errorText;
+            // The client's error text carries the full address: log the error's kind only.
+            qCDebug(lcNet) << "postWithFormData failed:" << r.error;
             co_return std::nullopt;
         }
         const QJsonValue result = decodeJson(r.body);
@@ -534,7 +533,7 @@ QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMa
                                   });
     const Reply r = co_await std::move(task);
     if (r.status < 200 || r.status > 299)
-        throw HttpClientError(r.status, r.errorText);
+        throw HttpClientError(r.status, QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
     co_return decodeJson(r.body);
 }
 

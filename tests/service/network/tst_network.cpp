@@ -579,7 +579,10 @@ private Q_SLOTS:
         QCoro::waitFor(m_net->getwithToken("echo?phone=PHONE-SECRET&code=CODE-SECRET"));
         QCoro::waitFor(m_net->postwithtoken("echo?otp=CODE-SECRET", {{"password", "PW-SECRET"}}));
         QCoro::waitFor(m_net->postListwithtoken("echo", {{"password", "PW-SECRET"}}));
+        constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
+        QCoro::waitFor(m_net->postWithFormData("echo?code=CODE-SECRET", MultipartForm()));
         qInstallMessageHandler(previous);
+        QVERIFY(lines.join('\n').contains("postWithFormData failed"));
         QVERIFY2(lines.join('\n').contains("echo?phone&code"), qPrintable(lines.join('\n')));
         for (const auto &secret : {"TOKEN-SECRET", "PHONE-SECRET", "CODE-SECRET", "PW-SECRET", "guest-123"})
             QVERIFY2(!lines.join('\n').contains(secret), secret);
