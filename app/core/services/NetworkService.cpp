@@ -21,7 +21,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUrlQuery>
@@ -242,32 +241,31 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
         multipart->setParent(reply);
     Reply out;
     out.url = req.url();
-    QTimer timer;
-    if (bound.count() > 0) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, reply, [&out, reply] {
+    // A bound that ends the attempt as a time-out.
+    auto bind = [&out, reply](QTimer &t, std::chrono::milliseconds ms) {
+        if (ms.count() <= 0)
+            return;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, reply, [&out, reply] {
             out.timedOut = true;
             reply->abort();
         });
-        timer.start(bound);
-    }
+        t.start(ms);
+    };
+    QTimer timer;
+    bind(timer, bound);
     if (onProgress)
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, onProgress);
     // Connect time-out: the request must have reached the server by then.
     QTimer connectTimer;
-    if (connectBound.count() > 0) {
-        connectTimer.setSingleShot(true);
-        QObject::connect(&connectTimer, &QTimer::timeout, reply, [&out, reply] {
-            out.timedOut = true;
-            reply->abort();
-        });
-        auto connected = [&connectTimer] { connectTimer.stop(); };
-        QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &connectTimer, connected);
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &connectTimer,
-                         [connected](qint64 sent, qint64) { if (sent > 0) connected(); });
-        connectTimer.start(connectBound);
-    }
+    bind(connectTimer, connectBound);
+    auto connected = [&connectTimer] { connectTimer.stop(); };
+    QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &connectTimer, connected);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &connectTimer, [connected](qint64 sent, qint64) {
+        if (sent > 0)
+            connected();
+    });
     co_await reply;
     timer.stop();
     connectTimer.stop();
