@@ -78,6 +78,7 @@ Item {
         objectName: "overlayLayer"
         anchors.fill: parent
         z: 10
+        OverlayHost {}
     }
     Item {
         id: toastLayer

@@ -1,6 +1,11 @@
 #include "core/services/ServiceRegistration.h"
 
+#include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 
-void registerNetworkServices(ServiceLocator &) {}
+void registerNetworkServices(ServiceLocator &l)
+{
+    // Its creation needs ConnectionManagerController, which the root view registers.
+    l.registerLazySingleton<NetworkService>([] { return new NetworkService; });
+}
 void registerAccountServices(ServiceLocator &) {}

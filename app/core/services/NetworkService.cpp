@@ -1,0 +1,705 @@
+#include "core/services/NetworkService.h"
+
+#include "core/Controller/ConnectionManagerController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/LogService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUrlQuery>
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcNet, "pexa.net")
+
+using namespace std::chrono_literals;
+
+namespace {
+NetworkService::Wait &retryWait()
+{
+    static NetworkService::Wait w = [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); };
+    return w;
+}
+
+std::function<double()> &jitterSource()
+{
+    static std::function<double()> j = [] { return 0.75 + QRandomGenerator::global()->generateDouble() * 0.5; };
+    return j;
+}
+
+std::chrono::milliseconds &attemptTimeout()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(10);
+    return t;
+}
+}
+
+// ---------------------------------------------------------------- reply
+
+struct NetworkService::Reply
+{
+    QUrl url;
+    int status = 0; // 0 when no reply arrived
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    bool timedOut = false;
+
+    bool arrived() const { return status > 0; }
+    // No reply at all: a socket failure unless the time-out ended it.
+    bool socketFailure() const { return !arrived() && !timedOut; }
+};
+
+// ---------------------------------------------------------------- multipart form
+
+void MultipartForm::addField(const QString &name, const QString &value) { m_parts.append(Part{name, value, {}, false}); }
+
+void MultipartForm::addFile(const QString &name, const QString &path, const QString &fileName)
+{
+    m_parts.append(Part{name, path, fileName.isEmpty() ? QFileInfo(path).fileName() : fileName, true});
+}
+
+MultipartForm MultipartForm::fromMap(const QVariantMap &fields)
+{
+    MultipartForm form;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const QVariant &v = it.value();
+        if (v.typeId() == QMetaType::QUrl && v.toUrl().isLocalFile())
+            form.addFile(it.key(), v.toUrl().toLocalFile());
+        else
+            form.addField(it.key(), v.toString());
+    }
+    return form;
+}
+
+QHttpMultiPart *MultipartForm::build() const
+{
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const Part &p : m_parts) {
+        QHttpPart part;
+        QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(p.name);
+        if (!p.isFile) {
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+            part.setBody(p.value.toUtf8());
+            multi->append(part);
+            continue;
+        }
+        auto *file = new QFile(p.value, multi);
+        if (!file->open(QIODevice::ReadOnly)) {
+            qCWarning(lcNet) << "file part left out, cannot open it:" << p.name;
+            delete file;
+            continue;
+        }
+        disposition += QStringLiteral("; filename=\"%1\"").arg(p.fileName);
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        part.setBodyDevice(file); // streamed from disk
+        multi->append(part);
+    }
+    return multi;
+}
+
+// ---------------------------------------------------------------- set-up
+
+NetworkService::NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log)
+    : m_storage(storage), m_connection(connection), m_log(log), m_nam(std::make_unique<QNetworkAccessManager>())
+{
+    m_nam->setAutoDeleteReplies(true);
+}
+
+NetworkService::NetworkService()
+    : NetworkService(locator().get<LocalStorageService>(),
+                     *ControllerRegistry::instance().find<ConnectionManagerController>(), locator().get<LogService>())
+{
+}
+
+NetworkService::~NetworkService() = default;
+
+void NetworkService::setRetryWait(Wait wait)
+{
+    retryWait() = wait ? std::move(wait) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); };
+}
+
+void NetworkService::setJitter(std::function<double()> j)
+{
+    jitterSource() = j ? std::move(j) : [] { return 0.75 + QRandomGenerator::global()->generateDouble() * 0.5; };
+}
+
+void NetworkService::setAttemptTimeout(std::chrono::milliseconds bound)
+{
+    attemptTimeout() = bound.count() > 0 ? bound : std::chrono::seconds(10);
+}
+
+NetworkService::Hooks &NetworkService::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+std::chrono::milliseconds NetworkService::retryDelay(int n, double factor)
+{
+    const double ms = 200.0 * std::pow(2.0, n) * factor;
+    return std::chrono::milliseconds(qint64(std::min(ms, 30000.0)));
+}
+
+QList<QPair<QByteArray, QByteArray>> NetworkService::headers(HeaderSet set, const QString &token, const QString &guestToken)
+{
+    QList<QPair<QByteArray, QByteArray>> h;
+    auto add = [&h](const QByteArray &name, const QByteArray &value) { h.append(qMakePair(name, value)); };
+    add("Accept", "application/json");
+    const bool json = set == HeaderSet::JsonSignedIn || set == HeaderSet::JsonVisitor || set == HeaderSet::JsonAnonymous;
+    if (json) {
+        add("contentType", "application/json");
+        add("Content-Type", "application/json");
+    }
+    if (set == HeaderSet::JsonSignedIn || set == HeaderSet::FormSignedIn)
+        add("Authorization", "Bearer " + token.toUtf8());
+    if (set == HeaderSet::JsonVisitor || set == HeaderSet::FormVisitor)
+        add("guest", guestToken.toUtf8());
+    add("locale", getLanguage().toUtf8());
+    return h;
+}
+
+QString NetworkService::loggableAddress(const QUrl &url)
+{
+    QUrl u = url;
+    u.setUserInfo({});
+    if (u.hasQuery()) {
+        QUrlQuery q(u);
+        QUrlQuery bare;
+        for (const auto &item : q.queryItems())
+            bare.addQueryItem(item.first, QString());
+        u.setQuery(bare);
+    }
+    return u.toString();
+}
+
+QUrl NetworkService::address(const QString &path) const { return QUrl(constans().baseUrl() + path); }
+
+QString NetworkService::readToken()
+{
+    const QString token = m_storage.getString(QStringLiteral("token"));
+    constans().setToken(token);
+    return token;
+}
+
+NetworkService::HeaderSet NetworkService::identitySet(bool json)
+{
+    const bool signedIn = !readToken().isEmpty();
+    if (json)
+        return signedIn ? HeaderSet::JsonSignedIn : HeaderSet::JsonVisitor;
+    return signedIn ? HeaderSet::FormSignedIn : HeaderSet::FormVisitor;
+}
+
+void NetworkService::preamble(const QString &path)
+{
+    m_connection.onInit();
+    qCDebug(lcNet).noquote() << loggableAddress(address(path));
+}
+
+QNetworkRequest NetworkService::request(const QUrl &url, HeaderSet set, bool multipart) const
+{
+    QNetworkRequest req(url);
+    for (const auto &h : headers(set, constans().token(), constans().guestToken())) {
+        // A multipart body brings its own Content-Type with the boundary.
+        if (multipart && h.first == "Content-Type")
+            continue;
+        req.setRawHeader(h.first, h.second);
+    }
+    return req;
+}
+
+void NetworkService::logStatus(const Reply &r) const
+{
+    qCDebug(lcNet).noquote() << loggableAddress(r.url) << "status" << r.status;
+}
+
+// ---------------------------------------------------------------- sending
+
+QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetworkRequest req, QByteArray body,
+                                                        QHttpMultiPart *multipart, std::chrono::milliseconds bound,
+                                                        BytesProgress onProgress, std::chrono::milliseconds connectBound)
+{
+    QNetworkReply *reply = multipart ? m_nam->post(req, multipart) : m_nam->sendCustomRequest(req, method, body);
+    if (multipart)
+        multipart->setParent(reply);
+    Reply out;
+    out.url = req.url();
+    // A bound that ends the attempt as a time-out.
+    auto bind = [&out, reply](QTimer &t, std::chrono::milliseconds ms) {
+        if (ms.count() <= 0)
+            return;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, reply, [&out, reply] {
+            out.timedOut = true;
+            reply->abort();
+        });
+        t.start(ms);
+    };
+    QTimer timer;
+    bind(timer, bound);
+    if (onProgress)
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, onProgress);
+    // Connect time-out: the request must have reached the server by then.
+    QTimer connectTimer;
+    bind(connectTimer, connectBound);
+    auto connected = [&connectTimer] { connectTimer.stop(); };
+    QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &connectTimer, connected);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &connectTimer, [connected](qint64 sent, qint64) {
+        if (sent > 0)
+            connected();
+    });
+    co_await reply;
+    timer.stop();
+    connectTimer.stop();
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->isOpen())
+        out.body = reply->readAll();
+    out.error = reply->error();
+    if (!out.arrived() && (out.error == QNetworkReply::TimeoutError))
+        out.timedOut = true;
+    logStatus(out);
+    co_return out;
+}
+
+QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path, std::function<QNetworkRequest()> build,
+                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise)
+{
+    for (int attempt = 1;; ++attempt) {
+        // GCC 12 may destroy temporaries of a co_await expression twice: make the task first.
+        auto attemptTask = send("GET", build(), {}, nullptr, bound);
+        Reply r = co_await std::move(attemptTask);
+        if (r.arrived())
+            co_return r;
+        if (attempt == kMaxAttempts) {
+            if (refreshBeforeRaise)
+                m_connection.onInit();
+            if (r.timedOut)
+                throw ApiException::timedOut();
+            throw ApiException::noInternet();
+        }
+        qCDebug(lcNet).noquote() << "retrying" << loggableAddress(address(path)) << "after attempt" << attempt;
+        auto waitTask = retryWait()(retryDelay(attempt, jitterSource()()));
+        co_await std::move(waitTask);
+    }
+}
+
+// ---------------------------------------------------------------- decoding
+
+QJsonValue NetworkService::decodeJson(const QByteArray &body)
+{
+    // Wrapped in a list so that a bare number or text decodes too.
+    QJsonParseError err;
+    const QJsonDocument d = QJsonDocument::fromJson("[" + body + "]", &err);
+    if (err.error != QJsonParseError::NoError || d.array().size() != 1)
+        throw DecodeError(QStringLiteral("reply is not JSON: ") + err.errorString());
+    return d.array().at(0);
+}
+
+QJsonValue NetworkService::returnResponse(const Reply &r)
+{
+    switch (r.status) {
+    case 200:
+        return decodeJson(r.body);
+    case 400:
+        throw ApiException(ApiException::Kind::BadRequest, QString::fromUtf8(r.body));
+    case 401:
+    case 403:
+        throw ApiException(ApiException::Kind::Unauthorised, QString::fromUtf8(r.body));
+    default:
+        throw ApiException::badStatus(r.status);
+    }
+}
+
+namespace {
+bool isDecoded(int status) { return status >= 200 && status <= 219; }
+}
+
+bool NetworkService::showIfFailed(const QJsonValue &result)
+{
+    const QJsonObject o = result.toObject();
+    const QJsonValue success = o.value(QLatin1String("success"));
+    if (!success.isBool() || success.toBool())
+        return false;
+    showCustomSnackBar(o.value(QLatin1String("message")).toString());
+    return true;
+}
+
+// ---------------------------------------------------------------- operations
+
+QCoro::Task<QJsonValue> NetworkService::get(QString path)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, 0ms, false);
+    const Reply r = co_await std::move(task);
+    const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+    showIfFailed(result);
+    co_return result;
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    auto task = sendWithRetries(path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), true);
+    const Reply r = co_await std::move(task);
+    Result result;
+    switch (r.status) {
+    case 403:
+        co_await statusCode403();
+        co_return std::nullopt;
+    case 405:
+        showCustomSnackBar(decodeJson(r.body).toObject().value(QLatin1String("message")).toString());
+        co_return std::nullopt;
+    case 410:
+        statusCode410();
+        co_return std::nullopt;
+    case 411:
+        statusCode411();
+        co_return std::nullopt;
+    default:
+        result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+    }
+    showIfFailed(*result);
+    co_return result;
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, QJsonObject body,
+                                                                  std::optional<ApiType> apiType, bool showPopupMessage)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    m_log.wtf(loggableAddress(url));
+    auto task = send("POST", request(url, identitySet(true), false), QJsonDocument(body).toJson(QJsonDocument::Compact),
+                     nullptr, 0ms);
+    const Reply r = co_await std::move(task);
+    if (!r.arrived())
+        throw ApiException::noInternet();
+
+    Result result;
+    switch (r.status) {
+    case 443:
+        showLoginDialog(apiType);
+        co_return std::nullopt;
+    case 403:
+        co_await statusCode403();
+        co_return std::nullopt;
+    case 410:
+        statusCode410();
+        co_return std::nullopt;
+    case 411:
+        statusCode411();
+        co_return std::nullopt;
+    case 420:
+        Router::instance().toNamed(QStringLiteral("/Verification"),
+                                   {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
+        co_return std::nullopt;
+    case 407:
+        co_return QJsonValue(407);
+    default:
+        result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+    }
+
+    const bool shown = showIfFailed(*result);
+    if (r.status == 430 || r.status == 431 || r.status == 432) {
+        showStatusDialog(r.status, *result);
+    } else if (r.status == 405) {
+        // Shown once: the general check above may already have shown it.
+        if (!shown)
+            showCustomSnackBar(result->toObject().value(QLatin1String("message")).toString());
+    } else if (showPopupMessage) {
+        showPopup(result->toObject().value(QLatin1String("message")).toString());
+    }
+    co_return result;
+}
+
+QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields fields)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    m_log.wtf(loggableAddress(url));
+    QByteArray form;
+    for (const auto &f : fields) {
+        if (!form.isEmpty())
+            form += '&';
+        form += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+    }
+    QNetworkRequest req = request(url, identitySet(false), false);
+    req.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    auto task = send("POST", req, form, nullptr, 0ms);
+    const Reply r = co_await std::move(task);
+    if (!r.arrived())
+        throw ApiException::noInternet();
+
+    QJsonValue result = decodeJson(r.body);
+    if (isDecoded(r.status))
+        result = returnResponse(r);
+    else if (r.status == 403)
+        co_await statusCode403();
+    else if (r.status == 410)
+        statusCode410();
+    else if (r.status == 411)
+        statusCode411();
+    showIfFailed(result);
+    co_return result;
+}
+
+QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    m_log.wtf(loggableAddress(url));
+    QNetworkRequest req = request(url, identitySet(true), true);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms,
+                                  [](qint64 sent, qint64 total) {
+                                      if (total <= 0)
+                                          return;
+                                      qCDebug(lcNet).noquote()
+                                          << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
+                                                 .arg(sent)
+                                                 .arg(total)
+                                                 .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
+                                  });
+    const Reply r = co_await std::move(task);
+    if (!r.arrived())
+        throw ApiException::noInternet();
+    QJsonValue result;
+    try {
+        result = decodeJson(r.body);
+    } catch (const DecodeError &) {
+        result = QString::fromUtf8(r.body);
+    }
+    showIfFailed(result);
+    co_return result;
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString path, MultipartForm form)
+{
+    try {
+        preamble(path);
+        const QUrl url = QUrl(QString::fromUtf8(QUrl(constans().baseUrl()).toEncoded()) + path);
+        readToken();
+        QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        req.setTransferTimeout(100000); // receive time-out
+        auto task = send("POST", req, {}, form.build(), 0ms, {}, 60s);
+        const Reply r = co_await std::move(task);
+        if (!r.arrived()) {
+            // The client's error text carries the full address: log the error's kind only.
+            qCDebug(lcNet) << "postWithFormData failed:" << r.error;
+            co_return std::nullopt;
+        }
+        const QJsonValue result = decodeJson(r.body);
+        showIfFailed(result);
+        co_return result;
+    } catch (const std::exception &e) {
+        qCDebug(lcNet) << "postWithFormData failed:" << e.what();
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMap fields, QString filePath)
+{
+    const QUrl url = address(QStringLiteral("user/send_message"));
+    qCDebug(lcNet).noquote() << loggableAddress(url);
+    readToken();
+    MultipartForm form = MultipartForm::fromMap(fields);
+    form.addFile(QStringLiteral("file"), filePath);
+    auto task = send("POST", request(url, HeaderSet::JsonSignedIn, true), {}, form.build(), 0ms,
+                                  [progress](qint64 sent, qint64 total) {
+                                      if (progress && total > 0)
+                                          progress(std::round(double(sent) * 100.0 / double(total)));
+                                  });
+    const Reply r = co_await std::move(task);
+    if (r.status < 200 || r.status > 299)
+        throw HttpClientError(r.status, QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
+    co_return decodeJson(r.body);
+}
+
+// ---------------------------------------------------------------- statuses that change the user's situation
+
+QCoro::Task<> NetworkService::statusCode403()
+{
+    // The latch is taken before the clear is awaited, so that a second
+    // overlapping 403 cannot pass the check while the first one waits.
+    if (constans().after403Res())
+        co_return;
+    constans().setAfter403Res(true);
+    if (hooks().sessionCleared)
+        hooks().sessionCleared();
+    co_await m_storage.clearStorage();
+    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    m_storage.saveToDisk(QStringLiteral("finger"), true);
+    m_storage.saveToDisk(QStringLiteral("face"), true);
+    showCustomSnackBar(translate(QStringLiteral(
+        "Your account has been used by another user or deleted, Please contact with the administration")));
+    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+}
+
+void NetworkService::statusCode410()
+{
+    constans().setAfter411Res(false);
+    if (hooks().levelsInvalid)
+        hooks().levelsInvalid();
+    Router::instance().offAllNamed(QStringLiteral("/InitialSettings"));
+}
+
+void NetworkService::statusCode411()
+{
+    if (constans().after411Res())
+        return;
+    constans().setAfter411Res(true);
+    Router::instance().offAllNamed(QStringLiteral("/home"));
+}
+
+namespace {
+QVariantMap joinedBody(const QString &content, bool rich, double largeDivisor, double smallDivisor)
+{
+    return {{QStringLiteral("content"), content},
+            {QStringLiteral("richText"), rich},
+            {QStringLiteral("largeDivisor"), largeDivisor},
+            {QStringLiteral("smallDivisor"), smallDivisor}};
+}
+
+void openCustomDialog(const QString &image, bool isAnimation, const QString &body, const QVariantMap &bodyProperties,
+                      std::function<void(int, const QString &)> onAction = {})
+{
+    Overlay::instance().openDialog(DialogSpec{QStringLiteral("CustomDialog"),
+                                              {{QStringLiteral("image"), image},
+                                               {QStringLiteral("withImage"), true},
+                                               {QStringLiteral("isAnimation"), isAnimation},
+                                               {QStringLiteral("body"), body},
+                                               {QStringLiteral("bodyProperties"), bodyProperties}},
+                                              false,
+                                              std::move(onAction)});
+}
+
+QString coloured(const QString &text, const char *colour)
+{
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), text.toHtmlEscaped());
+}
+}
+
+void NetworkService::showStatusDialog(int status, const QJsonValue &)
+{
+    const QString joined = QStringLiteral("JoinedActiveClassWidget");
+    if (status == 430)
+        openCustomDialog(QStringLiteral("assets/images/term_and_condition.svg"), false, joined,
+                         joinedBody(QStringLiteral("Go to the administration to complete")
+                                        + coloured(QStringLiteral(" payment"), "green"),
+                                    true, 41.7, 14.8));
+    else if (status == 431)
+        openCustomDialog(QStringLiteral("assets/jsons/chechout_done.json"), true, joined,
+                         joinedBody(QStringLiteral("You are already ") + coloured(QStringLiteral("joined"), "green")
+                                        + QStringLiteral(" this session"),
+                                    true, 41.7, 14.8));
+    else if (status == 432)
+        openCustomDialog(QStringLiteral("assets/images/error.svg"), false, joined,
+                         joinedBody(QStringLiteral("You account is ") + coloured(QStringLiteral("blocked"), "red")
+                                        + QStringLiteral(" Please pay all debts first"),
+                                    true, 52.1, 16.6));
+}
+
+void NetworkService::showPopup(const QString &message)
+{
+    openCustomDialog(QStringLiteral("assets/jsons/chechout_done.json"), true, QStringLiteral("JoinedActiveClassWidget"),
+                     joinedBody(message, false, 52.1, 16.6));
+}
+
+void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
+{
+    openCustomDialog(QStringLiteral("assets/images/ic_subscribe.svg"), false, QStringLiteral("LoginDialogWidget"), {},
+                     [apiType](int id, const QString &action) {
+                         if (action != QLatin1String("create"))
+                             return;
+                         Overlay::instance().close(id);
+                         if (apiType == ApiType::LoginWithPassword)
+                             Router::instance().toNamed(QStringLiteral("/Signup"), {{QStringLiteral("value"), QStringLiteral("false")}});
+                         else if (apiType == ApiType::LoginWithOtp && hooks().registerOtpSend)
+                             hooks().registerOtpSend();
+                     });
+}
+
+// ---------------------------------------------------------------- logout
+
+QCoro::Task<> NetworkService::logOut()
+{
+    m_connection.onInit();
+    std::exception_ptr failure;
+    try {
+        auto task = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
+        const Result r = co_await std::move(task);
+        qCDebug(lcNet) << "logout answered" << (r ? "with a reply" : "with nothing");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool finger = m_storage.getBool(QStringLiteral("finger"));
+    const bool face = m_storage.getBool(QStringLiteral("face"));
+    if (hooks().sessionCleared)
+        hooks().sessionCleared();
+    co_await m_storage.clearStorage();
+    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    m_storage.saveToDisk(QStringLiteral("finger"), finger);
+    if (!constans().savedPassword().isEmpty())
+        m_storage.saveToDisk(QStringLiteral("password"), constans().savedPassword());
+    m_storage.saveToDisk(QStringLiteral("face"), face);
+    qCDebug(lcNet).noquote() << "device number kept:" << m_storage.getString(QStringLiteral("device_number"));
+    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---------------------------------------------------------------- exceptions and helpers
+
+ApiException::ApiException(Kind kind, QString message) : m_kind(kind), m_message(std::move(message))
+{
+    m_what = text().toUtf8();
+}
+
+QString ApiException::prefix() const
+{
+    switch (m_kind) {
+    case Kind::FetchData: return QStringLiteral("Error During Communication: ");
+    case Kind::TimeOut: return QStringLiteral("Connection Timeout: ");
+    case Kind::BadRequest: return QStringLiteral("Invalid Request: ");
+    case Kind::Unauthorised: return QStringLiteral("Unauthorised: ");
+    }
+    return {};
+}
+
+ApiException ApiException::noInternet() { return ApiException(Kind::FetchData, QStringLiteral("No Internet connection")); }
+ApiException ApiException::timedOut() { return ApiException(Kind::TimeOut, QStringLiteral("Connection timedout")); }
+ApiException ApiException::badStatus(int status)
+{
+    return ApiException(Kind::FetchData,
+                        QStringLiteral("Error occured while Communication with Server with StatusCode : ") + QString::number(status));
+}
+
+QJsonValue Helper::getDatajson(const QJsonValue &reply) { return reply.toObject().value(QLatin1String("data")); }
+
+QJsonArray Helper::getData(const QJsonValue &reply)
+{
+    const QJsonValue data = getDatajson(reply);
+    if (!data.isArray())
+        throw DecodeError(QStringLiteral("data is not a list"));
+    return data.toArray();
+}

@@ -1,0 +1,7 @@
+# The REST client, its status handlers and the connectivity controller it refreshes.
+pexa_app_sources(
+    SOURCES
+        ApiException.h
+        NetworkService.cpp NetworkService.h
+        ../Controller/ConnectionManagerController.cpp ../Controller/ConnectionManagerController.h
+)

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// The filled or outlined button of the shared dialogs.
+Button {
+    id: button
+    property color tint: Theme.primary
+    property bool outlined: false
+    implicitHeight: 44
+    font.family: AppShell.fontFamily
+    font.pixelSize: 15
+    font.bold: true
+    contentItem: Label {
+        text: button.text
+        font: button.font
+        color: button.outlined ? button.tint : "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 10
+        color: button.outlined ? "white" : button.tint
+        border.color: button.tint
+        border.width: button.outlined ? 1.5 : 0
+        opacity: button.down ? 0.8 : 1
+    }
+}

@@ -1,0 +1,194 @@
+#include "core/widgets/Overlay.h"
+
+#include "core/router/Router.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QWindow>
+#include <QGuiApplication>
+
+Overlay &Overlay::instance()
+{
+    static auto *o = new Overlay;
+    return *o;
+}
+
+Overlay *Overlay::create(QQmlEngine *, QJSEngine *)
+{
+    auto *o = &instance();
+    QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
+    return o;
+}
+
+Overlay::Overlay()
+{
+    m_barTimer.setSingleShot(true);
+    connect(&m_barTimer, &QTimer::timeout, this, [this] {
+        if (m_leaving) {
+            m_leaving = false;
+            next();
+        } else {
+            dismissBar();
+        }
+    });
+}
+
+void Overlay::showSnackBar(const QString &message, bool isError)
+{
+    if (message.isEmpty())
+        return;
+    m_queue.append(Bar{message, isError, {}, {}});
+    Q_EMIT messageShown(message, isError);
+    if (!m_barVisible && !m_leaving)
+        next();
+}
+
+void Overlay::showAddToCartSnackBar(const QUrl &card, const QVariantMap &properties)
+{
+    if (card.isEmpty())
+        return;
+    m_queue.append(Bar{{}, false, card, properties});
+    if (!m_barVisible && !m_leaving)
+        next();
+}
+
+void Overlay::next()
+{
+    if (m_queue.isEmpty())
+        return;
+    const Bar b = m_queue.takeFirst();
+    m_barText = b.text;
+    m_barIsError = b.isError;
+    m_barView = b.view;
+    m_barProperties = b.properties;
+    m_barVisible = true;
+    Q_EMIT barChanged();
+    // Time on screen counts from the end of the slide in.
+    m_barTimer.start(kSlideMs + (b.view.isEmpty() ? kBarMs : kCardBarMs));
+}
+
+void Overlay::dismissBar()
+{
+    if (!m_barVisible)
+        return;
+    m_barVisible = false;
+    Q_EMIT barChanged();
+    m_leaving = true;
+    m_barTimer.start(kSlideMs);
+}
+
+void Overlay::showLoading()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    Q_EMIT loadingChanged();
+}
+
+void Overlay::closeLoading()
+{
+    if (!m_loading)
+        return;
+    m_loading = false;
+    Q_EMIT loadingChanged();
+}
+
+void Overlay::closeAll()
+{
+    m_queue.clear();
+    m_barTimer.stop();
+    m_leaving = false;
+    if (m_barVisible) {
+        m_barVisible = false;
+        Q_EMIT barChanged();
+    }
+    closeLoading();
+}
+
+int Overlay::openDialog(DialogSpec spec)
+{
+    const int id = m_nextId++;
+    m_dialogs.append(Dialog{id, std::move(spec)});
+    Q_EMIT dialogsChanged();
+    return id;
+}
+
+int Overlay::openDialog(const QString &view, const QVariantMap &properties, bool keepOpen)
+{
+    return openDialog(DialogSpec{view, properties, keepOpen, {}});
+}
+
+void Overlay::back()
+{
+    if (m_dialogs.isEmpty())
+        return;
+    m_dialogs.removeLast();
+    Q_EMIT dialogsChanged();
+}
+
+void Overlay::close(int id)
+{
+    for (qsizetype i = 0; i < m_dialogs.size(); ++i) {
+        if (m_dialogs[i].id == id) {
+            m_dialogs.removeAt(i);
+            Q_EMIT dialogsChanged();
+            return;
+        }
+    }
+}
+
+void Overlay::act(int id, const QString &action)
+{
+    std::function<void(int, const QString &)> run;
+    for (const auto &d : std::as_const(m_dialogs))
+        if (d.id == id)
+            run = d.spec.onAction;
+    Q_EMIT actionTriggered(id, action);
+    if (run)
+        run(id, action);
+}
+
+void Overlay::tapOutside(int id)
+{
+    for (const auto &d : std::as_const(m_dialogs))
+        if (d.id == id && !d.spec.keepOpen) {
+            close(id);
+            return;
+        }
+}
+
+void Overlay::doneToHome(int id)
+{
+    close(id);
+    Router::instance().offAllNamed(QStringLiteral("/home"));
+}
+
+void Overlay::quitApp()
+{
+    // Destroying the main window ends the program.
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        w->close();
+    QCoreApplication::quit();
+}
+
+QVariantList Overlay::dialogs() const
+{
+    QVariantList out;
+    for (const auto &d : m_dialogs)
+        out.append(QVariantMap{{QStringLiteral("id"), d.id},
+                               {QStringLiteral("view"), d.spec.view},
+                               {QStringLiteral("properties"), d.spec.properties},
+                               {QStringLiteral("keepOpen"), d.spec.keepOpen}});
+    return out;
+}
+
+void Overlay::reset()
+{
+    closeAll();
+    m_dialogs.clear();
+    Q_EMIT dialogsChanged();
+}
+
+void showCustomSnackBar(const QString &message, bool isError) { Overlay::instance().showSnackBar(message, isError); }
+void BotToastOverride() { Overlay::instance().showLoading(); }
+void closeAllLoading() { Overlay::instance().closeLoading(); }

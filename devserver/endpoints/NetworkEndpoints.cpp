@@ -1,0 +1,40 @@
+#include "DevServer.h"
+
+// Plain endpoints for the REST client: an echo of what arrived, the chat's
+// file message and the logout.
+namespace devserver {
+namespace {
+QJsonObject fieldsOf(const Request &r)
+{
+    QJsonObject fields;
+    const auto form = r.formFields();
+    for (auto it = form.begin(); it != form.end(); ++it)
+        fields.insert(it.key(), it.value());
+    return fields;
+}
+
+Reply echo(DevServer &, const Request &r)
+{
+    return ok(QJsonObject{{QStringLiteral("method"), r.method},
+                          {QStringLiteral("query"), r.query.toString(QUrl::FullyDecoded)},
+                          {QStringLiteral("json"), r.jsonBody()},
+                          {QStringLiteral("fields"), fieldsOf(r)}});
+}
+
+Reply sendMessage(DevServer &, const Request &r)
+{
+    const QJsonObject fields = fieldsOf(r);
+    if (!fields.contains(QStringLiteral("file")))
+        return fail(QStringLiteral("no file"), 422);
+    return ok(fields, QStringLiteral("sent"));
+}
+
+Reply logout(DevServer &, const Request &) { return ok(QJsonValue::Null, QStringLiteral("logged out")); }
+}
+
+DEVSERVER_ENDPOINTS(
+    Endpoint{QStringLiteral("*"), QStringLiteral("echo"), echo},
+    Endpoint{QStringLiteral("POST"), QStringLiteral("user/send_message"), sendMessage},
+    Endpoint{QStringLiteral("GET"), QStringLiteral("logout"), logout},
+)
+}

@@ -1,0 +1,268 @@
+#include "TestEnvironment.h"
+
+#include "core/entry/AppShell.h"
+#include "core/router/RouteTable.h"
+#include "core/router/Router.h"
+#include "core/utils/Language.h"
+#include "core/widgets/Overlay.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The root view's overlay layer over a plain page, as MyApp stacks them.
+const char *kHarness = R"(
+import QtQuick
+import QtQuick.Controls
+import Pexa
+Item {
+    width: 1280; height: 768
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    Rectangle { anchors.fill: parent; color: "#eef1f6"
+        Label { anchors.centerIn: parent; text: "page"; font.pixelSize: 40; color: "#9aa3b5" } }
+    OverlayHost {}
+}
+)";
+
+const char *kBadgeDialog = R"(
+import QtQuick
+import Pexa
+Item {
+    width: 1280; height: 768
+    CustomDialog {
+        objectName: "dialog"
+        anchors.centerIn: parent
+        withImage: false
+        image: "assets/images/pexa_mark.svg"
+        badge: Component { Rectangle { objectName: "myBadge"; width: 20; height: 20; color: "blue" } }
+    }
+}
+)";
+}
+
+class OverlayViewsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<QQuickView> m_view;
+
+    QUrl write(const QString &name, const char *text)
+    {
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return QUrl::fromLocalFile(f.fileName());
+    }
+
+    bool show(const QUrl &url)
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_view->setSource(url);
+        if (m_view->status() != QQuickView::Ready) {
+            for (const auto &e : m_view->errors())
+                qWarning() << e.toString();
+            return false;
+        }
+        m_view->show();
+        return QTest::qWaitForWindowExposed(m_view.get());
+    }
+
+    // Repeater delegates have no QObject parent: search the visual tree.
+    static QQuickItem *find(QQuickItem *from, const QString &name)
+    {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *c : from->childItems())
+            if (QQuickItem *hit = find(c, name))
+                return hit;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name) { return find(m_view->rootObject(), name); }
+
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        const QPointF c = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, c.toPoint());
+    }
+
+    void settle() { QTest::qWait(50); }
+
+    void screenshot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QVERIFY(m_view->grabWindow().save(dir + QLatin1Char('/') + name));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        Overlay::instance().reset();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        Overlay::instance().reset();
+        m_env.reset();
+    }
+
+    void messageBarShowsTheText()
+    {
+        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(!item("messageBar")->isVisible());
+        showCustomSnackBar(QStringLiteral("check your internet connection"));
+        QTRY_VERIFY(item("messageBar")->isVisible());
+        QCOMPARE(item("messageBarText")->property("text").toString(), QString("check your internet connection"));
+        QCOMPARE(item("messageBarBox")->property("color").value<QColor>(), QColor("red"));
+        Overlay::instance().closeAll();
+        showCustomSnackBar(QStringLiteral("saved"), false);
+        QTRY_COMPARE(item("messageBarBox")->property("color").value<QColor>(), QColor("#3BE038"));
+    }
+
+    void addToCartBarShowsTheCard()
+    {
+        QVERIFY(show(write("harness.qml", kHarness)));
+        const QUrl card = write("card.qml", "import QtQuick\nRectangle { objectName: \"cartCard\"; property string title; width: 300; height: 60; color: \"white\" }");
+        Overlay::instance().showAddToCartSnackBar(card, {{"title", "Course"}});
+        QTRY_VERIFY(item("cartCard"));
+        QCOMPARE(item("cartCard")->property("title").toString(), QString("Course"));
+        QCOMPARE(item("messageBarBox")->property("color").value<QColor>().alpha(), 0);
+        QVERIFY(!item("messageBarText")->isVisible());
+    }
+
+    void loadingOverlayTakesTaps()
+    {
+        QVERIFY(show(write("harness.qml", kHarness)));
+        BotToastOverride();
+        QTRY_VERIFY(item("loadingOverlay")->isVisible());
+        click(item("loadingOverlay"));
+        QVERIFY(Overlay::instance().loading()); // a tap does not close it
+        closeAllLoading();
+        QTRY_VERIFY(!item("loadingOverlay")->isVisible());
+    }
+
+    void badgeInsteadOfImage()
+    {
+        QVERIFY(show(write("badge.qml", kBadgeDialog)));
+        QTRY_VERIFY(item("myBadge"));
+        QVERIFY(item("myBadge")->isVisible());
+        QVERIFY(!item("dialogImageCircle")->isVisible());
+    }
+
+    void tapBesideTheDialog_data()
+    {
+        QTest::addColumn<bool>("keepOpen");
+        QTest::newRow("closes") << false;
+        QTest::newRow("keepOpen") << true;
+    }
+
+    void tapBesideTheDialog()
+    {
+        QFETCH(bool, keepOpen);
+        QVERIFY(show(write("harness.qml", kHarness)));
+        Overlay::instance().openDialog(QStringLiteral("DeleteConformation"), {}, keepOpen);
+        QTRY_VERIFY(item("deleteConformation"));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 700));
+        settle();
+        QCOMPARE(Overlay::instance().dialogCount(), keepOpen ? 1 : 0);
+    }
+
+    void deleteRunsTheActionAndCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("deletes");
+        QTest::newRow("Delete") << "primaryButton" << 1;
+        QTest::newRow("Cancel") << "secondaryButton" << 0;
+    }
+
+    void deleteRunsTheActionAndCloses()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, deletes);
+        QVERIFY(show(write("harness.qml", kHarness)));
+        int ran = 0;
+        // The action starts work that is still running when the dialog closes.
+        Overlay::instance().openDialog(DialogSpec{QStringLiteral("DeleteConformation"), {}, false,
+                                                  [&ran](int, const QString &a) { ran += a == "delete"; }});
+        QTRY_VERIFY(item("deleteConformation"));
+        settle();
+        click(find(item("deleteConformation"), button));
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(ran, deletes);
+    }
+
+    void doneLeavesOnlyHome()
+    {
+        RouteTable::instance().add(RouteDef{QStringLiteral("/home"), write("home.qml", "import QtQuick\nItem {}"), {}, {}});
+        QVERIFY(show(write("harness.qml", kHarness)));
+        Router::instance().offAllNamed(QStringLiteral("/Splash"));
+        Router::instance().toNamed(QStringLiteral("/home"));
+        Overlay::instance().openDialog(
+            QStringLiteral("CustomDialog"),
+            {{"image", "assets/jsons/chechout_done.json"}, {"isAnimation", true}, {"body", "JoinedActiveClassWidget"},
+             {"bodyProperties", QVariantMap{{"content", "You are already joined"}}}});
+        QTRY_VERIFY(item("doneButton"));
+        settle();
+        click(item("doneButton"));
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(Router::instance().current(), QString("/home"));
+        QCOMPARE(Router::instance().depth(), 1);
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("ar") << "ar";
+        QTest::newRow("en") << "en";
+    }
+
+    void screenshots()
+    {
+        QFETCH(QString, lang);
+        LanguageStore::instance().setLang(lang);
+        AppShell::instance().notifyLanguageChanged();
+        QVERIFY(show(write("harness.qml", kHarness)));
+        QCOMPARE(AppShell::instance().rightToLeft(), lang == "ar");
+
+        showCustomSnackBar(QStringLiteral(
+            "Your account has been used by another user or deleted, Please contact with the administration"));
+        QTRY_VERIFY(item("messageBar")->isVisible());
+        QTest::qWait(1200); // the slide in
+        screenshot(QStringLiteral("message-bar-%1.png").arg(lang));
+
+        Overlay::instance().closeAll();
+        QTest::qWait(1200); // the slide out
+        Overlay::instance().openDialog(QStringLiteral("AreYouSureExitBottomSheet"));
+        QTRY_VERIFY(item("exitSheet"));
+        settle();
+        screenshot(QStringLiteral("exit-dialog-%1.png").arg(lang));
+        Overlay::instance().reset();
+
+        Overlay::instance().openDialog(
+            QStringLiteral("CustomDialog"),
+            {{"image", "assets/images/error.svg"}, {"body", "JoinedActiveClassWidget"},
+             {"bodyProperties", QVariantMap{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
+                                            {"richText", true}}}});
+        QTRY_VERIFY(item("doneButton"));
+        QTest::qWait(700);
+        screenshot(QStringLiteral("status-dialog-%1.png").arg(lang));
+    }
+};
+
+QTEST_MAIN(OverlayViewsTest)
+#include "tst_overlay_views.moc"

@@ -1,0 +1,154 @@
+#include "core/utils/Translation.h"
+#include "NetworkFixture.h"
+#include "TestEnvironment.h"
+
+#include "core/entry/AppShell.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRegistration.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using R = ConnectivityResult;
+
+class ConnectivityTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeConnectivity> m_source;
+    ConnectionManagerController *m_controller = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        Overlay::instance().reset();
+        m_source = std::make_unique<FakeConnectivity>();
+        m_source->current = std::nullopt; // the platform has not answered yet
+        m_controller = ControllerRegistry::instance().put(new ConnectionManagerController(m_source.get()));
+    }
+
+    void cleanup()
+    {
+        m_env.reset();
+        m_source.reset();
+        Overlay::instance().reset();
+    }
+
+    void rootViewRegistersTheController()
+    {
+        ControllerRegistry::instance().clear();
+        m_env->openStore();
+        registerNetworkServices(locator());
+        QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
+        ConnectivitySource::setInstance(m_source.get());
+        registerRootControllers();
+        ConnectivitySource::setInstance(nullptr);
+        QVERIFY(ControllerRegistry::instance().isRegistered<ConnectionManagerController>());
+        locator().get<NetworkService>();
+    }
+
+    void startsAtFiveAndKeepsItOnPlatformError() { QCOMPARE(m_controller->connectionType(), 5); }
+
+    void connectionType_data()
+    {
+        QTest::addColumn<ConnectivityList>("results");
+        QTest::addColumn<int>("type");
+        QTest::newRow("mobile") << ConnectivityList{R::Mobile} << 2;
+        QTest::newRow("mobile and Wi-Fi") << ConnectivityList{R::Wifi, R::Mobile} << 2;
+        QTest::newRow("Wi-Fi") << ConnectivityList{R::Wifi} << 1;
+        QTest::newRow("Ethernet") << ConnectivityList{R::Ethernet} << 1;
+        QTest::newRow("VPN") << ConnectivityList{R::Vpn} << 1;
+        QTest::newRow("Bluetooth only") << ConnectivityList{R::Bluetooth} << 0;
+        QTest::newRow("other") << ConnectivityList{R::Other} << 0;
+        QTest::newRow("none") << ConnectivityList{R::None} << 0;
+    }
+
+    void connectionType()
+    {
+        QFETCH(ConnectivityList, results);
+        QFETCH(int, type);
+        m_source->push(results);
+        QCOMPARE(m_controller->connectionType(), type);
+    }
+
+    void lossIsToldOncePerLoss()
+    {
+        QSignalSpy shown(&Overlay::instance(), &Overlay::messageShown);
+        m_source->push({R::Wifi});
+        m_source->push({R::None});
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().at(0).toString(), translate("check your internet connection"));
+        QCOMPARE(shown.first().at(1).toBool(), true);
+        // A refresh by the REST client finds the same loss: nothing more.
+        m_source->current = ConnectivityList{R::None};
+        m_controller->onInit();
+        m_source->pushRaw({R::Bluetooth});
+        QCOMPARE(shown.count(), 1);
+        m_source->push({R::Wifi});
+        m_source->push({R::None});
+        QCOMPARE(shown.count(), 2);
+    }
+
+    void emptyListClearsTheOverlayAndKeepsTheType()
+    {
+        m_source->push({R::Mobile});
+        Overlay::instance().showSnackBar("a");
+        Overlay::instance().showSnackBar("b");
+        Overlay::instance().showLoading();
+        m_source->push({});
+        QCOMPARE(m_controller->connectionType(), 2);
+        QVERIFY(!Overlay::instance().barVisible());
+        QCOMPARE(Overlay::instance().queuedBars(), 0);
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void refreshingKeepsOneSubscription()
+    {
+        QSignalSpy updates(m_controller, &ConnectionManagerController::updated);
+        for (int i = 0; i < 10; ++i)
+            m_controller->onInit();
+        updates.clear();
+        m_source->pushRaw({R::Wifi});
+        QCOMPARE(updates.count(), 1);
+        ControllerRegistry::instance().remove<ConnectionManagerController>();
+        m_source->pushRaw({R::Mobile});
+        QCOMPARE(updates.count(), 1); // onClose cancelled it
+    }
+
+    void overlayQueueAndLoading()
+    {
+        auto &o = Overlay::instance();
+        QSignalSpy shown(&o, &Overlay::messageShown);
+        o.showSnackBar({}, true);
+        o.showSnackBar({}, false);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!o.barVisible());
+        showCustomSnackBar("first", false);
+        showCustomSnackBar("second");
+        QVERIFY(o.barVisible());
+        QCOMPARE(o.barText(), QString("first"));
+        QCOMPARE(o.barIsError(), false);
+        QCOMPARE(o.queuedBars(), 1);
+        o.dismissBar(); // swiped away: the next one follows when it has left
+        QTRY_COMPARE_WITH_TIMEOUT(o.barText(), QString("second"), 3000);
+        QVERIFY(o.barVisible());
+        QCOMPARE(o.barIsError(), true);
+
+        BotToastOverride();
+        BotToastOverride();
+        closeAllLoading();
+        QVERIFY(!o.loading());
+        closeAllLoading(); // nothing shown: nothing happens
+        QVERIFY(!o.loading());
+    }
+};
+
+Q_DECLARE_METATYPE(ConnectivityList)
+QTEST_GUILESS_MAIN(ConnectivityTest)
+#include "tst_connectivity.moc"

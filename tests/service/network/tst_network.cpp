@@ -1,0 +1,602 @@
+#include "core/utils/Translation.h"
+#include "DevServerProcess.h"
+#include "NetworkFixture.h"
+#include "TestEnvironment.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/KeyValueStore.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/LogService.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRegistration.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/widgets/Overlay.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryFile>
+#include <QtTest>
+
+namespace {
+const QStringList kAllKeys = {"token", "myId", "role_id", "device_number", "guestToken", "phone", "phone_code",
+                              "code", "finger", "face", "flag", "isCleared", "sectionData", "unvData",
+                              "subjectData", "installments", "stories", "seen_videos", "password"};
+
+QJsonObject script(const QString &path, int status, const QJsonValue &body = {}, int times = 1)
+{
+    QJsonObject o{{"path", path}, {"status", status}, {"times", times}};
+    if (!body.isUndefined() && !body.isNull())
+        o.insert("body", body);
+    return o;
+}
+
+QJsonObject envelope(bool success, const QString &message)
+{
+    return QJsonObject{{"success", success}, {"message", message}, {"data", QJsonValue::Null}};
+}
+
+QString headerOf(const QJsonObject &request, const QString &name, bool *present = nullptr)
+{
+    const QJsonObject headers = request.value("headers").toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+            if (present)
+                *present = true;
+            return it.value().toString();
+        }
+    if (present)
+        *present = false;
+    return {};
+}
+
+// A loopback port with nobody listening.
+int closedPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    return s.serverPort();
+}
+}
+
+class NetworkTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    DevServerProcess m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    FakeConnectivity m_source;
+    QList<qint64> m_waits;
+    std::unique_ptr<NetworkService> m_net;
+    std::unique_ptr<QSignalSpy> m_messages;
+
+    LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
+    QJsonArray requestsTo(const QString &path)
+    {
+        QJsonArray out;
+        for (const auto &r : m_server.requests())
+            if (r.toObject().value("path").toString() == path)
+                out.append(r);
+        return out;
+    }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto &m : *m_messages)
+            out << m.at(0).toString();
+        return out;
+    }
+    QStringList storedKeys()
+    {
+        QStringList out;
+        for (const auto &k : kAllKeys)
+            if (m_env->store().contains(k))
+                out << k;
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_server.start()); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_env->openStore();
+        QVERIFY(m_server.reset());
+        constans().setBaseUrl(m_server.restRoot());
+        constans().setGuestToken("guest-123");
+        constans().setDeviceNumber("DEV-000042");
+        ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
+        Overlay::instance().reset();
+        m_messages = std::make_unique<QSignalSpy>(&Overlay::instance(), &Overlay::messageShown);
+        m_waits.clear();
+        NetworkService::setRetryWait([this](std::chrono::milliseconds d) -> QCoro::Task<> {
+            m_waits.append(d.count());
+            co_return;
+        });
+        NetworkService::setJitter([] { return 1.0; });
+        NetworkService::hooks() = {};
+        m_net = std::make_unique<NetworkService>();
+    }
+
+    void cleanup()
+    {
+        m_net.reset();
+        m_messages.reset();
+        Overlay::instance().reset();
+        m_env.reset();
+    }
+
+    void creationNeedsTheConnectivityController()
+    {
+        ControllerRegistry::instance().clear();
+        registerNetworkServices(locator());
+        QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
+        ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
+        locator().get<NetworkService>(); // now it can be made
+    }
+
+    void headerSets_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("authorization"); // "-" when it must be absent
+        QTest::addColumn<QString>("guest");         // "-" when it must be absent
+        QTest::addColumn<bool>("literalContentType");
+
+        const QString bearer = "Bearer tok-1";
+        for (const char *op : {"getwithToken", "postwithtoken", "postListwithtoken", "dioPost"}) {
+            const bool json = QLatin1String(op) != QLatin1String("postListwithtoken");
+            QTest::newRow(qPrintable(QString("%1 signed in").arg(op))) << op << true << "" << bearer << "-" << json;
+            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << "" << "-" << "guest-123" << json;
+        }
+        for (const char *op : {"postWithFormData", "uploadFile"}) {
+            QTest::newRow(qPrintable(QString("%1 signed in").arg(op))) << op << true << "" << bearer << "-" << true;
+            // The empty token still goes as "Bearer " (the server sees it trimmed).
+            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << "" << "Bearer" << "-" << true;
+        }
+        QTest::newRow("get signed in") << "get" << true << "" << "-" << "-" << true;
+        QTest::newRow("get visitor, English") << "get" << false << "en" << "-" << "-" << true;
+        QTest::newRow("getwithToken signed in, English") << "getwithToken" << true << "en" << bearer << "-" << true;
+    }
+
+    void headerSets()
+    {
+        QFETCH(QString, op);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, lang);
+        QFETCH(QString, authorization);
+        QFETCH(QString, guest);
+        QFETCH(bool, literalContentType);
+
+        if (signedIn)
+            storage().saveToDisk("token", "tok-1");
+        if (!lang.isEmpty())
+            LanguageStore::instance().setLang(lang);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("hello");
+        file.flush();
+
+        QString path = "echo";
+        if (op == "get")
+            QVERIFY(QCoro::waitFor(m_net->get(path)).isObject());
+        else if (op == "getwithToken")
+            QVERIFY(QCoro::waitFor(m_net->getwithToken(path)).has_value());
+        else if (op == "postwithtoken")
+            QVERIFY(QCoro::waitFor(m_net->postwithtoken(path, {{"a", 1}})).has_value());
+        else if (op == "postListwithtoken")
+            QVERIFY(QCoro::waitFor(m_net->postListwithtoken(path, {{"payment_ids[0]", "7"}})).isObject());
+        else if (op == "dioPost")
+            QVERIFY(QCoro::waitFor(m_net->dioPost(path, {{"a", "b"}, {"f", QUrl::fromLocalFile(file.fileName())}})).isObject());
+        else if (op == "postWithFormData") {
+            MultipartForm form;
+            form.addField("a", "b");
+            QVERIFY(QCoro::waitFor(m_net->postWithFormData(path, form)).has_value());
+        } else if (op == "uploadFile") {
+            path = "user/send_message";
+            QVERIFY(QCoro::waitFor(m_net->uploadFile({}, {{"chat_id", "3"}}, file.fileName())).isObject());
+        }
+
+        const QJsonArray sent = requestsTo(path);
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject r = sent.first().toObject();
+        bool present = false;
+        QCOMPARE(headerOf(r, "Accept"), QString("application/json"));
+        QCOMPARE(headerOf(r, "locale"), lang.isEmpty() ? QString("ar") : lang);
+        const QString auth = headerOf(r, "Authorization", &present);
+        QCOMPARE(present, authorization != "-");
+        if (present)
+            QCOMPARE(auth.trimmed(), authorization);
+        const QString g = headerOf(r, "guest", &present);
+        QCOMPARE(present, guest != "-");
+        if (present)
+            QCOMPARE(g, guest);
+        const QString literal = headerOf(r, "contentType", &present);
+        QCOMPARE(present, literalContentType);
+        if (present)
+            QCOMPARE(literal, QString("application/json"));
+        const QString type = headerOf(r, "Content-Type");
+        if (op == "dioPost" || op == "postWithFormData" || op == "uploadFile")
+            QVERIFY2(type.startsWith("multipart/form-data; boundary="), qPrintable(type));
+        else if (op == "postListwithtoken")
+            QCOMPARE(type, QString("application/x-www-form-urlencoded"));
+        else
+            QCOMPARE(type, QString("application/json"));
+        if (op == "postListwithtoken")
+            QCOMPARE(r.value("body").toString(), QString("payment_ids%5B0%5D=7"));
+        if (op == "postwithtoken")
+            QCOMPARE(r.value("body").toString(), QString(R"({"a":1})"));
+        if (signedIn && op != "get")
+            QCOMPARE(constans().token(), QString("tok-1"));
+    }
+
+    void retryDelays()
+    {
+        const QList<qint64> expected = {400, 800, 1600, 3200, 6400, 12800, 25600};
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(NetworkService::retryDelay(n, 1.0).count(), expected[n - 1]);
+            QCOMPARE(NetworkService::retryDelay(n, 0.75).count(), qint64(expected[n - 1] * 0.75));
+        }
+        QCOMPARE(NetworkService::retryDelay(7, 1.25).count(), 30000); // capped after the factor
+        QCOMPARE(NetworkService::retryDelay(6, 1.25).count(), 16000);
+    }
+
+    void retriesOfDroppedConnections_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("drops");
+        QTest::newRow("get, 3 drops then a reply") << "get" << 3;
+        QTest::newRow("getwithToken, 7 drops then a reply") << "getwithToken" << 7;
+        QTest::newRow("get, always dropped") << "get" << 100;
+        QTest::newRow("getwithToken, always dropped") << "getwithToken" << 100;
+    }
+
+    void retriesOfDroppedConnections()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, drops);
+        QJsonObject drop{{"path", "echo"}, {"drop", true}, {"times", drops}};
+        QVERIFY(m_server.script(drop));
+        const QString error = op == "get" ? thrownBy(m_net->get("echo")) : thrownBy(m_net->getwithToken("echo"));
+        // The HTTP client may resend a dropped request once by itself, so the
+        // attempts are counted by the waits between them.
+        const QList<qint64> delays = {400, 800, 1600, 3200, 6400, 12800, 25600};
+        if (drops >= NetworkService::kMaxAttempts) {
+            QCOMPARE(error, QString("Error During Communication: No Internet connection"));
+            QCOMPARE(m_waits, delays);
+            QVERIFY(requestsTo("echo").size() >= NetworkService::kMaxAttempts);
+        } else {
+            QCOMPARE(error, QString());
+            QVERIFY(!m_waits.isEmpty());
+            QCOMPARE(m_waits, delays.mid(0, m_waits.size()));
+            QCOMPARE(requestsTo("echo").size(), drops + 1);
+        }
+    }
+
+    void jsonErrorReplyIsNotRetried_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("get") << "get";
+        QTest::newRow("getwithToken") << "getwithToken";
+    }
+
+    void jsonErrorReplyIsNotRetried()
+    {
+        QFETCH(QString, op);
+        QVERIFY(m_server.script(script("echo", 500, envelope(false, "server broke"))));
+        const QJsonValue result = op == "get" ? QCoro::waitFor(m_net->get("echo")) : *QCoro::waitFor(m_net->getwithToken("echo"));
+        QCOMPARE(result.toObject().value("message").toString(), QString("server broke"));
+        QCOMPARE(requestsTo("echo").size(), 1);
+        QVERIFY(m_waits.isEmpty());
+        QCOMPARE(messages(), QStringList{"server broke"});
+    }
+
+    void timeOutIsRetriedThenRaised()
+    {
+        // Each attempt of getwithToken is bounded (10 s; shortened here).
+        NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
+        QJsonObject slow{{"path", "echo"}, {"delay_ms", 3000}, {"times", -1}};
+        QVERIFY(m_server.script(slow));
+        const QString error = thrownBy(m_net->getwithToken("echo"));
+        NetworkService::setAttemptTimeout({});
+        QCOMPARE(error, QString("Connection Timeout: Connection timedout"));
+        QCOMPARE(m_waits.size(), NetworkService::kMaxAttempts - 1);
+        QTRY_COMPARE(requestsTo("echo").size(), NetworkService::kMaxAttempts);
+    }
+
+    void status201RaisesFetchData_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("get") << "get";
+        QTest::newRow("getwithToken") << "getwithToken";
+        QTest::newRow("postwithtoken") << "postwithtoken";
+        QTest::newRow("postListwithtoken") << "postListwithtoken";
+    }
+
+    void status201RaisesFetchData()
+    {
+        QFETCH(QString, op);
+        QVERIFY(m_server.script(script("echo", 201, envelope(true, "created"))));
+        QString error;
+        if (op == "get")
+            error = thrownBy(m_net->get("echo"));
+        else if (op == "getwithToken")
+            error = thrownBy(m_net->getwithToken("echo"));
+        else if (op == "postwithtoken")
+            error = thrownBy(m_net->postwithtoken("echo", {}));
+        else
+            error = thrownBy(m_net->postListwithtoken("echo", {}));
+        QCOMPARE(error, QString("Error During Communication: Error occured while Communication with Server with StatusCode : 201"));
+    }
+
+    void notJsonPassesTheDecodingError()
+    {
+        QJsonObject raw{{"path", "echo"}, {"status", 200}, {"raw", "<html>oops</html>"}};
+        QVERIFY(m_server.script(raw));
+        QVERIFY(thrownBy(m_net->getwithToken("echo")).startsWith("reply is not JSON"));
+    }
+
+    void postwithtoken407IsTheInteger()
+    {
+        QVERIFY(m_server.script(script("echo", 407, envelope(false, "conflict"))));
+        const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}));
+        QVERIFY(result.has_value());
+        QVERIFY(result->isDouble());
+        QCOMPARE(result->toInt(), 407);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void status405ShowsItsMessageOnce_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<bool>("hasResult");
+        QTest::newRow("postwithtoken") << "postwithtoken" << true;
+        QTest::newRow("getwithToken") << "getwithToken" << false;
+    }
+
+    void status405ShowsItsMessageOnce()
+    {
+        QFETCH(QString, op);
+        QFETCH(bool, hasResult);
+        QVERIFY(m_server.script(script("echo", 405, envelope(false, "not allowed"))));
+        const auto result = op == "postwithtoken" ? QCoro::waitFor(m_net->postwithtoken("echo", {}))
+                                                  : QCoro::waitFor(m_net->getwithToken("echo"));
+        QCOMPARE(result.has_value(), hasResult);
+        QCOMPARE(messages(), QStringList{"not allowed"});
+    }
+
+    void overlapping403HandledOnce()
+    {
+        storage().saveToDisk("token", "tok-1");
+        storage().saveToDisk("role_id", 3);
+        storage().saveToDisk("sectionData", "x");
+        storage().saveToDisk("password", "pw");
+        storage().saveToDisk("finger", false);
+        QVERIFY(m_server.script(script("echo", 403, envelope(false, "other device"), 2)));
+        QSignalSpy nav(&Router::instance(), &Router::navigate);
+        auto first = m_net->getwithToken("echo");
+        auto second = m_net->postwithtoken("echo", {});
+        QVERIFY(!QCoro::waitFor(std::move(first)).has_value());
+        QVERIFY(!QCoro::waitFor(std::move(second)).has_value());
+
+        QCOMPARE(requestsTo("echo").size(), 2);
+        QCOMPARE(messages(), QStringList{translate("Your account has been used by another user or deleted, Please contact with the administration")});
+        QCOMPARE(nav.count(), 1);
+        QCOMPARE(Router::instance().current(), QString("/Splash"));
+        QVERIFY(constans().after403Res());
+        QCOMPARE(storedKeys(), (QStringList{"device_number", "finger", "face"}));
+        QCOMPARE(storage().getString("device_number"), QString("DEV-000042"));
+        QCOMPARE(storage().getBool("finger"), true);
+        QCOMPARE(storage().getBool("face"), true);
+    }
+
+    void status411Latch()
+    {
+        QSignalSpy failed(&Router::instance(), &Router::failed);
+        bool levelsCleared = false;
+        NetworkService::hooks().levelsInvalid = [&] { levelsCleared = true; };
+        QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"), 2)));
+        QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
+        QVERIFY(constans().after411Res());
+        // postListwithtoken still returns the body after the handler.
+        QVERIFY(QCoro::waitFor(m_net->postListwithtoken("echo", {})).isObject());
+        QCOMPARE(failed.count(), 1); // one move to "/home" (not built yet, so the router refuses it)
+        QCOMPARE(failed.first().first().toString(), QString("/home"));
+
+        QVERIFY(m_server.script(script("echo", 410, envelope(false, "levels"))));
+        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
+        QVERIFY(!constans().after411Res());
+        QVERIFY(levelsCleared);
+        QCOMPARE(failed.last().first().toString(), QString("/InitialSettings"));
+
+        QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"))));
+        QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
+        QCOMPARE(failed.last().first().toString(), QString("/home"));
+        QCOMPARE(failed.count(), 3);
+    }
+
+    void statusDialogs_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("430") << 430 << false << "assets/images/term_and_condition.svg"
+                             << "Go to the administration to complete<font color=\"green\"> payment</font>";
+        QTest::newRow("431") << 431 << false << "assets/jsons/chechout_done.json"
+                             << "You are already <font color=\"green\">joined</font> this session";
+        QTest::newRow("432") << 432 << true << "assets/images/error.svg"
+                             << "You account is <font color=\"red\">blocked</font> Please pay all debts first";
+        QTest::newRow("popup on 200") << 200 << true << "assets/jsons/chechout_done.json" << "joined <b>now</b>";
+    }
+
+    void statusDialogs()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, popup);
+        QFETCH(QString, image);
+        QFETCH(QString, content);
+        QVERIFY(m_server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
+        const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}, std::nullopt, popup));
+        QVERIFY(result.has_value());
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        const QVariantMap d = Overlay::instance().dialogs().first().toMap();
+        QCOMPARE(d.value("view").toString(), QString("CustomDialog"));
+        const QVariantMap props = d.value("properties").toMap();
+        QCOMPARE(props.value("image").toString(), image);
+        QCOMPARE(props.value("body").toString(), QString("JoinedActiveClassWidget"));
+        const QVariantMap body = props.value("bodyProperties").toMap();
+        QCOMPARE(body.value("content").toString(), content);
+        // A server message is shown as plain text, never as markup.
+        QCOMPARE(body.value("richText").toBool(), status != 200);
+    }
+
+    void status443OffersSignup_data()
+    {
+        QTest::addColumn<int>("apiType"); // -1: none
+        QTest::newRow("password sign-in") << int(ApiType::LoginWithPassword);
+        QTest::newRow("one-time code") << int(ApiType::LoginWithOtp);
+        QTest::newRow("none") << -1;
+    }
+
+    void status443OffersSignup()
+    {
+        QFETCH(int, apiType);
+        bool otpAsked = false;
+        NetworkService::hooks().registerOtpSend = [&] { otpAsked = true; };
+        QSignalSpy failed(&Router::instance(), &Router::failed);
+        QVERIFY(m_server.script(script("echo", 443, envelope(false, "not found"))));
+        const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
+        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {}, type)).has_value());
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        const QVariantMap d = Overlay::instance().dialogs().first().toMap();
+        QCOMPARE(d.value("properties").toMap().value("image").toString(), QString("assets/images/ic_subscribe.svg"));
+        Overlay::instance().act(d.value("id").toInt(), "create");
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(otpAsked, apiType == int(ApiType::LoginWithOtp));
+        QCOMPARE(failed.count(), apiType == int(ApiType::LoginWithPassword) ? 1 : 0);
+        if (!failed.isEmpty())
+            QCOMPARE(failed.first().first().toString(), QString("/Signup"));
+    }
+
+    void logOutKeepsTheKeptKeys_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("server answers") << true;
+        QTest::newRow("server unreachable") << false;
+    }
+
+    void logOutKeepsTheKeptKeys()
+    {
+        QFETCH(bool, reachable);
+        for (const auto &k : {"token", "myId", "role_id", "phone", "sectionData", "stories"})
+            storage().saveToDisk(k, "v");
+        storage().saveToDisk("finger", true); // "face" missing: kept as false
+        constans().setSavedPassword("secret-pw");
+        if (!reachable)
+            constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
+        int cleared = 0;
+        NetworkService::hooks().sessionCleared = [&] { ++cleared; };
+
+        const QString error = thrownBy(m_net->logOut());
+        QCOMPARE(error, reachable ? QString() : QString("Error During Communication: No Internet connection"));
+        QCOMPARE(Router::instance().current(), QString("/Splash"));
+        QCOMPARE(storedKeys(), (QStringList{"device_number", "finger", "face", "password"}));
+        QCOMPARE(storage().getString("device_number"), QString("DEV-000042"));
+        QCOMPARE(storage().getBool("finger"), true);
+        QCOMPARE(m_env->store().get("face"), QVariant(false));
+        QCOMPARE(storage().getString("password"), QString("secret-pw"));
+        QCOMPARE(cleared, 1);
+        if (reachable) {
+            const QJsonArray sent = requestsTo("logout");
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent.first().toObject().value("query").toString(), QString("device_number=DEV-000042"));
+        }
+    }
+
+    void uploadProgressInWholeNumbers()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(3 * 1024 * 1024 + 17, 'x'));
+        file.flush();
+        QList<double> seen;
+        const QJsonValue reply = QCoro::waitFor(
+            m_net->uploadFile([&seen](double p) { seen.append(p); }, {{"chat_id", "9"}}, file.fileName()));
+        QVERIFY(reply.toObject().value("success").toBool());
+        const QJsonObject data = reply.toObject().value("data").toObject();
+        QCOMPARE(data.value("chat_id").toString(), QString("9"));
+        QCOMPARE(data.value("file").toString(),
+                 QString("file:%1:%2").arg(QFileInfo(file.fileName()).fileName()).arg(3 * 1024 * 1024 + 17));
+        QVERIFY(seen.size() > 1);
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            QCOMPARE(seen[i], std::floor(seen[i]));
+            QVERIFY(seen[i] >= 0 && seen[i] <= 100);
+            if (i > 0)
+                QVERIFY(seen[i] >= seen[i - 1]);
+        }
+        QCOMPARE(seen.last(), 100.0);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void uploadRefusedStatusFails()
+    {
+        QVERIFY(m_server.script(script("user/send_message", 500, envelope(false, "full"))));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("x");
+        file.flush();
+        QVERIFY(!thrownBy(m_net->uploadFile({}, {}, file.fileName())).isEmpty());
+        QVERIFY(messages().isEmpty());
+    }
+
+    void postWithFormDataNeverThrows()
+    {
+        constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
+        MultipartForm form;
+        form.addField("a", "b");
+        const auto result = QCoro::waitFor(m_net->postWithFormData("echo", form));
+        QVERIFY(!result.has_value());
+        QVERIFY(messages().isEmpty());
+    }
+
+    void logsCarryNoSecrets()
+    {
+        QStringList lines;
+        static QStringList *sink = nullptr;
+        sink = &lines;
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            sink->append(m);
+        });
+        LogService::setSink([&lines](LogService::Level, const QString &m) { lines.append(m); });
+        QLoggingCategory::setFilterRules("pexa.net.debug=true");
+        storage().saveToDisk("token", "TOKEN-SECRET");
+        QCoro::waitFor(m_net->getwithToken("echo?phone=PHONE-SECRET&code=CODE-SECRET"));
+        QCoro::waitFor(m_net->postwithtoken("echo?otp=CODE-SECRET", {{"password", "PW-SECRET"}}));
+        QCoro::waitFor(m_net->postListwithtoken("echo", {{"password", "PW-SECRET"}}));
+        constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
+        QCoro::waitFor(m_net->postWithFormData("echo?code=CODE-SECRET", MultipartForm()));
+        qInstallMessageHandler(previous);
+        QVERIFY(lines.join('\n').contains("postWithFormData failed"));
+        QVERIFY2(lines.join('\n').contains("echo?phone&code"), qPrintable(lines.join('\n')));
+        for (const auto &secret : {"TOKEN-SECRET", "PHONE-SECRET", "CODE-SECRET", "PW-SECRET", "guest-123"})
+            QVERIFY2(!lines.join('\n').contains(secret), secret);
+    }
+
+    void helperAccessors()
+    {
+        const QJsonObject list{{"success", true}, {"data", QJsonArray{1, 2}}};
+        QCOMPARE(Helper::getData(list), (QJsonArray{1, 2}));
+        QCOMPARE(Helper::getDatajson(QJsonObject{{"data", 5}}), QJsonValue(5));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, Helper::getData(QJsonObject{{"data", QJsonObject{}}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkTest)
+#include "tst_network.moc"
