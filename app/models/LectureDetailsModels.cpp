@@ -5,6 +5,13 @@ namespace models::lecture_details {
 
 using namespace ::models::rules;
 
+namespace {
+// A video without files still writes an empty list.
+struct VideoFiles : ListIfPresent<VideoFile>
+{
+    static Json write(const Value &v) { return v ? writeList(*v) : Json::array(); }
+};
+}
 
 const Schema<Lecture> &Lecture::schema()
 {
@@ -71,7 +78,7 @@ const Schema<Video> &Video::schema()
         field<&Video::isPurchased, Int>("is_purchased"),
         field<&Video::watchPercentage, Int>("watch_percentage"),
         field<&Video::vimeoId, Text>("vimeo_id"),
-        field<&Video::files, ListIfPresent<VideoFile>>("files"),
+        field<&Video::files, VideoFiles>("files"),
         field<&Video::landscape, Int>("landscape"),
         field<&Video::vimeoUri, Text>("vimeo_uri"),
         field<&Video::thumbnail, Text>("thumbnail"),

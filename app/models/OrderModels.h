@@ -26,7 +26,7 @@ struct Country
     std::optional<qint64> id{};
 
     PEXA_RECORD(Country)
-    QString name() const { return en.isEmpty() ? ar : en; }
+    QString name() const { return en.isNull() ? ar : en; }
 };
 
 struct City
@@ -36,7 +36,7 @@ struct City
     std::optional<qint64> id{};
 
     PEXA_RECORD(City)
-    QString name() const { return en.isEmpty() ? ar : en; }
+    QString name() const { return en.isNull() ? ar : en; }
 };
 
 // A branch where printed notes are collected, or an office.

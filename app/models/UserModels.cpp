@@ -167,5 +167,16 @@ const Schema<SelectedSections> &SelectedSections::schema()
     return s;
 }
 
+QString storedSelection(const SelectedSections &selection)
+{
+    return QString::fromUtf8(toBytes(selection.toJson()));
+}
+
+ReadResult<SelectedSections> readStoredSelection(const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return {SelectedSections{Name(), 0}, {}};
+    return readBytes<SelectedSections>(stored.toString().toUtf8());
+}
 
 } // namespace models::profile

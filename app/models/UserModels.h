@@ -148,5 +148,9 @@ struct SelectedSections
     PEXA_RECORD(SelectedSections)
 };
 
+// The stored form of a level ("sectionData", "unvData", "subjectData"): the JSON text of toJson().
+QString storedSelection(const SelectedSections &selection);
+// An absent value (invalid QVariant) is no selection: an empty Name with id 0.
+ReadResult<SelectedSections> readStoredSelection(const QVariant &stored);
 
 } // namespace models::profile
