@@ -19,7 +19,7 @@ for src in "$root"/app/models/*.cpp "$root/tests/fuzz/fuzz_records.cpp"; do
     fi
     objs+=("$obj")
 done
-"$cxx" -fsanitize=fuzzer,address,undefined "${objs[@]}" $(pkg-config --libs Qt6Core) -o "$work/fuzz_records"
+"$cxx" -fsanitize=fuzzer,address,undefined "${objs[@]}" $(pkg-config --libs Qt6Core) -lsimdjson -o "$work/fuzz_records"
 
 # Seeds: the test fixtures, each once for every reader.
 for f in "$root"/tests/unit/models/data/*.json "$root"/devserver/data/*.json; do

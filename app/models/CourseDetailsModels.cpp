@@ -10,7 +10,7 @@ namespace {
 struct CopyrightScript
 {
     using Value = QString;
-    static void read(Value &out, const Json *v)
+    static void read(Value &out, const In *v)
     {
         TextRequired::read(out, v);
         out.replace(QLatin1Char('%'), QStringLiteral("\\r\\n"));

@@ -5,7 +5,135 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <simdjson.h>
+
+#include <cstring>
+
 namespace models {
+
+namespace dom = simdjson::dom;
+static_assert(sizeof(dom::element) <= 16 && alignof(dom::element) <= 8);
+static_assert(std::is_trivially_copyable_v<dom::element>);
+
+struct ValueAccess
+{
+    static dom::element get(const Value &v)
+    {
+        dom::element e;
+        std::memcpy(static_cast<void *>(&e), v.m_raw, sizeof e);
+        return e;
+    }
+    static Value make(const dom::element &e)
+    {
+        Value v;
+        std::memcpy(v.m_raw, static_cast<const void *>(&e), sizeof e);
+        return v;
+    }
+};
+
+Value::Kind Value::kind() const
+{
+    switch (ValueAccess::get(*this).type()) {
+    case dom::element_type::NULL_VALUE:
+        return Null;
+    case dom::element_type::BOOL:
+        return Bool;
+    case dom::element_type::INT64:
+        return Integer;
+    case dom::element_type::UINT64:
+        // Beyond 64-bit signed range: a whole number no field can hold.
+        return Integer;
+    case dom::element_type::DOUBLE:
+        return Real;
+    case dom::element_type::STRING:
+        return String;
+    case dom::element_type::ARRAY:
+        return Array;
+    case dom::element_type::OBJECT:
+        return Object;
+    }
+    return Null;
+}
+
+bool Value::toBool() const { return ValueAccess::get(*this).get_bool().value_unsafe(); }
+
+qint64 Value::toInteger() const
+{
+    const auto r = ValueAccess::get(*this).get_int64();
+    if (r.error())
+        throw ReadError(QStringLiteral("whole number out of range"));
+    return r.value_unsafe();
+}
+
+double Value::toDouble() const
+{
+    const dom::element e = ValueAccess::get(*this);
+    switch (e.type()) {
+    case dom::element_type::INT64:
+        return double(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64:
+        return double(e.get_uint64().value_unsafe());
+    default:
+        return e.get_double().value_unsafe();
+    }
+}
+
+QString Value::toString() const
+{
+    const std::string_view s = ValueAccess::get(*this).get_string().value_unsafe();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::vector<Value> Value::elements() const
+{
+    std::vector<Value> out;
+    for (const dom::element e : ValueAccess::get(*this).get_array().value_unsafe())
+        out.push_back(ValueAccess::make(e));
+    return out;
+}
+
+std::optional<Value> Value::member(const char *key) const
+{
+    // Keys are matched exactly as written; at_key does no unescaping, so
+    // compare the decoded keys.
+    for (const dom::key_value_pair kv : ValueAccess::get(*this).get_object().value_unsafe()) {
+        if (kv.key == key)
+            return ValueAccess::make(kv.value);
+    }
+    return std::nullopt;
+}
+
+Json Value::toJson() const
+{
+    const dom::element e = ValueAccess::get(*this);
+    switch (e.type()) {
+    case dom::element_type::NULL_VALUE:
+        return nullptr;
+    case dom::element_type::BOOL:
+        return e.get_bool().value_unsafe();
+    case dom::element_type::INT64:
+        return e.get_int64().value_unsafe();
+    case dom::element_type::UINT64:
+        return e.get_uint64().value_unsafe();
+    case dom::element_type::DOUBLE:
+        return e.get_double().value_unsafe();
+    case dom::element_type::STRING:
+        return std::string(e.get_string().value_unsafe());
+    case dom::element_type::ARRAY: {
+        Json out = Json::array();
+        for (const Value &v : elements())
+            out.push_back(v.toJson());
+        return out;
+    }
+    case dom::element_type::OBJECT: {
+        Json out = Json::object();
+        for (const dom::key_value_pair kv : e.get_object().value_unsafe())
+            out[std::string(kv.key)] = ValueAccess::make(kv.value).toJson();
+        return out;
+    }
+    }
+    return nullptr;
+}
 
 ReadError::ReadError(const QString &reason)
     : std::runtime_error(reason.toStdString())
@@ -106,29 +234,37 @@ QJsonValue toQJson(const Json &json)
     return QJsonValue::fromVariant(toVariant(json));
 }
 
-QString textForm(const Json &value)
+QString textForm(const Value &value)
 {
-    if (value.is_string())
-        return QString::fromStdString(value.get_ref<const std::string &>());
-    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (value.kind() == Value::String)
+        return value.toString();
+    return QString::fromStdString(value.toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-QString kindName(const Json &value)
+QString kindName(const Value &value)
 {
-    switch (value.type()) {
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
+    switch (value.kind()) {
+    case Value::Null:
+        return QStringLiteral("null");
+    case Value::Bool:
+        return QStringLiteral("boolean");
+    case Value::Integer:
         return QStringLiteral("whole number");
-    case Json::value_t::number_float:
+    case Value::Real:
         return QStringLiteral("real number");
-    default:
-        return QString::fromLatin1(value.type_name());
+    case Value::String:
+        return QStringLiteral("string");
+    case Value::Array:
+        return QStringLiteral("array");
+    case Value::Object:
+        return QStringLiteral("object");
     }
+    return {};
 }
 
 namespace detail {
 
-void wrongKind(const char *expected, const Json &value)
+void wrongKind(const char *expected, const Value &value)
 {
     throw ReadError(QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), kindName(value)));
 }
@@ -138,47 +274,45 @@ void missing()
     throw ReadError(QStringLiteral("missing"));
 }
 
-const Json *member(const Json &object, const char *key)
+void requireObject(const Value &value)
 {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void requireObject(const Json &value)
-{
-    if (!value.is_object())
+    if (value.kind() != Value::Object)
         wrongKind("object", value);
 }
 
-std::optional<qint64> integer(const Json &value)
+std::optional<qint64> integer(const Value &value)
 {
-    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<quint64>() > quint64(LLONG_MAX)))
-        return value.get<qint64>();
-    wrongKind("whole number", value);
+    if (value.kind() != Value::Integer)
+        wrongKind("whole number", value);
+    return value.toInteger();
 }
 
-QString text(const Json &value)
+QString text(const Value &value)
 {
-    if (!value.is_string())
+    if (value.kind() != Value::String)
         wrongKind("text", value);
-    return QString::fromStdString(value.get_ref<const std::string &>());
+    return value.toString();
 }
 
-double realFromText(const Json &value)
+double realFromText(const Value &value)
 {
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string()) {
+    switch (value.kind()) {
+    case Value::Integer:
+    case Value::Real:
+        return value.toDouble();
+    case Value::String: {
         bool ok = false;
-        const double d = QString::fromStdString(value.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        const double d = value.toString().trimmed().toDouble(&ok);
         if (ok)
             return d;
         throw ReadError(QStringLiteral("not a decimal number"));
     }
-    wrongKind("number or text", value);
+    default:
+        wrongKind("number or text", value);
+    }
 }
 
-QDateTime dateTime(const Json &value)
+QDateTime dateTime(const Value &value)
 {
     QString s = text(value);
     // A blank may stand for the "T" between date and time.
@@ -190,15 +324,26 @@ QDateTime dateTime(const Json &value)
     return dt;
 }
 
-Name name(const Json &value)
+Name name(const Value &value)
 {
     requireObject(value);
     Name n;
-    const Json *ar = member(value, "ar");
-    const Json *en = member(value, "en");
-    n.ar = isNull(ar) ? QString(QLatin1String("")) : textForm(*ar);
-    n.en = isNull(en) ? QString(QLatin1String("")) : textForm(*en);
+    const std::optional<Value> ar = value.member("ar");
+    const std::optional<Value> en = value.member("en");
+    n.ar = !ar || ar->isNull() ? QString(QLatin1String("")) : textForm(*ar);
+    n.en = !en || en->isNull() ? QString(QLatin1String("")) : textForm(*en);
     return n;
+}
+
+void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), void *context)
+{
+    // One parser for the UI thread; its buffers are reused from reply to reply.
+    static dom::parser parser;
+    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
+    const auto root = parser.parse(padded);
+    if (root.error())
+        throw ReadError(QStringLiteral("not JSON"));
+    read(ValueAccess::make(root.value_unsafe()), context);
 }
 
 Json writeText(const QString &text)

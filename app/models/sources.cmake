@@ -1,3 +1,7 @@
+# Replies are read with simdjson (it keeps 5 apart from 5.0, and is the fastest
+# parser measured here); records write ordered JSON with nlohmann-json.
+find_package(simdjson REQUIRED)
+find_package(nlohmann_json REQUIRED)
 pexa_app_sources(SOURCES
     Record.h Record.cpp
     Media.h Media.cpp
@@ -10,4 +14,6 @@ pexa_app_sources(SOURCES
     InstallmentModels.h InstallmentModels.cpp
     OrderModels.h OrderModels.cpp
     UserModels.h UserModels.cpp
+LIBS
+    simdjson::simdjson nlohmann_json::nlohmann_json
 )
