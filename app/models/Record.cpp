@@ -86,17 +86,20 @@ QString Value::toString() const
 
 std::vector<Value> Value::elements() const
 {
+    // value_unsafe() hands out a reference into the temporary result: copy it first.
+    const dom::array array = ValueAccess::get(*this).get_array().value_unsafe();
     std::vector<Value> out;
-    for (const dom::element e : ValueAccess::get(*this).get_array().value_unsafe())
+    out.reserve(array.size());
+    for (const dom::element e : array)
         out.push_back(ValueAccess::make(e));
     return out;
 }
 
 std::optional<Value> Value::member(const char *key) const
 {
-    // Keys are matched exactly as written; at_key does no unescaping, so
-    // compare the decoded keys.
-    for (const dom::key_value_pair kv : ValueAccess::get(*this).get_object().value_unsafe()) {
+    // Keys are matched exactly as written, against their decoded form.
+    const dom::object object = ValueAccess::get(*this).get_object().value_unsafe();
+    for (const dom::key_value_pair kv : object) {
         if (kv.key == key)
             return ValueAccess::make(kv.value);
     }
@@ -127,7 +130,8 @@ Json Value::toJson() const
     }
     case dom::element_type::OBJECT: {
         Json out = Json::object();
-        for (const dom::key_value_pair kv : e.get_object().value_unsafe())
+        const dom::object object = e.get_object().value_unsafe();
+        for (const dom::key_value_pair kv : object)
             out[std::string(kv.key)] = ValueAccess::make(kv.value).toJson();
         return out;
     }
