@@ -15,10 +15,13 @@ objs=()
 for src in "$root"/app/models/*.cpp "$root/tests/fuzz/fuzz_records.cpp"; do
     obj="$work/obj/$(basename "$src" .cpp).o"
     if [[ ! -f $obj || $src -nt $obj || -n $(find "$root/app/models" -name '*.h' -newer "$obj") ]]; then
-        "$cxx" "${flags[@]}" -c "$src" -o "$obj"
+        # At most JOBS (3) compilers at once; the machine is shared.
+        while (( $(jobs -rp | wc -l) >= ${JOBS:-3} )); do wait -n; done
+        "$cxx" "${flags[@]}" -c "$src" -o "$obj" &
     fi
     objs+=("$obj")
 done
+while (( $(jobs -rp | wc -l) > 0 )); do wait -n; done
 "$cxx" -fsanitize=fuzzer,address,undefined "${objs[@]}" $(pkg-config --libs Qt6Core) -lsimdjson -o "$work/fuzz_records"
 
 # Seeds: the test fixtures, each once for every reader.
