@@ -1,7 +1,9 @@
 # Each feature folder of app/ has a sources.cmake that calls pexa_app_sources();
 # app/CMakeLists.txt collects them into the one `app` library and QML module.
+# LIBS are linked into `app` (targets found by the folder's own find_package).
 function(pexa_app_sources)
-    cmake_parse_arguments(ARG "" "" "SOURCES;QML;RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;QML;RESOURCES;LIBS" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY PEXA_APP_LIBS ${ARG_LIBS})
     foreach(kind SOURCES QML RESOURCES)
         set(list "")
         foreach(f IN LISTS ARG_${kind})

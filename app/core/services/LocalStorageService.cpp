@@ -61,6 +61,19 @@ bool LocalStorageService::getBool(const QString &key, bool fallback) const
     return v.isValid() ? v.toBool() : fallback;
 }
 
+void LocalStorageService::saveInstallment(const models::installments::Installments &plan)
+{
+    saveToDisk(QStringLiteral("installments"), QString::fromUtf8(models::toBytes(plan.toJson())));
+}
+
+models::ReadResult<models::installments::Installments> LocalStorageService::getInstallment() const
+{
+    const QVariant stored = getFromDisk(QStringLiteral("installments"));
+    if (!stored.isValid())
+        return {};
+    return models::readBytes<models::installments::Installments>(stored.toString().toUtf8());
+}
+
 void LocalStorageService::deleteKey() { removeFromDisk(QStringLiteral("installments")); }
 
 QCoro::Task<> LocalStorageService::saveSeenStory(const QString &key, const QList<int> &ids)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/InstallmentModels.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -27,7 +29,10 @@ public:
     int getInt(const QString &key, int fallback = 0) const;
     bool getBool(const QString &key, bool fallback = false) const;
 
-    // "installments" holds the JSON of the plan being paid.
+    // "installments" holds the JSON text of the plan being paid.
+    void saveInstallment(const models::installments::Installments &plan);
+    // No value and no error when nothing is stored; an error when the text is unreadable.
+    models::ReadResult<models::installments::Installments> getInstallment() const;
     void deleteKey();
 
     // Id lists kept as JSON texts ("stories", "seen_videos").

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "models/Record.h"
+#include "models/Media.h"
+
+namespace models::home {
+
+struct Notes;
+struct AddOn;
+struct Course;
+struct Package;
+struct HomeCoupons;
+struct Teachers;
+struct Home;
+struct AllCourses;
+
+// A printed note sold with a course.
+struct Notes
+{
+    std::optional<qint64> id{};
+    Name name{};
+    Name description{};
+    std::optional<bool> active{};
+    std::optional<QString> price{};
+    std::optional<QString> totalNotePrice{};
+    std::optional<qint64> courseId{};
+    std::optional<qint64> isBlocked{};
+    std::optional<bool> isOnline{};
+    std::optional<QString> discountPercentage{};
+    std::optional<qint64> isPurchased{};
+    std::optional<qint64> inCart{};
+    std::optional<qint64> isLocked{};
+    std::optional<QString> image{};
+    std::optional<QString> paid{};
+    std::optional<qint64> orderId{};
+
+    PEXA_RECORD(Notes)
+};
+
+// An extra of a course; ids 0 and -1 are its attendance options.
+struct AddOn
+{
+    Name name{};
+    Name description{};
+    std::optional<qint64> forSale{};
+    std::optional<QString> price{};
+    std::optional<bool> isOnline{};
+    std::optional<bool> active{};
+    std::optional<qint64> courseId{};
+    std::optional<QString> discountPercentage{};
+    std::optional<qint64> id{};
+    bool selected = false; // ticked in an add-on picker, never read
+
+    PEXA_RECORD(AddOn)
+    bool isAttendance() const { return id && (*id == 0 || *id == -1); }
+};
+
+// A course card.
+struct Course
+{
+    std::optional<qint64> id{};
+    std::optional<qint64> forSale{};
+    std::optional<qint64> isPurchased{};
+    std::optional<QString> teacherImage{};
+    QString discountPercentage{};
+    Name name{};
+    std::optional<qint64> isLocked{};
+    std::optional<qint64> isBlocked{};
+    QList<Notes> notes{};
+    QList<AddOn> addOns{};
+    std::optional<Name> description{};
+    std::optional<QString> price{};
+    std::optional<QString> priceAfterDiscount{};
+    std::optional<qint64> teacherId{};
+    std::optional<qint64> secondCategoryId{};
+    std::optional<qint64> thirdCategoryId{};
+    std::optional<qint64> firstCategoryId{};
+    std::optional<qint64> semesterId{};
+    std::optional<qint64> parentId{};
+    std::optional<bool> active{};
+    std::optional<qint64> isFeatured{};
+    std::optional<qint64> isRecommended{};
+    std::optional<QDateTime> createdAt{};
+    std::optional<QDateTime> updatedAt{};
+    std::optional<Name> secondCategoryName{};
+    std::optional<QString> teacherFirstName{};
+    std::optional<QString> teacherLastName{};
+    std::optional<qint64> isFavorite{};
+    std::optional<qint64> showInStore{};
+    std::optional<qint64> inCart{};
+    std::optional<bool> hasMedia{};
+    QList<common::Media> media{};
+
+    PEXA_RECORD(Course)
+};
+
+// A bundle of courses, possibly for a limited time.
+struct Package
+{
+    std::optional<qint64> id{};
+    Name name{};
+    Name description{};
+    std::optional<QString> price{};
+    std::optional<QString> oldPrice{};
+    std::optional<QString> discountPercentage{};
+    std::optional<QString> expiredAt{};
+    std::optional<qint64> isPurchased{};
+    std::optional<qint64> inCart{};
+    std::optional<qint64> isFavorite{};
+    QList<QString> images{};
+    Name secondCategoryName{};
+    std::optional<QString> image{};
+
+    PEXA_RECORD(Package)
+};
+
+struct HomeCoupons
+{
+    std::optional<qint64> id{};
+    std::optional<QString> code{};
+    Name title{};
+    std::optional<QString> amount{};
+    std::optional<qint64> isFixed{};
+    Name description{};
+
+    PEXA_RECORD(HomeCoupons)
+};
+
+// A teacher card of the home and of the teacher list.
+struct Teachers
+{
+    std::optional<qint64> id{};
+    std::optional<QString> firstName{};
+    std::optional<QString> lastName{};
+    std::optional<qint64> isFollowing{};
+    Name secondCategoryName{};
+    std::optional<QString> image{};
+
+    PEXA_RECORD(Teachers)
+};
+
+// The student home. Stories and subscriptions stay raw objects until their records exist.
+struct Home
+{
+    std::optional<qint64> showStore{};
+    std::optional<qint64> cartCount{};
+    std::optional<qint64> toDebt{};
+    QString status{};
+    std::optional<QString> color{};
+    std::optional<QString> amount{};
+    std::optional<qint64> notificationCount{};
+    std::optional<qint64> installmentCount{};
+    QList<Json> stories{};
+    QList<Course> courses{};
+    QList<Package> packages{};
+    QList<Teachers> teachers{};
+    QList<QString> slides{};
+    QList<HomeCoupons> coupons{};
+    QList<Json> mySubscriptions{};
+
+    PEXA_RECORD(Home)
+};
+
+// One page of the course list.
+struct AllCourses
+{
+    std::optional<qint64> cartCount{};
+    std::optional<QString> secondCategoryName{};
+    QList<Course> courses{};
+    std::optional<qint64> totalCourses{};
+
+    PEXA_RECORD(AllCourses)
+};
+
+
+} // namespace models::home

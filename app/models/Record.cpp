@@ -1,0 +1,372 @@
+#include "models/Record.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <simdjson.h>
+
+#include <cstring>
+
+namespace models {
+
+namespace dom = simdjson::dom;
+static_assert(sizeof(dom::element) <= 16 && alignof(dom::element) <= 8);
+static_assert(std::is_trivially_copyable_v<dom::element>);
+
+struct ValueAccess
+{
+    static dom::element get(const Value &v)
+    {
+        dom::element e;
+        std::memcpy(static_cast<void *>(&e), v.m_raw, sizeof e);
+        return e;
+    }
+    static Value make(const dom::element &e)
+    {
+        Value v;
+        std::memcpy(v.m_raw, static_cast<const void *>(&e), sizeof e);
+        return v;
+    }
+};
+
+Value::Kind Value::kind() const
+{
+    switch (ValueAccess::get(*this).type()) {
+    case dom::element_type::NULL_VALUE:
+        return Null;
+    case dom::element_type::BOOL:
+        return Bool;
+    case dom::element_type::INT64:
+        return Integer;
+    case dom::element_type::UINT64:
+        // Beyond 64-bit signed range: a whole number no field can hold.
+        return Integer;
+    case dom::element_type::DOUBLE:
+        return Real;
+    case dom::element_type::STRING:
+        return String;
+    case dom::element_type::ARRAY:
+        return Array;
+    case dom::element_type::OBJECT:
+        return Object;
+    }
+    return Null;
+}
+
+bool Value::toBool() const { return ValueAccess::get(*this).get_bool().value_unsafe(); }
+
+qint64 Value::toInteger() const
+{
+    const auto r = ValueAccess::get(*this).get_int64();
+    if (r.error())
+        throw ReadError(QStringLiteral("whole number out of range"));
+    return r.value_unsafe();
+}
+
+double Value::toDouble() const
+{
+    const dom::element e = ValueAccess::get(*this);
+    switch (e.type()) {
+    case dom::element_type::INT64:
+        return double(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64:
+        return double(e.get_uint64().value_unsafe());
+    default:
+        return e.get_double().value_unsafe();
+    }
+}
+
+QString Value::toString() const
+{
+    const std::string_view s = ValueAccess::get(*this).get_string().value_unsafe();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::vector<Value> Value::elements() const
+{
+    // value_unsafe() hands out a reference into the temporary result: copy it first.
+    const dom::array array = ValueAccess::get(*this).get_array().value_unsafe();
+    std::vector<Value> out;
+    out.reserve(array.size());
+    for (const dom::element e : array)
+        out.push_back(ValueAccess::make(e));
+    return out;
+}
+
+std::optional<Value> Value::member(const char *key) const
+{
+    // Keys are matched exactly as written, against their decoded form.
+    const dom::object object = ValueAccess::get(*this).get_object().value_unsafe();
+    for (const dom::key_value_pair kv : object) {
+        if (kv.key == key)
+            return ValueAccess::make(kv.value);
+    }
+    return std::nullopt;
+}
+
+Json Value::toJson() const
+{
+    const dom::element e = ValueAccess::get(*this);
+    switch (e.type()) {
+    case dom::element_type::NULL_VALUE:
+        return nullptr;
+    case dom::element_type::BOOL:
+        return e.get_bool().value_unsafe();
+    case dom::element_type::INT64:
+        return e.get_int64().value_unsafe();
+    case dom::element_type::UINT64:
+        return e.get_uint64().value_unsafe();
+    case dom::element_type::DOUBLE:
+        return e.get_double().value_unsafe();
+    case dom::element_type::STRING:
+        return std::string(e.get_string().value_unsafe());
+    case dom::element_type::ARRAY: {
+        Json out = Json::array();
+        for (const Value &v : elements())
+            out.push_back(v.toJson());
+        return out;
+    }
+    case dom::element_type::OBJECT: {
+        Json out = Json::object();
+        const dom::object object = e.get_object().value_unsafe();
+        for (const dom::key_value_pair kv : object)
+            out[std::string(kv.key)] = ValueAccess::make(kv.value).toJson();
+        return out;
+    }
+    }
+    return nullptr;
+}
+
+ReadError::ReadError(const QString &reason)
+    : std::runtime_error(reason.toStdString())
+    , m_reason(reason)
+{
+}
+
+void ReadError::prepend(const QString &step)
+{
+    const bool joined = m_path.isEmpty() || m_path.startsWith(QLatin1Char('['));
+    m_path = step + (joined ? QString() : QStringLiteral(".")) + m_path;
+}
+
+QString ReadError::message() const
+{
+    return m_path.isEmpty() ? m_reason : m_path + QStringLiteral(": ") + m_reason;
+}
+
+Json parse(const QByteArray &bytes)
+{
+    Json out = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (out.is_discarded())
+        throw ReadError(QStringLiteral("not JSON"));
+    return out;
+}
+
+Json fromQJson(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double: {
+        // QJsonDocument holds whole numbers as integers already; keep that form.
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+            return v.toLongLong();
+        return value.toDouble();
+    }
+    case QJsonValue::String:
+        return value.toString().toStdString();
+    case QJsonValue::Array: {
+        Json out = Json::array();
+        for (const QJsonValue &e : value.toArray())
+            out.push_back(fromQJson(e));
+        return out;
+    }
+    case QJsonValue::Object: {
+        Json out = Json::object();
+        const QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out[it.key().toStdString()] = fromQJson(it.value());
+        return out;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+QByteArray toBytes(const Json &json)
+{
+    const std::string s = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+QVariant toVariant(const Json &json)
+{
+    switch (json.type()) {
+    case Json::value_t::boolean:
+        return json.get<bool>();
+    case Json::value_t::number_integer:
+        return QVariant::fromValue(json.get<qint64>());
+    case Json::value_t::number_unsigned:
+        return QVariant::fromValue(json.get<quint64>());
+    case Json::value_t::number_float:
+        return json.get<double>();
+    case Json::value_t::string:
+        return QString::fromStdString(json.get_ref<const std::string &>());
+    case Json::value_t::array: {
+        QVariantList out;
+        out.reserve(qsizetype(json.size()));
+        for (const Json &e : json)
+            out.append(toVariant(e));
+        return out;
+    }
+    case Json::value_t::object: {
+        QVariantMap out;
+        for (auto it = json.begin(); it != json.end(); ++it)
+            out.insert(QString::fromStdString(it.key()), toVariant(it.value()));
+        return out;
+    }
+    default:
+        return QVariant::fromValue(nullptr);
+    }
+}
+
+QJsonValue toQJson(const Json &json)
+{
+    return QJsonValue::fromVariant(toVariant(json));
+}
+
+QString textForm(const Value &value)
+{
+    if (value.kind() == Value::String)
+        return value.toString();
+    return QString::fromStdString(value.toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+QString kindName(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Null:
+        return QStringLiteral("null");
+    case Value::Bool:
+        return QStringLiteral("boolean");
+    case Value::Integer:
+        return QStringLiteral("whole number");
+    case Value::Real:
+        return QStringLiteral("real number");
+    case Value::String:
+        return QStringLiteral("string");
+    case Value::Array:
+        return QStringLiteral("array");
+    case Value::Object:
+        return QStringLiteral("object");
+    }
+    return {};
+}
+
+namespace detail {
+
+void wrongKind(const char *expected, const Value &value)
+{
+    throw ReadError(QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), kindName(value)));
+}
+
+void missing()
+{
+    throw ReadError(QStringLiteral("missing"));
+}
+
+void requireObject(const Value &value)
+{
+    if (value.kind() != Value::Object)
+        wrongKind("object", value);
+}
+
+std::optional<qint64> integer(const Value &value)
+{
+    if (value.kind() != Value::Integer)
+        wrongKind("whole number", value);
+    return value.toInteger();
+}
+
+QString text(const Value &value)
+{
+    if (value.kind() != Value::String)
+        wrongKind("text", value);
+    return value.toString();
+}
+
+double realFromText(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Integer:
+    case Value::Real:
+        return value.toDouble();
+    case Value::String: {
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        if (ok)
+            return d;
+        throw ReadError(QStringLiteral("not a decimal number"));
+    }
+    default:
+        wrongKind("number or text", value);
+    }
+}
+
+QDateTime dateTime(const Value &value)
+{
+    QString s = text(value);
+    // A blank may stand for the "T" between date and time.
+    if (s.size() > 10 && s.at(10) == QLatin1Char(' '))
+        s[10] = QLatin1Char('T');
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        throw ReadError(QStringLiteral("not an ISO 8601 date"));
+    return dt;
+}
+
+Name name(const Value &value)
+{
+    requireObject(value);
+    Name n;
+    const std::optional<Value> ar = value.member("ar");
+    const std::optional<Value> en = value.member("en");
+    n.ar = !ar || ar->isNull() ? QString(QLatin1String("")) : textForm(*ar);
+    n.en = !en || en->isNull() ? QString(QLatin1String("")) : textForm(*en);
+    return n;
+}
+
+void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), void *context)
+{
+    // One parser for the UI thread; its buffers are reused from reply to reply.
+    static dom::parser parser;
+    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
+    const auto root = parser.parse(padded);
+    if (root.error())
+        throw ReadError(QStringLiteral("not JSON"));
+    read(ValueAccess::make(root.value_unsafe()), context);
+}
+
+Json writeText(const QString &text)
+{
+    return text.toStdString();
+}
+
+Json writeName(const Name &name)
+{
+    Json out = Json::object();
+    out["ar"] = name.ar ? writeText(*name.ar) : Json();
+    out["en"] = name.en ? writeText(*name.en) : Json();
+    return out;
+}
+
+Json writeDateTime(const QDateTime &dt)
+{
+    return writeText(dt.toString(Qt::ISODateWithMs));
+}
+
+} // namespace detail
+} // namespace models

@@ -1,0 +1,306 @@
+// Each reply group: a valid fixture, then one change at a time and what reading makes of it.
+#include "models/CartModels.h"
+#include "models/CategoryModels.h"
+#include "models/CourseDetailsModels.h"
+#include "models/HomeModels.h"
+#include "models/InstallmentModels.h"
+#include "models/LectureDetailsModels.h"
+#include "models/OrderModels.h"
+#include "models/SubCourseDetailsModels.h"
+#include "models/UserModels.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+using models::Json;
+
+namespace {
+
+template <class T>
+Json written(const T &rec)
+{
+    return rec.toJson();
+}
+template <class T>
+Json written(const QList<T> &list)
+{
+    Json out = Json::array();
+    for (const T &e : list)
+        out.push_back(written(e));
+    return out;
+}
+
+// Reads a payload and hands back what the records write, or the error.
+using Reader = std::function<std::pair<std::optional<Json>, QString>(const QByteArray &)>;
+template <class T>
+Reader reader()
+{
+    return [](const QByteArray &bytes) -> std::pair<std::optional<Json>, QString> {
+        const auto r = models::readBytes<T>(bytes);
+        if (!r.ok())
+            return {std::nullopt, r.error};
+        return {written(*r.value), {}};
+    };
+}
+
+const std::map<QString, Reader> &readers()
+{
+    namespace m = models;
+    static const std::map<QString, Reader> all{
+        {"home.json", reader<m::home::Home>()},
+        {"course_details.json", reader<m::course_details::CourseDetails>()},
+        {"sub_course_details.json", reader<m::sub_course_details::SubCourseDetails>()},
+        {"lecture.json", reader<m::lecture_details::LectureDetailsModel>()},
+        {"lecture_teacher.json", reader<m::lecture_details::LectureDetailsTeacher>()},
+        {"sections.json", reader<QList<m::category::Sections>>()},
+        {"favorites.json", reader<m::category::Favorite>()},
+        {"locked_courses.json", reader<m::category::LockedCourses>()},
+        {"cart.json", reader<m::cart::CartModel>()},
+        {"installments.json", reader<m::installments::Installments>()},
+        {"order.json", reader<m::order::Order>()},
+        {"user.json", reader<m::profile::User>()},
+        {"short_profile.json", reader<m::profile::Shortprofile>()},
+        {"contact_us.json", reader<m::profile::Contactus>()},
+        {"faqs.json", reader<QList<m::profile::Faqs>>()},
+    };
+    return all;
+}
+
+Json fixture(const QString &name)
+{
+    // The stand-in's demo data is read by the same records.
+    const QString dir = name == QLatin1String("sections.json") ? QStringLiteral(DEVSERVER_DATA)
+                                                              : QStringLiteral(MODELS_DATA);
+    QFile f(dir + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return models::parse(f.readAll());
+}
+
+const char *const kDrop = "<drop>";
+const char *const kAbsent = "<absent>";
+
+} // namespace
+
+class TestRecordGroups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void mutations_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pointer"); // where to change the fixture ("" for none)
+        QTest::addColumn<QString>("value");   // JSON to put there, or <drop>
+        QTest::addColumn<QString>("failsAt"); // key path the error names; "" when it reads
+        QTest::addColumn<QString>("check");   // pointer into the written record
+        QTest::addColumn<QString>("expected"); // JSON expected there, or <absent>
+
+        const auto row = [](const char *name, const char *file, const char *pointer, const char *value,
+                            const char *failsAt, const char *check = "", const char *expected = "") {
+            QTest::newRow(name) << file << pointer << value << failsAt << check << expected;
+        };
+        for (const auto &[file, r] : readers())
+            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << "" << "" << "" << "" << "";
+
+        // Home group
+        row("home: no slides", "home.json", "/slides", kDrop, "slides");
+        row("home: slides null", "home.json", "/slides", "null", "slides");
+        row("home: a slide not text", "home.json", "/slides/0", "3", "slides[0]");
+        row("home: no stories", "home.json", "/stories", kDrop, "stories");
+        row("home: course without name", "home.json", "/courses/0/name", kDrop, "courses[0].name");
+        row("home: package without images", "home.json", "/packages/0/images", kDrop, "packages[0].images");
+        row("home: no status", "home.json", "/status", kDrop, "", "/status", "\"\"");
+        row("home: course without notes", "home.json", "/courses/0/notes", kDrop, "", "/courses/0/notes", "[]");
+        row("home: course notes null", "home.json", "/courses/0/add_ons", "null", "", "/courses/0/add_ons", "[]");
+        row("home: course without description", "home.json", "/courses/0/description", kDrop, "",
+            "/courses/0/description", "null");
+        row("home: no discount", "home.json", "/courses/0/discount_percentage", kDrop, "",
+            "/courses/0/discount_percentage", "\"null\"");
+        row("home: discount as number", "home.json", "/courses/0/discount_percentage", "15", "",
+            "/courses/0/discount_percentage", "\"15\"");
+        row("home: coupon without description", "home.json", "/coupons/0/description", kDrop, "",
+            "/coupons/0/description", R"({"ar":null,"en":null})");
+        row("home: coupon keeps title", "home.json", "/coupons/0/description", kDrop, "", "/coupons/0/title/en",
+            "\"Welcome\"");
+        row("home: coupon without title", "home.json", "/coupons/0/title", "null", "", "/coupons/0/title",
+            R"({"ar":null,"en":null})");
+        row("home: teacher without category", "home.json", "/teachers/0/second_category_name", kDrop,
+            "teachers[0].second_category_name");
+        row("home: id as text", "home.json", "/courses/0/id", "\"5\"", "courses[0].id");
+        row("home: id null", "home.json", "/courses/0/id", "null", "", "/courses/0/id", "null");
+        row("home: id as real", "home.json", "/cart_count", "5.0", "cart_count");
+        row("home: yes/no as 1", "home.json", "/courses/0/active", "1", "courses[0].active");
+        row("home: text as number", "home.json", "/color", "1", "color");
+        row("home: date in UTC", "home.json", "", "", "", "/courses/0/created_at", "\"2025-01-05T10:00:00.000Z\"");
+        row("home: date with blank, local", "home.json", "", "", "", "/courses/0/updated_at",
+            "\"2025-01-06T09:30:00.000\"");
+        row("home: date not a date", "home.json", "/courses/0/created_at", "\"soon\"", "courses[0].created_at");
+        row("home: date as number", "home.json", "/courses/0/created_at", "20250105", "courses[0].created_at");
+        row("home: media element not object", "home.json", "/courses/0/media/0", "5", "courses[0].media[0]");
+        row("home: media without name", "home.json", "/courses/0/media/0/name", kDrop, "",
+            "/courses/0/media/0/name", "\"null\"");
+        row("home: media name a number", "home.json", "/courses/0/media/0/name", "17", "",
+            "/courses/0/media/0/name", "\"17\"");
+        row("home: empty media", "home.json", "/courses/0/media/0", "{}", "", "/courses/0/media/0",
+            R"({"id":null,"name":"null","url":null,"thumb":null,"icon":null,"formated_size":null,"uuid":null})");
+        row("home: Name with a number", "home.json", "/courses/0/name", R"({"ar":5})", "", "/courses/0/name",
+            R"({"ar":"5","en":""})");
+        row("home: Name not an object", "home.json", "/courses/0/name", "\"Calc\"", "courses[0].name");
+
+        // Course details group
+        row("course: no script", "course_details.json", "/show_copyright_js", kDrop, "show_copyright_js");
+        row("course: no media", "course_details.json", "/media", kDrop, "media");
+        row("course: no name", "course_details.json", "/name", kDrop, "", "/name", R"({"ar":null,"en":null})");
+        row("course: no add-ons", "course_details.json", "/add_ons", kDrop, "", "/add_ons", "[]");
+        row("course: services null", "course_details.json", "/services", "null", "", "/services", "[]");
+        row("course: no sub-courses", "course_details.json", "/sub_courses", kDrop, "", "/sub_courses", "[]");
+        row("course: attendance as text", "course_details.json", "", "", "", "/sub_courses/0/attendance_price",
+            "3.5");
+        row("course: attendance as whole number", "course_details.json", "/sub_courses/0/attendance_price", "7",
+            "", "/sub_courses/0/attendance_price", "7.0");
+        row("course: no attendance price", "course_details.json", "/sub_courses/0/attendance_price", kDrop, "",
+            "/sub_courses/0/attendance_price", "null");
+        row("course: attendance price free", "course_details.json", "/sub_courses/0/attendance_price",
+            "\"free\"", "sub_courses[0].attendance_price");
+        row("course: no favourite flag", "course_details.json", "/sub_courses/0/is_favorite", kDrop, "",
+            "/sub_courses/0/is_favorite", "0");
+        row("course: lecture id as text", "course_details.json", "/sub_courses/0/classes/0/id", "\"41\"",
+            "sub_courses[0].classes[0].id");
+
+        // Sub-course details group
+        row("sub-course: no sub_course", "sub_course_details.json", "/sub_course", kDrop, "sub_course");
+        row("sub-course: no lectures", "sub_course_details.json", "/lectures", kDrop, "lectures");
+        row("sub-course: empty lectures", "sub_course_details.json", "/lectures", "[]", "", "/lectures", "[]");
+        row("sub-course: no name", "sub_course_details.json", "/sub_course/name", kDrop, "", "/sub_course/name",
+            "\"null\"");
+        row("sub-course: name as object", "sub_course_details.json", "/sub_course/name", R"({"en":"A"})", "",
+            "/sub_course/name", "\"{\\\"en\\\":\\\"A\\\"}\"");
+        row("sub-course: no course name", "sub_course_details.json", "/sub_course/course_name", kDrop, "",
+            "/sub_course/course_name", "\"\"");
+        row("sub-course: never-filled keys", "sub_course_details.json", "", "", "", "/is_purchased", "null");
+
+        // Lecture details group
+        for (const char *key : {"lecture", "videos", "notes", "quizzes", "others"})
+            QTest::newRow(qPrintable(QStringLiteral("lecture: no ") + QLatin1String(key)))
+                << "lecture.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << "" << "";
+        row("lecture: quiz without mark", "lecture.json", "/quizzes/0/mark", kDrop, "quizzes[0].mark");
+        row("lecture: mark as text", "lecture.json", "/quizzes/0/mark", "\"7\"", "quizzes[0].mark");
+        row("lecture: whole mark is real", "lecture.json", "/quizzes/0/mark", "7", "", "/quizzes/0/mark", "7.0");
+        row("lecture: no comment", "lecture.json", "/comment", kDrop, "", "/comment", "null");
+        row("lecture: video without files", "lecture.json", "/videos/0/files", kDrop, "", "/videos/0/files", "[]");
+        row("lecture: video without duration", "lecture.json", "/videos/0/duration", kDrop, "",
+            "/videos/0/duration", "\"\"");
+        row("lecture: no current duration", "lecture.json", "/videos/0/current_duration", kDrop, "",
+            "/videos/0/current_duration", "\"null\"");
+        row("lecture: file without rendition", "lecture.json", "/videos/0/files/0/rendition", kDrop,
+            "videos[0].files[0].rendition");
+        row("lecture: deleted_at as sent", "lecture.json", "/quizzes/0/deleted_at", R"({"x":5.0})", "",
+            "/quizzes/0/deleted_at", R"({"x":5.0})");
+        row("teacher lecture: no videos", "lecture_teacher.json", "/videos", kDrop, "", "/videos", kAbsent);
+        row("teacher lecture: empty videos", "lecture_teacher.json", "/videos", "[]", "", "/videos", "[]");
+
+        // Category, favourite and locked-course group
+        row("sections: university without name", "sections.json", "/0/second_categories/0/name", kDrop,
+            "[0].second_categories[0].name");
+        row("sections: section without name", "sections.json", "/0/name", kDrop, "", "/0/name",
+            R"({"ar":null,"en":null})");
+        row("sections: no subjects", "sections.json", "/0/second_categories/0/third_categories", kDrop, "",
+            "/0/second_categories/0/third_categories", "null");
+        row("sections: section without media", "sections.json", "/0/media", kDrop, "[0].media");
+        row("sections: university without media", "sections.json", "/0/second_categories/0/media", kDrop,
+            "[0].second_categories[0].media");
+        row("favorites: no courses", "favorites.json", "/courses", kDrop, "courses");
+        row("favorites: no sub-courses", "favorites.json", "/sub_courses", "null", "sub_courses");
+        row("favorites: lenient teacher name", "favorites.json", "/teachers/0/second_category_name", kDrop, "",
+            "/teachers/0/second_category_name", R"({"ar":null,"en":null})");
+        row("locked: no courses", "locked_courses.json", "/courses", kDrop, "", "/courses", kAbsent);
+
+        // Cart group
+        row("cart: no debts", "cart.json", "/debts", kDrop, "debts");
+        row("cart: debts null", "cart.json", "/debts", "null", "debts");
+        row("cart: course without media", "cart.json", "/courses/0/media", kDrop, "courses[0].media");
+        row("cart: course without add-ons", "cart.json", "/courses/0/add_ons", kDrop, "", "/courses/0/add_ons", "[]");
+        row("cart: course without earlier orders", "cart.json", "/courses/0/pre_classes_order_ids", kDrop, "",
+            "/courses/0/pre_classes_order_ids", "[]");
+        row("cart: earlier order as text", "cart.json", "/courses/0/pre_classes_order_ids/0", "\"4\"",
+            "courses[0].pre_classes_order_ids[0]");
+        row("cart: debt name null", "cart.json", "/debts/0/name", "null", "", "/debts/0/name", "\"null\"");
+        row("cart: course without name", "cart.json", "/courses/0/name", kDrop, "", "/courses/0/name",
+            R"({"ar":null,"en":null})");
+        row("cart: unkept key of the wrong kind", "cart.json", "/courses/0/attendance_price", "5",
+            "courses[0].attendance_price");
+        row("cart: nested course of a service", "cart.json", "/services/0/course/id", "\"11\"",
+            "services[0].course.id");
+        row("cart: whatsapp as sent", "cart.json", "/courses/0/whatsapp_link", "12", "",
+            "/courses/0/whatsapp_link", "12");
+
+        // Installment group
+        row("plan: no selected option", "installments.json", "/selected_option", kDrop, "selected_option");
+        row("plan: no old subscriptions", "installments.json", "/installments/1/old_subscriptions", "null",
+            "installments[1].old_subscriptions");
+        row("plan: option name null", "installments.json", "/installment_options/0/name", "null", "",
+            "/installment_options/0/name", "\"null\"");
+        row("plan: no first minimum", "installments.json", "/first_installment_min", kDrop, "",
+            "/first_installment_min", kAbsent);
+        row("plan: no message", "installments.json", "/message", kDrop, "", "/message", "null");
+        row("plan: payment due now", "installments.json", "", "", "", "/installments/0/date", "null");
+
+        // Order group
+        row("order: no order ids", "order.json", "/order_ids", kDrop, "order_ids");
+        row("order: coins as text", "order.json", "/coins", "\"5\"", "coins");
+        row("order: paid at once", "order.json", "/payment_link", "\"\"", "", "/payment_link", "\"\"");
+
+        // Profile group
+        row("user: no secondary code", "user.json", "/secondary_phone_code", kDrop, "", "/secondary_phone_code",
+            "\"\"");
+        row("user: no media", "user.json", "/media", kDrop, "", "/media", kAbsent);
+        row("user: image not written", "user.json", "", "", "", "/image", kAbsent);
+        row("short profile: whole balance", "short_profile.json", "/balance", "5", "", "/balance", "5.0");
+        row("short profile: balance as text", "short_profile.json", "/balance", "\"5\"", "balance");
+        row("short profile: balance null", "short_profile.json", "/balance", "null", "balance");
+        row("contact: no locations", "contact_us.json", "/locations", kDrop, "", "/locations", kAbsent);
+        row("faq: no media", "faqs.json", "/0/media", kDrop, "", "/0/media", "[]");
+        row("faq: picture promised, none sent", "faqs.json", "/0/media", "[]", "", "/0/has_media", "true");
+    }
+
+    void mutations()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pointer);
+        QFETCH(QString, value);
+        QFETCH(QString, failsAt);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+
+        Json payload = fixture(file);
+        if (!pointer.isEmpty()) {
+            const Json::json_pointer at(pointer.toStdString());
+            if (value == QLatin1String(kDrop))
+                payload[at.parent_pointer()].erase(at.back());
+            else
+                payload[at] = models::parse(value.toUtf8());
+        }
+        const auto [out, error] = readers().at(file)(models::toBytes(payload));
+        if (!failsAt.isEmpty()) {
+            QVERIFY2(!out, "read a reply that must fail");
+            QVERIFY2(error.startsWith(failsAt + QLatin1Char(':')), qPrintable(error));
+            return;
+        }
+        QVERIFY2(out, qPrintable(error));
+        if (check.isEmpty())
+            return;
+        const Json::json_pointer at(check.toStdString());
+        if (expected == QLatin1String(kAbsent)) {
+            QVERIFY(!out->contains(at));
+            return;
+        }
+        QVERIFY2(out->contains(at), qPrintable(check));
+        QCOMPARE(models::toBytes(out->at(at)), models::toBytes(models::parse(expected.toUtf8())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordGroups)
+#include "tst_record_groups.moc"
