@@ -1,4 +1,10 @@
+#include "../../service/network/NetworkFixture.h"
+#include "DevServerProcess.h"
 #include "TestEnvironment.h"
+
+#include "core/pages/Initial/SplashState.h"
+#include "core/services/NetworkService.h"
+#include "core/widgets/Overlay.h"
 
 #include "core/Controller/MainController.h"
 #include "core/constatns/Constans.h"
@@ -24,6 +30,8 @@ public Q_SLOTS:
     void captureUrl(const QUrl &url) { m_opened << url; }
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_server.start()); }
+
     void init()
     {
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
@@ -112,6 +120,32 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), opened ? 1 : 0);
     }
 
+    // A failed decision stays on the splash page with a visible "Try again".
+    void splashOffersRetry()
+    {
+        m_env->openStore();
+        QVERIFY(m_server.reset());
+        constans().setBaseUrl(m_server.restRoot());
+        NetworkService::setRetryWait([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
+        ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
+        Overlay::instance().reset();
+        QVERIFY(m_server.script(QJsonObject{{"path", "version"}, {"status", 200}, {"raw", R"({"success":true,"data":{}})"}}));
+        show(QStringLiteral("qrc:/qt/qml/Pexa/core/pages/Initial/Splash.qml"));
+        QQuickItem *retry = find("retryButton");
+        QVERIFY(retry);
+        QVERIFY(!retry->isVisible());
+
+        QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
+        QVERIFY(retry->isVisible());
+        QCOMPARE(Overlay::instance().barText(), translate("startupFailed"));
+        screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
+
+        click(retry);
+        QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
+        QVERIFY(!retry->isVisible());
+        Overlay::instance().reset();
+    }
+
 private:
     void setRecord(int required, const QJsonValue &link)
     {
@@ -126,14 +160,14 @@ private:
         m_main->readVersionRecord(o);
     }
 
-    void show()
+    void show(const QString &source = {})
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         installSharedViews(m_view->engine());
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(1280, 720);
-        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)));
+        m_view->setSource(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source));
         for (const auto &e : m_view->errors())
             qWarning().noquote() << e.toString();
         QCOMPARE(m_view->status(), QQuickView::Ready);
@@ -159,6 +193,8 @@ private:
         QVERIFY(m_view->grabWindow().save(dir + QLatin1Char('/') + name));
     }
 
+    DevServerProcess m_server;
+    FakeConnectivity m_source;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<QQuickView> m_view;
     MainController *m_main = nullptr;
