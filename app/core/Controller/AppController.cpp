@@ -1,6 +1,14 @@
 #include "core/Controller/AppController.h"
 
+#include "core/constatns/Constans.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
 #include "core/utils/Language.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAppController, "pexa.app")
 
 AppController::AppController(QObject *parent) : Controller(parent), m_appLocale(QStringLiteral("en")), m_languageIndex(0) {}
 
@@ -28,10 +36,19 @@ QCoro::Task<> AppController::onPressLangButton(QString name)
 
 QCoro::Task<> AppController::changeLanguage()
 {
-    // TODO(lead): the two backend requests go here once NetworkService is
-    // merged: a visitor (empty token) POSTs "guest/change_language" with
-    // {"fcm_token": stored "guestToken"}, a signed-in user GETs
-    // "change_language" with the token; the reply is not used and any error
-    // is caught and dropped.
-    co_return;
+    // The reply is not used; a failure only means the server keeps the old language.
+    try {
+        NetworkService net;
+        if (constans().token().isEmpty()) {
+            const QString guest = locator().get<LocalStorageService>().getString(QStringLiteral("guestToken"));
+            auto task = net.postwithtoken(QStringLiteral("guest/change_language"), {{QStringLiteral("fcm_token"), guest}});
+            co_await std::move(task);
+        } else {
+            auto task = net.getwithToken(QStringLiteral("change_language"));
+            co_await std::move(task);
+        }
+    } catch (const std::exception &e) {
+        qCDebug(lcAppController) << "change_language failed:" << e.what();
+    } catch (...) {
+    }
 }

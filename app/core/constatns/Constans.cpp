@@ -43,8 +43,25 @@ void Constans::reset()
     setFromSearchPur(false);
     setFromSubscription(false);
     setCurrentCourseId(0);
+    for (auto *script : {&m_playPipJs, &m_checkPipJs, &m_hidePipButton, &m_progressBarJs, &m_progressBarAlterJs,
+                         &m_hideDebugJs, &m_replayButtonJs, &m_captionButtonJs, &m_transcriptButtonJs,
+                         &m_pauseClickButtonJs, &m_hideProgressBar})
+        script->clear();
+    setMakerLinkShown({});
+    setMakerLinkTitle({});
+    setMakerLinkUrl({});
+    setUploadBudget(0);
+    setMaxQueueUpload(0);
+    sectionData = unvData = subjectData = models::profile::SelectedSections{Name{QString(), QString()}, 0};
+    userMain = {};
     setIsLargeScreen(true);
     setWindowSize(QSize(1280, 768));
+}
+
+bool Constans::anySelectionEmpty() const
+{
+    return sectionData.title.translated().isEmpty() || unvData.title.translated().isEmpty()
+           || subjectData.title.translated().isEmpty();
 }
 
 QString Constans::appVersion() const { return Settings::appVersion(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/Property.h"
+#include "models/UserModels.h"
 
 #include <QObject>
 #include <QSize>
@@ -47,6 +48,25 @@ class Constans : public QObject
     // Open items (0 = none)
     PEXA_PROPERTY(int, currentCourseId, setCurrentCourseId);
 
+    // The version record's extras: player scripts, the drawer's maker entry,
+    // the teacher upload quota (bytes) and its free part.
+    PEXA_PROPERTY(QString, playPipJs, setPlayPipJs);
+    PEXA_PROPERTY(QString, checkPipJs, setCheckPipJs);
+    PEXA_PROPERTY(QString, hidePipButton, setHidePipButton);
+    PEXA_PROPERTY(QString, progressBarJs, setProgressBarJs);
+    PEXA_PROPERTY(QString, progressBarAlterJs, setProgressBarAlterJs);
+    PEXA_PROPERTY(QString, hideDebugJs, setHideDebugJs);
+    PEXA_PROPERTY(QString, replayButtonJs, setReplayButtonJs);
+    PEXA_PROPERTY(QString, captionButtonJs, setCaptionButtonJs);
+    PEXA_PROPERTY(QString, transcriptButtonJs, setTranscriptButtonJs);
+    PEXA_PROPERTY(QString, pauseClickButtonJs, setPauseClickButtonJs);
+    PEXA_PROPERTY(QString, hideProgressBar, setHideProgressBar);
+    PEXA_PROPERTY(QString, makerLinkShown, setMakerLinkShown);
+    PEXA_PROPERTY(QString, makerLinkTitle, setMakerLinkTitle);
+    PEXA_PROPERTY(QString, makerLinkUrl, setMakerLinkUrl);
+    PEXA_PROPERTY(qint64, uploadBudget, setUploadBudget);
+    PEXA_PROPERTY(qint64, maxQueueUpload, setMaxQueueUpload);
+
     // Screen and window
     PEXA_PROPERTY(bool, isLargeScreen, setIsLargeScreen);
     PEXA_PROPERTY(QSize, windowSize, setWindowSize);
@@ -73,6 +93,14 @@ public:
     Q_INVOKABLE bool isNameArabic(const QString &text) const;
     Q_INVOKABLE double roundDouble(double x) const;
     Q_INVOKABLE QString getLanguage() const;
+
+    // The three chosen category levels and the signed-in user (C++ only).
+    models::profile::SelectedSections sectionData;
+    models::profile::SelectedSections unvData;
+    models::profile::SelectedSections subjectData;
+    models::profile::User userMain;
+    // True when one of the three levels has an empty title in the UI language.
+    bool anySelectionEmpty() const;
 
     // Back to the start values (tests).
     void reset();

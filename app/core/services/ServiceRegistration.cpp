@@ -1,5 +1,6 @@
 #include "core/services/ServiceRegistration.h"
 
+#include "core/services/AuthService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 
@@ -8,4 +9,8 @@ void registerNetworkServices(ServiceLocator &l)
     // Its creation needs ConnectionManagerController, which the root view registers.
     l.registerLazySingleton<NetworkService>([] { return new NetworkService; });
 }
-void registerAccountServices(ServiceLocator &) {}
+
+void registerAccountServices(ServiceLocator &l)
+{
+    l.registerLazySingleton<AuthService>([] { return new AuthService; });
+}

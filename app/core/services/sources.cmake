@@ -5,3 +5,5 @@ pexa_app_sources(
         NetworkService.cpp NetworkService.h
         ../Controller/ConnectionManagerController.cpp ../Controller/ConnectionManagerController.h
 )
+# The account requests.
+pexa_app_sources(SOURCES AuthService.cpp AuthService.h)

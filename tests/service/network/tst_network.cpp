@@ -397,7 +397,10 @@ private Q_SLOTS:
 
     void status411Latch()
     {
-        QSignalSpy failed(&Router::instance(), &Router::failed);
+        // Where the stack was moved, in order (the routes now exist, with placeholder pages).
+        QStringList moves;
+        auto watch = connect(&Router::instance(), &Router::currentChanged, this,
+                             [&moves] { moves << Router::instance().current(); });
         bool levelsCleared = false;
         NetworkService::hooks().levelsInvalid = [&] { levelsCleared = true; };
         QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"), 2)));
@@ -405,19 +408,18 @@ private Q_SLOTS:
         QVERIFY(constans().after411Res());
         // postListwithtoken still returns the body after the handler.
         QVERIFY(QCoro::waitFor(m_net->postListwithtoken("echo", {})).isObject());
-        QCOMPARE(failed.count(), 1); // one move to "/home" (not built yet, so the router refuses it)
-        QCOMPARE(failed.first().first().toString(), QString("/home"));
+        QCOMPARE(moves, QStringList{"/home"}); // one move to "/home"
 
         QVERIFY(m_server.script(script("echo", 410, envelope(false, "levels"))));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
         QVERIFY(!constans().after411Res());
         QVERIFY(levelsCleared);
-        QCOMPARE(failed.last().first().toString(), QString("/InitialSettings"));
+        QCOMPARE(moves.last(), QString("/InitialSettings"));
 
         QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"))));
         QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
-        QCOMPARE(failed.last().first().toString(), QString("/home"));
-        QCOMPARE(failed.count(), 3);
+        QCOMPARE(moves, (QStringList{"/home", "/InitialSettings", "/home"}));
+        disconnect(watch);
     }
 
     void statusDialogs_data()

@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
-// The first page: the brand colour with the animation in the centre.
+// The first page: the brand colour with the animation in the centre. Three
+// seconds after it appears the start-up decision runs; when it fails the page
+// stays and offers a retry.
 Rectangle {
     id: splash
     objectName: "splashPage"
@@ -9,10 +12,35 @@ Rectangle {
 
     onWidthChanged: Constans.isLargeScreen = width > 500
 
+    SplashState {
+        id: state
+    }
+    property var main: null
+    Component.onCompleted: {
+        state.start()
+        main = Registry.find("MainController")
+    }
+
     SplashAnimation {
         objectName: "splashAnimation"
         anchors.centerIn: parent
         width: splash.width / 9
         height: width
+    }
+
+    AppButton {
+        objectName: "retryButton"
+        visible: splash.main !== null && splash.main.decisionFailed
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: splash.height / 10
+        width: splash.width / 5
+        height: splash.width / 28
+        implicitWidth: width
+        backgroundColor: "white"
+        labelColor: Theme.splash
+        labelSize: splash.width / 70
+        label: Translation.t("Try again")
+        onClicked: state.retry()
     }
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/state/Controller.h"
+#include "models/UserModels.h"
+
+#include <QVariantMap>
+
+// The shared account state of the drawer. Only the start-up reset so far.
+class MyDrawerController : public Controller
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap shortProfile READ shortProfileMap NOTIFY changed)
+
+public:
+    explicit MyDrawerController(QObject *parent = nullptr) : Controller(parent) {}
+
+    // Empties the short profile (a visitor's drawer) and announces a change.
+    void onInit() override
+    {
+        m_shortProfile = {};
+        Q_EMIT changed();
+    }
+
+    const models::profile::Shortprofile &shortProfile() const { return m_shortProfile; }
+    QVariantMap shortProfileMap() const { return m_shortProfile.toMap(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    models::profile::Shortprofile m_shortProfile;
+};

@@ -1,0 +1,1 @@
+pexa_app_sources(SOURCES MyDrawerController.h ProfileController.h AccountRoutes.cpp)

@@ -1,0 +1,144 @@
+#include "core/pages/Initial/SplashState.h"
+
+#include "account/MyDrawerController.h"
+#include "account/ProfileController.h"
+#include "core/Controller/ConnectionManagerController.h"
+#include "core/Controller/MainController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/course/CourseController.h"
+#include "student/course/ZavLiveStreamingController.h"
+#include "student/home/HomeController.h"
+#include "teacher/home/HomeTeacherController.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcSplash, "pexa.splash")
+
+namespace {
+int g_appearance = 0;
+bool g_running = false;
+
+const QStringList kLevelKeys = {QStringLiteral("sectionData"), QStringLiteral("unvData"), QStringLiteral("subjectData")};
+
+// A stored value must have the kind it is read as.
+QVariant stored(LocalStorageService &storage, const QString &key, QMetaType::Type kind)
+{
+    const QVariant v = storage.getFromDisk(key);
+    if (v.isValid() && v.metaType().id() != kind && !(kind == QMetaType::LongLong && v.metaType().id() == QMetaType::Int))
+        throw StartupError(QStringLiteral("stored %1 has the wrong kind").arg(key).toStdString());
+    return v;
+}
+}
+
+SplashState::SplashState(QObject *parent) : QObject(parent) {}
+
+int SplashState::appearance() { return g_appearance; }
+
+void SplashState::start()
+{
+    registerControllers();
+    const int mine = ++g_appearance;
+    // Not cancelled when the page goes away; a newer appearance makes it stale.
+    QTimer::singleShot(kDelayMs, &ControllerRegistry::instance(), [mine] { decide(mine); });
+}
+
+void SplashState::retry()
+{
+    if (g_running)
+        return;
+    decide(g_appearance);
+}
+
+void SplashState::registerControllers()
+{
+    auto &r = ControllerRegistry::instance();
+    r.put(new HomeController);
+    r.put(new HomeTeacherController);
+    r.put(new MyDrawerController);
+    r.put(new ProfileController);
+    r.put(new MainController);
+}
+
+QCoro::Task<bool> SplashState::decide(int appearance)
+{
+    if (appearance != g_appearance || g_running)
+        co_return false;
+    g_running = true;
+    auto &registry = ControllerRegistry::instance();
+    auto *main = registry.find<MainController>();
+    main->setDecisionFailed(false);
+    auto &c = constans();
+    QString page;
+    try {
+        auto &storage = locator().get<LocalStorageService>();
+        auto live = main->initState();
+        co_await std::move(live);
+        c.setBaseUrl(main->liveLink());
+        auto version = main->initVersionState();
+        co_await std::move(version);
+
+        c.setDeviceNumber(stored(storage, QStringLiteral("device_number"), QMetaType::QString).toString());
+        c.setRoleId(stored(storage, QStringLiteral("role_id"), QMetaType::LongLong).toInt());
+        c.setToken(stored(storage, QStringLiteral("token"), QMetaType::QString).toString());
+        c.setSavedPassword(stored(storage, QStringLiteral("password"), QMetaType::QString).toString());
+
+        if (!storage.getFromDisk(QStringLiteral("isCleared")).isValid()) {
+            for (const auto &key : kLevelKeys)
+                storage.removeFromDisk(key);
+            storage.saveToDisk(QStringLiteral("isCleared"), true);
+        }
+        models::profile::SelectedSections *levels[] = {&c.sectionData, &c.unvData, &c.subjectData};
+        for (int i = 0; i < 3; ++i) {
+            auto read = models::profile::readStoredSelection(storage.getFromDisk(kLevelKeys[i]));
+            if (!read.ok())
+                throw StartupError((kLevelKeys[i] + QStringLiteral(": ") + read.error).toStdString());
+            *levels[i] = *read.value;
+        }
+
+        if (c.deviceNumber().isEmpty()) {
+            auto device = main->generateDeviceNumber();
+            co_await std::move(device);
+        }
+        auto connectivity = registry.find<ConnectionManagerController>()->getConnectivityType();
+        co_await std::move(connectivity);
+        registry.put(new CourseController);
+        registry.put(new ZavLiveStreamingController);
+        registry.find<MyDrawerController>()->onInit();
+        auto sections = registry.find<HomeController>()->getSections();
+        co_await std::move(sections);
+        auto numbers = main->getNumbersHistory();
+        co_await std::move(numbers);
+        registry.find<MyDrawerController>()->onInit();
+        page = firstPage();
+    } catch (const std::exception &e) {
+        qCWarning(lcSplash).noquote() << "start-up decision failed:" << e.what();
+    }
+    g_running = false;
+    if (page.isEmpty()) {
+        main->setDecisionFailed(true);
+        showCustomSnackBar(translate(QStringLiteral("startupFailed")));
+        co_return false;
+    }
+    Router::instance().offAllNamed(page);
+    co_return true;
+}
+
+QString SplashState::firstPage()
+{
+    auto &c = constans();
+    if (ControllerRegistry::instance().find<MainController>()->updateOffered())
+        return QStringLiteral("/Versioning");
+    c.setAfter403Res(false);
+    if (c.anySelectionEmpty() && c.roleId() == 0) {
+        c.setIsSplash(true);
+        return QStringLiteral("/InitialSettings");
+    }
+    return c.roleId() == 2 ? QStringLiteral("/HomePageTeacher") : QStringLiteral("/home");
+}

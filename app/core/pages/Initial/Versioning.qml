@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// The update page: download the new version; skip it only when it is optional.
+Rectangle {
+    id: page
+    objectName: "versioningPage"
+    color: "#E6E9F0"
+    readonly property var main: Registry.find("MainController")
+    readonly property real w: width > 0 ? width : 1280
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: actions.height + 40
+        contentHeight: column.height
+        clip: true
+        Column {
+            id: column
+            width: parent.width
+            spacing: page.w / 60
+            topPadding: page.w / 20
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: "qrc:/assets/images/pexa_logo.svg"
+                width: page.w / 5
+                height: width / 2
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+            }
+            Label {
+                objectName: "updateTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Translation.t("UpdateApplicationNow")
+                font.family: Constans.getFont()
+                font.weight: Font.DemiBold
+                font.pixelSize: page.w / 40
+            }
+            Label {
+                objectName: "updateSubtitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Translation.t("newReleaseIsWaitingForYou")
+                font.family: Constans.getFont()
+                font.pixelSize: page.w / 60
+            }
+        }
+    }
+
+    Column {
+        id: actions
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        spacing: 16
+        AppButton {
+            id: download
+            objectName: "downloadButton"
+            width: page.w / 4
+            height: page.w / 25
+            implicitWidth: width
+            backgroundColor: "#1D377F"
+            child: Row {
+                spacing: 10
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/assets/images/download.svg"
+                    width: download.height / 2
+                    height: width
+                    sourceSize.width: width
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Translation.t("downloadNow")
+                    color: "white"
+                    font.bold: true
+                    font.family: Constans.getFont()
+                    font.pixelSize: page.w / 70
+                }
+            }
+            onClicked: if (page.main) page.main.openDownloadLink()
+        }
+        Label {
+            objectName: "skipButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.main !== null && page.main.canSkip
+            text: Translation.t("Skip")
+            font.bold: true
+            font.family: Constans.getFont()
+            font.pixelSize: page.w / 70
+            horizontalAlignment: Text.AlignHCenter
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: page.main.skipUpdate()
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+#include "core/services/AuthService.h"
+
+#include "account/ProfileController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAuth, "pexa.auth")
+
+namespace {
+const QString kPlatform = QStringLiteral("Windows");
+
+QJsonObject dataOf(const QJsonValue &reply) { return reply.toObject().value(QStringLiteral("data")).toObject(); }
+
+bool inactive(const QJsonObject &data)
+{
+    const QJsonValue active = data.value(QStringLiteral("active"));
+    return active.isDouble() && active.toInt() == 0;
+}
+
+// The Verification page for an account whose phone is not verified yet.
+void toVerification(LocalStorageService &storage, const QJsonObject &data)
+{
+    storage.saveToDisk(QStringLiteral("myId"), data.value(QStringLiteral("id")).toVariant());
+    Router::instance().toNamed(QStringLiteral("/Verification"), {{QStringLiteral("countdown"), 0}});
+}
+
+void readUser(const QJsonObject &data)
+{
+    auto user = models::readQJson<models::profile::User>(data);
+    if (user.ok())
+        constans().userMain = std::move(*user.value);
+    else
+        qCWarning(lcAuth).noquote() << "user record unreadable:" << user.error;
+}
+}
+
+AuthService::AuthService() : m_storage(locator().get<LocalStorageService>()) {}
+
+QString AuthService::bareCode(const QString &phoneCode)
+{
+    const int plus = phoneCode.indexOf(QLatin1Char('+'));
+    return plus < 0 ? phoneCode : phoneCode.mid(plus + 1);
+}
+
+bool AuthService::succeeded(const QJsonValue &reply)
+{
+    return reply.toObject().value(QStringLiteral("success")).toBool() == true;
+}
+
+void AuthService::storeSignIn(const QJsonObject &data)
+{
+    readUser(data);
+    for (const auto &[key, field] : {std::pair{"token", "token"}, {"myId", "id"}, {"role_id", "role_id"}}) {
+        const QJsonValue v = data.value(QLatin1String(field));
+        if (!v.isUndefined() && !v.isNull())
+            m_storage.saveToDisk(QLatin1String(key), v.isDouble() ? QVariant(qint64(v.toDouble())) : v.toVariant());
+    }
+    if (data.contains(QStringLiteral("token")))
+        constans().setToken(data.value(QStringLiteral("token")).toString());
+}
+
+void AuthService::routeByRole(const QJsonObject &data)
+{
+    const bool student = data.value(QStringLiteral("role_id")).toInt() == 3;
+    Router::instance().offAllNamed(student ? QStringLiteral("/home") : QStringLiteral("/HomePageTeacher"));
+}
+
+void AuthService::storePhone(const QString &phone, const QString &phoneCode)
+{
+    m_storage.saveToDisk(QStringLiteral("phone"), phone);
+    m_storage.saveToDisk(QStringLiteral("phone_code"), phoneCode);
+}
+
+QCoro::Task<bool> AuthService::sendCode(QString path, QJsonObject body, bool login)
+{
+    NetworkService net;
+    auto task = login ? net.postwithtoken(path, body, ApiType::LoginWithOtp) : net.postwithtoken(path, body);
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply || !succeeded(*reply))
+        co_return false;
+    if (!m_storage.getFromDisk(QStringLiteral("device_number")).isValid())
+        m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    Router::instance().toNamed(QStringLiteral("/Verification"),
+                               {{QStringLiteral("mode"), login},
+                                {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
+    co_return true;
+}
+
+QCoro::Task<bool> AuthService::registerOtpSend(QString phone, QString phoneCode)
+{
+    auto task = sendCode(QStringLiteral("register_otp_send"),
+                         {{QStringLiteral("phone"), phone},
+                          {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                          {QStringLiteral("device_number"), constans().deviceNumber()},
+                          {QStringLiteral("platform"), kPlatform}},
+                         false);
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<bool> AuthService::loginOtpSend(QString phone, QString phoneCode)
+{
+    auto task = sendCode(QStringLiteral("login_otp_send"),
+                         {{QStringLiteral("phone"), phone},
+                          {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                          {QStringLiteral("device_number"), constans().deviceNumber()}},
+                         true);
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<bool> AuthService::loginOtpVerify(QString code, QString phone, QString phoneCode)
+{
+    NetworkService net;
+    auto task = net.postwithtoken(QStringLiteral("login_otp_verify"),
+                                  {{QStringLiteral("phone"), phone},
+                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                   {QStringLiteral("device_number"), constans().deviceNumber()},
+                                   {QStringLiteral("code"), code},
+                                   {QStringLiteral("device_token"), constans().guestToken()},
+                                   {QStringLiteral("platform"), kPlatform}});
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply || !succeeded(*reply)) {
+        // The phone is kept for the next try; a code the server refused is not.
+        storePhone(phone, phoneCode);
+        co_return false;
+    }
+    const QJsonObject data = dataOf(*reply);
+    if (inactive(data)) {
+        toVerification(m_storage, data);
+    } else {
+        storeSignIn(data);
+        routeByRole(data);
+    }
+    co_return true;
+}
+
+QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QString phoneCode)
+{
+    NetworkService net;
+    auto task = net.postwithtoken(QStringLiteral("register_otp_verify"),
+                                  {{QStringLiteral("phone"), phone},
+                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                   {QStringLiteral("device_number"), constans().deviceNumber()},
+                                   {QStringLiteral("code"), code}});
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply)
+        co_return;
+    if (!succeeded(*reply)) {
+        showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
+        co_return;
+    }
+    storePhone(phone, phoneCode);
+    m_storage.saveToDisk(QStringLiteral("code"), code);
+    Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));
+}
+
+QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName, QString firstName, QString lastName,
+                                                QString password, QString phone, QString phoneCode)
+{
+    const auto &c = constans();
+    NetworkService net;
+    auto task = net.postwithtoken(QStringLiteral("register_with_code"),
+                                  {{QStringLiteral("first_name"), firstName},
+                                   {QStringLiteral("father_name"), fatherName},
+                                   {QStringLiteral("last_name"), lastName},
+                                   {QStringLiteral("password"), password},
+                                   {QStringLiteral("device_number"), c.deviceNumber()},
+                                   {QStringLiteral("code"), code},
+                                   {QStringLiteral("device_token"), c.guestToken()},
+                                   {QStringLiteral("phone"), phone},
+                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                   {QStringLiteral("first_category_id"), c.sectionData.id.value_or(0)},
+                                   {QStringLiteral("second_category_id"), c.unvData.id.value_or(0)},
+                                   {QStringLiteral("third_category_id"), c.subjectData.id.value_or(0)}});
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply || !succeeded(*reply))
+        co_return false;
+    const QJsonObject data = dataOf(*reply);
+    if (inactive(data)) {
+        toVerification(m_storage, data);
+        co_return true;
+    }
+    storeSignIn(data);
+    storePhone(phone, phoneCode);
+    m_storage.saveToDisk(QStringLiteral("password"), password);
+    constans().setSavedPassword(password);
+    if (data.value(QStringLiteral("role_id")).toInt() == 3)
+        Router::instance().offAllNamed(m_storage.getFromDisk(QStringLiteral("sectionData")).isValid()
+                                           ? QStringLiteral("/home")
+                                           : QStringLiteral("/InitialSettings"));
+    else
+        Router::instance().offAllNamed(QStringLiteral("/HomePageTeacher"));
+    co_return true;
+}
+
+QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString phone, QString phoneCode, bool savePassword)
+{
+    NetworkService net;
+    auto task = net.postwithtoken(QStringLiteral("login"),
+                                  {{QStringLiteral("phone"), phone},
+                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                   {QStringLiteral("password"), password},
+                                   {QStringLiteral("saved_password"), savePassword},
+                                   {QStringLiteral("device_number"), constans().deviceNumber()},
+                                   {QStringLiteral("device_token"), constans().guestToken()},
+                                   {QStringLiteral("platform"), kPlatform}},
+                                  ApiType::LoginWithPassword);
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply || !succeeded(*reply))
+        co_return false;
+    if (savePassword) {
+        constans().setSavedPassword(password);
+        m_storage.saveToDisk(QStringLiteral("password"), password);
+    }
+    const QJsonObject data = dataOf(*reply);
+    if (inactive(data) && data.value(QStringLiteral("role_id")).toInt() == 3) {
+        toVerification(m_storage, data);
+        co_return true;
+    }
+    storeSignIn(data);
+    storePhone(phone, phoneCode);
+    routeByRole(data);
+    co_return true;
+}
+
+QCoro::Task<bool> AuthService::changePassword(QString newPassword)
+{
+    NetworkService net;
+    auto task = net.postwithtoken(QStringLiteral("user/change_password"), {{QStringLiteral("new_password"), newPassword}});
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply || !succeeded(*reply))
+        co_return false;
+    Router::instance().back();
+    readUser(dataOf(*reply));
+    showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString(), false);
+    co_return true;
+}
+
+QCoro::Task<> AuthService::deleteMyAccount()
+{
+    NetworkService net;
+    auto task = net.getwithToken(QStringLiteral("user/delete_my_account"));
+    const NetworkService::Result reply = co_await std::move(task);
+    if (!reply)
+        co_return;
+    if (!succeeded(*reply)) {
+        // The client shows a plain `success: false`; anything else unclear is shown here.
+        if (!reply->toObject().value(QStringLiteral("success")).isBool())
+            showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
+        co_return;
+    }
+    if (NetworkService::hooks().sessionCleared)
+        NetworkService::hooks().sessionCleared();
+    auto clear = m_storage.clearStorage();
+    co_await std::move(clear);
+    auto &c = constans();
+    c.setToken({});
+    c.setDeviceNumber({});
+    c.setSavedPassword({});
+    c.setRoleId(0);
+    if (ControllerRegistry::instance().isRegistered<ProfileController>())
+        ControllerRegistry::instance().find<ProfileController>()->onInit();
+    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/state/Controller.h"
+
+// The live broadcast's state; its operations come with the broadcast screen.
+class ZavLiveStreamingController : public Controller
+{
+    Q_OBJECT
+public:
+    explicit ZavLiveStreamingController(QObject *parent = nullptr) : Controller(parent) {}
+};

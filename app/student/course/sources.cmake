@@ -1,0 +1,1 @@
+pexa_app_sources(SOURCES CourseController.h ZavLiveStreamingController.h)

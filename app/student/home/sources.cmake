@@ -1,0 +1,1 @@
+pexa_app_sources(SOURCES HomeController.h HomeController.cpp HomeRoutes.cpp)

@@ -1,0 +1,6 @@
+#include "core/router/RouteTable.h"
+
+// Until the page is built the route holds a placeholder naming it.
+PEXA_ROUTES(
+    RouteDef{QStringLiteral("/HomePageTeacher"), RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}},
+)

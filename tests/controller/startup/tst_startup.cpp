@@ -1,0 +1,242 @@
+#include "StartupFixture.h"
+
+#include "core/Controller/MainController.h"
+#include "core/pages/Initial/SplashState.h"
+#include "core/router/Router.h"
+#include "core/services/KeyValueStore.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+QJsonObject versionRecord(const QJsonValue &required)
+{
+    QJsonObject o{{"required", required},
+                  {"app_windows_direct_link", "https://downloads.example.com/pexa.exe"},
+                  {"max_queue_upload", "104857600"},
+                  {"show_telmo", 1},
+                  {"title", "Made by"},
+                  {"url", "https://example.com"}};
+    for (const char *k : {"play_pip_js", "check_pip_js", "hide_pip_button", "show_pip_button", "hide_pip_button_and_disable",
+                          "show_pip_button_and_enable", "hide_pip_if_video_loading", "progress_bar_js",
+                          "progress_bar_alter_js", "hide_debug_js", "replay_button_js", "caption_button_js",
+                          "transcript_button_js", "pause_click_button_js", "hide_progress_bar"})
+        o.insert(QLatin1String(k), QStringLiteral("/*%1*/").arg(QLatin1String(k)));
+    return o;
+}
+
+QJsonObject envelope(const QJsonValue &data) { return QJsonObject{{"success", true}, {"message", ""}, {"data", data}}; }
+
+QString selection(const QString &ar, const QString &en, int id)
+{
+    models::profile::SelectedSections s;
+    s.title = Name{ar, en};
+    s.id = id;
+    return models::profile::storedSelection(s);
+}
+}
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+    StartupFixture f;
+
+    bool decide()
+    {
+        SplashState::registerControllers();
+        return QCoro::waitFor(SplashState::decide(SplashState::appearance()));
+    }
+    MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init() { f.init(); }
+    void cleanup() { f.cleanup(); }
+
+    void firstPage_data()
+    {
+        QTest::addColumn<QString>("stored");   // "", "levels", "arabicOnly"
+        QTest::addColumn<int>("role");         // -1: nothing stored
+        QTest::addColumn<QJsonValue>("required");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("page");
+
+        QTest::newRow("first start") << "" << -1 << QJsonValue(2) << "ar" << "/InitialSettings";
+        QTest::newRow("optional update, first start") << "" << -1 << QJsonValue(0) << "ar" << "/Versioning";
+        QTest::newRow("compulsory update, student") << "levels" << 3 << QJsonValue(1) << "ar" << "/Versioning";
+        QTest::newRow("teacher without levels") << "" << 2 << QJsonValue(2) << "ar" << "/HomePageTeacher";
+        QTest::newRow("visitor with three levels") << "levels" << 0 << QJsonValue(2) << "ar" << "/home";
+        QTest::newRow("student without levels") << "" << 3 << QJsonValue(2) << "ar" << "/home";
+        QTest::newRow("arabic-only title, English") << "arabicOnly" << 0 << QJsonValue(2) << "en" << "/InitialSettings";
+        QTest::newRow("arabic-only title, Arabic") << "arabicOnly" << 0 << QJsonValue(2) << "ar" << "/home";
+        QTest::newRow("required as text is no update") << "levels" << 3 << QJsonValue("1") << "ar" << "/home";
+    }
+
+    void firstPage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, role);
+        QFETCH(QJsonValue, required);
+        QFETCH(QString, lang);
+        QFETCH(QString, page);
+
+        LanguageStore::instance().setLang(lang);
+        auto &s = f.storage();
+        if (!stored.isEmpty()) {
+            s.saveToDisk("isCleared", true);
+            const bool arabicOnly = stored == "arabicOnly";
+            s.saveToDisk("sectionData", selection("قسم", arabicOnly ? "" : "Section", 1));
+            s.saveToDisk("unvData", selection("جامعة", "University", 11));
+            s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
+        }
+        if (role >= 0) {
+            s.saveToDisk("isCleared", true);
+            s.saveToDisk("role_id", role);
+            s.saveToDisk("device_number", "DEV-000777");
+        }
+        QVERIFY(f.script("version", envelope(versionRecord(required))));
+
+        QVERIFY(decide());
+        QCOMPARE(Router::instance().current(), page);
+        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(constans().isSplash(), page == "/InitialSettings");
+        QVERIFY(s.getBool("isCleared"));
+        QCOMPARE(constans().baseUrl(), f.server.restRoot());
+        QVERIFY(ControllerRegistry::instance().isRegistered<CourseController>());
+        QVERIFY(!ControllerRegistry::instance().find<HomeController>()->sections().isEmpty());
+
+        // A device number is fetched only when none is stored; the phone history uses it.
+        const bool fresh = role < 0;
+        QCOMPARE(f.requestsTo("generate_device_number").size(), fresh ? 1 : 0);
+        const QString device = fresh ? QStringLiteral("DEV-000001") : QStringLiteral("DEV-000777");
+        QCOMPARE(s.getString("device_number"), device);
+        QCOMPARE(constans().deviceNumber(), device);
+        const QJsonArray history = f.requestsTo("phone_numbers");
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].toObject().value("query").toString(), "device_number=" + device);
+        if (fresh) {
+            QCOMPARE(main()->numberHistory().phoneNumbers, (QList<QString>{"55501234", "55509876"}));
+            QVERIFY(!s.getFromDisk("sectionData").isValid());
+        }
+    }
+
+    void firstStartDropsOldSelections()
+    {
+        f.storage().saveToDisk("sectionData", selection("قسم", "Section", 1));
+        QVERIFY(decide());
+        QVERIFY(!f.storage().getFromDisk("sectionData").isValid());
+        QCOMPARE(Router::instance().current(), "/InitialSettings");
+    }
+
+    void versionRecordRules_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value"); // undefined: the key is removed
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("quota as number") << "max_queue_upload" << QJsonValue(104857600) << true;
+        QTest::newRow("quota as text") << "max_queue_upload" << QJsonValue("104857600") << true;
+        QTest::newRow("quota not whole") << "max_queue_upload" << QJsonValue(1.5) << false;
+        QTest::newRow("quota missing") << "max_queue_upload" << QJsonValue(QJsonValue::Undefined) << false;
+        QTest::newRow("script missing") << "play_pip_js" << QJsonValue(QJsonValue::Undefined) << false;
+        QTest::newRow("unkept script as number") << "show_pip_button" << QJsonValue(3) << false;
+        QTest::newRow("interval as number") << "hide_progress_bar_interval" << QJsonValue(3) << false;
+        QTest::newRow("hide_progress_bar missing") << "hide_progress_bar" << QJsonValue(QJsonValue::Undefined) << true;
+        QTest::newRow("show_telmo missing") << "show_telmo" << QJsonValue(QJsonValue::Undefined) << true;
+    }
+
+    void versionRecordRules()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, accepted);
+        QJsonObject record = versionRecord(2);
+        if (value.isUndefined())
+            record.remove(key);
+        else
+            record.insert(key, value);
+        MainController m;
+        bool thrown = false;
+        try {
+            m.readVersionRecord(record);
+        } catch (const StartupError &) {
+            thrown = true;
+        }
+        QCOMPARE(!thrown, accepted);
+        if (!accepted)
+            return;
+        QCOMPARE(constans().maxQueueUpload(), 104857600);
+        QCOMPARE(constans().uploadBudget(), 104857600);
+        if (key == "hide_progress_bar")
+            QVERIFY(constans().hideProgressBar().contains(
+                "getElementsByClassName(\"ControlBar_module_controlBarWrapper__8e4f3f28\")"));
+        else
+            QCOMPARE(constans().hideProgressBar(), "/*hide_progress_bar*/");
+        QCOMPARE(constans().makerLinkShown(), key == "show_telmo" ? "null" : "1");
+    }
+
+    void failureStaysAndRetries_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("body");
+        QTest::addColumn<int>("status");
+
+        QJsonObject noScript = versionRecord(2);
+        noScript.remove("check_pip_js");
+        QTest::newRow("version key missing") << "version" << QJsonValue(envelope(noScript)) << 200;
+        QTest::newRow("live link not https")
+            << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}, {"live_link", "http://example.com/public/api/"}})) << 200;
+        QTest::newRow("live link missing") << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}})) << 200;
+        QTest::newRow("sections fail") << "sections" << QJsonValue(QJsonValue::Null) << 500;
+    }
+
+    void failureStaysAndRetries()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, body);
+        QFETCH(int, status);
+        if (body.isNull())
+            QVERIFY(f.server.script(QJsonObject{{"path", path}, {"status", status}, {"raw", "oops"}}));
+        else
+            QVERIFY(f.script(path, body, status));
+        const QString root = constans().baseUrl();
+
+        QVERIFY(!decide());
+        QCOMPARE(Router::instance().current(), QString()); // still the splash page
+        QVERIFY(main()->decisionFailed());
+        QVERIFY(f.shown().contains(translate("startupFailed")));
+        if (path == "version/is_live")
+            QCOMPARE(constans().baseUrl(), root);
+
+        // The script answered once; the retry goes through.
+        SplashState state;
+        state.retry();
+        QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
+        QVERIFY(!main()->decisionFailed());
+    }
+
+    void aStaleTimerDoesNothing()
+    {
+        SplashState::registerControllers();
+        const int old = SplashState::appearance();
+        SplashState page;
+        page.start(); // a newer appearance
+        QVERIFY(!QCoro::waitFor(SplashState::decide(old)));
+        QVERIFY(f.requestsTo("version/is_live").isEmpty());
+        QVERIFY(QCoro::waitFor(SplashState::decide(SplashState::appearance())));
+        QCOMPARE(f.requestsTo("version/is_live").size(), 1);
+    }
+
+    void tempFolderExists()
+    {
+        SplashState::registerControllers();
+        QVERIFY(QDir(QDir::tempPath()).exists("my_app"));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
