@@ -31,6 +31,62 @@ Q_LOGGING_CATEGORY(lcNet, "pexa.net")
 
 using namespace std::chrono_literals;
 
+
+JsonBody::JsonBody(std::initializer_list<std::pair<QString, QJsonValue>> fields)
+{
+    for (const auto &f : fields)
+        insert(f.first, f.second);
+}
+
+JsonBody::JsonBody(const QJsonObject &object)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        insert(it.key(), it.value());
+}
+
+void JsonBody::insert(const QString &key, const QJsonValue &value)
+{
+    for (auto &f : m_fields) {
+        if (f.first == key) {
+            f.second = value;
+            return;
+        }
+    }
+    m_fields.push_back({key, value});
+}
+
+QStringList JsonBody::keys() const
+{
+    QStringList k;
+    for (const auto &f : m_fields)
+        k << f.first;
+    return k;
+}
+
+QJsonObject JsonBody::toObject() const
+{
+    QJsonObject o;
+    for (const auto &f : m_fields)
+        o.insert(f.first, f.second);
+    return o;
+}
+
+QByteArray JsonBody::toJson() const
+{
+    // Each key and value is written by the JSON writer as a one-element list.
+    const auto written = [](const QJsonValue &v) {
+        const QByteArray list = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        return list.mid(1, list.size() - 2);
+    };
+    QByteArray out = "{";
+    for (const auto &f : m_fields) {
+        if (out.size() > 1)
+            out += ',';
+        out += written(f.first) + ':' + written(f.second);
+    }
+    return out + '}';
+}
+
 namespace {
 NetworkService::Wait &retryWait()
 {
@@ -382,13 +438,13 @@ QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, QJsonObject body,
+QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, JsonBody body,
                                                                   std::optional<ApiType> apiType, bool showPopupMessage)
 {
     preamble(path);
     const QUrl url = address(path);
     m_log.wtf(loggableAddress(url));
-    auto task = send("POST", request(url, identitySet(true), false), QJsonDocument(body).toJson(QJsonDocument::Compact),
+    auto task = send("POST", request(url, identitySet(true), false), body.toJson(),
                      nullptr, 0ms);
     const Reply r = co_await std::move(task);
     if (!r.arrived())

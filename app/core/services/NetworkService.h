@@ -24,6 +24,24 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QHttpMultiPart;
 
+// A JSON request body that keeps its keys in the order given (QJsonObject
+// sorts them); a QJsonObject converts to one in its own order.
+class JsonBody
+{
+public:
+    JsonBody() = default;
+    JsonBody(std::initializer_list<std::pair<QString, QJsonValue>> fields);
+    JsonBody(const QJsonObject &object);
+
+    void insert(const QString &key, const QJsonValue &value);
+    QStringList keys() const;
+    QJsonObject toObject() const;
+    QByteArray toJson() const;
+
+private:
+    QList<std::pair<QString, QJsonValue>> m_fields;
+};
+
 // A multipart form: text fields and files streamed from disk.
 class MultipartForm
 {
@@ -67,7 +85,7 @@ public:
 
     QCoro::Task<QJsonValue> get(QString path);
     QCoro::Task<Result> getwithToken(QString path);
-    QCoro::Task<Result> postwithtoken(QString path, QJsonObject body, std::optional<ApiType> apiType = std::nullopt,
+    QCoro::Task<Result> postwithtoken(QString path, JsonBody body, std::optional<ApiType> apiType = std::nullopt,
                                       bool showPopupMessage = false);
     QCoro::Task<QJsonValue> postListwithtoken(QString path, Fields fields);
     QCoro::Task<QJsonValue> dioPost(QString path, QVariantMap fields);

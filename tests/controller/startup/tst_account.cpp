@@ -6,6 +6,7 @@
 #include "core/services/KeyValueStore.h"
 #include "core/services/ServiceRegistration.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -204,6 +205,15 @@ private Q_SLOTS:
                                    {"first_category_id", 1}, {"second_category_id", 11}, {"third_category_id", 111}};
         QCOMPARE(body.size(), 12);
         QCOMPARE(body, expected);
+        // The fields go out in the order the server documents.
+        const QString raw = requests[0].toObject().value("body").toString();
+        QStringList order;
+        static const QRegularExpression keyRe(QStringLiteral("\"([a-z_]+)\":"));
+        for (auto it = keyRe.globalMatch(raw); it.hasNext();)
+            order << it.next().captured(1);
+        QCOMPARE(order, (QStringList{"first_name", "father_name", "last_name", "password", "device_number", "code",
+                                     "device_token", "phone", "phone_code", "first_category_id", "second_category_id",
+                                     "third_category_id"}));
         QCOMPARE(Router::instance().current(), route);
         QVERIFY(stored("token").toString().startsWith("student-token-"));
         QCOMPARE(stored("role_id").toInt(), 3);
