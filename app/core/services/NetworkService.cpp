@@ -388,6 +388,23 @@ namespace {
 bool isDecoded(int status) { return status >= 200 && status <= 219; }
 }
 
+QCoro::Task<bool> NetworkService::handleSessionStatus(int status)
+{
+    switch (status) {
+    case 403:
+        co_await statusCode403();
+        co_return true;
+    case 410:
+        statusCode410();
+        co_return true;
+    case 411:
+        statusCode411();
+        co_return true;
+    default:
+        co_return false;
+    }
+}
+
 bool NetworkService::showIfFailed(const QJsonValue &result)
 {
     const QJsonObject o = result.toObject();
@@ -417,23 +434,15 @@ QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
     const QUrl url = address(path);
     auto task = sendWithRetries(path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), true);
     const Reply r = co_await std::move(task);
-    Result result;
-    switch (r.status) {
-    case 403:
-        co_await statusCode403();
+    auto session = handleSessionStatus(r.status);
+    const bool handled = co_await std::move(session);
+    if (handled)
         co_return std::nullopt;
-    case 405:
+    if (r.status == 405) {
         showCustomSnackBar(decodeJson(r.body).toObject().value(QLatin1String("message")).toString());
         co_return std::nullopt;
-    case 410:
-        statusCode410();
-        co_return std::nullopt;
-    case 411:
-        statusCode411();
-        co_return std::nullopt;
-    default:
-        result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
     }
+    Result result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
     showIfFailed(*result);
     co_return result;
 }
@@ -450,19 +459,14 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
     if (!r.arrived())
         throw ApiException::noInternet();
 
+    auto session = handleSessionStatus(r.status);
+    const bool handled = co_await std::move(session);
+    if (handled)
+        co_return std::nullopt;
     Result result;
     switch (r.status) {
     case 443:
         showLoginDialog(apiType);
-        co_return std::nullopt;
-    case 403:
-        co_await statusCode403();
-        co_return std::nullopt;
-    case 410:
-        statusCode410();
-        co_return std::nullopt;
-    case 411:
-        statusCode411();
         co_return std::nullopt;
     case 420:
         Router::instance().toNamed(QStringLiteral("/Verification"),
@@ -506,14 +510,12 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
         throw ApiException::noInternet();
 
     QJsonValue result = decodeJson(r.body);
-    if (isDecoded(r.status))
+    if (isDecoded(r.status)) {
         result = returnResponse(r);
-    else if (r.status == 403)
-        co_await statusCode403();
-    else if (r.status == 410)
-        statusCode410();
-    else if (r.status == 411)
-        statusCode411();
+    } else {
+        auto session = handleSessionStatus(r.status); // the decoded body is still returned
+        co_await std::move(session);
+    }
     showIfFailed(result);
     co_return result;
 }

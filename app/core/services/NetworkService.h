@@ -95,6 +95,8 @@ public:
 
     // The 403/410/411 handlers (also used by the other request operations).
     QCoro::Task<> statusCode403();
+    // 403, 410 and 411: the handler runs; true when the status was one of them.
+    QCoro::Task<bool> handleSessionStatus(int status);
     void statusCode410();
     void statusCode411();
 
