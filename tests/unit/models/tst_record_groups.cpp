@@ -137,6 +137,10 @@ private Q_SLOTS:
         row("home: date in UTC", "home.json", "", "", "", "/courses/0/created_at", "\"2025-01-05T10:00:00.000Z\"");
         row("home: date with blank, local", "home.json", "", "", "", "/courses/0/updated_at",
             "\"2025-01-06T09:30:00.000\"");
+        row("home: date alone", "home.json", "/courses/0/created_at", "\"2025-01-05\"", "",
+            "/courses/0/created_at", "\"2025-01-05T00:00:00.000\"");
+        row("home: date with zone", "home.json", "/courses/0/created_at", "\"2025-01-05T10:00:00+03:00\"", "",
+            "/courses/0/created_at", "\"2025-01-05T10:00:00.000+03:00\"");
         row("home: date not a date", "home.json", "/courses/0/created_at", "\"soon\"", "courses[0].created_at");
         row("home: date as number", "home.json", "/courses/0/created_at", "20250105", "courses[0].created_at");
         row("home: media element not object", "home.json", "/courses/0/media/0", "5", "courses[0].media[0]");
