@@ -1,10 +1,8 @@
 #include "models/CartModels.h"
 
-
 namespace models::cart {
 
 using namespace ::models::rules;
-
 
 const Schema<Service> &Service::schema()
 {
@@ -26,7 +24,7 @@ const Schema<Service> &Service::schema()
         checked<Service, Int>("is_locked"),
         checked<Service, Int>("is_purchased"),
     },
-    {"id", "description", "name", "price", "is_online", "active", "course_id", "course_name", 
+    {"id", "description", "name", "price", "is_online", "active", "course_id", "course_name",
      "discount_percentage", "can_change"}};
     return s;
 }
@@ -71,10 +69,10 @@ const Schema<Course> &Course::schema()
         checked<Course, Int>("is_locked"),
         checked<Course, Int>("show_order"),
     },
-    {"id", "pre_classes_order_ids", "pre_classes_discount", "total_course_price", "name", 
-     "description", "price", "price_after_discount", "teacher_id", "intro_video", "whatsapp_link", 
-     "second_category_id", "third_category_id", "first_category_id", "semester_id", "parent_id", 
-     "active", "is_featured", "is_recommended", "add_ons", "discount_percentage", "has_media", 
+    {"id", "pre_classes_order_ids", "pre_classes_discount", "total_course_price", "name",
+     "description", "price", "price_after_discount", "teacher_id", "intro_video", "whatsapp_link",
+     "second_category_id", "third_category_id", "first_category_id", "semester_id", "parent_id",
+     "active", "is_featured", "is_recommended", "add_ons", "discount_percentage", "has_media",
      "media", "is_purchased"}};
     return s;
 }
@@ -100,8 +98,8 @@ const Schema<Lecture> &Lecture::schema()
         field<&Lecture::subCourseName, NameL>("sub_course_name"),
         field<&Lecture::discountPercentage, Text>("discount_percentage"),
     },
-    {"id", "name", "first_category_id", "second_category_id", "third_category_id", "semester_id", 
-     "course_id", "sub_course_id", "price", "parent_id", "active", "price_after_discount", 
+    {"id", "name", "first_category_id", "second_category_id", "third_category_id", "semester_id",
+     "course_id", "sub_course_id", "price", "parent_id", "active", "price_after_discount",
      "description", "course_name", "sub_course_name", "discount_percentage"}};
     return s;
 }
@@ -148,11 +146,10 @@ const Schema<CartModel> &CartModel::schema()
         field<&CartModel::freeShippingAmount, Text>("free_shipping_amount"),
         field<&CartModel::totalWithDebts, Text>("total_with_debts"),
     },
-    {"debts", "courses", "sub_courses", "lectures", "services", "notes", "pickup_locations", 
-     "sub_total", "discount", "total", "total_with_debts", "free_shipping_amount", "shipping_fee", 
+    {"debts", "courses", "sub_courses", "lectures", "services", "notes", "pickup_locations",
+     "sub_total", "discount", "total", "total_with_debts", "free_shipping_amount", "shipping_fee",
      "notes_store_total"}};
     return s;
 }
-
 
 } // namespace models::cart

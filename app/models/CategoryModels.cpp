@@ -1,10 +1,8 @@
 #include "models/CategoryModels.h"
 
-
 namespace models::category {
 
 using namespace ::models::rules;
-
 
 const Schema<DCategory> &DCategory::schema()
 {
@@ -74,6 +72,5 @@ const Schema<LockedCourses> &LockedCourses::schema()
     {whenPresent("courses"), "amount_to_pay", "order_id"}};
     return s;
 }
-
 
 } // namespace models::category

@@ -1,6 +1,5 @@
 #include "models/CourseDetailsModels.h"
 
-
 namespace models::course_details {
 
 using namespace ::models::rules;
@@ -36,7 +35,7 @@ const Schema<SubCourseLecture> &SubCourseLecture::schema()
         field<&SubCourseLecture::courseId, Int>("course_id"),
         field<&SubCourseLecture::subCourseId, Int>("sub_course_id"),
     },
-    {"id", "name", "price", "duration", "notes_count", "in_cart", "for_sale", "is_featured", 
+    {"id", "name", "price", "duration", "notes_count", "in_cart", "for_sale", "is_featured",
      "is_purchased", "course_id", "sub_course_id"}};
     return s;
 }
@@ -80,10 +79,10 @@ const Schema<SubCourse> &SubCourse::schema()
         field<&SubCourse::totalSubCoursePrice, Text>("total_sub_course_price"),
         field<&SubCourse::courseName, NameL>("course_name"),
     },
-    {"id", "for_sale", "is_purchased", "name", "is_blocked", "is_purchased_attendance", "is_locked", 
-     "price", "price_after_discount", "first_category_id", "second_category_id", "third_category_id", 
-     "semester_id", "course_id", "is_online", "parent_id", "active", "description", "in_cart", 
-     "lectures_count", "discount_percentage", "is_favorite", "has_attendance", "attendance_price", 
+    {"id", "for_sale", "is_purchased", "name", "is_blocked", "is_purchased_attendance", "is_locked",
+     "price", "price_after_discount", "first_category_id", "second_category_id", "third_category_id",
+     "semester_id", "course_id", "is_online", "parent_id", "active", "description", "in_cart",
+     "lectures_count", "discount_percentage", "is_favorite", "has_attendance", "attendance_price",
      "created_at", "updated_at", "deleted_at", "start_date", "end_date", "show_order"}};
     return s;
 }
@@ -135,15 +134,14 @@ const Schema<CourseDetails> &CourseDetails::schema()
         field<&CourseDetails::media, List<common::Media>>("media"),
         field<&CourseDetails::thumbnail, Text>("thumbnail"),
     },
-    {"id", "auto_intro", "for_sale", "whatsapp_link", "is_purchased", "name", "description", "price", 
-     "price_after_discount", "teacher_id", "intro_video", "second_category_id", "third_category_id", 
-     "first_category_id", "semester_id", "parent_id", "active", "is_featured", "is_recommended", 
-     "cart_count", "notes_total_price", "in_cart", "is_favorite", "terms_count", "subscribers_count", 
-     "duration", "teacher_first_name", "teacher_last_name", "teacher_image", "add_ons", "notes", 
-     "discount_percentage", "has_media", "services", "sub_courses", "media", "is_locked", 
+    {"id", "auto_intro", "for_sale", "whatsapp_link", "is_purchased", "name", "description", "price",
+     "price_after_discount", "teacher_id", "intro_video", "second_category_id", "third_category_id",
+     "first_category_id", "semester_id", "parent_id", "active", "is_featured", "is_recommended",
+     "cart_count", "notes_total_price", "in_cart", "is_favorite", "terms_count", "subscribers_count",
+     "duration", "teacher_first_name", "teacher_last_name", "teacher_image", "add_ons", "notes",
+     "discount_percentage", "has_media", "services", "sub_courses", "media", "is_locked",
      "thumbnail"}};
     return s;
 }
-
 
 } // namespace models::course_details

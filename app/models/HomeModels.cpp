@@ -1,10 +1,8 @@
 #include "models/HomeModels.h"
 
-
 namespace models::home {
 
 using namespace ::models::rules;
-
 
 const Schema<Notes> &Notes::schema()
 {
@@ -27,7 +25,7 @@ const Schema<Notes> &Notes::schema()
         field<&Notes::paid, Text>("paid"),
         field<&Notes::orderId, Int>("order_id"),
     },
-    {"id", "name", "price", "discount_percentage", "is_purchased", "description", "is_locked", 
+    {"id", "name", "price", "discount_percentage", "is_purchased", "description", "is_locked",
      "is_blocked", "active", "is_online", "course_id", "in_cart", "image"}};
     return s;
 }
@@ -46,7 +44,7 @@ const Schema<AddOn> &AddOn::schema()
         field<&AddOn::discountPercentage, Text>("discount_percentage"),
         field<&AddOn::id, Int>("id"),
     },
-    {"name", "description", "for_sale", "price", "is_online", "active", "course_id", 
+    {"name", "description", "for_sale", "price", "is_online", "active", "course_id",
      "discount_percentage", "id"}};
     return s;
 }
@@ -88,11 +86,11 @@ const Schema<Course> &Course::schema()
         field<&Course::hasMedia, YesNo>("has_media"),
         field<&Course::media, ListOrEmpty<common::Media>>("media"),
     },
-    {"id", "is_blocked", "is_locked", "is_purchased", "discount_percentage", "for_sale", 
-     "teacher_image", "name", "description", "price", "price_after_discount", "teacher_id", 
-     "second_category_id", "third_category_id", "first_category_id", "semester_id", "parent_id", 
-     "active", "is_featured", "is_recommended", "created_at", "updated_at", "second_category_name", 
-     "teacher_first_name", "teacher_last_name", "is_favorite", "in_cart", "has_media", "media", 
+    {"id", "is_blocked", "is_locked", "is_purchased", "discount_percentage", "for_sale",
+     "teacher_image", "name", "description", "price", "price_after_discount", "teacher_id",
+     "second_category_id", "third_category_id", "first_category_id", "semester_id", "parent_id",
+     "active", "is_featured", "is_recommended", "created_at", "updated_at", "second_category_name",
+     "teacher_first_name", "teacher_last_name", "is_favorite", "in_cart", "has_media", "media",
      "notes", "add_ons"}};
     return s;
 }
@@ -115,7 +113,7 @@ const Schema<Package> &Package::schema()
         field<&Package::secondCategoryName, NameL>("second_category_name"),
         field<&Package::image, Text>("image"),
     },
-    {"id", "name", "price", "old_price", "discount_percentage", "expired_at", "is_purchased", 
+    {"id", "name", "price", "old_price", "discount_percentage", "expired_at", "is_purchased",
      "description", "in_cart", "is_favorite", "images", "second_category_name", "image"}};
     return s;
 }
@@ -170,7 +168,7 @@ const Schema<Home> &Home::schema()
         field<&Home::coupons, List<HomeCoupons>>("coupons"),
         field<&Home::mySubscriptions, List<Json>>("my_subscriptions"),
     },
-    {"status", "color", "to_debt", "cart_count", "notification_count", "installment_count", 
+    {"status", "color", "to_debt", "cart_count", "notification_count", "installment_count",
      "stories", "courses", "teachers", "slides", "coupons"}};
     return s;
 }
@@ -187,6 +185,5 @@ const Schema<AllCourses> &AllCourses::schema()
     {"cart_count", "second_category_name", "courses", "total_courses"}};
     return s;
 }
-
 
 } // namespace models::home

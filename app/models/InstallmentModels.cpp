@@ -1,10 +1,8 @@
 #include "models/InstallmentModels.h"
 
-
 namespace models::installments {
 
 using namespace ::models::rules;
-
 
 const Schema<InstallmentOption> &InstallmentOption::schema()
 {
@@ -58,7 +56,7 @@ const Schema<Installment> &Installment::schema()
         field<&Installment::totalNoDebts, Text>("total_no_debts"),
         field<&Installment::totalDebts, Text>("total_debts"),
     },
-    {"date", "total_no_debts", "total_debts", "down_payment", "name", "New Subscription", "Lectures", 
+    {"date", "total_no_debts", "total_debts", "down_payment", "name", "New Subscription", "Lectures",
      "old_subscriptions", "total"}};
     return s;
 }
@@ -83,13 +81,12 @@ const Schema<Installments> &Installments::schema()
         field<&Installments::firstPayNoPackage, Text>("first_pay_no_package"),
         field<&Installments::canFriendCoupon, Int>("can_friend_coupon"),
     },
-    {"total", "message", whenPresent("first_installment_min"), whenPresent("first_installment_max"), 
-     whenPresent("can_choose_first_installment"), whenPresent("first_pay_no_package"), 
-     whenPresent("total_lectures_price"), whenPresent("sub_courses_discount"), 
-     whenPresent("semester_id"), whenPresent("courses_discount"), whenPresent("total_discounted"), 
+    {"total", "message", whenPresent("first_installment_min"), whenPresent("first_installment_max"),
+     whenPresent("can_choose_first_installment"), whenPresent("first_pay_no_package"),
+     whenPresent("total_lectures_price"), whenPresent("sub_courses_discount"),
+     whenPresent("semester_id"), whenPresent("courses_discount"), whenPresent("total_discounted"),
      whenPresent("can_friend_coupon"), "installment_options", "selected_option", "installments"}};
     return s;
 }
-
 
 } // namespace models::installments

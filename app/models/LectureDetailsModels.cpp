@@ -1,6 +1,5 @@
 #include "models/LectureDetailsModels.h"
 
-
 namespace models::lecture_details {
 
 using namespace ::models::rules;
@@ -41,9 +40,9 @@ const Schema<Lecture> &Lecture::schema()
         field<&Lecture::showOrder, Int>("show_order"),
         field<&Lecture::description, NameL>("description"),
     },
-    {"id", "for_sale", "is_locked", "is_blocked", "is_purchased", "name", "first_category_id", 
-     "second_category_id", "third_category_id", "semester_id", "course_id", "sub_course_id", "price", 
-     "parent_id", "active", "price_after_discount", "description", "in_cart", "discount_percentage", 
+    {"id", "for_sale", "is_locked", "is_blocked", "is_purchased", "name", "first_category_id",
+     "second_category_id", "third_category_id", "semester_id", "course_id", "sub_course_id", "price",
+     "parent_id", "active", "price_after_discount", "description", "in_cart", "discount_percentage",
      "is_favorite", "course_name", "sub_course_name", "show_order"}};
     return s;
 }
@@ -85,8 +84,8 @@ const Schema<Video> &Video::schema()
         field<&Video::watchedTimes, Int>("watched_times"),
         field<&Video::qrUrl, Text>("qr_url"),
     },
-    {"id", "is_compressed", "current_duration", "name", "url", "semester_id", "course_id", 
-     "class_id", "parent_id", "active", "duration", "is_purchased", "watch_percentage", "vimeo_id", 
+    {"id", "is_compressed", "current_duration", "name", "url", "semester_id", "course_id",
+     "class_id", "parent_id", "active", "duration", "is_purchased", "watch_percentage", "vimeo_id",
      "files", "landscape", "vimeo_uri", "thumbnail", "is_live", "watched_times", "qr_url"}};
     return s;
 }
@@ -109,7 +108,7 @@ const Schema<Note> &Note::schema()
         field<&Note::description, NameL>("description"),
         field<&Note::watchedTimes, Int>("watched_times"),
     },
-    {"id", "can_share", "name", "url", "semester_id", "course_id", "class_id", "parent_id", "active", 
+    {"id", "can_share", "name", "url", "semester_id", "course_id", "class_id", "parent_id", "active",
      "is_purchased", "is_watched", "description", "watched_times"}};
     return s;
 }
@@ -130,7 +129,7 @@ const Schema<Other> &Other::schema()
         field<&Other::isPurchased, Int>("is_purchased"),
         field<&Other::isWatched, Int>("is_watched"),
     },
-    {"id", "name", "url", "semester_id", "course_id", "class_id", "parent_id", "ext", "active", 
+    {"id", "name", "url", "semester_id", "course_id", "class_id", "parent_id", "ext", "active",
      "is_purchased", "is_watched"}};
     return s;
 }
@@ -160,8 +159,8 @@ const Schema<Quizze> &Quizze::schema()
         field<&Quizze::mark, Real>("mark"),
         field<&Quizze::hasNext, YesNo>("has_next"),
     },
-    {"id", "name", "name_ar", "can_repeat", "semester_id", "course_id", "class_id", "parent_id", 
-     "active", "created_at", "updated_at", "deleted_at", "is_purchased", "total_questions", 
+    {"id", "name", "name_ar", "can_repeat", "semester_id", "course_id", "class_id", "parent_id",
+     "active", "created_at", "updated_at", "deleted_at", "is_purchased", "total_questions",
      "answered_questions", "mark", "has_next"}};
     return s;
 }
@@ -207,10 +206,9 @@ const Schema<LectureDetailsTeacher> &LectureDetailsTeacher::schema()
         field<&LectureDetailsTeacher::quizzes, ListIfPresent<Quizze>>("quizzes"),
         field<&LectureDetailsTeacher::others, ListIfPresent<Other>>("others"),
     },
-    {"notification_count", whenPresent("lectures"), whenPresent("videos"), whenPresent("notes"), 
+    {"notification_count", whenPresent("lectures"), whenPresent("videos"), whenPresent("notes"),
      whenPresent("quizzes"), whenPresent("others")}};
     return s;
 }
-
 
 } // namespace models::lecture_details

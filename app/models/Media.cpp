@@ -1,10 +1,8 @@
 #include "models/Media.h"
 
-
 namespace models::common {
 
 using namespace ::models::rules;
-
 
 const Schema<Media> &Media::schema()
 {
@@ -21,6 +19,5 @@ const Schema<Media> &Media::schema()
     {"id", "name", "url", "thumb", "icon", "formated_size", "uuid"}};
     return s;
 }
-
 
 } // namespace models::common

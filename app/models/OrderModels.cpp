@@ -1,10 +1,8 @@
 #include "models/OrderModels.h"
 
-
 namespace models::order {
 
 using namespace ::models::rules;
-
 
 const Schema<Order> &Order::schema()
 {

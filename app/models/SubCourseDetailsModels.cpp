@@ -1,10 +1,8 @@
 #include "models/SubCourseDetailsModels.h"
 
-
 namespace models::sub_course_details {
 
 using namespace ::models::rules;
-
 
 const Schema<SubCourse> &SubCourse::schema()
 {
@@ -39,10 +37,10 @@ const Schema<SubCourse> &SubCourse::schema()
         field<&SubCourse::discountPercentage, Text>("discount_percentage"),
         field<&SubCourse::isOnline, YesNo>("is_online"),
     },
-    {"id", "for_sale", "name", "is_purchased", "first_category_id", "second_category_id", 
-     "third_category_id", "semester_id", "course_id", "sub_course_id", "price", "parent_id", 
-     "active", "is_blocked", "is_locked", "price_after_discount", alwaysNull("description"), 
-     "in_cart", "notes_count", "duration", "discount_percentage", "is_online", "is_favorite", 
+    {"id", "for_sale", "name", "is_purchased", "first_category_id", "second_category_id",
+     "third_category_id", "semester_id", "course_id", "sub_course_id", "price", "parent_id",
+     "active", "is_blocked", "is_locked", "price_after_discount", alwaysNull("description"),
+     "in_cart", "notes_count", "duration", "discount_percentage", "is_online", "is_favorite",
      "course_name", "sub_course_name"}};
     return s;
 }
@@ -60,6 +58,5 @@ const Schema<SubCourseDetails> &SubCourseDetails::schema()
     {"cart_count", "is_favorite", alwaysNull("is_purchased"), "in_cart", "sub_course", "lectures"}};
     return s;
 }
-
 
 } // namespace models::sub_course_details

@@ -1,10 +1,8 @@
 #include "models/UserModels.h"
 
-
 namespace models::profile {
 
 using namespace ::models::rules;
-
 
 const Schema<User> &User::schema()
 {
@@ -49,11 +47,11 @@ const Schema<User> &User::schema()
         field<&User::media, ListIfPresent<common::Media>>("media"),
         field<&User::image, Text>("image"),
     },
-    {"id", "role_id", "first_name", "last_name", "father_name", "phone_code", "phone", "flat", 
-     "floor", "street", "avenue", "email", "secondary_phone_code", "secondary_phone", "country", 
-     "city", "city_id", "building_number", "birthday", "gender", "bio", "job", "first_category_id", 
-     "second_category_id", "third_category_id", "secondary_activation_code", "email_activation_code", 
-     "active", "last_login", "login_attemps", "device_token", "device_number", "shipping_phone", 
+    {"id", "role_id", "first_name", "last_name", "father_name", "phone_code", "phone", "flat",
+     "floor", "street", "avenue", "email", "secondary_phone_code", "secondary_phone", "country",
+     "city", "city_id", "building_number", "birthday", "gender", "bio", "job", "first_category_id",
+     "second_category_id", "third_category_id", "secondary_activation_code", "email_activation_code",
+     "active", "last_login", "login_attemps", "device_token", "device_number", "shipping_phone",
      "created_at", "updated_at", "has_media", whenPresent("media")}};
     return s;
 }
@@ -78,8 +76,8 @@ const Schema<Shortprofile> &Shortprofile::schema()
         field<&Shortprofile::appleStore, Text>("apple_store"),
         field<&Shortprofile::toDebt, Int>("to_debt"),
     },
-    {"id", "to_debt", "google_play", "apple_store", "profile_completed", 
-     "profile_completed_percentage", "first_name", "last_name", "phone_code", "phone", "image", 
+    {"id", "to_debt", "google_play", "apple_store", "profile_completed",
+     "profile_completed_percentage", "first_name", "last_name", "phone_code", "phone", "image",
      "coins", "status", "color", "balance"}};
     return s;
 }
@@ -140,7 +138,7 @@ const Schema<Faqs> &Faqs::schema()
         field<&Faqs::captionButtonJs, Text>("caption_button_js"),
         field<&Faqs::transcriptButtonJs, Text>("transcript_button_js"),
     },
-    {"id", "question", "answer", "url", "has_media", "media", "vimeo_uri", "progress_bar_js", 
+    {"id", "question", "answer", "url", "has_media", "media", "vimeo_uri", "progress_bar_js",
      "hide_debug_js", "replay_button_js", "caption_button_js", "transcript_button_js"}};
     return s;
 }
