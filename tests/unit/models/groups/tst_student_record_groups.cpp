@@ -91,6 +91,10 @@ private Q_SLOTS:
         row("order: date only, local midnight", "orders.json", "", "", "", "/0/date", "\"2024-10-05T00:00:00.000\"");
         row("order: UTC date", "orders.json", "/0/date", "\"2024-10-05T08:15:00.250Z\"", "", "/0/date",
             "\"2024-10-05T08:15:00.250Z\"");
+        row("order: zoned date held in UTC", "orders.json", "/0/date", "\"2024-10-05T10:00:00+03:00\"", "", "/0/date",
+            "\"2024-10-05T07:00:00.000Z\"");
+        row("due: zoned due date held in UTC", "debts.json", "/0/due_date", "\"2024-10-08T01:00:00+03:00\"", "",
+            "/0/due_date", "\"2024-10-07T22:00:00.000Z\"");
         row("order: no date", "orders.json", "/0/date", kDrop, "[0].date");
         row("order: date null", "orders.json", "/0/date", "null", "[0].date");
         row("order: date not a date", "orders.json", "/0/date", "\"05/10/2024\"", "[0].date");
