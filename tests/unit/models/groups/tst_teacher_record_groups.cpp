@@ -176,7 +176,7 @@ private Q_SLOTS:
                 << "active_class.json" << QStringLiteral("/course/") + QLatin1String(key) << kDrop
                 << QStringLiteral("course.") + QLatin1String(key) << "" << "";
         row("class: empty lists", "active_class.json", "/students", "[]", "", "/students", "[]");
-        row("class: no name", "active_class.json", "/name", kDrop, "", "/name", "\"null\"");
+        row("class details: no name", "active_class.json", "/name", kDrop, "", "/name", "\"null\"");
         row("class: description reduced to Arabic", "active_class.json", "", "", "", "/course/description",
             R"({"ar":"ع"})");
         row("class: category without media", "active_class.json", "/course/second_category/media", kDrop,
