@@ -12,7 +12,7 @@ mkdir -p "$work/obj" "$work/corpus"
 flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -I"$root/app" $(pkg-config --cflags Qt6Core))
 objs=()
-for src in "$root"/app/models/*.cpp "$root/tests/fuzz/fuzz_records.cpp"; do
+for src in "$root"/app/models/*.cpp "$root"/app/models/teacherModels/*.cpp "$root/tests/fuzz/fuzz_records.cpp"; do
     obj="$work/obj/$(basename "$src" .cpp).o"
     if [[ ! -f $obj || $src -nt $obj || -n $(find "$root/app/models" -name '*.h' -newer "$obj") ]]; then
         # At most JOBS (3) compilers at once; the machine is shared.
@@ -24,9 +24,11 @@ done
 while (( $(jobs -rp | wc -l) > 0 )); do wait -n; done
 "$cxx" -fsanitize=fuzzer,address,undefined "${objs[@]}" $(pkg-config --libs Qt6Core) -lsimdjson -o "$work/fuzz_records"
 
-# Seeds: the test fixtures, each once for every reader.
+# Seeds: the test fixtures, each once for every reader (the cases of the
+# target's switch).
+readers=56
 for f in "$root"/tests/unit/models/data/*.json "$root"/devserver/data/*.json; do
-    for i in $(seq 0 15); do
+    for i in $(seq 0 $((readers - 1))); do
         { printf "\\x$(printf %02x "$i")"; cat "$f"; } > "$work/corpus/seed-$i-$(basename "$f")"
     done
 done

@@ -17,3 +17,13 @@ pexa_app_sources(SOURCES
 LIBS
     simdjson::simdjson nlohmann_json::nlohmann_json
 )
+# Wallet, billing, quiz, chat, search and notification groups.
+pexa_app_sources(SOURCES
+    ExtraRules.h ExtraRules.cpp
+    WalletModels.h WalletModels.cpp
+    BillingModels.h BillingModels.cpp
+    QuizzeModels.h QuizzeModels.cpp
+    ChatModels.h ChatModels.cpp
+    SearchModels.h SearchModels.cpp
+    NotificationModels.h NotificationModels.cpp
+)

@@ -9,6 +9,19 @@
 #include "models/OrderModels.h"
 #include "models/SubCourseDetailsModels.h"
 #include "models/UserModels.h"
+#include "models/BillingModels.h"
+#include "models/ChatModels.h"
+#include "models/NotificationModels.h"
+#include "models/QuizzeModels.h"
+#include "models/SearchModels.h"
+#include "models/WalletModels.h"
+#include "models/teacherModels/ActiveClassModels.h"
+#include "models/teacherModels/BillingTeacherModels.h"
+#include "models/teacherModels/CourseTeacherModels.h"
+#include "models/teacherModels/HomeTeacherModels.h"
+#include "models/teacherModels/NotificationTeacherModels.h"
+#include "models/teacherModels/QuizzTeacherModels.h"
+#include "models/teacherModels/SubscribersModels.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     namespace m = models;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 16) {
+    // `readers` in scripts/fuzz-records.sh is the number of cases.
+    switch (data[0] % 56) {
     case 0: exercise<m::home::Home>(bytes); break;
     case 1: exercise<m::home::AllCourses>(bytes); break;
     case 2: exercise<m::course_details::CourseDetails>(bytes); break;
@@ -66,6 +80,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 12: exercise<m::profile::User>(bytes); break;
     case 13: exercise<m::profile::Shortprofile>(bytes); break;
     case 14: exercise<QList<m::profile::Faqs>>(bytes); break;
+    case 16: exercise<m::wallet::WalletBalance>(bytes); break;
+    case 17: exercise<m::wallet::WalletCoins>(bytes); break;
+    case 18: exercise<m::wallet::Mycoins>(bytes); break;
+    case 19: exercise<QList<m::wallet::MyCoupons>>(bytes); break;
+    case 20: exercise<m::wallet::MySeparatedCoupons>(bytes); break;
+    case 21: exercise<QList<m::billing::Billing>>(bytes); break;
+    case 22: exercise<QList<m::billing::DebtData>>(bytes); break;
+    case 23: exercise<m::billing::BillingDetails>(bytes); break;
+    case 24: exercise<m::quizze::Question>(bytes); break;
+    case 25: exercise<m::quizze::ScoreQuizze>(bytes); break;
+    case 26: exercise<m::chat::Chat>(bytes); break;
+    case 27: exercise<QList<m::chat::ChatCourse>>(bytes); break;
+    case 28: exercise<QList<m::chat::ChatLecture>>(bytes); break;
+    case 29: exercise<m::chat::AllChat>(bytes); break;
+    case 30: exercise<m::search::Search>(bytes); break;
+    case 31: exercise<m::search::SubscriptionsModel>(bytes); break;
+    case 32: exercise<m::notification::Notification>(bytes); break;
+    case 33: exercise<m::notification::TeachersDetails>(bytes); break;
+    case 34: exercise<QList<m::notification::SecondCategory>>(bytes); break;
+    case 35: exercise<m::teacher::Courses>(bytes); break;
+    case 36: exercise<m::teacher::SubCourserDetails>(bytes); break;
+    case 37: exercise<m::teacher::SubCourseDetailsModel>(bytes); break;
+    case 38: exercise<m::teacher::AllCourse>(bytes); break;
+    case 39: exercise<QList<m::teacher::Categories>>(bytes); break;
+    case 40: exercise<m::teacher::SearchTeacher>(bytes); break;
+    case 41: exercise<m::teacher_quiz::QuizzDetails>(bytes); break;
+    case 42: exercise<m::teacher_home::HomeTeacher>(bytes); break;
+    case 43: exercise<m::teacher_home::AllActiveCourse>(bytes); break;
+    case 44: exercise<m::teacher_home::ActiveClassLists>(bytes); break;
+    case 45: exercise<m::active_class::ActiveClassDetailsModel>(bytes); break;
+    case 46: exercise<m::class_rooms::ActiveClassRooms>(bytes); break;
+    case 47: exercise<m::teacher_billing::BillingActiveClass>(bytes); break;
+    case 48: exercise<m::teacher_billing::BillingCourses>(bytes); break;
+    case 49: exercise<m::teacher_billing::BillingPayLink>(bytes); break;
+    case 50: exercise<m::teacher_billing::BillingFiltter>(bytes); break;
+    case 51: exercise<m::teacher_billing::BillingSubscribers>(bytes); break;
+    case 52: exercise<m::subscribers::SubscribersCourse>(bytes); break;
+    case 53: exercise<m::subscribers::SubscribersSubCourse>(bytes); break;
+    case 54: exercise<m::subscribers::SubscribersLecture>(bytes); break;
+    case 55: exercise<m::notification_teacher::NotificationTeacher>(bytes); break;
     default: (void)m::readData<m::category::LockedCourses>(bytes); break;
     }
     return 0;
