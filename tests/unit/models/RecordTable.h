@@ -71,8 +71,8 @@ inline void row(const char *name, const char *file, const char *pointer, const c
     QTest::newRow(name) << file << pointer << value << failsAt << check << expected;
 }
 
-// One row of the table, run against the fixture folder `dir`.
-inline void runRow(const Readers &readers, const QString &dir)
+// One row of the table; `dirOf` names the folder of each fixture file.
+inline void runRow(const Readers &readers, const std::function<QString(const QString &)> &dirOf)
 {
     QFETCH(QString, file);
     QFETCH(QString, pointer);
@@ -81,7 +81,7 @@ inline void runRow(const Readers &readers, const QString &dir)
     QFETCH(QString, check);
     QFETCH(QString, expected);
 
-    Json payload = fixture(dir, file);
+    Json payload = fixture(dirOf(file), file);
     if (!pointer.isEmpty()) {
         const Json::json_pointer at(pointer.toStdString());
         if (value == QLatin1String(kDrop))
@@ -105,6 +105,12 @@ inline void runRow(const Readers &readers, const QString &dir)
     }
     QVERIFY2(out->contains(at), qPrintable(check));
     QCOMPARE(models::toBytes(out->at(at)), models::toBytes(models::parse(expected.toUtf8())));
+}
+
+// One row of the table, run against the fixture folder `dir`.
+inline void runRow(const Readers &readers, const QString &dir)
+{
+    runRow(readers, [&dir](const QString &) { return dir; });
 }
 
 } // namespace record_table

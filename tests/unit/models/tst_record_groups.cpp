@@ -9,47 +9,16 @@
 #include "models/SubCourseDetailsModels.h"
 #include "models/UserModels.h"
 
-#include <QFile>
-#include <QtTest>
+#include "RecordTable.h"
 
-#include <functional>
-#include <map>
-
-using models::Json;
+using namespace record_table;
 
 namespace {
 
-template <class T>
-Json written(const T &rec)
-{
-    return rec.toJson();
-}
-template <class T>
-Json written(const QList<T> &list)
-{
-    Json out = Json::array();
-    for (const T &e : list)
-        out.push_back(written(e));
-    return out;
-}
-
-// Reads a payload and hands back what the records write, or the error.
-using Reader = std::function<std::pair<std::optional<Json>, QString>(const QByteArray &)>;
-template <class T>
-Reader reader()
-{
-    return [](const QByteArray &bytes) -> std::pair<std::optional<Json>, QString> {
-        const auto r = models::readBytes<T>(bytes);
-        if (!r.ok())
-            return {std::nullopt, r.error};
-        return {written(*r.value), {}};
-    };
-}
-
-const std::map<QString, Reader> &readers()
+const Readers &readers()
 {
     namespace m = models;
-    static const std::map<QString, Reader> all{
+    static const Readers all{
         {"home.json", reader<m::home::Home>()},
         {"course_details.json", reader<m::course_details::CourseDetails>()},
         {"sub_course_details.json", reader<m::sub_course_details::SubCourseDetails>()},
@@ -69,19 +38,11 @@ const std::map<QString, Reader> &readers()
     return all;
 }
 
-Json fixture(const QString &name)
+// The stand-in's demo data is read by the same records.
+QString fixtureDir(const QString &name)
 {
-    // The stand-in's demo data is read by the same records.
-    const QString dir = name == QLatin1String("sections.json") ? QStringLiteral(DEVSERVER_DATA)
-                                                              : QStringLiteral(MODELS_DATA);
-    QFile f(dir + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return models::parse(f.readAll());
+    return name == QLatin1String("sections.json") ? QStringLiteral(DEVSERVER_DATA) : QStringLiteral(MODELS_DATA);
 }
-
-const char *const kDrop = "<drop>";
-const char *const kAbsent = "<absent>";
 
 } // namespace
 
@@ -91,17 +52,7 @@ class TestRecordGroups : public QObject
 private Q_SLOTS:
     void mutations_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("pointer"); // where to change the fixture ("" for none)
-        QTest::addColumn<QString>("value");   // JSON to put there, or <drop>
-        QTest::addColumn<QString>("failsAt"); // key path the error names; "" when it reads
-        QTest::addColumn<QString>("check");   // pointer into the written record
-        QTest::addColumn<QString>("expected"); // JSON expected there, or <absent>
-
-        const auto row = [](const char *name, const char *file, const char *pointer, const char *value,
-                            const char *failsAt, const char *check = "", const char *expected = "") {
-            QTest::newRow(name) << file << pointer << value << failsAt << check << expected;
-        };
+        addColumns();
         for (const auto &[file, r] : readers())
             QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << "" << "" << "" << "" << "";
 
@@ -270,40 +221,7 @@ private Q_SLOTS:
         row("faq: picture promised, none sent", "faqs.json", "/0/media", "[]", "", "/0/has_media", "true");
     }
 
-    void mutations()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, pointer);
-        QFETCH(QString, value);
-        QFETCH(QString, failsAt);
-        QFETCH(QString, check);
-        QFETCH(QString, expected);
-
-        Json payload = fixture(file);
-        if (!pointer.isEmpty()) {
-            const Json::json_pointer at(pointer.toStdString());
-            if (value == QLatin1String(kDrop))
-                payload[at.parent_pointer()].erase(at.back());
-            else
-                payload[at] = models::parse(value.toUtf8());
-        }
-        const auto [out, error] = readers().at(file)(models::toBytes(payload));
-        if (!failsAt.isEmpty()) {
-            QVERIFY2(!out, "read a reply that must fail");
-            QVERIFY2(error.startsWith(failsAt + QLatin1Char(':')), qPrintable(error));
-            return;
-        }
-        QVERIFY2(out, qPrintable(error));
-        if (check.isEmpty())
-            return;
-        const Json::json_pointer at(check.toStdString());
-        if (expected == QLatin1String(kAbsent)) {
-            QVERIFY(!out->contains(at));
-            return;
-        }
-        QVERIFY2(out->contains(at), qPrintable(check));
-        QCOMPARE(models::toBytes(out->at(at)), models::toBytes(models::parse(expected.toUtf8())));
-    }
+    void mutations() { runRow(readers(), fixtureDir); }
 };
 
 QTEST_GUILESS_MAIN(TestRecordGroups)
