@@ -113,4 +113,24 @@ inline void runRow(const Readers &readers, const QString &dir)
     runRow(readers, [&dir](const QString &) { return dir; });
 }
 
+// One row per fixture file of `readers`.
+inline void addFileRows(const Readers &readers)
+{
+    QTest::addColumn<QString>("file");
+    for (const auto &entry : readers)
+        QTest::newRow(qPrintable(entry.first)) << entry.first;
+}
+
+// What a record writes, its reader takes back to the same record.
+inline void checkWrittenReadsBack(const Readers &readers, const QString &dir)
+{
+    QFETCH(QString, file);
+    const Reader &read = readers.at(file);
+    const auto [first, error] = read(models::toBytes(fixture(dir, file)));
+    QVERIFY2(first, qPrintable(error));
+    const auto [second, error2] = read(models::toBytes(*first));
+    QVERIFY2(second, qPrintable(error2));
+    QCOMPARE(models::toBytes(*second), models::toBytes(*first));
+}
+
 } // namespace record_table

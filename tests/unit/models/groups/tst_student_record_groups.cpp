@@ -219,22 +219,8 @@ private Q_SLOTS:
     void mutations() { runRow(readers(), kData); }
 
     // What a record writes, its reader takes back to the same record.
-    void writtenReadsBack_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const auto &[file, r] : readers())
-            QTest::newRow(qPrintable(file)) << file;
-    }
-    void writtenReadsBack()
-    {
-        QFETCH(QString, file);
-        const Reader &read = readers().at(file);
-        const auto [first, error] = read(models::toBytes(fixture(kData, file)));
-        QVERIFY2(first, qPrintable(error));
-        const auto [second, error2] = read(models::toBytes(*first));
-        QVERIFY2(second, qPrintable(error2));
-        QCOMPARE(models::toBytes(*second), models::toBytes(*first));
-    }
+    void writtenReadsBack_data() { addFileRows(readers()); }
+    void writtenReadsBack() { checkWrittenReadsBack(readers(), kData); }
 
     void couponPageStartsEmpty()
     {
