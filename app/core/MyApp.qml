@@ -32,29 +32,21 @@ Item {
         font.family: AppShell.fontFamily
     }
 
-    // The pages on the stack, bottom first, so that a language change can
-    // build them again in the same order.
-    property var pageUrls: []
-
     Connections {
         target: Router
         function onNavigate(op, page, args) {
             switch (op) {
             case Router.Push:
-                root.pageUrls.push(page)
                 stack.push(page)
                 break
             case Router.Replace:
-                root.pageUrls[root.pageUrls.length - 1] = page
                 stack.replace(page)
                 break
             case Router.ReplaceAll:
-                root.pageUrls = [page]
                 stack.clear(StackView.Immediate)
                 stack.push(page, {}, StackView.Immediate)
                 break
             case Router.Pop:
-                root.pageUrls.pop()
                 stack.pop()
                 break
             }
@@ -67,7 +59,7 @@ Item {
         target: AppShell
         function onLanguageChanged() {
             stack.clear(StackView.Immediate)
-            for (const page of root.pageUrls)
+            for (const page of Router.pages())
                 stack.push(page, {}, StackView.Immediate)
         }
     }

@@ -47,7 +47,7 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments)
     auto &registry = ControllerRegistry::instance();
     registry.setLeaving(leavingIds);
 
-    Entry entry{m_nextId++, name, arguments.isEmpty() ? def->defaults : arguments};
+    Entry entry{m_nextId++, name, arguments.isEmpty() ? def->defaults : arguments, def->page};
     if (op == Replace && !m_stack.isEmpty())
         m_stack.removeLast();
     else if (op == ReplaceAll)
@@ -81,7 +81,7 @@ bool Router::back()
 void Router::setHome(const QUrl &page)
 {
     m_stack.clear();
-    m_stack.push_back(Entry{0, QString(), {}});
+    m_stack.push_back(Entry{0, QString(), {}, page});
     Q_EMIT navigate(ReplaceAll, page, {});
     Q_EMIT currentChanged();
 }
@@ -96,6 +96,14 @@ QStringList Router::names() const
     for (const auto &e : m_stack)
         n << e.name;
     return n;
+}
+
+QList<QUrl> Router::pages() const
+{
+    QList<QUrl> p;
+    for (const auto &e : m_stack)
+        p << e.page;
+    return p;
 }
 
 void Router::reset()

@@ -39,6 +39,8 @@ public:
     QString current() const;
     int depth() const { return int(m_stack.size()); }
     QStringList names() const;
+    // The page of every route on the stack, bottom first (to build them again).
+    Q_INVOKABLE QList<QUrl> pages() const;
     int currentRouteId() const;
 
     void reset(); // tests
@@ -57,6 +59,7 @@ private:
         int id = 0;
         QString name;
         QVariantMap arguments;
+        QUrl page;
     };
     bool open(Op op, const QString &name, const QVariantMap &arguments);
 
