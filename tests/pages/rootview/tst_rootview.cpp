@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include "QuickItems.h"
+
 #include <QtTest>
 
 extern "C" bool pexa_app_main(QQuickView *view, const PexaEngineProject *project);
@@ -92,18 +94,6 @@ private Q_SLOTS:
     }
 
 private:
-    // Pages pushed on the stack are visual children, not object children.
-    static QQuickItem *findItem(QQuickItem *item, const QString &name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        return nullptr;
-    }
     QQuickItem *splash() const { return findItem(m_view.rootObject(), QStringLiteral("splashPage")); }
 
     QTemporaryDir m_dir;

@@ -14,6 +14,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include "QuickItems.h"
+
 #include <QtTest>
 
 // Only the see-all list is known here; the other links name routes that fail harmlessly.
@@ -281,19 +283,7 @@ private:
     {
         return root->findChild<QObject *>(QString::fromLatin1(name));
     }
-    static QQuickItem *find(QQuickItem *item, const char *name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == QLatin1String(name))
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = find(child, name))
-                return found;
-        if (auto *o = item->findChild<QQuickItem *>(QString::fromLatin1(name)))
-            return o;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *item, const char *name) { return findItem(item, QString::fromLatin1(name)); }
     void click(QQuickItem *item)
     {
         QTest::mouseClick(&m_view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());

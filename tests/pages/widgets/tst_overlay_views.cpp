@@ -12,6 +12,8 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "QuickItems.h"
+
 #include <QtTest>
 
 namespace {
@@ -78,15 +80,7 @@ private:
     }
 
     // Repeater delegates have no QObject parent: search the visual tree.
-    static QQuickItem *find(QQuickItem *from, const QString &name)
-    {
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem *c : from->childItems())
-            if (QQuickItem *hit = find(c, name))
-                return hit;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *from, const QString &name) { return findItem(from, name); }
     QQuickItem *item(const QString &name) { return find(m_view->rootObject(), name); }
 
     void click(QQuickItem *target)
