@@ -105,6 +105,19 @@ std::chrono::milliseconds &attemptTimeout()
     static std::chrono::milliseconds t = std::chrono::seconds(10);
     return t;
 }
+
+// Without them a server that accepts the connection and never answers keeps the splash forever.
+std::chrono::milliseconds &readConnectBound()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(60);
+    return t;
+}
+
+std::chrono::milliseconds &readReplyBound()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(100);
+    return t;
+}
 }
 
 // ---------------------------------------------------------------- reply
@@ -200,6 +213,12 @@ void NetworkService::setJitter(std::function<double()> j)
 void NetworkService::setAttemptTimeout(std::chrono::milliseconds bound)
 {
     attemptTimeout() = bound.count() > 0 ? bound : std::chrono::seconds(10);
+}
+
+void NetworkService::setReadBounds(std::chrono::milliseconds connect, std::chrono::milliseconds reply)
+{
+    readConnectBound() = connect.count() > 0 ? connect : std::chrono::seconds(60);
+    readReplyBound() = reply.count() > 0 ? reply : std::chrono::seconds(100);
 }
 
 NetworkService::Hooks &NetworkService::hooks()
@@ -336,14 +355,17 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
 }
 
 QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path, std::function<QNetworkRequest()> build,
-                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise)
+                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise,
+                                                                   std::chrono::milliseconds connectBound, bool retryTimeOut)
 {
     for (int attempt = 1;; ++attempt) {
         // GCC 12 may destroy temporaries of a co_await expression twice: make the task first.
-        auto attemptTask = send("GET", build(), {}, nullptr, bound);
+        auto attemptTask = send("GET", build(), {}, nullptr, bound, {}, connectBound);
         Reply r = co_await std::move(attemptTask);
         if (r.arrived())
             co_return r;
+        if (r.timedOut && !retryTimeOut)
+            throw ApiException::timedOut();
         if (attempt == kMaxAttempts) {
             if (refreshBeforeRaise)
                 m_connection.onInit();
@@ -421,7 +443,8 @@ QCoro::Task<QJsonValue> NetworkService::get(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
-    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, 0ms, false);
+    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); },
+                                readReplyBound(), false, readConnectBound(), false);
     const Reply r = co_await std::move(task);
     const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
     showIfFailed(result);
