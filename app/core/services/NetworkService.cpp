@@ -733,6 +733,15 @@ QCoro::Task<> NetworkService::logOut()
     } catch (...) {
         failure = std::current_exception();
     }
+    auto clear = endSessionLocally();
+    co_await std::move(clear);
+    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> NetworkService::endSessionLocally()
+{
     const bool finger = m_storage.getBool(QStringLiteral("finger"));
     const bool face = m_storage.getBool(QStringLiteral("face"));
     if (hooks().sessionCleared)
@@ -744,9 +753,6 @@ QCoro::Task<> NetworkService::logOut()
         m_storage.saveToDisk(QStringLiteral("password"), constans().savedPassword());
     m_storage.saveToDisk(QStringLiteral("face"), face);
     qCDebug(lcNet).noquote() << "device number kept:" << m_storage.getString(QStringLiteral("device_number"));
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 // ---------------------------------------------------------------- exceptions and helpers

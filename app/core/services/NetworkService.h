@@ -92,6 +92,9 @@ public:
     QCoro::Task<Result> postWithFormData(QString path, MultipartForm form);
     QCoro::Task<QJsonValue> uploadFile(Progress progress, QVariantMap fields, QString filePath);
     QCoro::Task<> logOut();
+    // Logout's local part, nothing sent: the upload queue is emptied and the store
+    // cleared but for the device number, "finger", "face" and the saved password.
+    QCoro::Task<> endSessionLocally();
 
     // The 403/410/411 handlers (also used by the other request operations).
     QCoro::Task<> statusCode403();
