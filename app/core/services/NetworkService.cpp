@@ -543,6 +543,18 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     co_return result;
 }
 
+namespace {
+void logUploadProgress(qint64 sent, qint64 total)
+{
+    if (total <= 0)
+        return;
+    qCDebug(lcNet).noquote() << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
+                                    .arg(sent)
+                                    .arg(total)
+                                    .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
+}
+}
+
 QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields)
 {
     preamble(path);
@@ -550,16 +562,7 @@ QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields
     m_log.wtf(loggableAddress(url));
     QNetworkRequest req = request(url, identitySet(true), true);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms,
-                                  [](qint64 sent, qint64 total) {
-                                      if (total <= 0)
-                                          return;
-                                      qCDebug(lcNet).noquote()
-                                          << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
-                                                 .arg(sent)
-                                                 .arg(total)
-                                                 .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
-                                  });
+    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms, logUploadProgress);
     const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
@@ -582,7 +585,7 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         req.setTransferTimeout(100000); // receive time-out
-        auto task = send("POST", req, {}, form.build(), 0ms, {}, 60s);
+        auto task = send("POST", req, {}, form.build(), 0ms, logUploadProgress, 60s);
         const Reply r = co_await std::move(task);
         if (!r.arrived()) {
             // The client's error text carries the full address: log the error's kind only.
