@@ -107,7 +107,7 @@ QCoro::Task<> MainController::initState()
     if (!link.isString())
         throw StartupError("is_live: live_link is missing or not a text");
     if (!acceptableRoot(QUrl(link.toString())))
-        throw StartupError("is_live: live_link is not an https address");
+        throw StartupError("is_live: live_link is not an https address", StartupError::Reason::InsecureLink);
     constans().setIsLive(isLive.toBool());
     setLiveLink(link.toString());
 }
