@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), opened ? 1 : 0);
     }
 
-    // A failed decision stays on the splash page with a visible "Try again".
+    // A failed decision stays on the splash page with a visible "Try again" and says what failed.
     void splashOffersRetry()
     {
         m_env->openStore();
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
         QVERIFY(retry->isVisible());
-        QCOMPARE(Overlay::instance().barText(), translate("startupFailed"));
+        QCOMPARE(Overlay::instance().barText(), translate("startupBadReply"));
         screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
 
         click(retry);
