@@ -1,5 +1,6 @@
 #include "../../service/network/NetworkFixture.h"
 #include "DevServerProcess.h"
+#include "QuickItems.h"
 #include "TestEnvironment.h"
 
 #include "core/pages/Initial/SplashState.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QQuickItem *skip = find("skipButton");
         QCOMPARE(skip->isVisible(), !afterSkip.isEmpty());
         QCOMPARE(skip->property("text").toString(), translate("Skip"));
+        expectNamedControls();
 
         click(find("downloadButton"));
         QCOMPARE(m_opened, QList<QUrl>{QUrl("https://downloads.example.com/pexa.exe")});
@@ -138,6 +140,7 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
         QVERIFY(retry->isVisible());
         QCOMPARE(Overlay::instance().barText(), translate("startupBadReply"));
+        expectNamedControls();
         screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
 
         click(retry);
@@ -176,6 +179,12 @@ private:
     }
 
     QQuickItem *find(const char *name) { return m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    void expectNamedControls()
+    {
+        const QStringList nameless = namelessControls(m_view.get());
+        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+    }
 
     void click(QQuickItem *item)
     {
