@@ -8,6 +8,7 @@ pexa_app_sources(
         constatns/Settings.cpp constatns/Settings.h
         entry/AppEntry.cpp entry/AppEntry.h entry/PexaEntry.h
         entry/AppShell.cpp entry/AppShell.h entry/RootControllers.cpp
+        router/RouteNames.h
         router/RouteTable.cpp router/RouteTable.h
         router/Router.cpp router/Router.h
         router/CoreRoutes.cpp

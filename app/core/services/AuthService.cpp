@@ -2,6 +2,7 @@
 
 #include "account/ProfileController.h"
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -28,7 +29,7 @@ bool inactive(const QJsonObject &data)
 void toVerification(LocalStorageService &storage, const QJsonObject &data)
 {
     storage.saveToDisk(QStringLiteral("myId"), data.value(QStringLiteral("id")).toVariant());
-    Router::instance().toNamed(QStringLiteral("/Verification"), {{QStringLiteral("countdown"), 0}});
+    Router::instance().toNamed(routes::verification, {{QStringLiteral("countdown"), 0}});
 }
 
 void readUser(const QJsonObject &data)
@@ -69,7 +70,7 @@ void AuthService::storeSignIn(const QJsonObject &data)
 void AuthService::routeByRole(const QJsonObject &data)
 {
     const bool student = data.value(QStringLiteral("role_id")).toInt() == 3;
-    Router::instance().offAllNamed(student ? QStringLiteral("/home") : QStringLiteral("/HomePageTeacher"));
+    Router::instance().offAllNamed(student ? routes::home : routes::homePageTeacher);
 }
 
 void AuthService::storePhone(const QString &phone, const QString &phoneCode)
@@ -87,7 +88,7 @@ QCoro::Task<bool> AuthService::sendCode(QString path, QJsonObject body, bool log
         co_return false;
     if (!m_storage.getFromDisk(QStringLiteral("device_number")).isValid())
         m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    Router::instance().toNamed(QStringLiteral("/Verification"),
+    Router::instance().toNamed(routes::verification,
                                {{QStringLiteral("mode"), login},
                                 {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
     co_return true;
@@ -154,7 +155,7 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
         co_return;
     storePhone(phone, phoneCode);
     m_storage.saveToDisk(QStringLiteral("code"), code);
-    Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));
+    Router::instance().offAllNamed(routes::signUpForm);
 }
 
 QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName, QString firstName, QString lastName,
@@ -189,10 +190,10 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
     constans().setSavedPassword(password);
     if (data.value(QStringLiteral("role_id")).toInt() == 3)
         Router::instance().offAllNamed(m_storage.getFromDisk(QStringLiteral("sectionData")).isValid()
-                                           ? QStringLiteral("/home")
-                                           : QStringLiteral("/InitialSettings"));
+                                           ? routes::home
+                                           : routes::initialSettings);
     else
-        Router::instance().offAllNamed(QStringLiteral("/HomePageTeacher"));
+        Router::instance().offAllNamed(routes::homePageTeacher);
     co_return true;
 }
 
@@ -263,5 +264,5 @@ QCoro::Task<> AuthService::deleteMyAccount()
     c.setRoleId(0);
     if (ControllerRegistry::instance().isRegistered<ProfileController>())
         ControllerRegistry::instance().find<ProfileController>()->onInit();
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
 }

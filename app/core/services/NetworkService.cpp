@@ -2,6 +2,7 @@
 
 #include "core/Controller/ConnectionManagerController.h"
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/LogService.h"
@@ -492,7 +493,7 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
         showLoginDialog(apiType);
         co_return std::nullopt;
     case 420:
-        Router::instance().toNamed(QStringLiteral("/Verification"),
+        Router::instance().toNamed(routes::verification,
                                    {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
         co_return std::nullopt;
     case 407:
@@ -636,7 +637,7 @@ QCoro::Task<> NetworkService::statusCode403()
     m_storage.saveToDisk(QStringLiteral("face"), true);
     showCustomSnackBar(translate(QStringLiteral(
         "Your account has been used by another user or deleted, Please contact with the administration")));
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
 }
 
 void NetworkService::statusCode410()
@@ -644,7 +645,7 @@ void NetworkService::statusCode410()
     constans().setAfter411Res(false);
     if (hooks().levelsInvalid)
         hooks().levelsInvalid();
-    Router::instance().offAllNamed(QStringLiteral("/InitialSettings"));
+    Router::instance().offAllNamed(routes::initialSettings);
 }
 
 void NetworkService::statusCode411()
@@ -652,7 +653,7 @@ void NetworkService::statusCode411()
     if (constans().after411Res())
         return;
     constans().setAfter411Res(true);
-    Router::instance().offAllNamed(QStringLiteral("/home"));
+    Router::instance().offAllNamed(routes::home);
 }
 
 namespace {
@@ -717,7 +718,7 @@ void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
                              return;
                          Overlay::instance().close(id);
                          if (apiType == ApiType::LoginWithPassword)
-                             Router::instance().toNamed(QStringLiteral("/Signup"), {{QStringLiteral("value"), QStringLiteral("false")}});
+                             Router::instance().toNamed(routes::signup, {{QStringLiteral("value"), QStringLiteral("false")}});
                          else if (apiType == ApiType::LoginWithOtp && hooks().registerOtpSend)
                              hooks().registerOtpSend();
                      });
@@ -738,7 +739,7 @@ QCoro::Task<> NetworkService::logOut()
     }
     auto clear = endSessionLocally();
     co_await std::move(clear);
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -3,10 +3,14 @@
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 
+#include <QtQml/qqmlregistration.h>
+
 // The course pages' state; only the loading flag the app bars read so far.
 class CourseController : public Controller
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered by the start-up decision")
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
 
 public:

@@ -12,6 +12,7 @@
 #include "student/home/HomeController.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,9 +52,22 @@ class StartupTest : public QObject
     bool decide()
     {
         SplashState::registerControllers();
+        watchFailures();
         return QCoro::waitFor(SplashState::decide(SplashState::appearance()));
     }
     MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
+    // How often the splash page was told that the decision failed (since the
+    // controller was registered).
+    void watchFailures()
+    {
+        if (m_watched == main())
+            return;
+        m_watched = main();
+        m_failures = 0;
+        connect(m_watched, &MainController::decisionFailed, this, [this] { ++m_failures; });
+    }
+    QPointer<MainController> m_watched;
+    int m_failures = 0;
 
     // A new run on the same data folder: the store read back from disk, nothing else kept.
     void restart(bool keyringSurvives)
@@ -119,7 +133,7 @@ private Q_SLOTS:
 
         QVERIFY(decide());
         QCOMPARE(Router::instance().current(), page);
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 0);
         QCOMPARE(constans().isSplash(), page == "/InitialSettings");
         QVERIFY(s.getBool("isCleared"));
         QCOMPARE(constans().baseUrl(), f.server.restRoot());
@@ -231,7 +245,7 @@ private Q_SLOTS:
 
         QVERIFY(!decide());
         QCOMPARE(Router::instance().current(), QString()); // still the splash page
-        QVERIFY(main()->decisionFailed());
+        QCOMPARE(m_failures, 1);
         QCOMPARE(f.shown(), QStringList{translate(message)});
         if (path == "version/is_live")
             QCOMPARE(constans().baseUrl(), root);
@@ -242,7 +256,7 @@ private Q_SLOTS:
         SplashState state;
         state.retry();
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 1); // the retry went through
     }
 
     void aStaleTimerDoesNothing()
@@ -307,13 +321,13 @@ private Q_SLOTS:
         QVERIFY(!decided);
         QCOMPARE(attempts, 1); // a time-out is not tried again behind the user's back
         QCOMPARE(Router::instance().current(), QString());
-        QVERIFY(main()->decisionFailed());
+        QCOMPARE(m_failures, 1);
         QCOMPARE(f.shown(), QStringList{translate("startupTimedOut")});
 
         SplashState state;
         state.retry();
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 1); // the retry went through
     }
 
     // Without a lasting keyring the token is gone after a restart while the

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -6,8 +8,8 @@ import Pexa
 Rectangle {
     id: page
     objectName: "versioningPage"
-    color: "#E6E9F0"
-    readonly property var main: Registry.find("MainController")
+    color: Theme.updateBackground
+    readonly property MainController main: Registry.find("MainController") as MainController
     readonly property real w: width > 0 ? width : 1280
 
     Flickable {
@@ -33,7 +35,6 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Translation.t("UpdateApplicationNow")
-                font.family: Constans.getFont()
                 font.weight: Font.DemiBold
                 font.pixelSize: page.w / 40
             }
@@ -42,7 +43,6 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Translation.t("newReleaseIsWaitingForYou")
-                font.family: Constans.getFont()
                 font.pixelSize: page.w / 60
             }
         }
@@ -61,7 +61,7 @@ Rectangle {
             width: page.w / 4
             height: page.w / 25
             implicitWidth: width
-            backgroundColor: "#1D377F"
+            backgroundColor: Theme.brand
             child: Row {
                 spacing: 10
                 Image {
@@ -71,12 +71,11 @@ Rectangle {
                     height: width
                     sourceSize.width: width
                 }
-                Text {
+                Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: download.text
-                    color: "white"
+                    color: Theme.textOnPrimary
                     font.bold: true
-                    font.family: Constans.getFont()
                     font.pixelSize: page.w / 70
                 }
             }
@@ -84,6 +83,7 @@ Rectangle {
         }
         // A real button drawn as a text link, so that keyboard users reach it too.
         AbstractButton {
+            id: skip
             objectName: "skipButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.main !== null && page.main.canSkip
@@ -91,11 +91,10 @@ Rectangle {
             Accessible.name: text
             padding: 0
             font.bold: true
-            font.family: Constans.getFont()
             font.pixelSize: page.w / 70
             contentItem: Label {
-                text: parent.text
-                font: parent.font
+                text: skip.text
+                font: skip.font
                 horizontalAlignment: Text.AlignHCenter
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }

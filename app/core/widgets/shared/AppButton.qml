@@ -7,9 +7,9 @@ AbstractButton {
     id: button
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property string label: ""
-    property color backgroundColor: "#1D377F"
+    property color backgroundColor: Theme.brand
     property color borderColor: "transparent"
-    property color labelColor: "white"
+    property color labelColor: Theme.textOnPrimary
     property int labelWeight: Font.Normal
     property real labelSize: Constans.isLargeScreen ? w / 34 : w / 23
     property real radius: 10
@@ -28,14 +28,13 @@ AbstractButton {
             sourceComponent: button.child
             active: button.child !== null
         }
-        Text {
+        Label {
             anchors.centerIn: parent
             visible: button.child === null
             text: button.text
             color: button.labelColor
             font.pixelSize: button.labelSize
             font.weight: button.labelWeight
-            font.family: Constans.getFont()
         }
     }
     background: Rectangle {
