@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -62,23 +60,9 @@ Rectangle {
             height: page.w / 25
             implicitWidth: width
             backgroundColor: Theme.brand
-            child: Row {
-                spacing: 10
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: "qrc:/assets/images/download.svg"
-                    width: download.height / 2
-                    height: width
-                    sourceSize.width: width
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: download.text
-                    color: Theme.textOnPrimary
-                    font.bold: true
-                    font.pixelSize: page.w / 70
-                }
-            }
+            iconSource: "qrc:/assets/images/download.svg"
+            labelSize: page.w / 70
+            labelWeight: Font.Bold
             onClicked: if (page.main) page.main.openDownloadLink()
         }
         // A real button drawn as a text link, so that keyboard users reach it too.

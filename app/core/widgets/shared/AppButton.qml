@@ -14,6 +14,9 @@ AbstractButton {
     property real labelSize: Constans.isLargeScreen ? w / 34 : w / 23
     property real radius: 10
     property Component child: null
+    // A picture before the label (none when empty), iconSize high, 10 apart.
+    property string iconSource: ""
+    property real iconSize: height / 2
     signal pressedAction()
 
     // The label is the button's text, which the accessibility layer reads; a
@@ -28,13 +31,25 @@ AbstractButton {
             sourceComponent: button.child
             active: button.child !== null
         }
-        Label {
+        Row {
             anchors.centerIn: parent
             visible: button.child === null
-            text: button.text
-            color: button.labelColor
-            font.pixelSize: button.labelSize
-            font.weight: button.labelWeight
+            spacing: 10
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.iconSource !== ""
+                source: button.iconSource
+                width: button.iconSize
+                height: width
+                sourceSize.width: width
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                color: button.labelColor
+                font.pixelSize: button.labelSize
+                font.weight: button.labelWeight
+            }
         }
     }
     background: Rectangle {
