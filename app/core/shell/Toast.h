@@ -46,3 +46,6 @@ private:
     QString m_text;
     int m_serial = 0;
 };
+
+// A short notice through the root view's toast layer.
+inline void showToast(const QString &text) { Toast::instance().show(text); }
