@@ -124,9 +124,9 @@ private Q_SLOTS:
         row("home: story file duration a number", "home.json", "/stories/0/stories_files/0/duration", "15",
             "stories[0].stories_files[0].duration");
         row("home: story files null", "home.json", "/stories/0/stories_files", "null", "", "/stories/0",
-            R"({"name":"Sara Ali","thumb":"https://cdn.example.com/st.png"})");
+            "{\"name\":\"Sara Ali\",\"thumb\":\"https://cdn.example.com/st.png\"}");
         row("home: story writes name and thumb", "home.json", "", "", "", "/stories/0",
-            R"({"name":"Sara Ali","thumb":"https://cdn.example.com/st.png"})");
+            "{\"name\":\"Sara Ali\",\"thumb\":\"https://cdn.example.com/st.png\"}");
         row("home: story name a number", "home.json", "/stories/0/name", "7", "", "/stories/0/name", "\"7\"");
         row("home: story without name", "home.json", "/stories/0/name", kDrop, "", "/stories/0/name", "\"null\"");
         row("home: no subscriptions", "home.json", "/my_subscriptions", kDrop, "my_subscriptions");
