@@ -164,38 +164,6 @@ Json parse(const QByteArray &bytes)
     return out;
 }
 
-Json fromQJson(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double: {
-        // QJsonDocument holds whole numbers as integers already; keep that form.
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-            return v.toLongLong();
-        return value.toDouble();
-    }
-    case QJsonValue::String:
-        return value.toString().toStdString();
-    case QJsonValue::Array: {
-        Json out = Json::array();
-        for (const QJsonValue &e : value.toArray())
-            out.push_back(fromQJson(e));
-        return out;
-    }
-    case QJsonValue::Object: {
-        Json out = Json::object();
-        const QJsonObject o = value.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            out[it.key().toStdString()] = fromQJson(it.value());
-        return out;
-    }
-    default:
-        return nullptr;
-    }
-}
-
 QByteArray toBytes(const Json &json)
 {
     const std::string s = json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -369,4 +337,26 @@ Json writeDateTime(const QDateTime &dt)
 }
 
 } // namespace detail
+
+Envelope readEnvelope(const QByteArray &replyBytes)
+{
+    Envelope out;
+    detail::withParsed(
+        replyBytes,
+        [](const Value &root, void *context) {
+            auto &e = *static_cast<Envelope *>(context);
+            if (root.kind() != Value::Object)
+                return;
+            e.isObject = true;
+            const std::optional<Value> success = root.member("success");
+            if (success && success->kind() == Value::Bool)
+                e.success = success->toBool();
+            const std::optional<Value> message = root.member("message");
+            if (message && message->kind() == Value::String)
+                e.message = message->toString();
+        },
+        &out);
+    return out;
+}
+
 } // namespace models
