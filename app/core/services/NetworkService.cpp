@@ -10,6 +10,7 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
+#include "models/Record.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
@@ -187,6 +188,8 @@ NetworkService::NetworkService()
 
 NetworkService::~NetworkService() = default;
 
+QNetworkAccessManager &NetworkService::manager() const { return *m_nam; }
+
 void NetworkService::setRetryWait(Wait wait)
 {
     retryWait() = wait ? std::move(wait) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); };
@@ -359,7 +362,8 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
 
 // ---------------------------------------------------------------- decoding
 
-QJsonValue NetworkService::decodeJson(const QByteArray &body)
+namespace {
+QJsonValue decodeJson(const QByteArray &body)
 {
     // Wrapped in a list so that a bare number or text decodes too.
     QJsonParseError err;
@@ -369,11 +373,47 @@ QJsonValue NetworkService::decodeJson(const QByteArray &body)
     return d.array().at(0);
 }
 
-QJsonValue NetworkService::returnResponse(const Reply &r)
+bool isDecoded(int status) { return status >= 200 && status <= 219; }
+}
+
+ApiReply ApiReply::read(int status, QByteArray body, QString address)
+{
+    ApiReply out;
+    out.status = status;
+    out.address = std::move(address);
+    try {
+        const models::Envelope e = models::readEnvelope(body);
+        out.isObject = e.isObject;
+        out.success = e.success;
+        out.message = e.message;
+    } catch (const models::ReadError &) {
+        // The fast parser refuses some JSON the general one takes (a whole
+        // number beyond 64 bits); only a body neither takes is not JSON.
+        const QJsonValue v = decodeJson(body);
+        out.isObject = v.isObject();
+        const QJsonObject o = v.toObject();
+        const QJsonValue success = o.value(QLatin1String("success"));
+        if (success.isBool())
+            out.success = success.toBool();
+        out.message = o.value(QLatin1String("message")).toString();
+    }
+    out.body = std::move(body);
+    return out;
+}
+
+QJsonValue ApiReply::json() const { return decodeJson(body); }
+
+void ApiReply::logRefusal(const QString &error) const
+{
+    // The error names the key path and the kinds only, never a value.
+    qCWarning(lcNet).noquote() << "record refused," << address << "status" << status << ":" << error;
+}
+
+ApiReply NetworkService::returnResponse(const Reply &r)
 {
     switch (r.status) {
     case 200:
-        return decodeJson(r.body);
+        return ApiReply::read(r.status, r.body, loggableAddress(r.url));
     case 400:
         throw ApiException(ApiException::Kind::BadRequest, QString::fromUtf8(r.body));
     case 401:
@@ -382,10 +422,6 @@ QJsonValue NetworkService::returnResponse(const Reply &r)
     default:
         throw ApiException::badStatus(r.status);
     }
-}
-
-namespace {
-bool isDecoded(int status) { return status >= 200 && status <= 219; }
 }
 
 QCoro::Task<bool> NetworkService::handleSessionStatus(int status)
@@ -415,20 +451,28 @@ bool NetworkService::showIfFailed(const QJsonValue &result)
     return true;
 }
 
+bool NetworkService::showIfFailed(const ApiReply &reply)
+{
+    if (reply.success != false)
+        return false;
+    showCustomSnackBar(reply.message);
+    return true;
+}
+
 // ---------------------------------------------------------------- operations
 
-QCoro::Task<QJsonValue> NetworkService::get(QString path)
+QCoro::Task<ApiReply> NetworkService::getReply(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
     auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, 0ms, false);
     const Reply r = co_await std::move(task);
-    const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+    ApiReply result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     showIfFailed(result);
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
+QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenReply(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -439,16 +483,17 @@ QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
     if (handled)
         co_return std::nullopt;
     if (r.status == 405) {
-        showCustomSnackBar(decodeJson(r.body).toObject().value(QLatin1String("message")).toString());
+        showCustomSnackBar(ApiReply::read(r.status, r.body).message);
         co_return std::nullopt;
     }
-    Result result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
-    showIfFailed(*result);
+    ApiReply result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
+    showIfFailed(result);
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, JsonBody body,
-                                                                  std::optional<ApiType> apiType, bool showPopupMessage)
+QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString path, JsonBody body,
+                                                                        std::optional<ApiType> apiType,
+                                                                        bool showPopupMessage)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -463,7 +508,7 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
     const bool handled = co_await std::move(session);
     if (handled)
         co_return std::nullopt;
-    Result result;
+    std::optional<ApiReply> result;
     switch (r.status) {
     case 443:
         showLoginDialog(apiType);
@@ -472,26 +517,30 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
         Router::instance().toNamed(QStringLiteral("/Verification"),
                                    {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
         co_return std::nullopt;
-    case 407:
-        co_return QJsonValue(407);
+    case 407: {
+        ApiReply limited;
+        limited.status = 407;
+        limited.address = loggableAddress(url);
+        co_return limited;
+    }
     default:
-        result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+        result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     }
 
     const bool shown = showIfFailed(*result);
     if (r.status == 430 || r.status == 431 || r.status == 432) {
-        showStatusDialog(r.status, *result);
+        showStatusDialog(r.status);
     } else if (r.status == 405) {
         // Shown once: the general check above may already have shown it.
         if (!shown)
-            showCustomSnackBar(result->toObject().value(QLatin1String("message")).toString());
+            showCustomSnackBar(result->message);
     } else if (showPopupMessage) {
-        showPopup(result->toObject().value(QLatin1String("message")).toString());
+        showPopup(result->message);
     }
     co_return result;
 }
 
-QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields fields)
+QCoro::Task<ApiReply> NetworkService::postListwithtokenReply(QString path, Fields fields)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -509,7 +558,7 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     if (!r.arrived())
         throw ApiException::noInternet();
 
-    QJsonValue result = decodeJson(r.body);
+    ApiReply result = ApiReply::read(r.status, r.body, loggableAddress(url));
     if (isDecoded(r.status)) {
         result = returnResponse(r);
     } else {
@@ -518,6 +567,41 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     }
     showIfFailed(result);
     co_return result;
+}
+
+QCoro::Task<QJsonValue> NetworkService::get(QString path)
+{
+    auto task = getReply(std::move(path));
+    const ApiReply r = co_await std::move(task);
+    co_return r.json();
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
+{
+    auto task = getwithTokenReply(std::move(path));
+    const std::optional<ApiReply> r = co_await std::move(task);
+    if (!r)
+        co_return std::nullopt;
+    co_return r->json();
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, JsonBody body,
+                                                                  std::optional<ApiType> apiType, bool showPopupMessage)
+{
+    auto task = postwithtokenReply(std::move(path), std::move(body), apiType, showPopupMessage);
+    const std::optional<ApiReply> r = co_await std::move(task);
+    if (!r)
+        co_return std::nullopt;
+    if (r->status == 407)
+        co_return QJsonValue(407);
+    co_return r->json();
+}
+
+QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields fields)
+{
+    auto task = postListwithtokenReply(std::move(path), std::move(fields));
+    const ApiReply r = co_await std::move(task);
+    co_return r.json();
 }
 
 QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields)
@@ -657,7 +741,7 @@ QString coloured(const QString &text, const char *colour)
 }
 }
 
-void NetworkService::showStatusDialog(int status, const QJsonValue &)
+void NetworkService::showStatusDialog(int status)
 {
     const QString joined = QStringLiteral("JoinedActiveClassWidget");
     if (status == 430)

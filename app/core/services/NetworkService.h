@@ -24,6 +24,13 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QHttpMultiPart;
 
+namespace models {
+template <class T>
+struct ReadResult;
+template <class T>
+ReadResult<T> readData(const QByteArray &replyBytes);
+}
+
 // A JSON request body that keeps its keys in the order given (QJsonObject
 // sorts them); a QJsonObject converts to one in its own order.
 class JsonBody
@@ -65,6 +72,39 @@ private:
     QList<Part> m_parts;
 };
 
+// A reply as it arrived: its status and body bytes, with the envelope's
+// `success` and `message` read once.
+struct ApiReply
+{
+    int status = 0;
+    QByteArray body;
+    bool isObject = false;
+    std::optional<bool> success; // when `success` is a yes/no
+    QString message;             // when `message` is a text
+    QString address;             // as it may be logged
+
+    // Reads the envelope; throws DecodeError when the body is not JSON.
+    static ApiReply read(int status, QByteArray body, QString address = {});
+
+    bool succeeded() const { return success == true; }
+    // The record under `data`, read from the bytes by the record rules (include
+    // the record's header). A refusal is logged with its key path.
+    template <class T>
+    models::ReadResult<T> record() const
+    {
+        auto result = models::readData<T>(body);
+        if (!result.ok())
+            logRefusal(result.error);
+        return result;
+    }
+    // The body decoded by QJsonDocument, for loose fields no record covers
+    // (whole-valued reals come back as integers there).
+    QJsonValue json() const;
+
+private:
+    void logRefusal(const QString &error) const;
+};
+
 // The only road to the backend. Operations take a path below `baseUrl` and
 // give the decoded reply, nothing (std::nullopt) after a handled status, or
 // throw ApiException / DecodeError / HttpClientError.
@@ -83,6 +123,16 @@ public:
     NetworkService();
     ~NetworkService();
 
+    // Replies for records: the same operations, giving the reply's bytes.
+    QCoro::Task<ApiReply> getReply(QString path);
+    QCoro::Task<std::optional<ApiReply>> getwithTokenReply(QString path);
+    // Status 407 comes back as a reply of that status.
+    QCoro::Task<std::optional<ApiReply>> postwithtokenReply(QString path, JsonBody body,
+                                                            std::optional<ApiType> apiType = std::nullopt,
+                                                            bool showPopupMessage = false);
+    QCoro::Task<ApiReply> postListwithtokenReply(QString path, Fields fields);
+
+    // The same, decoded by QJsonDocument for loose fields.
     QCoro::Task<QJsonValue> get(QString path);
     QCoro::Task<Result> getwithToken(QString path);
     QCoro::Task<Result> postwithtoken(QString path, JsonBody body, std::optional<ApiType> apiType = std::nullopt,
@@ -99,6 +149,10 @@ public:
     QCoro::Task<bool> handleSessionStatus(int status);
     void statusCode410();
     void statusCode411();
+
+    // The manager every request of this instance goes through; the registered
+    // instance's is the program's one.
+    QNetworkAccessManager &manager() const;
 
     // The headers of a set, in the order they are sent.
     static QList<QPair<QByteArray, QByteArray>> headers(HeaderSet set, const QString &token, const QString &guestToken);
@@ -141,10 +195,10 @@ private:
                                        std::chrono::milliseconds bound, bool refreshBeforeRaise);
     void logStatus(const Reply &r) const;
 
-    static QJsonValue decodeJson(const QByteArray &body);
-    static QJsonValue returnResponse(const Reply &r);
+    static ApiReply returnResponse(const Reply &r);
     static bool showIfFailed(const QJsonValue &result);
-    static void showStatusDialog(int status, const QJsonValue &result);
+    static bool showIfFailed(const ApiReply &reply);
+    static void showStatusDialog(int status);
     static void showLoginDialog(std::optional<ApiType> apiType);
     static void showPopup(const QString &message);
 

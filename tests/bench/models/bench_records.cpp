@@ -1,5 +1,6 @@
 // Home payload of 500 courses with their nested lists, read into records,
 // beside a plain QJsonDocument parse of the same bytes.
+#include "core/services/NetworkService.h"
 #include "models/HomeModels.h"
 
 #include <QJsonDocument>
@@ -76,6 +77,26 @@ void HomeRecords(benchmark::State &state)
 }
 BENCHMARK(HomeRecords)->Unit(benchmark::kMillisecond);
 
+// The path a controller takes: the reply's bytes, its envelope, then the record under `data`.
+const QByteArray &reply()
+{
+    static const QByteArray bytes = R"({"success":true,"message":"","data":)" + payload() + '}';
+    return bytes;
+}
+
+void HomeReplyPath(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const ApiReply r = ApiReply::read(200, reply(), QStringLiteral("home"));
+        auto home = r.record<models::home::Home>();
+        if (!r.succeeded() || !home.ok())
+            state.SkipWithError(qPrintable(home.error));
+        benchmark::DoNotOptimize(home);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * reply().size());
+}
+BENCHMARK(HomeReplyPath)->Unit(benchmark::kMillisecond);
+
 void QJsonDocumentParse(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -110,7 +131,7 @@ void SimdjsonParseOnly(benchmark::State &state)
 BENCHMARK(SimdjsonParseOnly)->Unit(benchmark::kMillisecond);
 #endif
 
-// Prints the MB/s of each run and the ratio of records to QJsonDocument.
+// Prints the MB/s of each run and the ratios of records and of the reply path to QJsonDocument.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -131,6 +152,8 @@ public:
             std::printf("%-20s %8.1f MB/s\n", name.c_str(), rate);
         if (m_rates.count("HomeRecords") && m_rates.count("QJsonDocumentParse"))
             std::printf("records / QJsonDocument: %.2f\n", m_rates["HomeRecords"] / m_rates["QJsonDocumentParse"]);
+        if (m_rates.count("HomeReplyPath") && m_rates.count("QJsonDocumentParse"))
+            std::printf("reply path / QJsonDocument: %.2f\n", m_rates["HomeReplyPath"] / m_rates["QJsonDocumentParse"]);
     }
 
 private:

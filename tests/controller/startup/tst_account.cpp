@@ -246,6 +246,23 @@ private Q_SLOTS:
         }
     }
 
+    // A user record the server sends with its id as 5.0 is refused on the real path; the held user stays.
+    void refusedUserRecordKeepsTheHeldUser()
+    {
+        signInAsStudent();
+        constans().userMain.id = 77;
+        constans().userMain.firstName = QStringLiteral("Held");
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "user/change_password"},
+            {"status", 200},
+            {"raw", R"({"success":true,"message":"Changed","data":{"id":5.0,"first_name":"New","token":"t"}})"}}));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("record refused.*user/change_password.*data\\.id: expected whole number, got real number"));
+        QVERIFY(QCoro::waitFor(auth().changePassword("newpass1")));
+        QCOMPARE(constans().userMain.id.value_or(0), 77);
+        QCOMPARE(constans().userMain.firstName.value_or(""), "Held");
+    }
+
     void deleteMyAccount_data()
     {
         QTest::addColumn<bool>("confirmed");
