@@ -310,12 +310,24 @@ Name name(const Value &value)
 void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), void *context)
 {
     // One parser for the UI thread; its buffers are reused from reply to reply.
+    // A reply read twice in a row (its envelope, then its record) is parsed
+    // once: the last bytes are kept and compared.
     static dom::parser parser;
-    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
-    const auto root = parser.parse(padded);
-    if (root.error())
-        throw ReadError(QStringLiteral("not JSON"));
-    read(ValueAccess::make(root.value_unsafe()), context);
+    static simdjson::padded_string last;
+    static bool lastParsed = false;
+    static dom::element lastRoot;
+    const size_t size = size_t(bytes.size());
+    const bool same = lastParsed && last.size() == size && std::memcmp(last.data(), bytes.constData(), size) == 0;
+    if (!same) {
+        lastParsed = false;
+        last = simdjson::padded_string(bytes.constData(), size);
+        const auto root = parser.parse(last);
+        if (root.error())
+            throw ReadError(QStringLiteral("not JSON"));
+        lastRoot = root.value_unsafe();
+        lastParsed = true;
+    }
+    read(ValueAccess::make(lastRoot), context);
 }
 
 Json writeText(const QString &text)
