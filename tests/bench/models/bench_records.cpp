@@ -65,10 +65,22 @@ const QByteArray &payload()
     return bytes;
 }
 
+// Two texts of the same payload taken in turn, so that no run meets the
+// bytes it read last (the reader keeps the last parse for a second read).
+const QByteArray &inTurn(const QByteArray &bytes, int64_t n)
+{
+    static std::map<const char *, QByteArray> spaced;
+    auto it = spaced.find(bytes.constData());
+    if (it == spaced.end())
+        it = spaced.emplace(bytes.constData(), bytes + ' ').first;
+    return n % 2 ? it->second : bytes;
+}
+
 void HomeRecords(benchmark::State &state)
 {
+    int64_t n = 0;
     for (auto _ : state) {
-        auto r = models::readBytes<models::home::Home>(payload());
+        auto r = models::readBytes<models::home::Home>(inTurn(payload(), n++));
         if (!r.ok())
             state.SkipWithError(qPrintable(r.error));
         benchmark::DoNotOptimize(r);
@@ -86,8 +98,9 @@ const QByteArray &reply()
 
 void HomeReplyPath(benchmark::State &state)
 {
+    int64_t n = 0;
     for (auto _ : state) {
-        const ApiReply r = ApiReply::read(200, reply(), QStringLiteral("home"));
+        const ApiReply r = ApiReply::read(200, inTurn(reply(), n++), QStringLiteral("home"));
         auto home = r.record<models::home::Home>();
         if (!r.succeeded() || !home.ok())
             state.SkipWithError(qPrintable(home.error));
