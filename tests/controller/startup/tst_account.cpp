@@ -123,7 +123,12 @@ private Q_SLOTS:
         QJsonObject expected{{"phone", phone}, {"phone_code", "965"}, {"device_number", "DEV-000042"}};
         if (!login)
             expected.insert("platform", "Windows");
-        QCOMPARE(f.lastBody(login ? "login_otp_send" : "register_otp_send"), expected);
+        const QString path = login ? "login_otp_send" : "register_otp_send";
+        QCOMPARE(f.lastBody(path), expected);
+        // The fields go out in the order written, not sorted.
+        const QString raw = f.requestsTo(path).last().toObject().value("body").toString();
+        QCOMPARE(raw, QString(R"({"phone":"%1","phone_code":"965","device_number":"DEV-000042"%2})")
+                          .arg(phone, login ? "" : R"(,"platform":"Windows")"));
         QCOMPARE(stored("device_number").toString(), "DEV-000042");
         QCOMPARE(refusedRoutes(), QStringList{"/Verification"});
     }
