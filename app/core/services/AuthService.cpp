@@ -36,7 +36,9 @@ void readUser(const ApiReply &reply)
 }
 }
 
-AuthService::AuthService() : m_storage(locator().get<LocalStorageService>()) {}
+AuthService::AuthService() = default;
+
+LocalStorageService &AuthService::storage() { return locator().get<LocalStorageService>(); }
 
 QString AuthService::bareCode(const QString &phoneCode)
 {
@@ -55,7 +57,7 @@ void AuthService::storeSignIn(const ApiReply &reply, const QJsonObject &data)
     for (const auto &[key, field] : {std::pair{"token", "token"}, {"myId", "id"}, {"role_id", "role_id"}}) {
         const QJsonValue v = data.value(QLatin1String(field));
         if (!v.isUndefined() && !v.isNull())
-            m_storage.saveToDisk(QLatin1String(key), v.isDouble() ? QVariant(qint64(v.toDouble())) : v.toVariant());
+            storage().saveToDisk(QLatin1String(key), v.isDouble() ? QVariant(qint64(v.toDouble())) : v.toVariant());
     }
     if (data.contains(QStringLiteral("token")))
         constans().setToken(data.value(QStringLiteral("token")).toString());
@@ -69,8 +71,8 @@ void AuthService::routeByRole(const QJsonObject &data)
 
 void AuthService::storePhone(const QString &phone, const QString &phoneCode)
 {
-    m_storage.saveToDisk(QStringLiteral("phone"), phone);
-    m_storage.saveToDisk(QStringLiteral("phone_code"), phoneCode);
+    storage().saveToDisk(QStringLiteral("phone"), phone);
+    storage().saveToDisk(QStringLiteral("phone_code"), phoneCode);
 }
 
 QCoro::Task<bool> AuthService::sendCode(QString path, JsonBody body, bool login)
@@ -80,8 +82,8 @@ QCoro::Task<bool> AuthService::sendCode(QString path, JsonBody body, bool login)
     const NetworkService::Result reply = co_await std::move(task);
     if (!reply || !succeeded(*reply))
         co_return false;
-    if (!m_storage.getFromDisk(QStringLiteral("device_number")).isValid())
-        m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    if (!storage().getFromDisk(QStringLiteral("device_number")).isValid())
+        storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
     Router::instance().toNamed(QStringLiteral("/Verification"),
                                {{QStringLiteral("mode"), login},
                                 {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
@@ -127,7 +129,7 @@ QCoro::Task<bool> AuthService::loginOtpVerify(QString code, QString phone, QStri
     }
     const QJsonObject data = dataOf(reply->json());
     if (inactive(data)) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
     } else {
         storeSignIn(*reply, data);
         routeByRole(data);
@@ -148,7 +150,7 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
     if (!reply || !succeeded(*reply))
         co_return;
     storePhone(phone, phoneCode);
-    m_storage.saveToDisk(QStringLiteral("code"), code);
+    storage().saveToDisk(QStringLiteral("code"), code);
     Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));
 }
 
@@ -175,15 +177,15 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
         co_return false;
     const QJsonObject data = dataOf(reply->json());
     if (inactive(data)) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
         co_return true;
     }
     storeSignIn(*reply, data);
     storePhone(phone, phoneCode);
-    m_storage.saveToDisk(QStringLiteral("password"), password);
+    storage().saveToDisk(QStringLiteral("password"), password);
     constans().setSavedPassword(password);
     if (data.value(QStringLiteral("role_id")).toInt() == 3)
-        Router::instance().offAllNamed(m_storage.getFromDisk(QStringLiteral("sectionData")).isValid()
+        Router::instance().offAllNamed(storage().getFromDisk(QStringLiteral("sectionData")).isValid()
                                            ? QStringLiteral("/home")
                                            : QStringLiteral("/InitialSettings"));
     else
@@ -208,11 +210,11 @@ QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString ph
         co_return false;
     if (savePassword) {
         constans().setSavedPassword(password);
-        m_storage.saveToDisk(QStringLiteral("password"), password);
+        storage().saveToDisk(QStringLiteral("password"), password);
     }
     const QJsonObject data = dataOf(reply->json());
     if (inactive(data) && data.value(QStringLiteral("role_id")).toInt() == 3) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
         co_return true;
     }
     storeSignIn(*reply, data);
@@ -249,7 +251,7 @@ QCoro::Task<> AuthService::deleteMyAccount()
     }
     if (NetworkService::hooks().sessionCleared)
         NetworkService::hooks().sessionCleared();
-    auto clear = m_storage.clearStorage();
+    auto clear = storage().clearStorage();
     co_await std::move(clear);
     auto &c = constans();
     c.setToken({});

@@ -34,6 +34,6 @@ private:
     void routeByRole(const QJsonObject &data);
     void storePhone(const QString &phone, const QString &phoneCode);
     static bool succeeded(const QJsonValue &reply);
-
-    LocalStorageService &m_storage;
+    // Looked up at each use: the store may be reopened while the service lives on.
+    static LocalStorageService &storage();
 };

@@ -92,16 +92,18 @@ struct NetworkService::Reply
 
 // ---------------------------------------------------------------- set-up
 
-NetworkService::NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log)
-    : m_storage(storage), m_connection(connection), m_log(log), m_nam(std::make_unique<QNetworkAccessManager>())
+NetworkService::NetworkService()
+    : m_log(locator().get<LogService>()), m_nam(std::make_unique<QNetworkAccessManager>())
 {
+    (void)connection(); // made only once the root view registered its connectivity controller
     m_nam->setAutoDeleteReplies(true);
 }
 
-NetworkService::NetworkService()
-    : NetworkService(locator().get<LocalStorageService>(),
-                     *ControllerRegistry::instance().find<ConnectionManagerController>(), locator().get<LogService>())
+LocalStorageService &NetworkService::storage() { return locator().get<LocalStorageService>(); }
+
+ConnectionManagerController &NetworkService::connection()
 {
+    return *ControllerRegistry::instance().find<ConnectionManagerController>();
 }
 
 NetworkService::~NetworkService() = default;
@@ -177,7 +179,7 @@ QUrl NetworkService::address(const QString &path) const { return QUrl(constans()
 
 QString NetworkService::readToken()
 {
-    const QString token = m_storage.getString(QStringLiteral("token"));
+    const QString token = storage().getString(QStringLiteral("token"));
     constans().setToken(token);
     return token;
 }
@@ -192,7 +194,7 @@ NetworkService::HeaderSet NetworkService::identitySet(bool json)
 
 void NetworkService::preamble(const QString &path)
 {
-    m_connection.onInit();
+    connection().onInit();
     qCDebug(lcNet).noquote() << loggableAddress(address(path));
 }
 
@@ -276,7 +278,7 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
             throw ApiException::timedOut();
         if (attempt == kMaxAttempts) {
             if (refreshBeforeRaise)
-                m_connection.onInit();
+                connection().onInit();
             if (r.timedOut)
                 throw ApiException::timedOut();
             throw ApiException::noInternet();

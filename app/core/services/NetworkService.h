@@ -77,7 +77,6 @@ public:
 
     enum class HeaderSet { JsonSignedIn, JsonVisitor, JsonAnonymous, FormSignedIn, FormVisitor };
 
-    NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log);
     // Takes the three collaborators from the registries; throws when the
     // connectivity controller is not registered yet.
     NetworkService();
@@ -171,8 +170,10 @@ private:
     static void showLoginDialog(std::optional<ApiType> apiType);
     static void showPopup(const QString &message);
 
-    LocalStorageService &m_storage;
-    ConnectionManagerController &m_connection;
+    // Looked up at each use: the store and the connectivity controller may be
+    // replaced while the one service lives on.
+    static LocalStorageService &storage();
+    static ConnectionManagerController &connection();
     LogService &m_log;
     std::unique_ptr<QNetworkAccessManager> m_nam;
 };

@@ -40,10 +40,10 @@ QCoro::Task<> NetworkService::statusCode403()
     constans().setAfter403Res(true);
     if (hooks().sessionCleared)
         hooks().sessionCleared();
-    co_await m_storage.clearStorage();
-    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    m_storage.saveToDisk(QStringLiteral("finger"), true);
-    m_storage.saveToDisk(QStringLiteral("face"), true);
+    co_await storage().clearStorage();
+    storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    storage().saveToDisk(QStringLiteral("finger"), true);
+    storage().saveToDisk(QStringLiteral("face"), true);
     showCustomSnackBar(translate(QStringLiteral(
         "Your account has been used by another user or deleted, Please contact with the administration")));
     Router::instance().offAllNamed(QStringLiteral("/Splash"));
@@ -137,7 +137,7 @@ void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
 
 QCoro::Task<> NetworkService::logOut()
 {
-    m_connection.onInit();
+    connection().onInit();
     std::exception_ptr failure;
     try {
         auto task = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
@@ -155,15 +155,15 @@ QCoro::Task<> NetworkService::logOut()
 
 QCoro::Task<> NetworkService::endSessionLocally()
 {
-    const bool finger = m_storage.getBool(QStringLiteral("finger"));
-    const bool face = m_storage.getBool(QStringLiteral("face"));
+    const bool finger = storage().getBool(QStringLiteral("finger"));
+    const bool face = storage().getBool(QStringLiteral("face"));
     if (hooks().sessionCleared)
         hooks().sessionCleared();
-    co_await m_storage.clearStorage();
-    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    m_storage.saveToDisk(QStringLiteral("finger"), finger);
+    co_await storage().clearStorage();
+    storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    storage().saveToDisk(QStringLiteral("finger"), finger);
     if (!constans().savedPassword().isEmpty())
-        m_storage.saveToDisk(QStringLiteral("password"), constans().savedPassword());
-    m_storage.saveToDisk(QStringLiteral("face"), face);
-    qCDebug(lcNet).noquote() << "device number kept:" << m_storage.getString(QStringLiteral("device_number"));
+        storage().saveToDisk(QStringLiteral("password"), constans().savedPassword());
+    storage().saveToDisk(QStringLiteral("face"), face);
+    qCDebug(lcNet).noquote() << "device number kept:" << storage().getString(QStringLiteral("device_number"));
 }
