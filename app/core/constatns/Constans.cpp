@@ -2,11 +2,33 @@
 
 #include "core/constatns/Settings.h"
 #include "core/utils/Language.h"
+#include "models/UserModels.h"
 
 #include <QJSEngine>
 #include <cmath>
 
-Constans::Constans() { reset(); }
+namespace {
+// The records behind the reference members; like the instance, never destroyed.
+struct Records
+{
+    models::profile::SelectedSections section{Name{QString(), QString()}, 0};
+    models::profile::SelectedSections unv{Name{QString(), QString()}, 0};
+    models::profile::SelectedSections subject{Name{QString(), QString()}, 0};
+    models::profile::User user{};
+};
+Records &records()
+{
+    static auto *r = new Records;
+    return *r;
+}
+} // namespace
+
+Constans::Constans()
+    : sectionData(records().section), unvData(records().unv), subjectData(records().subject),
+      userMain(records().user)
+{
+    reset();
+}
 
 Constans &Constans::instance()
 {

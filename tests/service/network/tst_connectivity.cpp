@@ -13,6 +13,8 @@
 #include <QtTest>
 
 using R = ConnectivityResult;
+// Declared before the first QFETCH instantiates the id.
+Q_DECLARE_METATYPE(ConnectivityList)
 
 class ConnectivityTest : public QObject
 {
@@ -149,6 +151,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(ConnectivityList)
 QTEST_GUILESS_MAIN(ConnectivityTest)
 #include "tst_connectivity.moc"
