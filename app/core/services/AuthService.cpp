@@ -2,6 +2,7 @@
 
 #include "account/ProfileController.h"
 #include "core/constatns/Constans.h"
+#include "models/UserModels.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"

@@ -5,6 +5,7 @@
 #include "core/Controller/ConnectionManagerController.h"
 #include "core/Controller/MainController.h"
 #include "core/constatns/Constans.h"
+#include "models/UserModels.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
