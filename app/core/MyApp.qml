@@ -65,7 +65,15 @@ Control {
         }
     }
 
-    // Overlay layers: the message bar and loading overlay, short notices, feature tours.
+    // Overlay layers, from below: feature tours, the message bar and loading
+    // overlay, short notices around everything.
+    Item {
+        id: featureTourLayer
+        objectName: "featureTourLayer"
+        anchors.fill: parent
+        z: 5
+        FeatureTourLayer {}
+    }
     Item {
         id: overlayLayer
         objectName: "overlayLayer"
@@ -78,6 +86,12 @@ Control {
         objectName: "toastLayer"
         anchors.fill: parent
         z: 20
+        ToastLayer {}
+    }
+
+    Component.onCompleted: {
+        Constans.getAriveCart()
+        Constans.getAriveFav()
     }
 
 }

@@ -31,4 +31,5 @@ QtObject {
     readonly property color failure: "#FF0000"
     readonly property color badge: "#E53935"
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
+    readonly property color tourDim: Qt.rgba(0, 0, 0, 0.6)
 }

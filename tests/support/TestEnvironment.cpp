@@ -7,6 +7,7 @@
 #include "core/services/LocalStorageService.h"
 #include "core/services/LogService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 
@@ -35,6 +36,7 @@ TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCreden
     Router::instance().reset();
     locator().reset();
     locator().registerLazySingleton<LogService>([] { return new LogService; });
+    registerNetworkServices(locator()); // as the entry point does; made at its first use
     LanguageStore::instance().open(m_dir.path());
     constans().reset();
 }

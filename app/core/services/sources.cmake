@@ -3,6 +3,8 @@ pexa_app_sources(
     SOURCES
         ApiException.h
         NetworkService.cpp NetworkService.h
+        RequestBodies.cpp RequestBodies.h
+        SessionStatuses.cpp
         ../Controller/ConnectionManagerController.cpp ../Controller/ConnectionManagerController.h
 )
 # The account requests.

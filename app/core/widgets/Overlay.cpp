@@ -2,6 +2,7 @@
 
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
+#include "core/shell/Toast.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -104,6 +105,7 @@ void Overlay::closeAll()
         Q_EMIT barChanged();
     }
     closeLoading();
+    Toast::instance().dismiss(); // the toast layer's remove-all takes the notice too
 }
 
 int Overlay::openDialog(DialogSpec spec)

@@ -1,6 +1,7 @@
 #include "student/home/HomeController.h"
 
 #include "core/constatns/Constans.h"
+#include "models/UserModels.h"
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
@@ -28,11 +29,11 @@ QCoro::Task<> HomeController::getSections()
     clearSections();
     std::exception_ptr failure;
     try {
-        NetworkService net;
-        auto task = net.get(QStringLiteral("sections"));
-        const QJsonValue reply = co_await std::move(task);
-        if (reply.toObject().value(QStringLiteral("success")).toBool()) {
-            auto read = models::readQJson<QList<models::category::Sections>>(reply.toObject().value(QStringLiteral("data")));
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getReply(QStringLiteral("sections"));
+        const ApiReply reply = co_await std::move(task);
+        if (reply.succeeded()) {
+            auto read = reply.record<QList<models::category::Sections>>();
             if (!read.ok())
                 throw DecodeError(QStringLiteral("sections: ") + read.error);
             m_sections = std::move(*read.value);
