@@ -4,7 +4,7 @@
 // NetworkService::getReply and read by ApiReply::record, as controllers do.
 
 #include "DevServerProcess.h"
-#include "NetworkFixture.h"
+#include "FakeConnectivity.h"
 #include "TestEnvironment.h"
 
 #include "core/constatns/Constans.h"
