@@ -80,7 +80,10 @@ QQuickItem *withText(QQuickItem *item, const QString &text)
 }
 }
 
-QQuickItem *PageHarness::itemWithText(const QString &text) const { return withText(root(), text); }
+QQuickItem *PageHarness::itemWithText(const QString &text) const
+{
+    return m_view ? withText(m_view->contentItem(), text) : nullptr;
+}
 
 QQuickItem *PageHarness::loaded(const QString &loaderName) const
 {

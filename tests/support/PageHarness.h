@@ -46,7 +46,7 @@ public:
     static QQuickItem *item(QQuickItem *from, const QString &objectName);
     // Any object named so (popups are object children only).
     static QObject *object(QObject *from, const QString &objectName);
-    // The first visible item below the root whose `text` is `text`.
+    // The first visible item in the window (popups included) whose `text` is `text`.
     QQuickItem *itemWithText(const QString &text) const;
     // The loaded item of a Loader named `loaderName`.
     QQuickItem *loaded(const QString &loaderName) const;

@@ -276,6 +276,18 @@ private Q_SLOTS:
         QCOMPARE(dropdown->property("shownIndexes").toList(), QVariantList{4});
         search->setProperty("text", QString());
         QCOMPARE(dropdown->property("shownIndexes").toList().size(), 5);
+        // Typed and erased with the keys, as a user does.
+        auto *field = qobject_cast<QQuickItem *>(search);
+        m_page.click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        m_page.type(QString::fromUtf8("حو"));
+        QCOMPARE(dropdown->property("shownIndexes").toList(), QVariantList{4});
+        QVERIFY(m_page.itemWithText(QString::fromUtf8("حولي")));
+        QVERIFY(!m_page.itemWithText(QStringLiteral("Salmiya")));
+        m_page.press(Qt::Key_Backspace);
+        m_page.press(Qt::Key_Backspace);
+        QCOMPARE(search->property("text").toString(), QString());
+        QCOMPARE(dropdown->property("shownIndexes").toList().size(), 5);
         QMetaObject::invokeMethod(PageHarness::object(dropdown, "dropdownMenu"), "close");
         QTRY_VERIFY(!dropdown->property("opened").toBool());
     }
