@@ -1,12 +1,11 @@
 #include "core/services/AuthService.h"
 
-#include "account/ProfileController.h"
 #include "core/constatns/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 
 #include <QLoggingCategory>
@@ -264,7 +263,6 @@ QCoro::Task<> AuthService::deleteMyAccount()
     c.setDeviceNumber({});
     c.setSavedPassword({});
     c.setRoleId(0);
-    if (ControllerRegistry::instance().isRegistered<ProfileController>())
-        ControllerRegistry::instance().find<ProfileController>()->onInit();
+    Q_EMIT Session::instance().accountDeleted();
     Router::instance().offAllNamed(QStringLiteral("/Splash"));
 }

@@ -13,13 +13,15 @@ class QQmlEngine;
 class QJSEngine;
 
 // A dialog put up by C++: a view of the widgets folder with its properties.
-struct DialogSpec
+struct DialogRequest
 {
     QString view;            // "CustomDialog", "WindowsDialog", ...: a QML file of core/widgets
     QVariantMap properties;  // handed to the view
     bool keepOpen = false;   // a tap beside it does nothing
     std::function<void(int id, const QString &action)> onAction; // the view's buttons
 };
+
+using DialogSpec = DialogRequest; // until the status dialogs move over
 
 // The root view's overlay layer: the message bar queue, the loading overlay
 // and the dialog stack. QML only draws what these properties say.
@@ -64,7 +66,7 @@ public:
     Q_INVOKABLE void closeAll();
 
     // Dialogs. Returns the dialog's id.
-    int openDialog(DialogSpec spec);
+    int openDialog(DialogRequest request);
     Q_INVOKABLE int openDialog(const QString &view, const QVariantMap &properties = {}, bool keepOpen = false);
     // Closes the top dialog (one level back).
     Q_INVOKABLE void back();
@@ -103,7 +105,7 @@ private:
     struct Dialog
     {
         int id;
-        DialogSpec spec;
+        DialogRequest request;
     };
     QList<Bar> m_queue;
     bool m_barVisible = false;

@@ -4,6 +4,7 @@
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Session.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -17,6 +18,7 @@ HomeController::HomeController(QObject *parent)
 
 void HomeController::onInit()
 {
+    connect(&Session::instance(), &Session::levelsInvalid, this, &HomeController::clearSections, Qt::UniqueConnection);
     NetworkService::hooks().levelsInvalid = [this] { clearSections(); };
 }
 

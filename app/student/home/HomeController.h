@@ -8,7 +8,7 @@
 #include <QList>
 #include <QVariantList>
 
-// The student home's state. Only the category tree is built so far.
+// The student home's state: the category tree and the positions chosen in it.
 class HomeController : public Controller
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     // The three positions from the stored selections.
     void initLevelsIndex();
     // Drops the tree (not reloaded).
-    Q_INVOKABLE void clearSections();
+    void clearSections();
 
     const QList<models::category::Sections> &sections() const { return m_sections; }
     QVariantList sectionMaps() const;

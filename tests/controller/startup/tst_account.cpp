@@ -4,7 +4,6 @@
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
-#include "core/services/ServiceRegistration.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -41,7 +40,7 @@ private Q_SLOTS:
     void init()
     {
         f.init();
-        registerAccountServices(locator());
+        locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         constans().setDeviceNumber("DEV-000042");
         constans().setGuestToken("guest-9");
         m_refused = std::make_unique<QSignalSpy>(&Router::instance(), &Router::failed);

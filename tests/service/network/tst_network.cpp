@@ -10,7 +10,6 @@
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
@@ -133,7 +132,7 @@ private Q_SLOTS:
     void creationNeedsTheConnectivityController()
     {
         ControllerRegistry::instance().clear();
-        registerNetworkServices(locator());
+        locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
         QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
         ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
         locator().get<NetworkService>(); // now it can be made
