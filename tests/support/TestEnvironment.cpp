@@ -59,7 +59,7 @@ void TestEnvironment::openStore()
     locator().registerSingleton<LocalStorageService>(new LocalStorageService(m_store));
 }
 
-void TestEnvironment::reopenStore()
+void TestEnvironment::reopenStore(bool keyringSurvives)
 {
     if (m_store) {
         wait(m_store->flushSecrets());
@@ -68,6 +68,8 @@ void TestEnvironment::reopenStore()
     locator().registerSingleton<LocalStorageService>(nullptr);
     delete m_store;
     m_store = nullptr;
+    if (!keyringSurvives)
+        m_credentials = std::make_shared<MemoryCredentialStore>();
     openStore();
 }
 

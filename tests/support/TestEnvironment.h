@@ -19,7 +19,8 @@ public:
     // Registers LogService and a LocalStorageService over a store in the data folder.
     void openStore();
     // Drops the store (flushing it) and opens it again from disk, as after a restart.
-    void reopenStore();
+    // `keyringSurvives` false: the secrets were in memory only (no lasting keyring) and are gone.
+    void reopenStore(bool keyringSurvives = true);
     KeyValueStore &store();
     // The credential store survives a restart, like the system keyring does.
     CredentialStore &credentials();

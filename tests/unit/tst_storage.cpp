@@ -5,7 +5,10 @@
 #include "core/services/LogService.h"
 #include "core/services/ServiceLocator.h"
 
+#include "core/services/CredentialStore.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 class TestStorage : public QObject
@@ -120,6 +123,27 @@ private Q_SLOTS:
         QCOMPARE(storage.getFirstTimeIntroVideos().size(), 2);
         storage.saveToDisk(QStringLiteral("stories"), QStringLiteral("not json"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, storage.getSeenStories());
+    }
+
+    // The file holds the phone and the device number: the owner's only, even when an
+    // older run left it readable by others (owner, group and other bits compared).
+    void theStoreIsTheOwnersOnly()
+    {
+        const QString folder = m_env->dataDir() + QStringLiteral("/fresh/data");
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        {
+            auto store = TestEnvironment::wait(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
+            store->set(QStringLiteral("phone"), QStringLiteral("55500001"));
+            store->flush();
+            QCOMPARE(QFileInfo(folder).permissions() & 0x7077, ownerOnly | QFileDevice::ExeOwner);
+            QCOMPARE(QFileInfo(store->filePath()).permissions() & 0x7077, ownerOnly);
+            QVERIFY(QFile::setPermissions(store->filePath(), ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+        }
+        auto again = TestEnvironment::wait(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
+        QCOMPARE(again->get(QStringLiteral("phone")).toString(), QStringLiteral("55500001"));
+        again->set(QStringLiteral("myId"), 101);
+        again->flush();
+        QCOMPARE(QFileInfo(again->filePath()).permissions() & 0x7077, ownerOnly);
     }
 
     void deleteKeyRemovesTheInstallmentPlan()

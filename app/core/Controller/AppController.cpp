@@ -41,7 +41,9 @@ QCoro::Task<> AppController::changeLanguage()
         NetworkService net;
         if (constans().token().isEmpty()) {
             const QString guest = locator().get<LocalStorageService>().getString(QStringLiteral("guestToken"));
-            auto task = net.postwithtoken(QStringLiteral("guest/change_language"), {{QStringLiteral("fcm_token"), guest}});
+            // No guest token yet: null, never an empty text the server could take for a token.
+            const QJsonValue fcm = guest.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(guest);
+            auto task = net.postwithtoken(QStringLiteral("guest/change_language"), {{QStringLiteral("fcm_token"), fcm}});
             co_await std::move(task);
         } else {
             auto task = net.getwithToken(QStringLiteral("change_language"));

@@ -17,7 +17,10 @@ public:
         if (!QNetworkInformation::loadDefaultBackend())
             return;
         auto *info = QNetworkInformation::instance();
-        auto update = [this] { deliver(current()); };
+        auto update = [this] {
+            if (const auto results = current())
+                deliver(*results);
+        };
         connect(info, &QNetworkInformation::reachabilityChanged, this, update);
         connect(info, &QNetworkInformation::transportMediumChanged, this, update);
     }
@@ -30,20 +33,10 @@ public:
     }
 
 private:
-    static ConnectivityList current()
+    static std::optional<ConnectivityList> current()
     {
         auto *info = QNetworkInformation::instance();
-        if (info->reachability() == QNetworkInformation::Reachability::Disconnected)
-            return {ConnectivityResult::None};
-        if (info->reachability() == QNetworkInformation::Reachability::Unknown)
-            return {};
-        switch (info->transportMedium()) {
-        case QNetworkInformation::TransportMedium::Cellular: return {ConnectivityResult::Mobile};
-        case QNetworkInformation::TransportMedium::WiFi: return {ConnectivityResult::Wifi};
-        case QNetworkInformation::TransportMedium::Ethernet: return {ConnectivityResult::Ethernet};
-        case QNetworkInformation::TransportMedium::Bluetooth: return {ConnectivityResult::Bluetooth};
-        default: return {ConnectivityResult::Other};
-        }
+        return fromPlatform(info->reachability(), info->transportMedium());
     }
 };
 
@@ -63,6 +56,25 @@ ConnectivitySource &ConnectivitySource::instance()
 }
 
 void ConnectivitySource::setInstance(ConnectivitySource *source) { installed() = source; }
+
+std::optional<ConnectivityList> ConnectivitySource::fromPlatform(QNetworkInformation::Reachability reachability,
+                                                                 QNetworkInformation::TransportMedium medium)
+{
+    using Reach = QNetworkInformation::Reachability;
+    using Medium = QNetworkInformation::TransportMedium;
+    if (reachability == Reach::Unknown)
+        return std::nullopt;
+    if (reachability == Reach::Disconnected)
+        return ConnectivityList{ConnectivityResult::None};
+    switch (medium) {
+    case Medium::Cellular: return ConnectivityList{ConnectivityResult::Mobile};
+    case Medium::WiFi: return ConnectivityList{ConnectivityResult::Wifi};
+    case Medium::Ethernet: return ConnectivityList{ConnectivityResult::Ethernet};
+    case Medium::Bluetooth: return ConnectivityList{ConnectivityResult::Bluetooth};
+    case Medium::Unknown: return ConnectivityList{ConnectivityResult::Vpn};
+    }
+    return ConnectivityList{ConnectivityResult::Other};
+}
 
 void ConnectivitySource::deliver(const ConnectivityList &results)
 {

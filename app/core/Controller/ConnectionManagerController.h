@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QNetworkInformation>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -27,6 +28,12 @@ public:
     // The process-wide instance (QNetworkInformation unless a test set one).
     static ConnectivitySource &instance();
     static void setInstance(ConnectivitySource *source); // not owned; null restores the platform's
+
+    // The list for what QNetworkInformation reports. Nothing while the
+    // reachability is unknown: that is no news, not a loss. An unknown medium
+    // (VPN, bridge, tunnel) that is reachable counts as a VPN.
+    static std::optional<ConnectivityList> fromPlatform(QNetworkInformation::Reachability reachability,
+                                                        QNetworkInformation::TransportMedium medium);
 
 Q_SIGNALS:
     void changed(const ConnectivityList &results);

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QUrl>
@@ -107,7 +109,7 @@ QCoro::Task<> MainController::initState()
     if (!link.isString())
         throw StartupError("is_live: live_link is missing or not a text");
     if (!acceptableRoot(QUrl(link.toString())))
-        throw StartupError("is_live: live_link is not an https address");
+        throw StartupError("is_live: live_link is not an https address", StartupError::Reason::InsecureLink);
     constans().setIsLive(isLive.toBool());
     setLiveLink(link.toString());
 }
@@ -378,6 +380,11 @@ QCoro::Task<MainController::UploadOutcome> MainController::callbackBacckgroundMe
                                             : QStringLiteral("teacher/courses/elements/update"),
                                      form);
     const NetworkService::Result reply = co_await std::move(task);
+    if (reply) {
+        // Wrapped in a list so a bare value prints too; the brackets are dropped.
+        const QByteArray text = QJsonDocument(QJsonArray{*reply}).toJson(QJsonDocument::Compact);
+        qCDebug(lcMain).noquote() << "upload reply" << QString::fromUtf8(text.mid(1, text.size() - 2));
+    }
     UploadOutcome outcome;
     if (reply && reply->isObject()) {
         const QJsonObject o = reply->toObject();

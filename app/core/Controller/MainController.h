@@ -19,7 +19,16 @@ class LocalStorageService;
 class StartupError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // What the user is told: an unusable reply, or a REST root that is not https.
+    enum class Reason { BadReply, InsecureLink };
+    explicit StartupError(const std::string &what, Reason reason = Reason::BadReply)
+        : std::runtime_error(what), m_reason(reason)
+    {
+    }
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
 };
 
 // The start-up requests, the version record for the update page, the device's

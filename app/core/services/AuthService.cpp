@@ -148,12 +148,9 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
                                    {QStringLiteral("device_number"), constans().deviceNumber()},
                                    {QStringLiteral("code"), code}});
     const NetworkService::Result reply = co_await std::move(task);
-    if (!reply)
+    // A refusal's message has been shown by the client already: once is enough.
+    if (!reply || !succeeded(*reply))
         co_return;
-    if (!succeeded(*reply)) {
-        showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
-        co_return;
-    }
     storePhone(phone, phoneCode);
     m_storage.saveToDisk(QStringLiteral("code"), code);
     Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,7 +85,10 @@ KeyValueStore::~KeyValueStore() { flush(); }
 
 QCoro::Task<std::unique_ptr<KeyValueStore>> KeyValueStore::open(QString folder, std::unique_ptr<CredentialStore> secrets)
 {
-    QDir().mkpath(folder);
+    // The folder and the file hold the phone, the user id and the device
+    // number: the owner's only. A folder that already existed is left as it is.
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(QDir(folder).filePath(QStringLiteral("store.json")), std::move(secrets)));
     store->load();
     const QJsonObject s = co_await store->m_credentials->load();
@@ -185,6 +189,7 @@ void KeyValueStore::flush()
         root.insert(it.key(), encode(it.value()));
     QSaveFile f(m_path);
     if (f.open(QIODevice::WriteOnly)) {
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
         f.commit(); // a failed write keeps the in-memory value for this run
     }

@@ -105,6 +105,19 @@ std::chrono::milliseconds &attemptTimeout()
     static std::chrono::milliseconds t = std::chrono::seconds(10);
     return t;
 }
+
+// Without them a server that accepts the connection and never answers keeps the splash forever.
+std::chrono::milliseconds &readConnectBound()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(60);
+    return t;
+}
+
+std::chrono::milliseconds &readReplyBound()
+{
+    static std::chrono::milliseconds t = std::chrono::seconds(100);
+    return t;
+}
 }
 
 // ---------------------------------------------------------------- reply
@@ -200,6 +213,12 @@ void NetworkService::setJitter(std::function<double()> j)
 void NetworkService::setAttemptTimeout(std::chrono::milliseconds bound)
 {
     attemptTimeout() = bound.count() > 0 ? bound : std::chrono::seconds(10);
+}
+
+void NetworkService::setReadBounds(std::chrono::milliseconds connect, std::chrono::milliseconds reply)
+{
+    readConnectBound() = connect.count() > 0 ? connect : std::chrono::seconds(60);
+    readReplyBound() = reply.count() > 0 ? reply : std::chrono::seconds(100);
 }
 
 NetworkService::Hooks &NetworkService::hooks()
@@ -336,14 +355,17 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
 }
 
 QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path, std::function<QNetworkRequest()> build,
-                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise)
+                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise,
+                                                                   std::chrono::milliseconds connectBound, bool retryTimeOut)
 {
     for (int attempt = 1;; ++attempt) {
         // GCC 12 may destroy temporaries of a co_await expression twice: make the task first.
-        auto attemptTask = send("GET", build(), {}, nullptr, bound);
+        auto attemptTask = send("GET", build(), {}, nullptr, bound, {}, connectBound);
         Reply r = co_await std::move(attemptTask);
         if (r.arrived())
             co_return r;
+        if (r.timedOut && !retryTimeOut)
+            throw ApiException::timedOut();
         if (attempt == kMaxAttempts) {
             if (refreshBeforeRaise)
                 m_connection.onInit();
@@ -421,7 +443,8 @@ QCoro::Task<QJsonValue> NetworkService::get(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
-    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, 0ms, false);
+    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); },
+                                readReplyBound(), false, readConnectBound(), false);
     const Reply r = co_await std::move(task);
     const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
     showIfFailed(result);
@@ -520,6 +543,18 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     co_return result;
 }
 
+namespace {
+void logUploadProgress(qint64 sent, qint64 total)
+{
+    if (total <= 0)
+        return;
+    qCDebug(lcNet).noquote() << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
+                                    .arg(sent)
+                                    .arg(total)
+                                    .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
+}
+}
+
 QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields)
 {
     preamble(path);
@@ -527,16 +562,7 @@ QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields
     m_log.wtf(loggableAddress(url));
     QNetworkRequest req = request(url, identitySet(true), true);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms,
-                                  [](qint64 sent, qint64 total) {
-                                      if (total <= 0)
-                                          return;
-                                      qCDebug(lcNet).noquote()
-                                          << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
-                                                 .arg(sent)
-                                                 .arg(total)
-                                                 .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
-                                  });
+    auto task = send("POST", req, {}, MultipartForm::fromMap(fields).build(), 0ms, logUploadProgress);
     const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
@@ -559,7 +585,7 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         req.setTransferTimeout(100000); // receive time-out
-        auto task = send("POST", req, {}, form.build(), 0ms, {}, 60s);
+        auto task = send("POST", req, {}, form.build(), 0ms, logUploadProgress, 60s);
         const Reply r = co_await std::move(task);
         if (!r.arrived()) {
             // The client's error text carries the full address: log the error's kind only.
@@ -710,6 +736,15 @@ QCoro::Task<> NetworkService::logOut()
     } catch (...) {
         failure = std::current_exception();
     }
+    auto clear = endSessionLocally();
+    co_await std::move(clear);
+    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> NetworkService::endSessionLocally()
+{
     const bool finger = m_storage.getBool(QStringLiteral("finger"));
     const bool face = m_storage.getBool(QStringLiteral("face"));
     if (hooks().sessionCleared)
@@ -721,9 +756,6 @@ QCoro::Task<> NetworkService::logOut()
         m_storage.saveToDisk(QStringLiteral("password"), constans().savedPassword());
     m_storage.saveToDisk(QStringLiteral("face"), face);
     qCDebug(lcNet).noquote() << "device number kept:" << m_storage.getString(QStringLiteral("device_number"));
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 // ---------------------------------------------------------------- exceptions and helpers

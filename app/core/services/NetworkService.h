@@ -92,6 +92,9 @@ public:
     QCoro::Task<Result> postWithFormData(QString path, MultipartForm form);
     QCoro::Task<QJsonValue> uploadFile(Progress progress, QVariantMap fields, QString filePath);
     QCoro::Task<> logOut();
+    // Logout's local part, nothing sent: the upload queue is emptied and the store
+    // cleared but for the device number, "finger", "face" and the saved password.
+    QCoro::Task<> endSessionLocally();
 
     // The 403/410/411 handlers (also used by the other request operations).
     QCoro::Task<> statusCode403();
@@ -115,6 +118,10 @@ public:
     static void setJitter(std::function<double()> jitter);
     // The bound of one getwithToken attempt; zero restores 10 s.
     static void setAttemptTimeout(std::chrono::milliseconds bound);
+    // The bounds of one `get` attempt (the start-up reads): the request must reach
+    // the server within `connect` and the reply arrive within `reply`; a time-out
+    // ends the read at once. Zero restores 60 s / 100 s.
+    static void setReadBounds(std::chrono::milliseconds connect, std::chrono::milliseconds reply);
 
     // Hooks for subsystems built later; each is empty until its owner sets it.
     struct Hooks
@@ -138,7 +145,9 @@ private:
                             std::chrono::milliseconds bound, BytesProgress onProgress = {},
                             std::chrono::milliseconds connectBound = std::chrono::milliseconds(0));
     QCoro::Task<Reply> sendWithRetries(QString path, std::function<QNetworkRequest()> build,
-                                       std::chrono::milliseconds bound, bool refreshBeforeRaise);
+                                       std::chrono::milliseconds bound, bool refreshBeforeRaise,
+                                       std::chrono::milliseconds connectBound = std::chrono::milliseconds(0),
+                                       bool retryTimeOut = true);
     void logStatus(const Reply &r) const;
 
     static QJsonValue decodeJson(const QByteArray &body);

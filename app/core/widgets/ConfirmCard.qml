@@ -18,7 +18,8 @@ Rectangle {
     property bool quitOnPrimary: false
 
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    width: Constans.isLargeScreen ? w / 3.24 : w / 1.53
+    // The same width on every screen, unlike the decorated dialog frame.
+    width: w / 1.53
     height: Math.min(column.implicitHeight + 48, (Window.height > 0 ? Window.height : 768) * 0.9)
     radius: 16
     color: "white"

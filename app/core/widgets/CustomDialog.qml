@@ -26,6 +26,7 @@ Item {
 
     Image {
         id: stars
+        objectName: "dialogStars"
         source: "qrc:/assets/images/stars.svg"
         anchors.horizontalCenter: parent.horizontalCenter
         width: dialog.cardWidth * 0.6
@@ -80,6 +81,7 @@ Item {
 
             Image {
                 id: picture
+                objectName: "dialogPicture"
                 anchors.centerIn: parent
                 visible: !dialog.isAnimation
                 source: dialog.withImage && !dialog.isAnimation && dialog.image !== "" ? "qrc:/" + dialog.image : ""
@@ -90,6 +92,7 @@ Item {
             }
             // A picture that is not in the assets yet: a plain mark, not an empty circle.
             Text {
+                objectName: "missingPicture"
                 anchors.centerIn: parent
                 visible: !dialog.isAnimation && picture.status !== Image.Ready
                 text: "!"

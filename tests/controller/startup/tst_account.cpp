@@ -172,7 +172,9 @@ private Q_SLOTS:
             QCOMPARE(stored("code").toString(), code);
             QCOMPARE(refusedRoutes(), QStringList{"/SignUpForm"});
         } else {
-            QCOMPARE(f.shown().size(), 2); // the client's bar, then this operation's
+            // The client shows the refusal; the operation does not show it again.
+            QCOMPARE(f.shown().size(), 1);
+            QVERIFY(!f.shown().first().isEmpty());
         }
     }
 
@@ -285,17 +287,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<bool>("serverFails");
-        QTest::newRow("visitor") << false << false;
-        QTest::newRow("signed in") << true << false;
-        QTest::newRow("visitor, server fails") << false << true;
-        QTest::newRow("signed in, server fails") << true << true;
+        QTest::addColumn<QJsonValue>("guest"); // the stored "guestToken"; undefined: none
+        const QJsonValue stored("guest-stored");
+        QTest::newRow("visitor") << false << false << stored;
+        QTest::newRow("visitor without a guest token") << false << false << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("signed in") << true << false << stored;
+        QTest::newRow("visitor, server fails") << false << true << stored;
+        QTest::newRow("signed in, server fails") << true << true << stored;
     }
 
     void changeLanguage()
     {
         QFETCH(bool, signedIn);
         QFETCH(bool, serverFails);
-        f.storage().saveToDisk("guestToken", "guest-stored");
+        QFETCH(QJsonValue, guest);
+        if (!guest.isUndefined())
+            f.storage().saveToDisk("guestToken", guest.toString());
         if (signedIn)
             signInAsStudent();
         const QString path = signedIn ? "change_language" : "guest/change_language";
@@ -308,7 +315,7 @@ private Q_SLOTS:
         const QJsonObject r = requests[0].toObject();
         QCOMPARE(r.value("method").toString(), signedIn ? "GET" : "POST");
         if (!signedIn)
-            QCOMPARE(f.lastBody(path), (QJsonObject{{"fcm_token", "guest-stored"}}));
+            QCOMPARE(f.lastBody(path), (QJsonObject{{"fcm_token", guest.isUndefined() ? QJsonValue(QJsonValue::Null) : guest}}));
         else
             QCOMPARE(StartupFixture::header(r, "Authorization"), "Bearer student-token-101");
     }

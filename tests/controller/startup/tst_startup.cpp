@@ -3,7 +3,9 @@
 #include "core/Controller/MainController.h"
 #include "core/pages/Initial/SplashState.h"
 #include "core/router/Router.h"
+#include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
+#include "core/services/ServiceRegistration.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/shared/AppBarRules.h"
@@ -11,6 +13,7 @@
 #include "student/home/HomeController.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -52,6 +55,18 @@ class StartupTest : public QObject
         return QCoro::waitFor(SplashState::decide(SplashState::appearance()));
     }
     MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
+
+    // A new run on the same data folder: the store read back from disk, nothing else kept.
+    void restart(bool keyringSurvives)
+    {
+        ControllerRegistry::instance().clear();
+        Router::instance().reset();
+        f.env->reopenStore(keyringSurvives);
+        constans().reset();
+        constans().setBaseUrl(f.server.restRoot());
+        ControllerRegistry::instance().put(new ConnectionManagerController(&f.source));
+        Overlay::instance().reset();
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
@@ -98,6 +113,8 @@ private Q_SLOTS:
             s.saveToDisk("isCleared", true);
             s.saveToDisk("role_id", role);
             s.saveToDisk("device_number", "DEV-000777");
+            if (role != 0) // signed in: the token is in the keyring
+                s.saveToDisk("token", "tok-" + QString::number(role));
         }
         QVERIFY(f.script("version", envelope(versionRecord(required))));
 
@@ -216,14 +233,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonValue>("body");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // what the user is told
 
         QJsonObject noScript = versionRecord(2);
         noScript.remove("check_pip_js");
-        QTest::newRow("version key missing") << "version" << QJsonValue(envelope(noScript)) << 200;
+        QTest::newRow("version key missing") << "version" << QJsonValue(envelope(noScript)) << 200 << "startupBadReply";
         QTest::newRow("live link not https")
-            << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}, {"live_link", "http://example.com/public/api/"}})) << 200;
-        QTest::newRow("live link missing") << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}})) << 200;
-        QTest::newRow("sections fail") << "sections" << QJsonValue(QJsonValue::Null) << 500;
+            << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}, {"live_link", "http://example.com/public/api/"}}))
+            << 200 << "startupInsecureLink";
+        QTest::newRow("live link missing") << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}})) << 200
+                                           << "startupBadReply";
+        QTest::newRow("sections fail") << "sections" << QJsonValue(QJsonValue::Null) << 500 << "startupBadReply";
+        QTest::newRow("connection dropped") << "version" << QJsonValue(QJsonValue::Undefined) << 0 << "startupFailed";
     }
 
     void failureStaysAndRetries()
@@ -231,7 +252,10 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QJsonValue, body);
         QFETCH(int, status);
-        if (body.isNull())
+        QFETCH(QString, message);
+        if (body.isUndefined()) // every attempt of the read
+            QVERIFY(f.server.script(QJsonObject{{"path", path}, {"drop", true}, {"times", -1}}));
+        else if (body.isNull())
             QVERIFY(f.server.script(QJsonObject{{"path", path}, {"status", status}, {"raw", "oops"}}));
         else
             QVERIFY(f.script(path, body, status));
@@ -240,11 +264,13 @@ private Q_SLOTS:
         QVERIFY(!decide());
         QCOMPARE(Router::instance().current(), QString()); // still the splash page
         QVERIFY(main()->decisionFailed());
-        QVERIFY(f.shown().contains(translate("startupFailed")));
+        QCOMPARE(f.shown(), QStringList{translate(message)});
         if (path == "version/is_live")
             QCOMPARE(constans().baseUrl(), root);
 
-        // The script answered once; the retry goes through.
+        // The script answered once (a dropped connection is lifted); the retry goes through.
+        if (body.isUndefined())
+            QVERIFY(f.server.reset());
         SplashState state;
         state.retry();
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
@@ -265,8 +291,104 @@ private Q_SLOTS:
 
     void tempFolderExists()
     {
+        // A temp folder of its own, so the folder cannot be left over from another run.
+        QTemporaryDir temp;
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        const bool existedBefore = QDir(QDir::tempPath()).exists("my_app");
         SplashState::registerControllers();
-        QVERIFY(QDir(QDir::tempPath()).exists("my_app"));
+        const bool exists = QDir(QDir::tempPath()).exists("my_app");
+        const bool inside = QDir::tempPath() == QDir(temp.path()).canonicalPath();
+        qputenv("TMPDIR", before);
+        QVERIFY(inside);
+        QVERIFY(!existedBefore);
+        QVERIFY(exists);
+    }
+
+    // The five start-up reads go out one after the other, in this order.
+    void requestOrder()
+    {
+        QVERIFY(decide());
+        const QStringList reads{"version/is_live", "version", "generate_device_number", "sections", "phone_numbers"};
+        QStringList seen;
+        for (const auto &r : f.server.requests()) {
+            const QString path = r.toObject().value("path").toString();
+            if (reads.contains(path))
+                seen << path;
+        }
+        QCOMPARE(seen, reads);
+    }
+
+    // A server that takes the connection and never answers: the read ends at its
+    // bound, the splash offers "Try again", and the retry goes through.
+    void aHeldReplyEndsAtTheBound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("is_live") << "version/is_live";
+        QTest::newRow("sections") << "sections";
+    }
+
+    void aHeldReplyEndsAtTheBound()
+    {
+        QFETCH(QString, path);
+        NetworkService::setReadBounds(std::chrono::milliseconds(2000), std::chrono::milliseconds(1000));
+        QVERIFY(f.server.script(QJsonObject{{"path", path}, {"delay_ms", 5000}, {"times", 1}}));
+        const bool decided = decide();
+        const int attempts = f.requestsTo(path).size();
+        NetworkService::setReadBounds({}, {});
+        QVERIFY(!decided);
+        QCOMPARE(attempts, 1); // a time-out is not tried again behind the user's back
+        QCOMPARE(Router::instance().current(), QString());
+        QVERIFY(main()->decisionFailed());
+        QCOMPARE(f.shown(), QStringList{translate("startupTimedOut")});
+
+        SplashState state;
+        state.retry();
+        QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
+        QVERIFY(!main()->decisionFailed());
+    }
+
+    // Without a lasting keyring the token is gone after a restart while the
+    // role, the id and the phone are still stored.
+    void restartWithoutTheToken_data()
+    {
+        QTest::addColumn<bool>("keyringSurvives");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("keyring keeps the token") << true << "/home";
+        QTest::newRow("token in memory only") << false << "/InitialSettings";
+    }
+
+    void restartWithoutTheToken()
+    {
+        QFETCH(bool, keyringSurvives);
+        QFETCH(QString, page);
+        auto &s = f.storage();
+        QVERIFY(decide());
+        s.saveToDisk("sectionData", selection("قسم", "Section", 1));
+        s.saveToDisk("unvData", selection("جامعة", "University", 11));
+        s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
+        registerAccountServices(locator());
+        QVERIFY(QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
+        QCOMPARE(Router::instance().current(), "/home");
+        const QString device = s.getString("device_number");
+        QVERIFY(!device.isEmpty());
+
+        restart(keyringSurvives);
+        QVERIFY(f.server.reset());
+        QVERIFY(decide());
+        QCOMPARE(Router::instance().current(), page);
+        auto &again = f.storage();
+        QCOMPARE(again.getString("device_number"), device);
+        QCOMPARE(constans().roleId(), keyringSurvives ? 3 : 0);
+        for (const char *key : {"role_id", "myId", "phone"})
+            QCOMPARE(again.getFromDisk(key).isValid(), keyringSurvives);
+        QVERIFY(f.requestsTo("logout").isEmpty()); // nothing told to the server
+        const QJsonArray requests = f.server.requests();
+        QVERIFY(!requests.isEmpty());
+        for (const auto &r : requests) {
+            const QString bearer = StartupFixture::header(r.toObject(), "Authorization");
+            QVERIFY2(bearer.trimmed() != "Bearer", qPrintable(r.toObject().value("path").toString()));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/utils/Translation.h"
 
 #include <QCoroTimer>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -232,6 +233,32 @@ private Q_SLOTS:
         if (!type.isEmpty())
             QVERIFY(body.contains("name=\"type\"\r\n\r\n" + type + "\r\n"));
         QVERIFY(f.shown().isEmpty()); // accepted: nothing to report
+    }
+
+    // Each step of the sending and the reply body reach the debug log.
+    void progressAndReplyAreLogged()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.net.debug=true\npexa.main.debug=true"));
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines << m; });
+        f.storage().saveToDisk("token", "teacher-token-201");
+        QVERIFY(m_main->addUpload(item("logged", 1 * MB)));
+        QTRY_VERIFY(m_main->uploadList().isEmpty());
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        static const QRegularExpression progress(QStringLiteral("^(\\d+) Bytes of (\\d+) Bytes - (\\d+\\.\\d\\d) % uploaded$"));
+        QStringList steps;
+        for (const auto &l : lines)
+            if (progress.match(l).hasMatch())
+                steps << l;
+        QVERIFY2(!steps.isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY2(steps.last().endsWith(" - 100.00 % uploaded"), qPrintable(steps.last()));
+        const auto reply = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("upload reply"); });
+        QVERIFY(reply != lines.end());
+        QVERIFY2(reply->contains("\"success\":true"), qPrintable(*reply));
+        QVERIFY(!lines.join('\n').contains("teacher-token-201"));
     }
 
     void refusedUploadIsReported_data()

@@ -49,6 +49,8 @@ private Q_SLOTS:
         QCOMPARE(box->x() + box->width() / 2, page->width() / 2);
         QCOMPARE(Router::instance().depth(), 1);
         QCOMPARE(Constans::instance().isLargeScreen(), page->width() > 500);
+        const QStringList nameless = namelessControls(&m_view);
+        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
     }
 
     void directionFollowsTheLanguage()

@@ -127,8 +127,93 @@ private Q_SLOTS:
     void backArrowIsMirroredRightToLeft()
     {
         QQuickItem *arrow = find(m_view.rootObject(), "backArrow");
-        QQuickItem *image = arrow->childItems().first();
+        QQuickItem *image = arrow->findChild<QQuickItem *>(QString(), Qt::FindChildrenRecursively);
+        while (image && !image->inherits("QQuickImage"))
+            image = image->childItems().value(0);
+        QVERIFY(image);
         QCOMPARE(image->property("mirror").toBool(), m_lang == QLatin1String("ar"));
+    }
+
+    // The crumb row spans the bar less its insets and starts on the reading
+    // side: the home icon at the right in Arabic, at the left in English, with
+    // the crumbs following it.
+    void crumbsStartOnTheReadingSide_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<double>("insetDivisor");
+        QTest::addColumn<QString>("crumb");
+        QTest::newRow("MyCusAppbar") << R"(MyCusAppbar { title: "T"; targets: ["/A", "/B"]; labels: ["Level", "Course"] })"
+                                     << 64.0 << "crumb0";
+        QTest::newRow("GlobalAppbar") << R"(GlobalAppbar { title: "T"; labels: ["My Courses"] })" << 64.0 << "crumb";
+        QTest::newRow("MyCusAppbarFromSubscribtion")
+            << R"(MyCusAppbarFromSubscribtion { title: "T"; targets: ["/CourseDetails", "/SubCourseDetails"]; labels: ["Course", "Part"] })"
+            << 50.0 << "levelCrumb";
+        QTest::newRow("CusAppbar") << R"(CusAppbar { title: "T"; prePage: "Wallet" })" << 64.0 << "preCrumb";
+    }
+    void crumbsStartOnTheReadingSide()
+    {
+        QFETCH(QString, qml);
+        QFETCH(double, insetDivisor);
+        QFETCH(QString, crumb);
+        QQuickItem *bar = make(qml);
+        QVERIFY(bar);
+        const bool rtl = m_lang == QLatin1String("ar");
+        const double inset = m_view.width() / insetDivisor;
+        const auto box = [bar](QQuickItem *item) { return item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height())); };
+        QQuickItem *row = find(bar, "crumbs");
+        QQuickItem *home = findItem(row, QStringLiteral("homeIcon"));
+        QQuickItem *first = findItem(row, crumb);
+        QVERIFY(row && home && first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(bar->width(), double(m_view.width()));
+        QCOMPARE(box(row).left(), inset);
+        QCOMPARE(box(row).right(), bar->width() - inset);
+        if (rtl) {
+            QCOMPARE(box(home).right(), bar->width() - inset);
+            QVERIFY(box(first).right() <= box(home).left() + 0.5);
+        } else {
+            QCOMPARE(box(home).left(), inset);
+            QVERIFY(box(first).left() >= box(home).right() - 0.5);
+        }
+        delete bar;
+    }
+
+    void everyControlHasAName()
+    {
+        const QStringList nameless = namelessControls(&m_view);
+        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+        // The dropdown's menu is a popup of its own.
+        click(find(find(m_view.rootObject(), "dropdown"), "dropdownField"));
+        QTRY_VERIFY(find(m_view.rootObject(), "dropdown")->property("opened").toBool());
+        const QStringList inMenu = namelessControls(&m_view);
+        QMetaObject::invokeMethod(findObject(find(m_view.rootObject(), "dropdown"), "dropdownMenu"), "close");
+        QTRY_VERIFY(!find(m_view.rootObject(), "dropdown")->property("opened").toBool());
+        QVERIFY2(inMenu.isEmpty(), qPrintable(QStringLiteral("without a name: ") + inMenu.join(QStringLiteral("; "))));
+    }
+
+    // The crumb bars alone, over the gallery, for looking at the crumbs' side.
+    void crumbBarsScreenshot()
+    {
+        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("PEXA_SCREENSHOT_DIR not set");
+        QQuickItem *bars = make(QStringLiteral(R"(Rectangle {
+            z: 100; width: parent ? parent.width : 1280; height: column.height + 24; color: "#FAFAFA"
+            Column {
+                id: column; y: 12; width: parent.width; spacing: 12
+                CusAppbar { title: Translation.t("My Coupons"); prePage: "Wallet" }
+                MyCusAppbar { title: "Organic Chemistry 101"; targets: ["/SeeAllTeacher", "/DetailsCourse", "/DetailsLecture"]
+                              labels: ["My Courses", "الكيمياء العضوية المتقدمة", "Lecture 3"]; fromTeacher: false; withInit: true }
+                GlobalAppbar { title: Translation.t("Active Class"); labels: [Translation.t("My Courses")] }
+                MyCusAppbarFromSubscribtion { title: "Organic Chemistry 101"; targets: ["/CourseDetails", "/SubCourseDetails"]
+                                              labels: ["Organic Chemistry", "الوحدة الأولى"] }
+            }
+        })"));
+        QVERIFY(bars);
+        QTest::qWait(300);
+        const QImage image = m_view.grabWindow().copy(0, 0, m_view.width(), int(bars->height()));
+        delete bars;
+        QVERIFY(image.save(dir + QStringLiteral("/crumb-bars-%1.png").arg(m_lang)));
     }
 
     void chatBubbleShowsZero()
@@ -270,7 +355,7 @@ private:
     QQuickItem *make(const QString &qml)
     {
         QQmlComponent c(m_view.engine());
-        c.setData(("import QtQuick\nimport Pexa\n" + qml).toUtf8(), QUrl(QStringLiteral("file:///inline.qml")));
+        c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n" + qml).toUtf8(), QUrl(QStringLiteral("file:///inline.qml")));
         QObject *o = c.create();
         if (!o)
             qWarning().noquote() << c.errorString();

@@ -1,5 +1,6 @@
 #include "../../service/network/NetworkFixture.h"
 #include "DevServerProcess.h"
+#include "QuickItems.h"
 #include "TestEnvironment.h"
 
 #include "core/pages/Initial/SplashState.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QQuickItem *skip = find("skipButton");
         QCOMPARE(skip->isVisible(), !afterSkip.isEmpty());
         QCOMPARE(skip->property("text").toString(), translate("Skip"));
+        expectNamedControls();
 
         click(find("downloadButton"));
         QCOMPARE(m_opened, QList<QUrl>{QUrl("https://downloads.example.com/pexa.exe")});
@@ -120,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), opened ? 1 : 0);
     }
 
-    // A failed decision stays on the splash page with a visible "Try again".
+    // A failed decision stays on the splash page with a visible "Try again" and says what failed.
     void splashOffersRetry()
     {
         m_env->openStore();
@@ -137,7 +139,8 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
         QVERIFY(retry->isVisible());
-        QCOMPARE(Overlay::instance().barText(), translate("startupFailed"));
+        QCOMPARE(Overlay::instance().barText(), translate("startupBadReply"));
+        expectNamedControls();
         screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
 
         click(retry);
@@ -176,6 +179,12 @@ private:
     }
 
     QQuickItem *find(const char *name) { return m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    void expectNamedControls()
+    {
+        const QStringList nameless = namelessControls(m_view.get());
+        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+    }
 
     void click(QQuickItem *item)
     {

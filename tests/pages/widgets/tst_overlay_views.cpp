@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "core/constatns/Constans.h"
 #include "core/entry/AppShell.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
@@ -91,6 +92,18 @@ private:
     }
 
     void settle() { QTest::qWait(50); }
+
+    void expectNamedControls()
+    {
+        const QStringList nameless = namelessControls(m_view.get());
+        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+    }
+
+    void setLanguage(const QString &lang)
+    {
+        LanguageStore::instance().setLang(lang);
+        AppShell::instance().notifyLanguageChanged();
+    }
 
     void screenshot(const QString &name)
     {
@@ -195,6 +208,7 @@ private Q_SLOTS:
                                                   [&ran](int, const QString &a) { ran += a == "delete"; }});
         QTRY_VERIFY(item("deleteConformation"));
         settle();
+        expectNamedControls();
         click(find(item("deleteConformation"), button));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(ran, deletes);
@@ -212,10 +226,81 @@ private Q_SLOTS:
              {"bodyProperties", QVariantMap{{"content", "You are already joined"}}}});
         QTRY_VERIFY(item("doneButton"));
         settle();
+        expectNamedControls();
         click(item("doneButton"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(Router::instance().current(), QString("/home"));
         QCOMPARE(Router::instance().depth(), 1);
+    }
+
+    // Both confirmation cards are w / 1.53 wide, on a large screen too.
+    void confirmCardWidth_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("large");
+        for (const bool large : {true, false}) {
+            QTest::addRow("delete, %s", large ? "large" : "small") << "DeleteConformation" << "deleteConformation" << large;
+            QTest::addRow("exit, %s", large ? "large" : "small") << "AreYouSureExitBottomSheet" << "exitSheet" << large;
+        }
+    }
+
+    void confirmCardWidth()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, card);
+        QFETCH(bool, large);
+        const bool wasLarge = Constans::instance().isLargeScreen();
+        Constans::instance().setIsLargeScreen(large);
+        QVERIFY(show(write("harness.qml", kHarness)));
+        Overlay::instance().openDialog(view);
+        QTRY_VERIFY(item(card));
+        settle();
+        QCOMPARE(item(card)->width(), m_view->width() / 1.53);
+        Constans::instance().setIsLargeScreen(wasLarge);
+    }
+
+    // The status dialogs as the REST client opens them: their pictures and the
+    // stars above the card load, and every button has a name.
+    void statusDialogs_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QVariantMap>("bodyProperties");
+        const QVariantMap payment{{"content", "Go to the administration to complete<font color=\"green\"> payment</font>"},
+                                  {"richText", true}};
+        const QVariantMap blocked{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
+                                  {"richText", true}, {"largeDivisor", 52.1}, {"smallDivisor", 16.6}};
+        for (const char *lang : {"ar", "en"}) {
+            QTest::addRow("430 %s", lang) << lang << 430 << "assets/images/term_and_condition.svg" << "JoinedActiveClassWidget" << payment;
+            QTest::addRow("432 %s", lang) << lang << 432 << "assets/images/error.svg" << "JoinedActiveClassWidget" << blocked;
+            QTest::addRow("443 %s", lang) << lang << 443 << "assets/images/ic_subscribe.svg" << "LoginDialogWidget" << QVariantMap{};
+        }
+    }
+
+    void statusDialogs()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, status);
+        QFETCH(QString, image);
+        QFETCH(QString, body);
+        QFETCH(QVariantMap, bodyProperties);
+        setLanguage(lang);
+        QVERIFY(show(write("harness.qml", kHarness)));
+        Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
+                                       {{"image", image}, {"withImage", true}, {"isAnimation", false},
+                                        {"body", body}, {"bodyProperties", bodyProperties}});
+        QTRY_VERIFY(item("dialogPicture"));
+        QTRY_COMPARE(item("dialogPicture")->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(!item("missingPicture")->isVisible());
+        QTRY_COMPARE(item("dialogStars")->property("status").toInt(), 1);
+        QVERIFY(item("dialogStars")->height() > 0);
+        settle();
+        expectNamedControls();
+        if (status != 430)
+            screenshot(QStringLiteral("status-dialog-%1-%2.png").arg(status).arg(lang));
     }
 
     void screenshots_data()
@@ -228,8 +313,7 @@ private Q_SLOTS:
     void screenshots()
     {
         QFETCH(QString, lang);
-        LanguageStore::instance().setLang(lang);
-        AppShell::instance().notifyLanguageChanged();
+        setLanguage(lang);
         QVERIFY(show(write("harness.qml", kHarness)));
         QCOMPARE(AppShell::instance().rightToLeft(), lang == "ar");
 
@@ -244,6 +328,7 @@ private Q_SLOTS:
         Overlay::instance().openDialog(QStringLiteral("AreYouSureExitBottomSheet"));
         QTRY_VERIFY(item("exitSheet"));
         settle();
+        expectNamedControls();
         screenshot(QStringLiteral("exit-dialog-%1.png").arg(lang));
         Overlay::instance().reset();
 

@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// Declared before the first use in a _data table, so every build type sees it.
+Q_DECLARE_METATYPE(ConnectivityList)
+
 using R = ConnectivityResult;
 
 class ConnectivityTest : public QObject
@@ -74,6 +77,51 @@ private Q_SLOTS:
         QFETCH(int, type);
         m_source->push(results);
         QCOMPARE(m_controller->connectionType(), type);
+    }
+
+    void platformMapping_data()
+    {
+        using Reach = QNetworkInformation::Reachability;
+        using Medium = QNetworkInformation::TransportMedium;
+        QTest::addColumn<Reach>("reachability");
+        QTest::addColumn<Medium>("medium");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<ConnectivityList>("results");
+        QTest::addColumn<int>("type");
+
+        QTest::newRow("online, Wi-Fi") << Reach::Online << Medium::WiFi << true << ConnectivityList{R::Wifi} << 1;
+        QTest::newRow("online, Ethernet") << Reach::Online << Medium::Ethernet << true << ConnectivityList{R::Ethernet} << 1;
+        QTest::newRow("online, cellular") << Reach::Online << Medium::Cellular << true << ConnectivityList{R::Mobile} << 2;
+        QTest::newRow("online, Bluetooth") << Reach::Online << Medium::Bluetooth << true << ConnectivityList{R::Bluetooth} << 0;
+        QTest::newRow("online, unknown medium (VPN, bridge)") << Reach::Online << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
+        QTest::newRow("site, unknown medium") << Reach::Site << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
+        QTest::newRow("local, Wi-Fi") << Reach::Local << Medium::WiFi << true << ConnectivityList{R::Wifi} << 1;
+        QTest::newRow("disconnected, Wi-Fi") << Reach::Disconnected << Medium::WiFi << true << ConnectivityList{R::None} << 0;
+        QTest::newRow("disconnected, unknown medium") << Reach::Disconnected << Medium::Unknown << true << ConnectivityList{R::None} << 0;
+        QTest::newRow("unknown reachability, Wi-Fi") << Reach::Unknown << Medium::WiFi << false << ConnectivityList{} << 1;
+        QTest::newRow("unknown reachability and medium") << Reach::Unknown << Medium::Unknown << false << ConnectivityList{} << 1;
+    }
+
+    // Starting from Wi-Fi with a message on screen: the mapped list applied as the platform would.
+    void platformMapping()
+    {
+        QFETCH(QNetworkInformation::Reachability, reachability);
+        QFETCH(QNetworkInformation::TransportMedium, medium);
+        QFETCH(bool, changes);
+        QFETCH(ConnectivityList, results);
+        QFETCH(int, type);
+
+        m_source->push({R::Wifi});
+        Overlay::instance().showSnackBar("kept");
+        const auto mapped = ConnectivitySource::fromPlatform(reachability, medium);
+        QCOMPARE(mapped.has_value(), changes);
+        if (mapped) {
+            QCOMPARE(*mapped, results);
+            m_source->push(*mapped);
+        }
+        QCOMPARE(m_controller->connectionType(), type);
+        // Only a loss replaces the bar; nothing here clears it.
+        QVERIFY(Overlay::instance().barVisible());
     }
 
     void lossIsToldOncePerLoss()
@@ -148,6 +196,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(ConnectivityList)
 QTEST_GUILESS_MAIN(ConnectivityTest)
 #include "tst_connectivity.moc"

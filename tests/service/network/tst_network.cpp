@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
@@ -455,6 +456,18 @@ private Q_SLOTS:
         QCOMPARE(body.value("content").toString(), content);
         // A server message is shown as plain text, never as markup.
         QCOMPARE(body.value("richText").toBool(), status != 200);
+    }
+
+    // 420: the code page in registration mode with a 60 s resend countdown.
+    void status420OpensTheCodePage()
+    {
+        if (!RouteTable::instance().find("/Verification"))
+            RouteTable::instance().add(RouteDef{"/Verification", QUrl("qrc:/placeholder/Verification.qml"), {}, {}});
+        QVERIFY(m_server.script(script("echo", 420, envelope(false, "verify"))));
+        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
+        QCOMPARE(Router::instance().current(), QString("/Verification"));
+        QCOMPARE(Router::instance().arguments(), (QVariantMap{{"mode", false}, {"countdown", 60}}));
+        QVERIFY(messages().isEmpty());
     }
 
     void status443OffersSignup_data()

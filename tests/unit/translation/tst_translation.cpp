@@ -28,8 +28,8 @@ private Q_SLOTS:
     {
         const auto &tables = Translation::instance().keys();
         QCOMPARE(tables.size(), 2);
-        QCOMPARE(tables.value("en").size(), 662);
-        QCOMPARE(tables.value("ar").size(), 638);
+        QCOMPARE(tables.value("en").size(), 665);
+        QCOMPARE(tables.value("ar").size(), 641);
         // Every Arabic key is an English key too.
         for (auto it = tables.value("ar").cbegin(); it != tables.value("ar").cend(); ++it)
             QVERIFY2(tables.value("en").contains(it.key()), qPrintable(it.key()));

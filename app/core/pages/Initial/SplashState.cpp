@@ -6,6 +6,7 @@
 #include "core/pages/Initial/StartupSteps.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
+#include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
@@ -70,6 +71,7 @@ QCoro::Task<bool> SplashState::decide(int appearance)
     main->setDecisionFailed(false);
     auto &c = constans();
     QString page;
+    QString failure = QStringLiteral("startupBadReply");
     try {
         auto &storage = locator().get<LocalStorageService>();
         auto live = main->initState();
@@ -82,6 +84,16 @@ QCoro::Task<bool> SplashState::decide(int appearance)
         c.setRoleId(stored(storage, QStringLiteral("role_id"), QMetaType::LongLong).toInt());
         c.setToken(stored(storage, QStringLiteral("token"), QMetaType::QString).toString());
         c.setSavedPassword(stored(storage, QStringLiteral("password"), QMetaType::QString).toString());
+        if (c.roleId() != 0 && c.token().isEmpty()) {
+            // The token did not outlive the run (no lasting keyring): a signed-in
+            // role without it would send every request as a visitor. End the
+            // session as logout does here, without telling the server.
+            qCInfo(lcSplash) << "signed-in role without a token: the session ends";
+            NetworkService net;
+            auto end = net.endSessionLocally();
+            co_await std::move(end);
+            c.setRoleId(0);
+        }
 
         if (!storage.getFromDisk(QStringLiteral("isCleared")).isValid()) {
             for (const auto &key : kLevelKeys)
@@ -105,13 +117,23 @@ QCoro::Task<bool> SplashState::decide(int appearance)
         auto steps = StartupSteps::instance().run(StartupPhase::Decision);
         co_await std::move(steps);
         page = firstPage();
+    } catch (const ApiException &e) {
+        qCWarning(lcSplash).noquote() << "start-up decision failed:" << e.what();
+        if (e.kind() == ApiException::Kind::TimeOut)
+            failure = QStringLiteral("startupTimedOut");
+        else if (e.message() == ApiException::noInternet().message())
+            failure = QStringLiteral("startupFailed");
+    } catch (const StartupError &e) {
+        qCWarning(lcSplash).noquote() << "start-up decision failed:" << e.what();
+        if (e.reason() == StartupError::Reason::InsecureLink)
+            failure = QStringLiteral("startupInsecureLink");
     } catch (const std::exception &e) {
         qCWarning(lcSplash).noquote() << "start-up decision failed:" << e.what();
     }
     g_running = false;
     if (page.isEmpty()) {
         main->setDecisionFailed(true);
-        showCustomSnackBar(translate(QStringLiteral("startupFailed")));
+        showCustomSnackBar(translate(failure));
         co_return false;
     }
     Router::instance().offAllNamed(page);

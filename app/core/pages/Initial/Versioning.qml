@@ -57,6 +57,7 @@ Rectangle {
         AppButton {
             id: download
             objectName: "downloadButton"
+            text: Translation.t("downloadNow")
             width: page.w / 4
             height: page.w / 25
             implicitWidth: width
@@ -72,7 +73,7 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Translation.t("downloadNow")
+                    text: download.text
                     color: "white"
                     font.bold: true
                     font.family: Constans.getFont()
@@ -81,20 +82,24 @@ Rectangle {
             }
             onClicked: if (page.main) page.main.openDownloadLink()
         }
-        Label {
+        // A real button drawn as a text link, so that keyboard users reach it too.
+        AbstractButton {
             objectName: "skipButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.main !== null && page.main.canSkip
             text: Translation.t("Skip")
+            Accessible.name: text
+            padding: 0
             font.bold: true
             font.family: Constans.getFont()
             font.pixelSize: page.w / 70
-            horizontalAlignment: Text.AlignHCenter
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: page.main.skipUpdate()
+            contentItem: Label {
+                text: parent.text
+                font: parent.font
+                horizontalAlignment: Text.AlignHCenter
             }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: page.main.skipUpdate()
         }
     }
 }

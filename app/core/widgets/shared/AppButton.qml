@@ -16,6 +16,10 @@ AbstractButton {
     property Component child: null
     signal pressedAction()
 
+    // The label is the button's text, which the accessibility layer reads; a
+    // button with a child view names itself through `text` or Accessible.name.
+    text: label
+    Accessible.name: text
     implicitWidth: w
     padding: 0
     contentItem: Item {
@@ -27,7 +31,7 @@ AbstractButton {
         Text {
             anchors.centerIn: parent
             visible: button.child === null
-            text: button.label
+            text: button.text
             color: button.labelColor
             font.pixelSize: button.labelSize
             font.weight: button.labelWeight

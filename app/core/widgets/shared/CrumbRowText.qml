@@ -13,5 +13,9 @@ Text {
     color: "#B3B3B3"
     font.weight: Font.Medium
     font.pixelSize: w / 91.4
+    // A link for the accessibility layer; the row's crumbs lead back to the parents.
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Accessible.onPressAction: tapped()
     TapHandler { onTapped: parent.tapped() }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The inner pages' app bar: back arrow, title, actions and cart; under it the crumbs.
@@ -38,9 +39,10 @@ Column {
         height: bar.w / 22
         color: "white"
 
-        AppIcon {
+        IconButton {
             id: backArrow
             objectName: "backArrow"
+            text: Translation.t("Return")
             anchors.left: parent.left
             anchors.leftMargin: bar.w / 64
             anchors.verticalCenter: parent.verticalCenter
@@ -49,7 +51,7 @@ Column {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            TapHandler { onTapped: bar.back() }
+            onClicked: bar.back()
         }
         Text {
             objectName: "title"
@@ -69,8 +71,11 @@ Column {
             anchors.rightMargin: bar.w / 128
             anchors.verticalCenter: parent.verticalCenter
             Row { id: actionRow; anchors.verticalCenter: parent.verticalCenter }
-            Item {
+            AbstractButton {
                 objectName: "cartAction"
+                text: Translation.t("Cart")
+                Accessible.name: text
+                padding: 0
                 visible: bar.cartCount > 0
                 width: bar.w / 46 + 2 * bar.w / 128
                 height: bar.w / 46
@@ -88,7 +93,7 @@ Column {
                     count: Constans.cartCount
                     icon: cartIcon
                 }
-                TapHandler { onTapped: AppBarRules.openCart() }
+                onClicked: AppBarRules.openCart()
             }
         }
     }
@@ -98,15 +103,16 @@ Column {
         x: bar.w / 64
         width: parent.width - 2 * bar.w / 64
         spacing: 0
-        AppIcon {
+        IconButton {
             objectName: "homeIcon"
+            text: "Home" // no translated text for it yet
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 85.3
             height: width
             asset: "assets/images/home.svg"
             vector: true
             tint: "#B3B3B3"
-            TapHandler { onTapped: AppBarRules.goHome(bar.fromHomeTeacher) }
+            onClicked: AppBarRules.goHome(bar.fromHomeTeacher)
         }
         CrumbText { visible: bar.preText !== ""; text: "/"; font.family: Constans.getFont() }
         CrumbText {

@@ -33,7 +33,12 @@ Item {
         color: "white"
         border.width: 1
         border.color: field.valid ? "#AEAEAE" : "#B00020"
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: field.hint
+        Accessible.description: selectedText.text
+        Accessible.onPressAction: { search.text = ""; menu.open() }
         Text {
+            id: selectedText
             objectName: "selectedText"
             anchors.left: parent.left
             anchors.leftMargin: field.w / 80
@@ -73,6 +78,7 @@ Item {
                 objectName: "dropdownSearch"
                 width: parent.width
                 placeholderText: Translation.t("Search ...")
+                Accessible.name: placeholderText
                 font.family: Constans.getFont()
                 font.pixelSize: field.w / 80
             }

@@ -14,8 +14,9 @@ Column {
         width: parent.width
         height: bar.w / 22
         color: "white"
-        AppIcon {
+        IconButton {
             objectName: "backArrow"
+            text: Translation.t("Return")
             anchors.left: parent.left
             anchors.leftMargin: bar.w / 64
             anchors.verticalCenter: parent.verticalCenter
@@ -24,7 +25,7 @@ Column {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            TapHandler { onTapped: Router.back() }
+            onClicked: Router.back()
         }
         Text {
             objectName: "title"
@@ -44,16 +45,19 @@ Column {
     Item { width: 1; height: bar.w / 256 }
     Row {
         objectName: "crumbs"
+        // As wide as the bar less the insets, so that mirroring starts it on the reading side.
         x: bar.w / 64
-        AppIcon {
+        width: bar.width - 2 * bar.w / 64
+        IconButton {
             objectName: "homeIcon"
+            text: "Home" // no translated text for it yet
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 85.3
             height: width
             asset: "assets/images/home.svg"
             vector: true
             tint: "#B3B3B3"
-            TapHandler { onTapped: Router.back() }
+            onClicked: Router.back()
         }
         CrumbRowText {
             objectName: "crumb"

@@ -27,6 +27,9 @@ Item {
         anchors.bottomMargin: view.w / 128
         radius: 10
         color: "#E0E0E0"
+        Accessible.role: Accessible.Button
+        Accessible.name: Translation.t("Show on map")
+        Accessible.onPressAction: state.openInMaps()
 
         // Tiles load as hidden images and are painted inside the rounded corners.
         Repeater {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The home pages' bar: logo (opens the drawer), product title, bell and cart.
@@ -12,8 +13,9 @@ Rectangle {
     height: w / 46 + 2 * w / 85.2
     color: "white"
 
-    AppIcon {
+    IconButton {
         objectName: "logo"
+        text: "Menu" // no translated text for it yet
         anchors.left: parent.left
         anchors.leftMargin: bar.w / 256.3
         anchors.verticalCenter: parent.verticalCenter
@@ -21,7 +23,7 @@ Rectangle {
         height: bar.w / 46
         asset: "assets/images/icon.svg"
         vector: true
-        TapHandler { onTapped: bar.logoTapped() }
+        onClicked: bar.logoTapped()
     }
     Text {
         anchors.centerIn: parent
@@ -35,8 +37,11 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: bar.w / 64
         anchors.verticalCenter: parent.verticalCenter
-        Item {
+        AbstractButton {
             objectName: "bell"
+            text: Translation.t("Notifications")
+            Accessible.name: text
+            padding: 0
             width: bar.w / 46 + 2 * bar.w / 128
             height: bar.w / 46
             AppIcon {
@@ -48,11 +53,14 @@ Rectangle {
                 vector: true
             }
             CounterBadge { objectName: "bellBadge"; count: Constans.notificationCount; icon: bellIcon }
-            TapHandler { onTapped: AppBarRules.openNotifications(bar.teacher) }
+            onClicked: AppBarRules.openNotifications(bar.teacher)
         }
         Item { visible: !bar.teacher; width: bar.w / 85.3; height: 1 }
-        Item {
+        AbstractButton {
             objectName: "cart"
+            text: Translation.t("Cart")
+            Accessible.name: text
+            padding: 0
             visible: !bar.teacher && !bar.hideCart
             width: bar.w / 46 + 2 * bar.w / 128
             height: bar.w / 46
@@ -65,7 +73,7 @@ Rectangle {
                 vector: true
             }
             CounterBadge { objectName: "cartBadge"; count: Constans.cartCount; icon: cartIcon }
-            TapHandler { onTapped: AppBarRules.pushCart() }
+            onClicked: AppBarRules.pushCart()
         }
     }
 }

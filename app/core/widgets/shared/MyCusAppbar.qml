@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The crumb bar of the teacher's content pages: tappable crumbs lead back to the parents.
@@ -22,8 +23,9 @@ Column {
         width: parent.width
         height: bar.w / 22
         color: "white"
-        AppIcon {
+        IconButton {
             objectName: "backArrow"
+            text: Translation.t("Return")
             anchors.left: parent.left
             anchors.leftMargin: bar.w / 64
             anchors.verticalCenter: parent.verticalCenter
@@ -32,12 +34,10 @@ Column {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            TapHandler {
-                onTapped: {
-                    if (typeof bar.backFunction === "function")
-                        bar.backFunction()
-                    AppBarRules.refreshRoleAndPop()
-                }
+            onClicked: {
+                if (typeof bar.backFunction === "function")
+                    bar.backFunction()
+                AppBarRules.refreshRoleAndPop()
             }
         }
         Text {
@@ -54,8 +54,11 @@ Column {
             font.letterSpacing: Constans.getLetterSpacing(2.42)
             font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
         }
-        Item {
+        AbstractButton {
             objectName: "chatAction"
+            text: Translation.t("chat")
+            Accessible.name: text
+            padding: 0
             visible: bar.chat
             anchors.right: parent.right
             anchors.rightMargin: bar.w / 64
@@ -78,22 +81,25 @@ Column {
                 height: Constans.isLargeScreen ? bar.w / 49 : bar.w / 30
                 textSize: Constans.isLargeScreen ? bar.w / 83.4 : bar.w / 50
             }
-            TapHandler { onTapped: AppBarRules.openTeacherChats() }
+            onClicked: AppBarRules.openTeacherChats()
         }
     }
     Item { width: 1; height: bar.w / 256 }
     Row {
         objectName: "crumbs"
+        // As wide as the bar less the insets, so that mirroring starts it on the reading side.
         x: bar.w / 64
-        AppIcon {
+        width: bar.width - 2 * bar.w / 64
+        IconButton {
             objectName: "homeIcon"
+            text: "Home" // no translated text for it yet
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 85.3
             height: width
             asset: "assets/images/home.svg"
             vector: true
             tint: "#B3B3B3"
-            TapHandler { onTapped: AppBarRules.goHome(bar.fromTeacher) }
+            onClicked: AppBarRules.goHome(bar.fromTeacher)
         }
         CrumbRowText {
             objectName: "levelCrumb"

@@ -16,8 +16,9 @@ Column {
         width: parent.width
         height: bar.w / 16 + bar.w / 64
         color: "white"
-        AppIcon {
+        IconButton {
             objectName: "backArrow"
+            text: Translation.t("Return")
             anchors.left: parent.left
             anchors.leftMargin: bar.w / 64
             anchors.verticalCenter: parent.verticalCenter
@@ -26,7 +27,7 @@ Column {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            TapHandler { onTapped: AppBarRules.refreshRoleAndPop() }
+            onClicked: AppBarRules.refreshRoleAndPop()
         }
         Text {
             objectName: "title"
@@ -46,10 +47,13 @@ Column {
     Item { width: 1; height: bar.w / 30 }
     Row {
         objectName: "crumbs"
+        // As wide as the bar less the insets, so that mirroring starts it on the reading side.
         x: bar.w / 50
+        width: bar.width - 2 * bar.w / 50
         spacing: 0
-        AppIcon {
+        IconButton {
             objectName: "homeIcon"
+            text: "Home" // no translated text for it yet
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 23 + 2 * bar.w / 50
             height: bar.w / 23
@@ -57,7 +61,7 @@ Column {
             asset: "assets/images/home.svg"
             vector: true
             tint: "#B3B3B3"
-            TapHandler { onTapped: AppBarRules.goHome(false) }
+            onClicked: AppBarRules.goHome(false)
         }
         CrumbRowText {
             objectName: "levelCrumb"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The title row above a list section: title (with help icon or add button)
@@ -59,14 +60,16 @@ Item {
                 onTapped: TitleRules.openNewActiveCourse()
             }
         }
-        Rectangle {
+        AbstractButton {
             objectName: "addButton"
+            text: Translation.t("New active class")
+            Accessible.name: text
+            padding: 0
             visible: row.layout === TitleRules.LayoutC && row.isCourseActive
             anchors.verticalCenter: parent.verticalCenter
             width: plus.width * 1.4
             height: width
-            radius: width / 2
-            color: "#1D377F"
+            background: Rectangle { radius: width / 2; color: "#1D377F" }
             AppIcon {
                 id: plus
                 anchors.centerIn: parent
@@ -75,10 +78,11 @@ Item {
                 asset: "assets/images/plus.svg"
                 vector: true
             }
-            TapHandler { onTapped: TitleRules.openNewActiveCourse() }
+            onClicked: TitleRules.openNewActiveCourse()
         }
-        AppIcon {
+        IconButton {
             objectName: "descriptionHelp"
+            text: Translation.t("Help")
             visible: TitleRules.showDescriptionHelp(row.withdes, row.description)
             anchors.verticalCenter: parent.verticalCenter
             width: row.subTitle ? row.w / 71.1 : row.w / 60.9
@@ -86,19 +90,18 @@ Item {
             asset: "assets/images/help.svg"
             vector: true
             tint: "#9E9E9E"
-            TapHandler {
-                onTapped: {
-                    if (row.isLoading)
-                        return
-                    help.title = ""
-                    help.text = String(row.description)
-                    help.richText = true
-                    help.open()
-                }
+            onClicked: {
+                if (row.isLoading)
+                    return
+                help.title = ""
+                help.text = String(row.description)
+                help.richText = true
+                help.open()
             }
         }
-        AppIcon {
+        IconButton {
             objectName: "homeHelp"
+            text: Translation.t("Help")
             visible: TitleRules.showHomeHelp(row.fromHome, row.description, row.teacher)
             anchors.verticalCenter: parent.verticalCenter
             width: row.subTitle ? row.w / 71.1 : row.w / 60.9
@@ -106,15 +109,13 @@ Item {
             asset: "assets/images/help.svg"
             vector: true
             tint: "#9E9E9E"
-            TapHandler {
-                onTapped: {
-                    if (row.isLoading)
-                        return
-                    help.title = TitleRules.homeHelpTitle(row.shownTitle)
-                    help.text = TitleRules.getDescription(row.title)
-                    help.richText = false
-                    help.open()
-                }
+            onClicked: {
+                if (row.isLoading)
+                    return
+                help.title = TitleRules.homeHelpTitle(row.shownTitle)
+                help.text = TitleRules.getDescription(row.title)
+                help.richText = false
+                help.open()
             }
         }
     }
@@ -129,6 +130,8 @@ Item {
         font.weight: Font.Bold
         font.pixelSize: row.w / 80
         font.family: Constans.getFont()
+        Accessible.role: Accessible.Link
+        Accessible.name: text
         TapHandler {
             onTapped: {
                 if (row.isLoading)

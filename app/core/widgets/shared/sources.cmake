@@ -20,6 +20,7 @@ pexa_app_sources(
         GoogleMapWindowsWidget.qml
         HelpSheet.qml
         HomeDivider.qml
+        IconButton.qml
         LoaderView.qml
         MyAppbar.qml
         MyCachedNetworkImage.qml
