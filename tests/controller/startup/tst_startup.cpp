@@ -5,7 +5,6 @@
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/shared/AppBarRules.h"
@@ -367,7 +366,7 @@ private Q_SLOTS:
         s.saveToDisk("sectionData", selection("قسم", "Section", 1));
         s.saveToDisk("unvData", selection("جامعة", "University", 11));
         s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
-        registerAccountServices(locator());
+        locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         QVERIFY(QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(Router::instance().current(), "/home");
         const QString device = s.getString("device_number");
