@@ -64,7 +64,15 @@ Item {
         }
     }
 
-    // Overlay layers: the message bar and loading overlay, short notices, feature tours.
+    // Overlay layers, from below: feature tours, the message bar and loading
+    // overlay, short notices around everything.
+    Item {
+        id: featureTourLayer
+        objectName: "featureTourLayer"
+        anchors.fill: parent
+        z: 5
+        FeatureTourLayer {}
+    }
     Item {
         id: overlayLayer
         objectName: "overlayLayer"
@@ -77,6 +85,12 @@ Item {
         objectName: "toastLayer"
         anchors.fill: parent
         z: 20
+        ToastLayer {}
+    }
+
+    Component.onCompleted: {
+        Constans.getAriveCart()
+        Constans.getAriveFav()
     }
 
 }

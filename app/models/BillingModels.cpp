@@ -20,7 +20,7 @@ const Schema<Billing> &Billing::schema()
          field<&Billing::color, Text>("color"),
          field<&Billing::teacherFullName, Text>("teacher_full_name"),
          field<&Billing::deliveryStatus, Int>("delivery_status"),
-         field<&Billing::date, InUtc<DateTimeRequired>>("date")},
+         field<&Billing::date, DateTimeRequired>("date")},
         {"id", "is_canceled", "is_refunded", "can_refund", "total", "name", "is_subscription", "invoices_left",
          "state", "color", "delivery_status", "teacher_full_name", "date"}};
     return s;
@@ -34,7 +34,7 @@ const Schema<DebtData> &DebtData::schema()
          field<&DebtData::paymentId, AnyText>("payment_id"),
          field<&DebtData::name, AnyText>("name"),
          field<&DebtData::total, Text>("total"),
-         field<&DebtData::dueDate, InUtc<DateTimeRequired>>("due_date")},
+         field<&DebtData::dueDate, DateTimeRequired>("due_date")},
         {"id", "days_left_message", "payment_id", "name", "total", "due_date"}};
     return s;
 }
@@ -74,7 +74,7 @@ const Schema<Payment> &Payment::schema()
          field<&Payment::isCanceled, Int>("is_canceled"),
          field<&Payment::total, Text>("total"),
          field<&Payment::dueTotal, Text>("due_total"),
-         field<&Payment::date, InUtc<DateTime>>("date"),
+         field<&Payment::date, DateTime>("date"),
          field<&Payment::isPaid, Int>("is_paid"),
          field<&Payment::isDue, Int>("is_due")},
         {"id", "is_balance_refund", "is_canceled", "due_total", "is_refunded", "payment_id", "pdf", "total", "date",

@@ -61,16 +61,4 @@ const Schema<Favorite> &Favorite::schema()
     return s;
 }
 
-const Schema<LockedCourses> &LockedCourses::schema()
-{
-    static const Schema<LockedCourses> s{
-    {
-        field<&LockedCourses::courses, ListIfPresent<Json>>("courses"),
-        field<&LockedCourses::amountToPay, Int>("amount_to_pay"),
-        field<&LockedCourses::orderId, Int>("order_id"),
-    },
-    {whenPresent("courses"), "amount_to_pay", "order_id"}};
-    return s;
-}
-
 } // namespace models::category

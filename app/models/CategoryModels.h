@@ -9,7 +9,6 @@ struct DCategory;
 struct Sections;
 struct Teacher;
 struct Favorite;
-struct LockedCourses;
 
 // A second-level category with its third level, or a third-level category.
 struct DCategory
@@ -59,15 +58,8 @@ struct Favorite
     PEXA_RECORD(Favorite)
 };
 
-// Courses a friends' coupon keeps locked; the courses stay raw until the search records exist.
-struct LockedCourses
-{
-    std::optional<QList<Json>> courses{};
-    std::optional<qint64> amountToPay{};
-    std::optional<qint64> orderId{};
-
-    PEXA_RECORD(LockedCourses)
-};
+// LockedCourses lists search-group courses, and the search group lists `Teacher`s:
+// it is declared with the search records, in SearchModels.h.
 
 
 } // namespace models::category

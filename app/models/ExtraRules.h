@@ -49,20 +49,6 @@ struct Day : DateRule
             return v ? detail::writeDay(*v) : Json();
     }
 };
-// A date-time rule whose zoned values are held in UTC (local ones stay local).
-template <class DateRule>
-struct InUtc : DateRule
-{
-    static void read(typename DateRule::Value &out, const In *v)
-    {
-        DateRule::read(out, v);
-        if constexpr (std::is_same_v<typename DateRule::Value, QDateTime>)
-            out = toUtc(out);
-        else if (out)
-            out = toUtc(*out);
-    }
-    static QDateTime toUtc(const QDateTime &dt) { return dt.timeSpec() == Qt::LocalTime ? dt : dt.toUTC(); }
-};
 struct AnyTextIfPresent // any as text if present
 {
     using Value = std::optional<QString>;

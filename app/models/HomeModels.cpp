@@ -148,6 +148,63 @@ const Schema<Teachers> &Teachers::schema()
     return s;
 }
 
+const Schema<StoryItemModel> &StoryItemModel::schema()
+{
+    static const Schema<StoryItemModel> s{
+    {
+        field<&StoryItemModel::id, Int>("id"),
+        field<&StoryItemModel::name, AnyText>("name"),
+        field<&StoryItemModel::isVideo, Int>("is_video"),
+        field<&StoryItemModel::thumb, Text>("thumb"),
+        field<&StoryItemModel::url, Text>("url"),
+        field<&StoryItemModel::duration, TextOrEmpty>("duration"),
+        field<&StoryItemModel::isLive, Int>("is_live"),
+        field<&StoryItemModel::hideDebugJs, Text>("hide_debug_js"),
+        field<&StoryItemModel::captionButtonJs, Text>("caption_button_js"),
+        field<&StoryItemModel::transcriptButtonJs, Text>("transcript_button_js"),
+        field<&StoryItemModel::isPurchased, Int>("is_purchased"),
+        field<&StoryItemModel::timeToShow, Int>("time_to_show"),
+        field<&StoryItemModel::classId, Int>("class_id"),
+        field<&StoryItemModel::courseId, Int>("course_id"),
+        field<&StoryItemModel::subCourseId, Int>("sub_course_id"),
+        field<&StoryItemModel::isVimeo, Int>("is_vimeo"),
+    },
+    {"id", "name", "is_video", "thumb", "url", "duration", "is_live", "hide_debug_js", "caption_button_js",
+     "transcript_button_js", "is_purchased", "time_to_show", "class_id", "course_id", "sub_course_id",
+     "is_vimeo"}};
+    return s;
+}
+
+const Schema<StoryModel> &StoryModel::schema()
+{
+    // A story group writes only what its bubble shows.
+    static const Schema<StoryModel> s{
+    {
+        field<&StoryModel::name, AnyText>("name"),
+        field<&StoryModel::thumb, Text>("thumb"),
+        field<&StoryModel::isLive, Int>("is_live"),
+        field<&StoryModel::id, Int>("id"),
+        field<&StoryModel::storiesFiles, ListIfPresent<StoryItemModel>>("stories_files"),
+    },
+    {"name", "thumb"}};
+    return s;
+}
+
+const Schema<MySubscriptions> &MySubscriptions::schema()
+{
+    static const Schema<MySubscriptions> s{
+    {
+        field<&MySubscriptions::name, NameL>("name"),
+        field<&MySubscriptions::secondCategoryName, NameL>("second_category_name"),
+        field<&MySubscriptions::modelId, Int>("model_id"),
+        field<&MySubscriptions::modelType, Text>("model_type"),
+        field<&MySubscriptions::isLocked, Int>("is_locked"),
+        field<&MySubscriptions::isBlocked, Int>("is_blocked"),
+    },
+    {"name", "second_category_name", "model_type", "model_id", "is_locked", "is_blocked"}};
+    return s;
+}
+
 const Schema<Home> &Home::schema()
 {
     static const Schema<Home> s{
@@ -160,13 +217,13 @@ const Schema<Home> &Home::schema()
         field<&Home::amount, Text>("amount"),
         field<&Home::notificationCount, Int>("notification_count"),
         field<&Home::installmentCount, Int>("installment_count"),
-        field<&Home::stories, List<Json>>("stories"),
+        field<&Home::stories, List<StoryModel>>("stories"),
         field<&Home::courses, List<Course>>("courses"),
         field<&Home::packages, List<Package>>("packages"),
         field<&Home::teachers, List<Teachers>>("teachers"),
         field<&Home::slides, List<QString>>("slides"),
         field<&Home::coupons, List<HomeCoupons>>("coupons"),
-        field<&Home::mySubscriptions, List<Json>>("my_subscriptions"),
+        field<&Home::mySubscriptions, List<MySubscriptions>>("my_subscriptions"),
     },
     {"status", "color", "to_debt", "cart_count", "notification_count", "installment_count",
      "stories", "courses", "teachers", "slides", "coupons"}};

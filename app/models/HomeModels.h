@@ -13,6 +13,9 @@ struct HomeCoupons;
 struct Teachers;
 struct Home;
 struct AllCourses;
+struct StoryItemModel;
+struct StoryModel;
+struct MySubscriptions;
 
 // A printed note sold with a course.
 struct Notes
@@ -139,7 +142,55 @@ struct Teachers
     PEXA_RECORD(Teachers)
 };
 
-// The student home. Stories and subscriptions stay raw objects until their records exist.
+// One file of a story group.
+struct StoryItemModel
+{
+    std::optional<qint64> id{};
+    QString name{};
+    std::optional<qint64> isVideo{};
+    std::optional<QString> thumb{};
+    std::optional<QString> url{};
+    QString duration{};
+    std::optional<qint64> isLive{};
+    std::optional<QString> hideDebugJs{};
+    std::optional<QString> captionButtonJs{};
+    std::optional<QString> transcriptButtonJs{};
+    std::optional<qint64> isPurchased{};
+    std::optional<qint64> timeToShow{};
+    std::optional<qint64> classId{};
+    std::optional<qint64> courseId{};
+    std::optional<qint64> subCourseId{};
+    std::optional<qint64> isVimeo{};
+
+    PEXA_RECORD(StoryItemModel)
+};
+
+// One story group: the stories of one teacher, on the student and the teacher home.
+struct StoryModel
+{
+    QString name{};
+    std::optional<QString> thumb{};
+    std::optional<qint64> isLive{};
+    std::optional<qint64> id{};
+    std::optional<QList<StoryItemModel>> storiesFiles{};
+
+    PEXA_RECORD(StoryModel)
+};
+
+// One of the student's current subscriptions on the home.
+struct MySubscriptions
+{
+    Name name{};
+    Name secondCategoryName{};
+    std::optional<qint64> modelId{};
+    std::optional<QString> modelType{};
+    std::optional<qint64> isLocked{};
+    std::optional<qint64> isBlocked{};
+
+    PEXA_RECORD(MySubscriptions)
+};
+
+// The student home.
 struct Home
 {
     std::optional<qint64> showStore{};
@@ -150,13 +201,13 @@ struct Home
     std::optional<QString> amount{};
     std::optional<qint64> notificationCount{};
     std::optional<qint64> installmentCount{};
-    QList<Json> stories{};
+    QList<StoryModel> stories{};
     QList<Course> courses{};
     QList<Package> packages{};
     QList<Teachers> teachers{};
     QList<QString> slides{};
     QList<HomeCoupons> coupons{};
-    QList<Json> mySubscriptions{};
+    QList<MySubscriptions> mySubscriptions{};
 
     PEXA_RECORD(Home)
 };

@@ -200,7 +200,7 @@ const Schema<LectureDetailsTeacher> &LectureDetailsTeacher::schema()
     static const Schema<LectureDetailsTeacher> s{
     {
         field<&LectureDetailsTeacher::notificationCount, Int>("notification_count"),
-        field<&LectureDetailsTeacher::lectures, AsSent>("lectures"),
+        field<&LectureDetailsTeacher::lectures, RecIfPresent<teacher::Lectures>>("lectures"),
         field<&LectureDetailsTeacher::videos, ListIfPresent<Video>>("videos"),
         field<&LectureDetailsTeacher::notes, ListIfPresent<Note>>("notes"),
         field<&LectureDetailsTeacher::quizzes, ListIfPresent<Quizze>>("quizzes"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Record.h"
+#include "models/teacherModels/CourseTeacherModels.h"
 
 namespace models::lecture_details {
 
@@ -169,11 +170,11 @@ struct LectureDetailsModel
     PEXA_RECORD(LectureDetailsModel)
 };
 
-// The teacher's view of one lecture; `lectures` stays raw until the teacher's records exist.
+// The teacher's view of one lecture.
 struct LectureDetailsTeacher
 {
     std::optional<qint64> notificationCount{};
-    std::optional<Json> lectures{};
+    std::optional<teacher::Lectures> lectures{};
     std::optional<QList<Video>> videos{};
     std::optional<QList<Note>> notes{};
     std::optional<QList<Quizze>> quizzes{};

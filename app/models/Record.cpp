@@ -3,10 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTimeZone>
 
 #include <simdjson.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace models {
@@ -14,6 +16,92 @@ namespace models {
 namespace dom = simdjson::dom;
 static_assert(sizeof(dom::element) <= 16 && alignof(dom::element) <= 8);
 static_assert(std::is_trivially_copyable_v<dom::element>);
+
+namespace {
+
+// The DOM parser refuses a whole number beyond 64 bits, and with it the whole
+// reply. Such numbers are handed to it as texts behind a marker that no reply
+// can know; the readers then see a whole number that no field can hold.
+thread_local bool t_markedNumbers = false;
+
+const QByteArray &numberMarker() // as decoded: \x01 and 16 random hex digits
+{
+    static const QByteArray marker =
+        '\x01' + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    return marker;
+}
+
+bool beyond64Bits(const char *digits, qsizetype n, bool negative)
+{
+    const char *limit = negative ? "9223372036854775808" : "18446744073709551615";
+    const qsizetype len = qsizetype(std::strlen(limit));
+    return n > len || (n == len && std::memcmp(digits, limit, size_t(n)) > 0);
+}
+
+// The reply with each whole number beyond 64 bits in a value's place turned into a
+// marked text, or nothing when it has none.
+std::optional<QByteArray> markBigNumbers(const QByteArray &in)
+{
+    QByteArray out;
+    std::vector<char> open; // '{' or '[' of the containers around
+    bool keyNext = false;
+    const char *const begin = in.constData();
+    const char *const end = begin + in.size();
+    const char *copied = begin;
+    const char *p = begin;
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            for (++p; p < end && *p != '"'; ++p)
+                if (*p == '\\' && p + 1 < end)
+                    ++p;
+            if (p < end)
+                ++p;
+            keyNext = false;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            const char *start = p;
+            const bool negative = c == '-';
+            const char *digits = negative ? p + 1 : p;
+            p = digits;
+            while (p < end && *p >= '0' && *p <= '9')
+                ++p;
+            const qsizetype n = p - digits;
+            if (p < end && (*p == '.' || *p == 'e' || *p == 'E')) {
+                while (p < end && (std::strchr("0123456789.eE+-", *p) != nullptr))
+                    ++p;
+                continue;
+            }
+            // Only a valid whole number where a value stands; anything else stays as bad as it was.
+            if (!keyNext && n > 0 && !(digits[0] == '0' && n > 1) && beyond64Bits(digits, n, negative)) {
+                out.append(copied, qsizetype(start - copied));
+                out.append("\"\\u0001").append(numberMarker().mid(1)).append(start, qsizetype(p - start)).append('"');
+                copied = p;
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            open.push_back(c);
+            keyNext = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!open.empty())
+                open.pop_back();
+            keyNext = false;
+        } else if (c == ',') {
+            keyNext = !open.empty() && open.back() == '{';
+        } else if (c == ':') {
+            keyNext = false;
+        }
+        ++p;
+    }
+    if (copied == begin)
+        return std::nullopt;
+    out.append(copied, qsizetype(end - copied));
+    return out;
+}
+
+} // namespace
 
 struct ValueAccess
 {
@@ -28,6 +116,21 @@ struct ValueAccess
         Value v;
         std::memcpy(v.m_raw, static_cast<const void *>(&e), sizeof e);
         return v;
+    }
+    // The digits of a marked whole number beyond 64 bits.
+    static std::optional<std::string_view> bigNumber(const dom::element &e)
+    {
+        if (!t_markedNumbers || e.type() != dom::element_type::STRING)
+            return std::nullopt;
+        const std::string_view s = e.get_string().value_unsafe();
+        const QByteArray &marker = numberMarker();
+        if (s.size() <= size_t(marker.size()) || s.compare(0, size_t(marker.size()), marker.constData()) != 0)
+            return std::nullopt;
+        return s.substr(size_t(marker.size()));
+    }
+    static double bigToDouble(std::string_view digits)
+    {
+        return QByteArray(digits.data(), qsizetype(digits.size())).toDouble();
     }
 };
 
@@ -46,7 +149,7 @@ Value::Kind Value::kind() const
     case dom::element_type::DOUBLE:
         return Real;
     case dom::element_type::STRING:
-        return String;
+        return ValueAccess::bigNumber(ValueAccess::get(*this)) ? Integer : String;
     case dom::element_type::ARRAY:
         return Array;
     case dom::element_type::OBJECT:
@@ -73,6 +176,8 @@ double Value::toDouble() const
         return double(e.get_int64().value_unsafe());
     case dom::element_type::UINT64:
         return double(e.get_uint64().value_unsafe());
+    case dom::element_type::STRING:
+        return ValueAccess::bigToDouble(ValueAccess::bigNumber(e).value_or("0"));
     default:
         return e.get_double().value_unsafe();
     }
@@ -121,6 +226,9 @@ Json Value::toJson() const
     case dom::element_type::DOUBLE:
         return e.get_double().value_unsafe();
     case dom::element_type::STRING:
+        // A whole number beyond 64 bits: the nearest real is what the JSON layer can hold.
+        if (const auto big = ValueAccess::bigNumber(e))
+            return ValueAccess::bigToDouble(*big);
         return std::string(e.get_string().value_unsafe());
     case dom::element_type::ARRAY: {
         Json out = Json::array();
@@ -240,6 +348,8 @@ QJsonValue toQJson(const Json &json)
 
 QString textForm(const Value &value)
 {
+    if (const auto big = ValueAccess::bigNumber(ValueAccess::get(value)))
+        return QString::fromLatin1(big->data(), qsizetype(big->size()));
     if (value.kind() == Value::String)
         return value.toString();
     return QString::fromStdString(value.toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -307,7 +417,8 @@ double realFromText(const Value &value)
     case Value::String: {
         bool ok = false;
         const double d = value.toString().trimmed().toDouble(&ok);
-        if (ok)
+        // toDouble takes "nan" and "inf"; neither is a price.
+        if (ok && std::isfinite(d))
             return d;
         throw ReadError(QStringLiteral("not a decimal number"));
     }
@@ -325,7 +436,8 @@ QDateTime dateTime(const Value &value)
     QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (!dt.isValid())
         throw ReadError(QStringLiteral("not an ISO 8601 date"));
-    return dt;
+    // Zoned values are held in UTC (and written with "Z"); local ones stay local.
+    return dt.timeSpec() == Qt::LocalTime ? dt : dt.toUTC();
 }
 
 Name name(const Value &value)
@@ -344,9 +456,22 @@ void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), vo
     // One parser for the UI thread; its buffers are reused from reply to reply.
     static dom::parser parser;
     const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
-    const auto root = parser.parse(padded);
-    if (root.error())
-        throw ReadError(QStringLiteral("not JSON"));
+    auto root = parser.parse(padded);
+    std::optional<simdjson::padded_string> marked;
+    if (root.error()) {
+        const std::optional<QByteArray> withBigNumbers = markBigNumbers(bytes);
+        if (!withBigNumbers)
+            throw ReadError(QStringLiteral("not JSON"));
+        marked.emplace(withBigNumbers->constData(), size_t(withBigNumbers->size()));
+        root = parser.parse(*marked);
+        if (root.error())
+            throw ReadError(QStringLiteral("not JSON"));
+    }
+    struct Marked
+    {
+        explicit Marked(bool on) { t_markedNumbers = on; }
+        ~Marked() { t_markedNumbers = false; }
+    } scope(marked.has_value());
     read(ValueAccess::make(root.value_unsafe()), context);
 }
 

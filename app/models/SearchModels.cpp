@@ -103,3 +103,21 @@ const Schema<SubscriptionsModel> &SubscriptionsModel::schema()
 }
 
 } // namespace models::search
+
+namespace models::category {
+
+using namespace ::models::rules;
+
+const Schema<LockedCourses> &LockedCourses::schema()
+{
+    static const Schema<LockedCourses> s{
+    {
+        field<&LockedCourses::courses, ListIfPresent<search::Course>>("courses"),
+        field<&LockedCourses::amountToPay, Int>("amount_to_pay"),
+        field<&LockedCourses::orderId, Int>("order_id"),
+    },
+    {whenPresent("courses"), "amount_to_pay", "order_id"}};
+    return s;
+}
+
+} // namespace models::category

@@ -91,3 +91,17 @@ struct SubscriptionsModel
 };
 
 } // namespace models::search
+
+namespace models::category {
+
+// Courses a friends' coupon keeps locked.
+struct LockedCourses
+{
+    std::optional<QList<search::Course>> courses{};
+    std::optional<qint64> amountToPay{};
+    std::optional<qint64> orderId{};
+
+    PEXA_RECORD(LockedCourses)
+};
+
+} // namespace models::category

@@ -25,6 +25,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +44,28 @@ models::Json written(const QList<T> &list)
     return out;
 }
 
+[[noreturn]] void finding(const char *what, const QByteArray &first, const QByteArray &second)
+{
+    std::fprintf(stderr, "round trip: %s\n  written: %s\n  then:    %s\n", what, first.constData(),
+                 second.constData());
+    std::abort();
+}
+
+// An empty `Name` writes its absent texts as null and reads them back as empty
+// texts, which show the same; the comparison takes them as one.
+models::Json sameNames(models::Json json)
+{
+    if (json.is_object() && json.size() == 2 && json.contains("ar") && json.contains("en")) {
+        for (const char *side : {"ar", "en"})
+            if (json[side].is_null())
+                json[side] = "";
+    }
+    if (json.is_structured())
+        for (auto &e : json)
+            e = sameNames(std::move(e));
+    return json;
+}
+
 template <class T>
 void exercise(const QByteArray &bytes)
 {
@@ -49,10 +73,21 @@ void exercise(const QByteArray &bytes)
     if (!r.ok())
         return;
     const models::Json out = written(*r.value);
-    (void)models::toBytes(out);
+    const QByteArray text = models::toBytes(out);
     (void)models::toVariant(out);
-    // What a record writes, its own reader must take back where the keys agree.
-    (void)models::read<T>(out);
+    // What a record writes, its own reader takes back to the same record. A
+    // writer may leave out a required key (the home leaves out its packages),
+    // so a read that finds a key missing ends the check; any other failure,
+    // or a record that writes something else the second time, is a finding.
+    const auto back = models::read<T>(out);
+    if (!back.ok()) {
+        if (!back.error.endsWith(QLatin1String(": missing")))
+            finding("written form does not read back", text, back.error.toUtf8());
+        return;
+    }
+    const models::Json second = written(*back.value);
+    if (models::toBytes(sameNames(second)) != models::toBytes(sameNames(out)))
+        finding("read back to another record", text, models::toBytes(second));
 }
 
 } // namespace
@@ -80,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 12: exercise<m::profile::User>(bytes); break;
     case 13: exercise<m::profile::Shortprofile>(bytes); break;
     case 14: exercise<QList<m::profile::Faqs>>(bytes); break;
+    case 15: exercise<m::category::LockedCourses>(bytes); break;
     case 16: exercise<m::wallet::WalletBalance>(bytes); break;
     case 17: exercise<m::wallet::WalletCoins>(bytes); break;
     case 18: exercise<m::wallet::Mycoins>(bytes); break;

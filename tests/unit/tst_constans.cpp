@@ -3,7 +3,9 @@
 #include "core/constatns/Constans.h"
 #include "core/constatns/Name.h"
 #include "core/utils/Language.h"
+#include "models/HomeModels.h"
 
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -82,6 +84,125 @@ private Q_SLOTS:
         QVERIFY(!isRightToLeft(getLanguage()));
         LanguageStore::instance().open(m_env->dataDir()); // read back from disk
         QCOMPARE(getLanguage(), QStringLiteral("en"));
+    }
+
+    void arabicCharactersMatchTheStartOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("arabic word") << QString::fromUtf8("رياضيات") << true;
+        QTest::newRow("arabic then latin") << QString::fromUtf8("رياضياتMath") << true;
+        QTest::newRow("latin then arabic") << QString::fromUtf8("Mathب") << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("first of the range") << QString(QChar(0x0621)) << true;
+        QTest::newRow("last of the range") << QString(QChar(0x064A)) << true;
+        QTest::newRow("below the range") << QString(QChar(0x0620)) << false;
+        QTest::newRow("diacritic above the range") << QString(QChar(0x064B)) << false;
+        QTest::newRow("persian letter") << QString(QChar(0x067E)) << false;
+    }
+
+    // The same pattern in C++ and in a page's RegExp.
+    void arabicCharactersMatchTheStartOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        QCOMPARE(Constans::arabicPattern().match(text).hasMatch(), matches);
+        QJSEngine js;
+        js.globalObject().setProperty(QStringLiteral("pattern"), Constans::arabicCharacters());
+        js.globalObject().setProperty(QStringLiteral("text"), text);
+        const QJSValue result = js.evaluate(QStringLiteral("new RegExp(pattern).test(text)"));
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        QCOMPARE(result.toBool(), matches);
+    }
+
+    void sizesUseTheDivisorOfTheScreenClass_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("large");
+        QTest::addColumn<double>("small");
+        QTest::addColumn<bool>("isLarge");
+        QTest::addColumn<double>("size");
+        QTest::newRow("500 is small") << 500.0 << 25.0 << 20.0 << false << 25.0;
+        QTest::newRow("501 is large") << 501.0 << 25.0 << 20.0 << true << 20.04;
+        QTest::newRow("just over the limit") << 500.5 << 83.4 << 41.4 << true << 500.5 / 83.4;
+        QTest::newRow("phone width") << 414.0 << 83.4 << 41.4 << false << 10.0;
+        QTest::newRow("window width") << 1280.0 << 34.0 << 23.0 << true << 1280.0 / 34.0;
+        QTest::newRow("no divisor gives no size") << 1280.0 << 0.0 << 20.0 << true << 0.0;
+    }
+
+    void sizesUseTheDivisorOfTheScreenClass()
+    {
+        QFETCH(double, width);
+        QFETCH(double, large);
+        QFETCH(double, small);
+        QFETCH(bool, isLarge);
+        QFETCH(double, size);
+        QCOMPARE(Constans::isLargeWidth(width), isLarge);
+        QCOMPARE(Constans::bySize(width, large, small), size);
+    }
+
+    // The main view's size is taken once and not refreshed (no window here).
+    void appSizeIsTakenOnce()
+    {
+        auto &c = Constans::instance();
+        c.reset();
+        QCOMPARE(c.appSize(), QSizeF(1280, 768));
+        c.setWindowSize(QSize(800, 600));
+        QCOMPARE(c.w(), 1280.0);
+        QCOMPARE(c.h(), 768.0);
+        c.reset();
+    }
+
+    void pickedAddOnsReachPagesAsRecordMaps()
+    {
+        auto &c = Constans::instance();
+        c.reset();
+        QSignalSpy changed(&c, &Constans::addonsListAddToCartChanged);
+        c.setAddonsListAddToCart({}); // empty stays empty: no change
+        QCOMPARE(changed.count(), 0);
+        models::home::AddOn attendance;
+        attendance.id = 0;
+        attendance.courseId = 41;
+        models::home::AddOn service;
+        service.id = 7;
+        c.setAddonsListAddToCart({attendance, service});
+        QCOMPARE(changed.count(), 1);
+        const QVariantList maps = c.property("addonsListAddToCart").toList();
+        QCOMPARE(maps.size(), 2);
+        QCOMPARE(maps.at(0).toMap().value(QStringLiteral("course_id")).toLongLong(), 41);
+        QCOMPARE(maps.at(1).toMap().value(QStringLiteral("id")).toLongLong(), 7);
+        c.reset();
+        QVERIFY(c.addonsListAddToCart().isEmpty());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void animationLoadersKeepOneInput()
+    {
+        auto &c = Constans::instance();
+        c.reset();
+        QVERIFY(!c.cartAnimationInput()); // none before the root view loads them
+        c.getAriveCart();
+        AnimationInput *input = c.cartAnimationInput();
+        QVERIFY(input);
+        QCOMPARE(input->name(), QStringLiteral("Pressed"));
+        QVERIFY(!input->value());
+        input->flip();
+        c.getAriveCart(); // the cards keep flipping the same input
+        QCOMPARE(c.cartAnimationInput(), input);
+        QVERIFY(input->value());
+
+        c.getAriveFav();
+        QVERIFY(c.favouriteOnArtboard().isValid());
+        QVERIFY(c.favouriteOffArtboard().isValid());
+        QVERIFY(c.favouriteOnArtboard() != c.favouriteOffArtboard());
+        c.reset();
+    }
+
+    void pausingTheVideoIsSafeWithoutAPlayer()
+    {
+        QSignalSpy asked(&Constans::instance(), &Constans::pauseVideoRequested);
+        Constans::instance().pauseVimeoVideo();
+        QCOMPARE(asked.count(), 1);
     }
 
 private:

@@ -2,11 +2,20 @@
 
 #include "core/constatns/Settings.h"
 #include "core/utils/Language.h"
+#include "core/utils/WindowManager.h"
+#include "models/HomeModels.h"
 
+#include <QFile>
 #include <QJSEngine>
 #include <cmath>
 
-Constans::Constans() { reset(); }
+struct Constans::Lists
+{
+    QList<models::home::AddOn> addOns;
+};
+
+Constans::Constans() : m_lists(new Lists) { reset(); }
+Constans::~Constans() { delete m_lists; }
 
 Constans &Constans::instance()
 {
@@ -42,7 +51,25 @@ void Constans::reset()
     setFromSearchPage(false);
     setFromSearchPur(false);
     setFromSubscription(false);
+    setIsSeeAllteacher(false);
+    setSeeAllIsActive(false);
+    setSeeAllTitle({});
+    setShareApp(false);
+    setShareIns(false);
+    setAddonsSubCourseToAddCart(false);
+    setAddonsListAddToCart({});
     setCurrentCourseId(0);
+    setCurrentSubCourseId(0);
+    setCurrentLectureId(0);
+    setTeacherCourseId(0);
+    setTeacherSubCourseId(0);
+    setTeacherLectureId(0);
+    setChatLectureName({});
+    setTeacherTreeFromHome(false);
+    setLectureTabIndex(0);
+    setSeeAllScrollOffset(0);
+    setAddonDialogOpen(false);
+    setClosingLecturePage(false);
     for (auto *script : {&m_playPipJs, &m_checkPipJs, &m_hidePipButton, &m_progressBarJs, &m_progressBarAlterJs,
                          &m_hideDebugJs, &m_replayButtonJs, &m_captionButtonJs, &m_transcriptButtonJs,
                          &m_pauseClickButtonJs, &m_hideProgressBar})
@@ -56,7 +83,94 @@ void Constans::reset()
     userMain = {};
     setIsLargeScreen(true);
     setWindowSize(QSize(1280, 768));
+    m_media = {};
+    if (m_cartAnimationInput) {
+        m_cartAnimationInput->deleteLater();
+        m_cartAnimationInput = nullptr;
+        Q_EMIT cartAnimationInputChanged();
+    }
+    if (!m_favouriteOnArtboard.isEmpty() || !m_favouriteOffArtboard.isEmpty()) {
+        m_favouriteOnArtboard.clear();
+        m_favouriteOffArtboard.clear();
+        Q_EMIT favouriteArtboardsChanged();
+    }
 }
+
+QString Constans::arabicCharacters() { return QStringLiteral("^[\u0621-\u064A]+"); }
+
+const QRegularExpression &Constans::arabicPattern()
+{
+    static const QRegularExpression re(arabicCharacters());
+    return re;
+}
+
+WindowManager &Constans::windowInstance() const { return WindowManager::instance(); }
+QObject *Constans::windowInstanceObject() const { return &WindowManager::instance(); }
+
+QSizeF Constans::appSize() const
+{
+    if (m_media.isEmpty()) {
+        const QQuickWindow *window = WindowManager::instance().window();
+        const QSize size = window && !window->size().isEmpty() ? window->size() : windowSize();
+        m_media = QSizeF(size);
+    }
+    return m_media;
+}
+
+double Constans::bySize(double width, double largeDivisor, double smallDivisor)
+{
+    const double divisor = isLargeWidth(width) ? largeDivisor : smallDivisor;
+    // A missing divisor gives no size rather than an infinite one.
+    return divisor > 0 ? width / divisor : 0.0;
+}
+
+QList<models::home::AddOn> Constans::addonsListAddToCart() const { return m_lists->addOns; }
+
+void Constans::setAddonsListAddToCart(const QList<models::home::AddOn> &addOns)
+{
+    if (m_lists->addOns.isEmpty() && addOns.isEmpty())
+        return;
+    m_lists->addOns = addOns;
+    Q_EMIT addonsListAddToCartChanged();
+}
+
+QVariantList Constans::addonsListAddToCartMaps() const
+{
+    QVariantList maps;
+    maps.reserve(m_lists->addOns.size());
+    for (const auto &addOn : m_lists->addOns)
+        maps.append(addOn.toMap());
+    return maps;
+}
+
+namespace {
+const QString kCartAnimation = QStringLiteral(":/qt/qml/Pexa/core/shell/CartAnimation.qml");
+const QString kFavouriteOn = QStringLiteral(":/qt/qml/Pexa/core/shell/FavouriteOnBoard.qml");
+const QString kFavouriteOff = QStringLiteral(":/qt/qml/Pexa/core/shell/FavouriteOffBoard.qml");
+QUrl boardUrl(const QString &path) { return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl(); }
+}
+
+void Constans::getAriveCart()
+{
+    // The cards flip "Pressed"; without the animation there is no input to flip.
+    if (m_cartAnimationInput || !QFile::exists(kCartAnimation))
+        return;
+    m_cartAnimationInput = new AnimationInput(QStringLiteral("Pressed"), this);
+    Q_EMIT cartAnimationInputChanged();
+}
+
+void Constans::getAriveFav()
+{
+    const QUrl on = boardUrl(kFavouriteOn);
+    const QUrl off = boardUrl(kFavouriteOff);
+    if (on == m_favouriteOnArtboard && off == m_favouriteOffArtboard)
+        return;
+    m_favouriteOnArtboard = on;
+    m_favouriteOffArtboard = off;
+    Q_EMIT favouriteArtboardsChanged();
+}
+
+void Constans::pauseVimeoVideo() { Q_EMIT pauseVideoRequested(); }
 
 bool Constans::anySelectionEmpty() const
 {
@@ -81,8 +195,9 @@ double getLetterSpacing(double x) { return getLanguage() == QLatin1String("ar") 
 
 bool isNameArabic(const QString &text)
 {
+    // Each character alone against the pattern.
     for (const QChar c : text)
-        if (c.unicode() >= 0x0621 && c.unicode() <= 0x064A)
+        if (Constans::arabicPattern().match(QString(c)).hasMatch())
             return true;
     return false;
 }

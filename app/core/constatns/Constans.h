@@ -1,15 +1,25 @@
 #pragma once
 
+#include "core/shell/AnimationInput.h"
 #include "core/state/Property.h"
 #include "models/UserModels.h"
 
+#include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
+class WindowManager;
+namespace models::home {
+struct AddOn;
+}
 
 // App-wide values: who is signed in, the REST root, badge counters, page
 // flags. None is stored by itself; owners keep persistent copies in the
@@ -44,9 +54,32 @@ class Constans : public QObject
     PEXA_PROPERTY(bool, fromSearchPage, setFromSearchPage);
     PEXA_PROPERTY(bool, fromSearchPur, setFromSearchPur);
     PEXA_PROPERTY(bool, fromSubscription, setFromSubscription);
+    PEXA_PROPERTY(bool, isSeeAllteacher, setIsSeeAllteacher);
+    PEXA_PROPERTY(bool, seeAllIsActive, setSeeAllIsActive);
+    PEXA_PROPERTY(QString, seeAllTitle, setSeeAllTitle);
+    // A coin task (share the app, follow on the photo network) was started.
+    PEXA_PROPERTY(bool, shareApp, setShareApp);
+    PEXA_PROPERTY(bool, shareIns, setShareIns);
+    // The next sub-course add also adds its attendance.
+    PEXA_PROPERTY(bool, addonsSubCourseToAddCart, setAddonsSubCourseToAddCart);
+    // The add-ons picked for the next course add (QML sees them as record maps).
+    Q_PROPERTY(QVariantList addonsListAddToCart READ addonsListAddToCartMaps NOTIFY addonsListAddToCartChanged)
 
     // Open items (0 = none)
     PEXA_PROPERTY(int, currentCourseId, setCurrentCourseId);
+    PEXA_PROPERTY(int, currentSubCourseId, setCurrentSubCourseId);
+    PEXA_PROPERTY(int, currentLectureId, setCurrentLectureId);
+    PEXA_PROPERTY(int, teacherCourseId, setTeacherCourseId);
+    PEXA_PROPERTY(int, teacherSubCourseId, setTeacherSubCourseId);
+    PEXA_PROPERTY(int, teacherLectureId, setTeacherLectureId);
+    PEXA_PROPERTY(QString, chatLectureName, setChatLectureName);
+    PEXA_PROPERTY(bool, teacherTreeFromHome, setTeacherTreeFromHome);
+    PEXA_PROPERTY(int, lectureTabIndex, setLectureTabIndex);
+    // Scroll position of the student see-all list; 0 stands for "none kept".
+    PEXA_PROPERTY(double, seeAllScrollOffset, setSeeAllScrollOffset);
+    PEXA_PROPERTY(bool, addonDialogOpen, setAddonDialogOpen);
+    // The teacher is leaving the lecture page: a video page starting now closes itself.
+    PEXA_PROPERTY(bool, closingLecturePage, setClosingLecturePage);
 
     // The version record's extras: player scripts, the drawer's maker entry,
     // the teacher upload quota (bytes) and its free part.
@@ -76,6 +109,17 @@ class Constans : public QObject
     Q_PROPERTY(QString format READ format CONSTANT)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
+    Q_PROPERTY(QString arabicCharacters READ arabicCharacters CONSTANT)
+    Q_PROPERTY(QObject *windowInstance READ windowInstanceObject CONSTANT)
+    // The main view's size, taken at first use and never refreshed.
+    Q_PROPERTY(QSizeF appSize READ appSize CONSTANT)
+    Q_PROPERTY(double w READ w CONSTANT)
+    Q_PROPERTY(double h READ h CONSTANT)
+
+    // Filled by the animation loaders; none before they ran.
+    Q_PROPERTY(AnimationInput *cartAnimationInput READ cartAnimationInput NOTIFY cartAnimationInputChanged)
+    Q_PROPERTY(QUrl favouriteOnArtboard READ favouriteOnArtboard NOTIFY favouriteArtboardsChanged)
+    Q_PROPERTY(QUrl favouriteOffArtboard READ favouriteOffArtboard NOTIFY favouriteArtboardsChanged)
 
 public:
     static Constans &instance();
@@ -86,6 +130,38 @@ public:
     QString format() const { return QStringLiteral("yyyy/MM/dd"); }
     bool isDesktop() const { return true; }
     bool isMobile() const { return false; }
+    // One or more letters of U+0621..U+064A at the start (literal characters,
+    // so both QRegularExpression and a QML RegExp read it).
+    static QString arabicCharacters();
+    static const QRegularExpression &arabicPattern();
+    WindowManager &windowInstance() const;
+    QObject *windowInstanceObject() const;
+
+    QSizeF appSize() const;
+    double w() const { return appSize().width(); }
+    double h() const { return appSize().height(); }
+
+    // Large screens are wider than this many logical pixels.
+    static constexpr double kLargeScreenWidth = 500;
+    Q_INVOKABLE static bool isLargeWidth(double width) { return width > kLargeScreenWidth; }
+    // A text size, gap or box: the width over the large- or small-screen divisor.
+    Q_INVOKABLE static double bySize(double width, double largeDivisor, double smallDivisor);
+
+    QList<models::home::AddOn> addonsListAddToCart() const;
+    void setAddonsListAddToCart(const QList<models::home::AddOn> &addOns);
+    QVariantList addonsListAddToCartMaps() const;
+
+    AnimationInput *cartAnimationInput() const { return m_cartAnimationInput; }
+    QUrl favouriteOnArtboard() const { return m_favouriteOnArtboard; }
+    QUrl favouriteOffArtboard() const { return m_favouriteOffArtboard; }
+    // Started once by the root view. Our animations are QML views of our own:
+    // the cart's "Pressed" input, and the two heart boards of a course card.
+    Q_INVOKABLE void getAriveCart();
+    Q_INVOKABLE void getAriveFav();
+
+    // Pauses an embedded in-page player; the desktop video page has none, so
+    // this only tells whoever holds a player (nobody yet). Safe at any time.
+    Q_INVOKABLE void pauseVimeoVideo();
 
     // Helpers for pages; each asks for the language when it runs.
     Q_INVOKABLE QString getFont() const;
@@ -105,8 +181,22 @@ public:
     // Back to the start values (tests).
     void reset();
 
+Q_SIGNALS:
+    void addonsListAddToCartChanged();
+    void cartAnimationInputChanged();
+    void favouriteArtboardsChanged();
+    void pauseVideoRequested();
+
 private:
     Constans();
+    ~Constans() override;
+
+    struct Lists;
+    Lists *m_lists;
+    mutable QSizeF m_media;
+    AnimationInput *m_cartAnimationInput = nullptr;
+    QUrl m_favouriteOnArtboard;
+    QUrl m_favouriteOffArtboard;
 };
 
 inline Constans &constans() { return Constans::instance(); }

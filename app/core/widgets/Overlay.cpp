@@ -1,6 +1,7 @@
 #include "core/widgets/Overlay.h"
 
 #include "core/router/Router.h"
+#include "core/shell/Toast.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -103,6 +104,7 @@ void Overlay::closeAll()
         Q_EMIT barChanged();
     }
     closeLoading();
+    Toast::instance().dismiss(); // the toast layer's remove-all takes the notice too
 }
 
 int Overlay::openDialog(DialogRequest request)

@@ -5,22 +5,6 @@ namespace models::teacher_home {
 
 using namespace ::models::rules;
 
-namespace {
-// A story group writes only its "name" and "thumb".
-struct StoryGroups : ListIfPresent<Json>
-{
-    static Json write(const Value &v)
-    {
-        if (!v)
-            return Json();
-        Json out = Json::array();
-        for (const Json &story : *v)
-            out.push_back(Json{{"name", story.value("name", Json())}, {"thumb", story.value("thumb", Json())}});
-        return out;
-    }
-};
-}
-
 const Schema<ActiveClass> &ActiveClass::schema()
 {
     static const Schema<ActiveClass> s{
@@ -40,7 +24,7 @@ const Schema<HomeTeacher> &HomeTeacher::schema()
     static const Schema<HomeTeacher> s{
         {field<&HomeTeacher::notificationCount, Int>("notification_count"),
          field<&HomeTeacher::activeSemesters, Int>("active_semesters"),
-         field<&HomeTeacher::stories, StoryGroups>("stories"),
+         field<&HomeTeacher::stories, ListIfPresent<home::StoryModel>>("stories"),
          field<&HomeTeacher::chart, ListOrEmpty<qint64>>("chart"),
          field<&HomeTeacher::courses, ListIfPresent<teacher::Courses>>("courses"),
          field<&HomeTeacher::activeClasses, ListIfPresent<ActiveClass>>("active_classes")},

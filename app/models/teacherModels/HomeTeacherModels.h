@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/HomeModels.h"
 #include "models/Media.h"
 #include "models/Record.h"
 #include "models/teacherModels/CourseTeacherModels.h"
@@ -19,12 +20,12 @@ struct ActiveClass
     PEXA_RECORD(ActiveClass)
 };
 
-// The teacher home. Story groups stay as sent until the story records exist.
+// The teacher home.
 struct HomeTeacher
 {
     std::optional<qint64> notificationCount{};
     std::optional<qint64> activeSemesters{};
-    std::optional<QList<Json>> stories{};
+    std::optional<QList<home::StoryModel>> stories{};
     QList<qint64> chart{};
     std::optional<QList<teacher::Courses>> courses{};
     std::optional<QList<ActiveClass>> activeClasses{};

@@ -84,6 +84,22 @@ private Q_SLOTS:
         QCOMPARE(r.put(new DeepLinkingController), first);
     }
 
+    // Feature tours under the message bar and dialogs, short notices above everything.
+    void overlayLayersAreStacked()
+    {
+        QQuickItem *root = m_view.rootObject();
+        QQuickItem *tour = findItem(root, QStringLiteral("featureTourLayer"));
+        QQuickItem *overlay = findItem(root, QStringLiteral("overlayLayer"));
+        QQuickItem *toast = findItem(root, QStringLiteral("toastLayer"));
+        QVERIFY(tour && overlay && toast);
+        QVERIFY(tour->z() < overlay->z());
+        QVERIFY(overlay->z() < toast->z());
+        QVERIFY(findItem(tour, QStringLiteral("featureTourLayerView")));
+        QVERIFY(findItem(toast, QStringLiteral("toastLayerView")));
+        QVERIFY(Constans::instance().cartAnimationInput()); // the root view loaded the animations
+        QVERIFY(Constans::instance().favouriteOnArtboard().isValid());
+    }
+
     void screenshot()
     {
         const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");

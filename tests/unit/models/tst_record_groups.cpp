@@ -6,6 +6,7 @@
 #include "models/InstallmentModels.h"
 #include "models/LectureDetailsModels.h"
 #include "models/OrderModels.h"
+#include "models/SearchModels.h"
 #include "models/SubCourseDetailsModels.h"
 #include "models/UserModels.h"
 
@@ -90,8 +91,10 @@ private Q_SLOTS:
             "\"2025-01-06T09:30:00.000\"");
         row("home: date alone", "home.json", "/courses/0/created_at", "\"2025-01-05\"", "",
             "/courses/0/created_at", "\"2025-01-05T00:00:00.000\"");
-        row("home: date with zone", "home.json", "/courses/0/created_at", "\"2025-01-05T10:00:00+03:00\"", "",
-            "/courses/0/created_at", "\"2025-01-05T10:00:00.000+03:00\"");
+        row("home: date with zone held in UTC", "home.json", "/courses/0/created_at", "\"2025-10-05T11:30:00+03:00\"",
+            "", "/courses/0/created_at", "\"2025-10-05T08:30:00.000Z\"");
+        row("home: zone across midnight", "home.json", "/courses/0/created_at", "\"2025-01-01T01:00:00+03:00\"", "",
+            "/courses/0/created_at", "\"2024-12-31T22:00:00.000Z\"");
         row("home: date not a date", "home.json", "/courses/0/created_at", "\"soon\"", "courses[0].created_at");
         row("home: date as number", "home.json", "/courses/0/created_at", "20250105", "courses[0].created_at");
         row("home: media element not object", "home.json", "/courses/0/media/0", "5", "courses[0].media[0]");
@@ -104,6 +107,35 @@ private Q_SLOTS:
         row("home: Name with a number", "home.json", "/courses/0/name", R"({"ar":5})", "", "/courses/0/name",
             R"({"ar":"5","en":""})");
         row("home: Name not an object", "home.json", "/courses/0/name", "\"Calc\"", "courses[0].name");
+        row("home: Name side null", "home.json", "/courses/0/name", R"({"ar":null,"en":"Calc"})", "",
+            "/courses/0/name", R"({"ar":"","en":"Calc"})");
+        row("home: key in another case ignored", "home.json", "/courses/0/ID", "\"x\"", "", "/courses/0/id", "11");
+        row("home: unlisted key of any kind", "home.json", "/courses/0/extra", R"({"a":[1,"b",null]})", "",
+            "/courses/0/id", "11");
+
+        // Stories and subscriptions of the home
+        row("home: stories a text", "home.json", "/stories", "\"x\"", "stories");
+        row("home: story id as text", "home.json", "/stories/0/id", "\"1\"", "stories[0].id");
+        row("home: story live flag as yes/no", "home.json", "/stories/0/is_live", "true", "stories[0].is_live");
+        row("home: story files a text", "home.json", "/stories/0/stories_files", "\"x\"",
+            "stories[0].stories_files");
+        row("home: story file id as text", "home.json", "/stories/0/stories_files/0/id", "\"71\"",
+            "stories[0].stories_files[0].id");
+        row("home: story file duration a number", "home.json", "/stories/0/stories_files/0/duration", "15",
+            "stories[0].stories_files[0].duration");
+        row("home: story files null", "home.json", "/stories/0/stories_files", "null", "", "/stories/0",
+            "{\"name\":\"Sara Ali\",\"thumb\":\"https://cdn.example.com/st.png\"}");
+        row("home: story writes name and thumb", "home.json", "", "", "", "/stories/0",
+            "{\"name\":\"Sara Ali\",\"thumb\":\"https://cdn.example.com/st.png\"}");
+        row("home: story name a number", "home.json", "/stories/0/name", "7", "", "/stories/0/name", "\"7\"");
+        row("home: story without name", "home.json", "/stories/0/name", kDrop, "", "/stories/0/name", "\"null\"");
+        row("home: no subscriptions", "home.json", "/my_subscriptions", kDrop, "my_subscriptions");
+        row("home: subscriptions a text", "home.json", "/my_subscriptions", "\"x\"", "my_subscriptions");
+        row("home: subscription id as text", "home.json", "/my_subscriptions/0/model_id", "\"11\"",
+            "my_subscriptions[0].model_id");
+        row("home: subscription name a text", "home.json", "/my_subscriptions/0/name", "\"Calculus\"",
+            "my_subscriptions[0].name");
+        row("home: subscriptions not written", "home.json", "", "", "", "/my_subscriptions", kAbsent);
 
         // Course details group
         row("course: no script", "course_details.json", "/show_copyright_js", kDrop, "show_copyright_js");
@@ -156,6 +188,14 @@ private Q_SLOTS:
             "/quizzes/0/deleted_at", R"({"x":5.0})");
         row("teacher lecture: no videos", "lecture_teacher.json", "/videos", kDrop, "", "/videos", kAbsent);
         row("teacher lecture: empty videos", "lecture_teacher.json", "/videos", "[]", "", "/videos", "[]");
+        row("teacher lecture: no lecture", "lecture_teacher.json", "/lectures", kDrop, "", "/lectures", kAbsent);
+        row("teacher lecture: lecture a text", "lecture_teacher.json", "/lectures", "\"x\"", "lectures");
+        row("teacher lecture: lecture a list", "lecture_teacher.json", "/lectures", "[]", "lectures");
+        row("teacher lecture: lecture id as text", "lecture_teacher.json", "/lectures/id", "\"41\"", "lectures.id");
+        row("teacher lecture: lecture notes null", "lecture_teacher.json", "/lectures/notes", "null", "",
+            "/lectures/notes", "0");
+        row("teacher lecture: lecture written as its record", "lecture_teacher.json", "", "", "",
+            "/lectures/description", "null");
 
         // Category, favourite and locked-course group
         row("sections: university without name", "sections.json", "/0/second_categories/0/name", kDrop,
@@ -172,6 +212,13 @@ private Q_SLOTS:
         row("favorites: lenient teacher name", "favorites.json", "/teachers/0/second_category_name", kDrop, "",
             "/teachers/0/second_category_name", R"({"ar":null,"en":null})");
         row("locked: no courses", "locked_courses.json", "/courses", kDrop, "", "/courses", kAbsent);
+        row("locked: courses a text", "locked_courses.json", "/courses", "\"x\"", "courses");
+        row("locked: course id as text", "locked_courses.json", "/courses/0/id", "\"11\"", "courses[0].id");
+        row("locked: course without creation date", "locked_courses.json", "/courses/0/created_at", kDrop,
+            "courses[0].created_at");
+        row("locked: course without media", "locked_courses.json", "/courses/0/media", kDrop, "courses[0].media");
+        row("locked: course written as its record", "locked_courses.json", "", "", "", "/courses/0/created_at",
+            "\"2025-01-05T10:00:00.000Z\"");
 
         // Cart group
         row("cart: no debts", "cart.json", "/debts", kDrop, "debts");

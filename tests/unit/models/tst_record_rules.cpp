@@ -108,6 +108,10 @@ private Q_SLOTS:
         QTest::newRow("text seven") << QByteArray("\"seven\"") << false << 0.0;
         QTest::newRow("empty text") << QByteArray("\"\"") << false << 0.0;
         QTest::newRow("yes/no") << QByteArray("true") << false << 0.0;
+        QTest::newRow("text nan") << QByteArray("\"nan\"") << false << 0.0;
+        QTest::newRow("text inf") << QByteArray("\"inf\"") << false << 0.0;
+        QTest::newRow("text -infinity") << QByteArray("\"-infinity\"") << false << 0.0;
+        QTest::newRow("text beyond a double") << QByteArray("\"1e400\"") << false << 0.0;
     }
     void realFromText()
     {
@@ -118,6 +122,74 @@ private Q_SLOTS:
         QCOMPARE(r.ok(), reads);
         if (reads)
             QCOMPARE(*r.value->attendancePrice, expected);
+    }
+
+    // Whole numbers beyond 64 bits: only a field that must hold one fails.
+    void bigWholeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error"); // "" when it reads
+        QTest::addColumn<QString>("label");
+        const QByteArray big = "123456789012345678901234567890";
+        QTest::newRow("unlisted key") << "{\"count\":1,\"x\":" + big + "}" << "" << "null";
+        QTest::newRow("unlisted, nested") << "{\"x\":{\"y\":[" + big + ",-" + big + "]},\"count\":1}" << "" << "null";
+        QTest::newRow("any as text") << "{\"label\":" + big + "}" << "" << QString::fromLatin1(big);
+        QTest::newRow("any as text, negative") << "{\"label\":-" + big + "}" << "" << "-" + QString::fromLatin1(big);
+        QTest::newRow("a text of digits stays a text") << "{\"count\":\"" + big + "\",\"x\":" + big + "}"
+                                                       << "count: expected whole number, got string" << "";
+        QTest::newRow("in a whole-number field") << "{\"count\":" + big + "}"
+                                                 << "count: whole number out of range" << "";
+        QTest::newRow("just beyond 64 bits") << QByteArray(R"({"count":18446744073709551616})")
+                                             << "count: whole number out of range" << "";
+        QTest::newRow("just below the least") << QByteArray(R"({"count":-9223372036854775809})")
+                                              << "count: whole number out of range" << "";
+        QTest::newRow("as a key") << "{" + big + ":1}" << "not JSON" << "";
+        QTest::newRow("with a leading zero") << "{\"x\":0" + big + "}" << "not JSON" << "";
+        QTest::newRow("in broken JSON") << "{\"x\":" + big + ",}" << "not JSON" << "";
+        QTest::newRow("inside a text") << QByteArray(R"({"x":"a\")") + big << "not JSON" << "";
+    }
+    void bigWholeNumbers()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QFETCH(QString, label);
+        const auto r = models::readBytes<Probe>(json);
+        QCOMPARE(r.error, error);
+        if (error.isEmpty())
+            QCOMPARE(r.value->label, label);
+    }
+
+    void bigWholeNumberInAReply()
+    {
+        QByteArray home = fixtureBytes("home.json");
+        const QByteArray big = "99999999999999999999999";
+        home.replace(0, 1, "{\"unlisted\":" + big + ",");
+        QVERIFY(models::readBytes<models::home::Home>(home).ok());
+        const auto reply = models::readData<models::home::Home>(
+            "{\"success\":true,\"data\":" + home.replace("\"cart_count\": 2", "\"cart_count\": " + big) + "}");
+        QCOMPARE(reply.error, QStringLiteral("data.cart_count: whole number out of range"));
+        const auto name = models::readBytes<models::home::Course>("{\"name\":{\"ar\":" + big + "}}");
+        QCOMPARE(name.value->name.ar, QString::fromLatin1(big));
+    }
+
+    void storyAndSubscriptionWrittenForms()
+    {
+        const auto home = readFixture<models::home::Home>("home.json");
+        QCOMPARE(models::toBytes(home.stories.at(0).storiesFiles->at(0).toJson()),
+                 QByteArray(R"({"id":71,"name":"Intro","is_video":1,"thumb":"https://cdn.example.com/s71.png",)"
+                            R"("url":"https://cdn.example.com/s71.mp4","duration":"00:00:15.5","is_live":0,)"
+                            R"("hide_debug_js":null,"caption_button_js":null,"transcript_button_js":null,)"
+                            R"("is_purchased":0,"time_to_show":10,"class_id":41,"course_id":11,"sub_course_id":12,)"
+                            R"("is_vimeo":0})"));
+        QCOMPARE(models::toBytes(home.mySubscriptions.at(0).toJson()),
+                 QByteArray(R"({"name":{"ar":"ع Calculus","en":"Calculus"},)"
+                            R"("second_category_name":{"ar":"ع Engineering","en":"Engineering"},)"
+                            R"("model_type":"Course","model_id":11,"is_locked":0,"is_blocked":0})"));
+        // What a story file lacks: an empty duration, a name "null".
+        const auto bare = models::readBytes<models::home::StoryItemModel>(R"({"duration":null})");
+        QCOMPARE(bare.value->duration, QStringLiteral(""));
+        QCOMPARE(bare.value->name, QStringLiteral("null"));
+        QVERIFY(!models::readBytes<models::home::StoryModel>("{}").value->storiesFiles);
     }
 
     void copyrightScriptLineBreaks()

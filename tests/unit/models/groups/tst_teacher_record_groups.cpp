@@ -138,6 +138,11 @@ private Q_SLOTS:
         row("home: story writes name and thumb", "teacher_home.json", "", "", "", "/stories/0",
             "{\"name\":\"Sara\",\"thumb\":\"https://cdn.example.com/st.png\"}");
         row("home: story not an object", "teacher_home.json", "/stories/0", "3", "stories[0]");
+        row("home: story id as text", "teacher_home.json", "/stories/0/id", "\"1\"", "stories[0].id");
+        row("home: story files a text", "teacher_home.json", "/stories/0/stories_files", "\"x\"",
+            "stories[0].stories_files");
+        row("home: story file id as text", "teacher_home.json", "/stories/0/stories_files/0/id", "\"71\"",
+            "stories[0].stories_files[0].id");
         row("home: no courses", "teacher_home.json", "/courses", "null", "", "/courses", kAbsent);
         row("home: no classes", "teacher_home.json", "/active_classes", kDrop, "", "/active_classes", kAbsent);
         row("class: no course name", "teacher_home.json", "/active_classes/0/course_name", kDrop, "",

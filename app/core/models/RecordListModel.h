@@ -1,0 +1,159 @@
+#pragma once
+
+#include "models/Record.h"
+
+#include <QAbstractListModel>
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QVariantMap>
+#include <functional>
+
+// A list model over records. Each row is its record's toMap(); every key the
+// record writes is a role of that name, and "record" is the whole map.
+// Paged lists ask their source for page `offset` (0, 1, 2, ...) of `limit`
+// rows; a page shorter than the limit is the last one.
+class RecordListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool atEnd READ atEnd NOTIFY atEndChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+
+public:
+    static constexpr int RecordRole = Qt::UserRole;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // No more after the last page, while a page is on its way, after a failed
+    // page (until retry) and without a source.
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    void fetchMore(const QModelIndex &parent = {}) override;
+
+    Q_INVOKABLE QVariantMap get(int row) const;
+    // Drops the rows (and any page on its way) and asks for the first page.
+    Q_INVOKABLE void reload();
+    // Asks again for the page that failed.
+    Q_INVOKABLE void retry();
+
+    int count() const { return int(m_rows.size()); }
+    bool loading() const { return m_loading; }
+    bool atEnd() const { return m_atEnd; }
+    QString error() const { return m_error; }
+    int pageSize() const { return m_pageSize; }
+    // Pages received since the last reload; the offset of the next request.
+    int pagesLoaded() const { return m_page; }
+
+Q_SIGNALS:
+    void countChanged();
+    void loadingChanged();
+    void atEndChanged();
+    void errorChanged();
+
+protected:
+    RecordListModel(QList<QByteArray> roleKeys, int pageSize, QObject *parent);
+
+    virtual bool hasSource() const = 0;
+    // Fetches one page and hands it to pageReceived or pageFailed with `generation`.
+    virtual QCoro::Task<> requestPage(int offset, int limit, int generation) = 0;
+    // Typed side: drops its records with the rows.
+    virtual void clearRecords() = 0;
+
+    bool isCurrent(int generation) const { return generation == m_generation; }
+    void pageReceived(int generation, QList<QVariantMap> rows);
+    void pageFailed(int generation, const QString &error);
+    void appendRows(QList<QVariantMap> rows);
+    // Replaces every row; a page on its way is dropped.
+    void resetRows(QList<QVariantMap> rows, bool complete);
+
+private:
+    void setLoading(bool on);
+    void setAtEnd(bool on);
+    void setError(const QString &error);
+
+    QList<QByteArray> m_roleKeys;
+    QList<QVariantMap> m_rows;
+    int m_pageSize;
+    int m_page = 0;
+    int m_generation = 0;
+    bool m_loading = false;
+    bool m_atEnd = false;
+    QString m_error;
+};
+
+template <models::Record T>
+class RecordList : public RecordListModel
+{
+public:
+    // One page: the records, or the reason none were read.
+    using PageSource = std::function<QCoro::Task<models::ReadResult<QList<T>>>(int offset, int limit)>;
+
+    explicit RecordList(int pageSize = 10, PageSource source = {}, QObject *parent = nullptr)
+        : RecordListModel(keysOf(), pageSize, parent), m_source(std::move(source))
+    {
+    }
+
+    void setPageSource(PageSource source) { m_source = std::move(source); }
+
+    const QList<T> &records() const { return m_records; }
+    const T &at(qsizetype row) const { return m_records.at(row); }
+
+    // A whole list at once: no paging follows.
+    void setRecords(QList<T> records)
+    {
+        m_records = std::move(records);
+        resetRows(mapsOf(m_records), true);
+    }
+    void append(const QList<T> &records)
+    {
+        m_records.append(records);
+        appendRows(mapsOf(records));
+    }
+    void clear() { setRecords({}); }
+
+protected:
+    bool hasSource() const override { return bool(m_source); }
+    void clearRecords() override { m_records.clear(); }
+
+    QCoro::Task<> requestPage(int offset, int limit, int generation) override
+    {
+        // The copy keeps the source's captures alive for this request, even
+        // when the model goes away before the page arrives.
+        const PageSource source = m_source;
+        QPointer<RecordListModel> self(this);
+        auto task = source(offset, limit);
+        models::ReadResult<QList<T>> page = co_await std::move(task);
+        if (!self || !isCurrent(generation))
+            co_return;
+        if (!page.ok()) {
+            pageFailed(generation, page.error);
+            co_return;
+        }
+        m_records.append(*page.value);
+        pageReceived(generation, mapsOf(*page.value));
+    }
+
+private:
+    static QList<QByteArray> keysOf()
+    {
+        QList<QByteArray> keys;
+        for (const auto &write : T::schema().writes)
+            keys.append(QByteArray(write.first.key));
+        return keys;
+    }
+    static QList<QVariantMap> mapsOf(const QList<T> &records)
+    {
+        QList<QVariantMap> maps;
+        maps.reserve(records.size());
+        for (const T &r : records)
+            maps.append(r.toMap());
+        return maps;
+    }
+
+    PageSource m_source;
+    QList<T> m_records;
+};

@@ -1,0 +1,4 @@
+pexa_app_sources(
+    SOURCES
+        RecordListModel.cpp RecordListModel.h
+)

@@ -1,0 +1,14 @@
+pexa_app_sources(
+    SOURCES
+        AnimationInput.h
+        FeatureTour.cpp FeatureTour.h
+        ShareLayer.cpp ShareLayer.h
+        Toast.cpp Toast.h
+    QML
+        CartAnimation.qml
+        FavouriteOffBoard.qml
+        FavouriteOnBoard.qml
+        FeatureTourLayer.qml
+        HeartAnimation.qml
+        ToastLayer.qml
+)

@@ -1,0 +1,184 @@
+#include "TestEnvironment.h"
+#include "core/constatns/Constans.h"
+#include "core/shell/FeatureTour.h"
+#include "core/shell/ShareLayer.h"
+#include "core/shell/Toast.h"
+#include "core/widgets/shared/EngineSetup.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include "QuickItems.h"
+
+#include <QtTest>
+
+// The toast and feature-tour layers, the animation boards and sharing, in a real window.
+class TestShellLayers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        Constans::instance().reset();
+        Constans::instance().getAriveCart();
+        Constans::instance().getAriveFav();
+        m_view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        installSharedViews(m_view.engine());
+        m_view.setSource(QUrl::fromLocalFile(QStringLiteral(PEXA_SHELL_HOST)));
+        for (const auto &e : m_view.errors())
+            qWarning().noquote() << e.toString();
+        QCOMPARE(m_view.status(), QQuickView::Ready);
+        m_view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view));
+    }
+    void cleanupTestCase() { m_env.reset(); }
+
+    void aNewNoticeTakesThePlaceOfTheOneOnScreen()
+    {
+        auto &toast = Toast::instance();
+        QQuickItem *pill = item("toastPill");
+        toast.show(QStringLiteral("first"));
+        toast.show(QStringLiteral("Coupon code was copied to the clipboard"));
+        QCOMPARE(item("toastText")->property("text").toString(), QStringLiteral("Coupon code was copied to the clipboard"));
+        QTRY_COMPARE(pill->opacity(), 0.85);
+        toast.show({}); // nothing to say: the notice stays
+        QVERIFY(toast.visible());
+        toast.dismiss();
+        QTRY_VERIFY(!pill->isVisible());
+    }
+
+    void aNoticeGoesAwayByItself()
+    {
+        QSignalSpy changed(&Toast::instance(), &Toast::changed);
+        Toast::instance().show(QStringLiteral("short"));
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!Toast::instance().visible());
+    }
+
+    void theHintHighlightsItsViewAndAnyTapEndsIt_data()
+    {
+        QTest::addColumn<QPoint>("tap");
+        QTest::newRow("dimmed window") << QPoint(900, 600);
+        QTest::newRow("highlighted view") << QPoint(120, 220);
+        QTest::newRow("hint bubble") << QPoint(-1, -1);
+    }
+
+    void theHintHighlightsItsViewAndAnyTapEndsIt()
+    {
+        QFETCH(QPoint, tap);
+        auto &tour = FeatureTour::instance();
+        QSignalSpy dismissed(&tour, &FeatureTour::dismissed);
+        QQuickItem *target = item("tourTarget");
+        tour.show(target, QStringLiteral("You can flag the question for review at any time"));
+        QQuickItem *layer = item("featureTourLayerView");
+        QTRY_VERIFY(layer->isVisible());
+
+        const QRectF hint = rectOf(item("featureTourHighlight"));
+        const QRectF view = rectOf(target);
+        QVERIFY2(hint.contains(view), "the highlight surrounds the view");
+        QQuickItem *bubble = item("featureTourBubble");
+        QVERIFY(bubble && bubble->inherits("QQuickAbstractButton")); // a real button: it takes the tap and the keys
+        QCOMPARE(bubble->property("text").toString(), tour.text());
+        QVERIFY2(!rectOf(bubble).intersects(view), "the hint does not cover its view");
+
+        const QPoint at = tap.x() < 0 ? rectOf(bubble).center().toPoint() : tap;
+        QTest::mouseClick(&m_view, Qt::LeftButton, {}, at);
+        QCOMPARE(dismissed.count(), 1);
+        QVERIFY(!tour.active());
+        QTRY_VERIFY(!layer->isVisible());
+    }
+
+    void aHintEndsWithItsView()
+    {
+        auto &tour = FeatureTour::instance();
+        QSignalSpy dismissed(&tour, &FeatureTour::dismissed);
+        tour.show(nullptr, QStringLiteral("nothing to point at"));
+        QVERIFY(!tour.active());
+        auto *view = new QQuickItem(m_view.rootObject());
+        tour.show(view, QStringLiteral("hint"));
+        QVERIFY(tour.active());
+        delete view;
+        QVERIFY(!tour.active());
+        QCOMPARE(dismissed.count(), 1);
+        tour.dismiss(); // nothing left to dismiss
+        QCOMPARE(dismissed.count(), 1);
+    }
+
+    void theAnimationBoardsLoadAndFollowTheirInput()
+    {
+        for (const char *name : {"onBoard", "offBoard"}) {
+            QQuickItem *loader = item(name);
+            QTRY_COMPARE(loader->property("status").toInt(), 1); // Loader.Ready
+        }
+        auto *on = loaded("onBoard");
+        auto *off = loaded("offBoard");
+        QVERIFY(on && off);
+        QVERIFY(on->property("filled").toBool());
+        QVERIFY(!off->property("filled").toBool());
+
+        QQuickItem *cart = item("cart");
+        QVERIFY(!cart->property("pressed").toBool());
+        Constans::instance().cartAnimationInput()->flip();
+        QVERIFY(cart->property("pressed").toBool());
+    }
+
+    void sharingCopiesTheText()
+    {
+        auto &share = ShareLayer::instance();
+        QVERIFY(!share.sheetAvailable());
+        QSignalSpy finished(&share, &ShareLayer::finished);
+        QCOMPARE(share.shareText(QStringLiteral("Join me on PEXA")), ShareLayer::Copied);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Join me on PEXA"));
+        QCOMPARE(share.shareText({}), ShareLayer::NotAvailable);
+        QCOMPARE(finished.count(), 2);
+    }
+
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("PEXA_SCREENSHOT_DIR not set");
+        FeatureTour::instance().show(item("tourTarget"), QStringLiteral("You can flag the question for review at any time"));
+        Toast::instance().show(QStringLiteral("Coupon code was copied to the clipboard"));
+        QTest::qWait(600); // let the fade finish
+        QVERIFY(m_view.grabWindow().save(dir + QStringLiteral("/shell-layers.png")));
+        FeatureTour::instance().dismiss();
+        Toast::instance().dismiss();
+    }
+
+    void onlyHttpsLinksOpen_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("plain http") << "http://photos.test/pexa";
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("no host") << "https://";
+        QTest::newRow("empty") << "";
+    }
+
+    void onlyHttpsLinksOpen()
+    {
+        QFETCH(QString, link);
+        QVERIFY(!ShareLayer::instance().openLink(QUrl(link)));
+    }
+
+private:
+    QQuickItem *item(const char *name) const
+    {
+        QQuickItem *found = findItem(m_view.rootObject(), QString::fromLatin1(name));
+        if (!found)
+            qWarning() << "no item" << name;
+        return found;
+    }
+    QQuickItem *loaded(const char *loader) const { return item(loader)->property("item").value<QQuickItem *>(); }
+    QRectF rectOf(QQuickItem *i) const { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    QQuickView m_view;
+};
+
+QTEST_MAIN(TestShellLayers)
+#include "tst_shell_layers.moc"

@@ -1,0 +1,1 @@
+pexa_add_test(NAME tst_recordlistmodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recordlistmodel.cpp LABELS unit)
