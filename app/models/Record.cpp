@@ -272,38 +272,6 @@ Json parse(const QByteArray &bytes)
     return out;
 }
 
-Json fromQJson(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double: {
-        // QJsonDocument holds whole numbers as integers already; keep that form.
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-            return v.toLongLong();
-        return value.toDouble();
-    }
-    case QJsonValue::String:
-        return value.toString().toStdString();
-    case QJsonValue::Array: {
-        Json out = Json::array();
-        for (const QJsonValue &e : value.toArray())
-            out.push_back(fromQJson(e));
-        return out;
-    }
-    case QJsonValue::Object: {
-        Json out = Json::object();
-        const QJsonObject o = value.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            out[it.key().toStdString()] = fromQJson(it.value());
-        return out;
-    }
-    default:
-        return nullptr;
-    }
-}
-
 QByteArray toBytes(const Json &json)
 {
     const std::string s = json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -454,25 +422,39 @@ Name name(const Value &value)
 void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), void *context)
 {
     // One parser for the UI thread; its buffers are reused from reply to reply.
+    // A reply read twice in a row (its envelope, then its record) is parsed
+    // once: the last bytes are kept and compared.
     static dom::parser parser;
-    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
-    auto root = parser.parse(padded);
-    std::optional<simdjson::padded_string> marked;
-    if (root.error()) {
-        const std::optional<QByteArray> withBigNumbers = markBigNumbers(bytes);
-        if (!withBigNumbers)
-            throw ReadError(QStringLiteral("not JSON"));
-        marked.emplace(withBigNumbers->constData(), size_t(withBigNumbers->size()));
-        root = parser.parse(*marked);
-        if (root.error())
-            throw ReadError(QStringLiteral("not JSON"));
+    static QByteArray lastBytes;
+    static std::optional<simdjson::padded_string> lastPadded;
+    static dom::element lastRoot;
+    static bool lastParsed = false;
+    static bool lastMarked = false;
+    if (!lastParsed || lastBytes != bytes) {
+        lastParsed = false;
+        lastMarked = false;
+        lastPadded.emplace(bytes.constData(), size_t(bytes.size()));
+        auto root = parser.parse(*lastPadded);
+        if (root.error()) {
+            const std::optional<QByteArray> withBigNumbers = markBigNumbers(bytes);
+            if (!withBigNumbers)
+                throw ReadError(QStringLiteral("not JSON"));
+            lastPadded.emplace(withBigNumbers->constData(), size_t(withBigNumbers->size()));
+            root = parser.parse(*lastPadded);
+            if (root.error())
+                throw ReadError(QStringLiteral("not JSON"));
+            lastMarked = true;
+        }
+        lastRoot = root.value_unsafe();
+        lastBytes = bytes;
+        lastParsed = true;
     }
     struct Marked
     {
         explicit Marked(bool on) { t_markedNumbers = on; }
         ~Marked() { t_markedNumbers = false; }
-    } scope(marked.has_value());
-    read(ValueAccess::make(root.value_unsafe()), context);
+    } scope(lastMarked);
+    read(ValueAccess::make(lastRoot), context);
 }
 
 Json writeText(const QString &text)
@@ -494,4 +476,26 @@ Json writeDateTime(const QDateTime &dt)
 }
 
 } // namespace detail
+
+Envelope readEnvelope(const QByteArray &replyBytes)
+{
+    Envelope out;
+    detail::withParsed(
+        replyBytes,
+        [](const Value &root, void *context) {
+            auto &e = *static_cast<Envelope *>(context);
+            if (root.kind() != Value::Object)
+                return;
+            e.isObject = true;
+            const std::optional<Value> success = root.member("success");
+            if (success && success->kind() == Value::Bool)
+                e.success = success->toBool();
+            const std::optional<Value> message = root.member("message");
+            if (message && message->kind() == Value::String)
+                e.message = message->toString();
+        },
+        &out);
+    return out;
+}
+
 } // namespace models

@@ -68,8 +68,6 @@ private:
 // Bytes to JSON with the number forms kept; throws ReadError on bad JSON.
 // (Writing and tests use this; readers use the faster parser behind Value.)
 Json parse(const QByteArray &bytes);
-// A value decoded by QJsonDocument: whole-valued reals come back as integers.
-Json fromQJson(const QJsonValue &value);
 QByteArray toBytes(const Json &json);
 // What QML receives: objects as QVariantMap, lists as QVariantList.
 QVariant toVariant(const Json &json);
@@ -508,9 +506,9 @@ struct ReadResult
     bool ok() const { return value.has_value(); }
 };
 
-// Entry points for controllers. `readBytes` takes a payload as bytes (the
-// reply's `data` re-encoded, or a stored text); `readData` the whole reply and
-// reads its `data`; `read` and `readQJson` values decoded already.
+// Entry points for controllers. `readBytes` takes a payload as bytes (a
+// stored text); `readData` the whole reply and reads its `data`; `read` a
+// value parsed already with its number forms.
 template <class T>
 ReadResult<T> readBytes(const QByteArray &bytes)
 {
@@ -548,18 +546,21 @@ ReadResult<T> readData(const QByteArray &replyBytes)
     }
     return result;
 }
+// The envelope of a whole reply, read without its payload's records.
+struct Envelope
+{
+    bool isObject = false;
+    std::optional<bool> success; // when `success` is a yes/no
+    QString message;             // when `message` is a text
+};
+// Throws ReadError ("not JSON") when the bytes are not JSON.
+Envelope readEnvelope(const QByteArray &replyBytes);
+
 template <class T>
 ReadResult<T> read(const Json &json)
 {
     return readBytes<T>(toBytes(json));
 }
-// A value decoded by QJsonDocument (5.0 arrives there as 5).
-template <class T>
-ReadResult<T> readQJson(const QJsonValue &value)
-{
-    return read<T>(fromQJson(value));
-}
-
 } // namespace models
 
 // Inside a record struct: declares its table and the fromJson/toJson pair.

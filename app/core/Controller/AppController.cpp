@@ -38,7 +38,7 @@ QCoro::Task<> AppController::changeLanguage()
 {
     // The reply is not used; a failure only means the server keeps the old language.
     try {
-        NetworkService net;
+        NetworkService &net = locator().get<NetworkService>();
         if (constans().token().isEmpty()) {
             const QString guest = locator().get<LocalStorageService>().getString(QStringLiteral("guestToken"));
             // No guest token yet: null, never an empty text the server could take for a token.

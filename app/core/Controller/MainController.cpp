@@ -90,14 +90,12 @@ MainController::~MainController() = default;
 void MainController::onInit()
 {
     QDir(QDir::tempPath()).mkpath(QStringLiteral("my_app"));
-    NetworkService::hooks().sessionCleared = [this] { clearUploads(); };
+    connect(&Session::instance(), &Session::sessionCleared, this, &MainController::clearUploads, Qt::UniqueConnection);
 }
-
-void MainController::onClose() { NetworkService::hooks().sessionCleared = {}; }
 
 QCoro::Task<> MainController::initState()
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.get(QStringLiteral("version/is_live?version=") + Settings::appVersion() + QStringLiteral("&system=")
                         + Settings::systemName());
     const QJsonValue reply = co_await std::move(task);
@@ -116,7 +114,7 @@ QCoro::Task<> MainController::initState()
 
 QCoro::Task<> MainController::initVersionState()
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.get(QStringLiteral("version?system=") + Settings::systemName() + QStringLiteral("&number=")
                         + Settings::appVersion());
     const QJsonValue reply = co_await std::move(task);
@@ -185,7 +183,7 @@ bool MainController::updateOffered() const
 
 QCoro::Task<> MainController::generateDeviceNumber()
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.get(QStringLiteral("generate_device_number"));
     const QJsonValue reply = co_await std::move(task);
     const QJsonObject o = envelopeOf(reply, "generate_device_number");
@@ -199,13 +197,13 @@ QCoro::Task<> MainController::generateDeviceNumber()
 
 QCoro::Task<> MainController::getNumbersHistory()
 {
-    NetworkService net;
-    auto task = net.get(QStringLiteral("phone_numbers?device_number=") + constans().deviceNumber());
-    const QJsonValue reply = co_await std::move(task);
-    const QJsonObject o = envelopeOf(reply, "phone_numbers");
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.getReply(QStringLiteral("phone_numbers?device_number=") + constans().deviceNumber());
+    const ApiReply reply = co_await std::move(task);
+    const QJsonObject o = envelopeOf(reply.json(), "phone_numbers");
     if (o.isEmpty())
         co_return;
-    auto read = models::readQJson<models::profile::NumberHistory>(o.value(QStringLiteral("data")));
+    auto read = reply.record<models::profile::NumberHistory>();
     if (!read.ok())
         throw StartupError(("phone_numbers: " + read.error).toStdString());
     m_numberHistory = std::move(*read.value);
@@ -375,7 +373,7 @@ QCoro::Task<MainController::UploadOutcome> MainController::callbackBacckgroundMe
     // The server sees the file's own name, never the local folders.
     form.addFile(part, item.path, QFileInfo(item.path).fileName());
 
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.postWithFormData(create ? QStringLiteral("teacher/courses/elements/create")
                                             : QStringLiteral("teacher/courses/elements/update"),
                                      form);

@@ -8,10 +8,6 @@
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAuth, "pexa.auth")
-
 namespace {
 const QString kPlatform = QStringLiteral("Windows");
 
@@ -30,17 +26,18 @@ void toVerification(LocalStorageService &storage, const QJsonObject &data)
     Router::instance().toNamed(QStringLiteral("/Verification"), {{QStringLiteral("countdown"), 0}});
 }
 
-void readUser(const QJsonObject &data)
+// A refused record is logged by the reply and the held user kept.
+void readUser(const ApiReply &reply)
 {
-    auto user = models::readQJson<models::profile::User>(data);
+    auto user = reply.record<models::profile::User>();
     if (user.ok())
         constans().userMain = std::move(*user.value);
-    else
-        qCWarning(lcAuth).noquote() << "user record unreadable:" << user.error;
 }
 }
 
-AuthService::AuthService() : m_storage(locator().get<LocalStorageService>()) {}
+AuthService::AuthService() = default;
+
+LocalStorageService &AuthService::storage() { return locator().get<LocalStorageService>(); }
 
 QString AuthService::bareCode(const QString &phoneCode)
 {
@@ -53,13 +50,13 @@ bool AuthService::succeeded(const QJsonValue &reply)
     return reply.toObject().value(QStringLiteral("success")).toBool() == true;
 }
 
-void AuthService::storeSignIn(const QJsonObject &data)
+void AuthService::storeSignIn(const ApiReply &reply, const QJsonObject &data)
 {
-    readUser(data);
+    readUser(reply);
     for (const auto &[key, field] : {std::pair{"token", "token"}, {"myId", "id"}, {"role_id", "role_id"}}) {
         const QJsonValue v = data.value(QLatin1String(field));
         if (!v.isUndefined() && !v.isNull())
-            m_storage.saveToDisk(QLatin1String(key), v.isDouble() ? QVariant(qint64(v.toDouble())) : v.toVariant());
+            storage().saveToDisk(QLatin1String(key), v.isDouble() ? QVariant(qint64(v.toDouble())) : v.toVariant());
     }
     if (data.contains(QStringLiteral("token")))
         constans().setToken(data.value(QStringLiteral("token")).toString());
@@ -73,19 +70,19 @@ void AuthService::routeByRole(const QJsonObject &data)
 
 void AuthService::storePhone(const QString &phone, const QString &phoneCode)
 {
-    m_storage.saveToDisk(QStringLiteral("phone"), phone);
-    m_storage.saveToDisk(QStringLiteral("phone_code"), phoneCode);
+    storage().saveToDisk(QStringLiteral("phone"), phone);
+    storage().saveToDisk(QStringLiteral("phone_code"), phoneCode);
 }
 
-QCoro::Task<bool> AuthService::sendCode(QString path, QJsonObject body, bool login)
+QCoro::Task<bool> AuthService::sendCode(QString path, JsonBody body, bool login)
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = login ? net.postwithtoken(path, body, ApiType::LoginWithOtp) : net.postwithtoken(path, body);
     const NetworkService::Result reply = co_await std::move(task);
     if (!reply || !succeeded(*reply))
         co_return false;
-    if (!m_storage.getFromDisk(QStringLiteral("device_number")).isValid())
-        m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
+    if (!storage().getFromDisk(QStringLiteral("device_number")).isValid())
+        storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
     Router::instance().toNamed(QStringLiteral("/Verification"),
                                {{QStringLiteral("mode"), login},
                                 {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
@@ -115,25 +112,25 @@ QCoro::Task<bool> AuthService::loginOtpSend(QString phone, QString phoneCode)
 
 QCoro::Task<bool> AuthService::loginOtpVerify(QString code, QString phone, QString phoneCode)
 {
-    NetworkService net;
-    auto task = net.postwithtoken(QStringLiteral("login_otp_verify"),
-                                  {{QStringLiteral("phone"), phone},
-                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
-                                   {QStringLiteral("device_number"), constans().deviceNumber()},
-                                   {QStringLiteral("code"), code},
-                                   {QStringLiteral("device_token"), constans().guestToken()},
-                                   {QStringLiteral("platform"), kPlatform}});
-    const NetworkService::Result reply = co_await std::move(task);
-    if (!reply || !succeeded(*reply)) {
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.postwithtokenReply(QStringLiteral("login_otp_verify"),
+                                       {{QStringLiteral("phone"), phone},
+                                        {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                        {QStringLiteral("device_number"), constans().deviceNumber()},
+                                        {QStringLiteral("code"), code},
+                                        {QStringLiteral("device_token"), constans().guestToken()},
+                                        {QStringLiteral("platform"), kPlatform}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply || !reply->succeeded()) {
         // The phone is kept for the next try; a code the server refused is not.
         storePhone(phone, phoneCode);
         co_return false;
     }
-    const QJsonObject data = dataOf(*reply);
+    const QJsonObject data = dataOf(reply->json());
     if (inactive(data)) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
     } else {
-        storeSignIn(data);
+        storeSignIn(*reply, data);
         routeByRole(data);
     }
     co_return true;
@@ -141,7 +138,7 @@ QCoro::Task<bool> AuthService::loginOtpVerify(QString code, QString phone, QStri
 
 QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QString phoneCode)
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.postwithtoken(QStringLiteral("register_otp_verify"),
                                   {{QStringLiteral("phone"), phone},
                                    {QStringLiteral("phone_code"), bareCode(phoneCode)},
@@ -152,7 +149,7 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
     if (!reply || !succeeded(*reply))
         co_return;
     storePhone(phone, phoneCode);
-    m_storage.saveToDisk(QStringLiteral("code"), code);
+    storage().saveToDisk(QStringLiteral("code"), code);
     Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));
 }
 
@@ -160,34 +157,34 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
                                                 QString password, QString phone, QString phoneCode)
 {
     const auto &c = constans();
-    NetworkService net;
-    auto task = net.postwithtoken(QStringLiteral("register_with_code"),
-                                  {{QStringLiteral("first_name"), firstName},
-                                   {QStringLiteral("father_name"), fatherName},
-                                   {QStringLiteral("last_name"), lastName},
-                                   {QStringLiteral("password"), password},
-                                   {QStringLiteral("device_number"), c.deviceNumber()},
-                                   {QStringLiteral("code"), code},
-                                   {QStringLiteral("device_token"), c.guestToken()},
-                                   {QStringLiteral("phone"), phone},
-                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
-                                   {QStringLiteral("first_category_id"), c.sectionData.id.value_or(0)},
-                                   {QStringLiteral("second_category_id"), c.unvData.id.value_or(0)},
-                                   {QStringLiteral("third_category_id"), c.subjectData.id.value_or(0)}});
-    const NetworkService::Result reply = co_await std::move(task);
-    if (!reply || !succeeded(*reply))
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.postwithtokenReply(QStringLiteral("register_with_code"),
+                                       {{QStringLiteral("first_name"), firstName},
+                                        {QStringLiteral("father_name"), fatherName},
+                                        {QStringLiteral("last_name"), lastName},
+                                        {QStringLiteral("password"), password},
+                                        {QStringLiteral("device_number"), c.deviceNumber()},
+                                        {QStringLiteral("code"), code},
+                                        {QStringLiteral("device_token"), c.guestToken()},
+                                        {QStringLiteral("phone"), phone},
+                                        {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                        {QStringLiteral("first_category_id"), c.sectionData.id.value_or(0)},
+                                        {QStringLiteral("second_category_id"), c.unvData.id.value_or(0)},
+                                        {QStringLiteral("third_category_id"), c.subjectData.id.value_or(0)}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply || !reply->succeeded())
         co_return false;
-    const QJsonObject data = dataOf(*reply);
+    const QJsonObject data = dataOf(reply->json());
     if (inactive(data)) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
         co_return true;
     }
-    storeSignIn(data);
+    storeSignIn(*reply, data);
     storePhone(phone, phoneCode);
-    m_storage.saveToDisk(QStringLiteral("password"), password);
+    storage().saveToDisk(QStringLiteral("password"), password);
     constans().setSavedPassword(password);
     if (data.value(QStringLiteral("role_id")).toInt() == 3)
-        Router::instance().offAllNamed(m_storage.getFromDisk(QStringLiteral("sectionData")).isValid()
+        Router::instance().offAllNamed(storage().getFromDisk(QStringLiteral("sectionData")).isValid()
                                            ? QStringLiteral("/home")
                                            : QStringLiteral("/InitialSettings"));
     else
@@ -197,29 +194,29 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
 
 QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString phone, QString phoneCode, bool savePassword)
 {
-    NetworkService net;
-    auto task = net.postwithtoken(QStringLiteral("login"),
-                                  {{QStringLiteral("phone"), phone},
-                                   {QStringLiteral("phone_code"), bareCode(phoneCode)},
-                                   {QStringLiteral("password"), password},
-                                   {QStringLiteral("saved_password"), savePassword},
-                                   {QStringLiteral("device_number"), constans().deviceNumber()},
-                                   {QStringLiteral("device_token"), constans().guestToken()},
-                                   {QStringLiteral("platform"), kPlatform}},
-                                  ApiType::LoginWithPassword);
-    const NetworkService::Result reply = co_await std::move(task);
-    if (!reply || !succeeded(*reply))
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.postwithtokenReply(QStringLiteral("login"),
+                                       {{QStringLiteral("phone"), phone},
+                                        {QStringLiteral("phone_code"), bareCode(phoneCode)},
+                                        {QStringLiteral("password"), password},
+                                        {QStringLiteral("saved_password"), savePassword},
+                                        {QStringLiteral("device_number"), constans().deviceNumber()},
+                                        {QStringLiteral("device_token"), constans().guestToken()},
+                                        {QStringLiteral("platform"), kPlatform}},
+                                       ApiType::LoginWithPassword);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply || !reply->succeeded())
         co_return false;
     if (savePassword) {
         constans().setSavedPassword(password);
-        m_storage.saveToDisk(QStringLiteral("password"), password);
+        storage().saveToDisk(QStringLiteral("password"), password);
     }
-    const QJsonObject data = dataOf(*reply);
+    const QJsonObject data = dataOf(reply->json());
     if (inactive(data) && data.value(QStringLiteral("role_id")).toInt() == 3) {
-        toVerification(m_storage, data);
+        toVerification(storage(), data);
         co_return true;
     }
-    storeSignIn(data);
+    storeSignIn(*reply, data);
     storePhone(phone, phoneCode);
     routeByRole(data);
     co_return true;
@@ -227,20 +224,20 @@ QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString ph
 
 QCoro::Task<bool> AuthService::changePassword(QString newPassword)
 {
-    NetworkService net;
-    auto task = net.postwithtoken(QStringLiteral("user/change_password"), {{QStringLiteral("new_password"), newPassword}});
-    const NetworkService::Result reply = co_await std::move(task);
-    if (!reply || !succeeded(*reply))
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.postwithtokenReply(QStringLiteral("user/change_password"), {{QStringLiteral("new_password"), newPassword}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply || !reply->succeeded())
         co_return false;
     Router::instance().back();
-    readUser(dataOf(*reply));
-    showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString(), false);
+    readUser(*reply);
+    showCustomSnackBar(reply->message, false);
     co_return true;
 }
 
 QCoro::Task<> AuthService::deleteMyAccount()
 {
-    NetworkService net;
+    NetworkService &net = locator().get<NetworkService>();
     auto task = net.getwithToken(QStringLiteral("user/delete_my_account"));
     const NetworkService::Result reply = co_await std::move(task);
     if (!reply)
@@ -251,9 +248,8 @@ QCoro::Task<> AuthService::deleteMyAccount()
             showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
         co_return;
     }
-    if (NetworkService::hooks().sessionCleared)
-        NetworkService::hooks().sessionCleared();
-    auto clear = m_storage.clearStorage();
+    Q_EMIT Session::instance().sessionCleared();
+    auto clear = storage().clearStorage();
     co_await std::move(clear);
     auto &c = constans();
     c.setToken({});

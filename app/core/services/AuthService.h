@@ -4,7 +4,9 @@
 #include <QJsonObject>
 #include <QString>
 
+class JsonBody;
 class LocalStorageService;
+struct ApiReply;
 
 // The account's server calls: one-time codes, sign-in, registration, password
 // change and account deletion. Exceptions of NetworkService pass through.
@@ -27,11 +29,11 @@ public:
     static QString bareCode(const QString &phoneCode);
 
 private:
-    QCoro::Task<bool> sendCode(QString path, QJsonObject body, bool login);
-    void storeSignIn(const QJsonObject &data);
+    QCoro::Task<bool> sendCode(QString path, JsonBody body, bool login);
+    void storeSignIn(const ApiReply &reply, const QJsonObject &data);
     void routeByRole(const QJsonObject &data);
     void storePhone(const QString &phone, const QString &phoneCode);
     static bool succeeded(const QJsonValue &reply);
-
-    LocalStorageService &m_storage;
+    // Looked up at each use: the store may be reopened while the service lives on.
+    static LocalStorageService &storage();
 };

@@ -10,6 +10,7 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
+#include "models/Record.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
@@ -30,62 +31,6 @@
 Q_LOGGING_CATEGORY(lcNet, "pexa.net")
 
 using namespace std::chrono_literals;
-
-
-JsonBody::JsonBody(std::initializer_list<std::pair<QString, QJsonValue>> fields)
-{
-    for (const auto &f : fields)
-        insert(f.first, f.second);
-}
-
-JsonBody::JsonBody(const QJsonObject &object)
-{
-    for (auto it = object.begin(); it != object.end(); ++it)
-        insert(it.key(), it.value());
-}
-
-void JsonBody::insert(const QString &key, const QJsonValue &value)
-{
-    for (auto &f : m_fields) {
-        if (f.first == key) {
-            f.second = value;
-            return;
-        }
-    }
-    m_fields.push_back({key, value});
-}
-
-QStringList JsonBody::keys() const
-{
-    QStringList k;
-    for (const auto &f : m_fields)
-        k << f.first;
-    return k;
-}
-
-QJsonObject JsonBody::toObject() const
-{
-    QJsonObject o;
-    for (const auto &f : m_fields)
-        o.insert(f.first, f.second);
-    return o;
-}
-
-QByteArray JsonBody::toJson() const
-{
-    // Each key and value is written by the JSON writer as a one-element list.
-    const auto written = [](const QJsonValue &v) {
-        const QByteArray list = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-        return list.mid(1, list.size() - 2);
-    };
-    QByteArray out = "{";
-    for (const auto &f : m_fields) {
-        if (out.size() > 1)
-            out += ',';
-        out += written(f.first) + ':' + written(f.second);
-    }
-    return out + '}';
-}
 
 namespace {
 NetworkService::Wait &retryWait()
@@ -118,6 +63,16 @@ std::chrono::milliseconds &readReplyBound()
     static std::chrono::milliseconds t = std::chrono::seconds(100);
     return t;
 }
+
+void logUploadProgress(qint64 sent, qint64 total)
+{
+    if (total <= 0)
+        return;
+    qCDebug(lcNet).noquote() << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
+                                    .arg(sent)
+                                    .arg(total)
+                                    .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
+}
 }
 
 // ---------------------------------------------------------------- reply
@@ -135,70 +90,25 @@ struct NetworkService::Reply
     bool socketFailure() const { return !arrived() && !timedOut; }
 };
 
-// ---------------------------------------------------------------- multipart form
-
-void MultipartForm::addField(const QString &name, const QString &value) { m_parts.append(Part{name, value, {}, false}); }
-
-void MultipartForm::addFile(const QString &name, const QString &path, const QString &fileName)
-{
-    m_parts.append(Part{name, path, fileName.isEmpty() ? QFileInfo(path).fileName() : fileName, true});
-}
-
-MultipartForm MultipartForm::fromMap(const QVariantMap &fields)
-{
-    MultipartForm form;
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const QVariant &v = it.value();
-        if (v.typeId() == QMetaType::QUrl && v.toUrl().isLocalFile())
-            form.addFile(it.key(), v.toUrl().toLocalFile());
-        else
-            form.addField(it.key(), v.toString());
-    }
-    return form;
-}
-
-QHttpMultiPart *MultipartForm::build() const
-{
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const Part &p : m_parts) {
-        QHttpPart part;
-        QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(p.name);
-        if (!p.isFile) {
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
-            part.setBody(p.value.toUtf8());
-            multi->append(part);
-            continue;
-        }
-        auto *file = new QFile(p.value, multi);
-        if (!file->open(QIODevice::ReadOnly)) {
-            qCWarning(lcNet) << "file part left out, cannot open it:" << p.name;
-            delete file;
-            continue;
-        }
-        disposition += QStringLiteral("; filename=\"%1\"").arg(p.fileName);
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-        part.setBodyDevice(file); // streamed from disk
-        multi->append(part);
-    }
-    return multi;
-}
-
 // ---------------------------------------------------------------- set-up
 
-NetworkService::NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log)
-    : m_storage(storage), m_connection(connection), m_log(log), m_nam(std::make_unique<QNetworkAccessManager>())
+NetworkService::NetworkService()
+    : m_log(locator().get<LogService>()), m_nam(std::make_unique<QNetworkAccessManager>())
 {
+    (void)connection(); // made only once the root view registered its connectivity controller
     m_nam->setAutoDeleteReplies(true);
 }
 
-NetworkService::NetworkService()
-    : NetworkService(locator().get<LocalStorageService>(),
-                     *ControllerRegistry::instance().find<ConnectionManagerController>(), locator().get<LogService>())
+LocalStorageService &NetworkService::storage() { return locator().get<LocalStorageService>(); }
+
+ConnectionManagerController &NetworkService::connection()
 {
+    return *ControllerRegistry::instance().find<ConnectionManagerController>();
 }
 
 NetworkService::~NetworkService() = default;
+
+QNetworkAccessManager &NetworkService::manager() const { return *m_nam; }
 
 void NetworkService::setRetryWait(Wait wait)
 {
@@ -219,12 +129,6 @@ void NetworkService::setReadBounds(std::chrono::milliseconds connect, std::chron
 {
     readConnectBound() = connect.count() > 0 ? connect : std::chrono::seconds(60);
     readReplyBound() = reply.count() > 0 ? reply : std::chrono::seconds(100);
-}
-
-NetworkService::Hooks &NetworkService::hooks()
-{
-    static Hooks h;
-    return h;
 }
 
 std::chrono::milliseconds NetworkService::retryDelay(int n, double factor)
@@ -269,7 +173,7 @@ QUrl NetworkService::address(const QString &path) const { return QUrl(constans()
 
 QString NetworkService::readToken()
 {
-    const QString token = m_storage.getString(QStringLiteral("token"));
+    const QString token = storage().getString(QStringLiteral("token"));
     constans().setToken(token);
     return token;
 }
@@ -284,7 +188,7 @@ NetworkService::HeaderSet NetworkService::identitySet(bool json)
 
 void NetworkService::preamble(const QString &path)
 {
-    m_connection.onInit();
+    connection().onInit();
     qCDebug(lcNet).noquote() << loggableAddress(address(path));
 }
 
@@ -368,7 +272,7 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
             throw ApiException::timedOut();
         if (attempt == kMaxAttempts) {
             if (refreshBeforeRaise)
-                m_connection.onInit();
+                connection().onInit();
             if (r.timedOut)
                 throw ApiException::timedOut();
             throw ApiException::noInternet();
@@ -381,7 +285,8 @@ QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path,
 
 // ---------------------------------------------------------------- decoding
 
-QJsonValue NetworkService::decodeJson(const QByteArray &body)
+namespace {
+QJsonValue decodeJson(const QByteArray &body)
 {
     // Wrapped in a list so that a bare number or text decodes too.
     QJsonParseError err;
@@ -391,11 +296,47 @@ QJsonValue NetworkService::decodeJson(const QByteArray &body)
     return d.array().at(0);
 }
 
-QJsonValue NetworkService::returnResponse(const Reply &r)
+bool isDecoded(int status) { return status >= 200 && status <= 219; }
+}
+
+ApiReply ApiReply::read(int status, QByteArray body, QString address)
+{
+    ApiReply out;
+    out.status = status;
+    out.address = std::move(address);
+    try {
+        const models::Envelope e = models::readEnvelope(body);
+        out.isObject = e.isObject;
+        out.success = e.success;
+        out.message = e.message;
+    } catch (const models::ReadError &) {
+        // The fast parser refuses some JSON the general one takes (a whole
+        // number beyond 64 bits); only a body neither takes is not JSON.
+        const QJsonValue v = decodeJson(body);
+        out.isObject = v.isObject();
+        const QJsonObject o = v.toObject();
+        const QJsonValue success = o.value(QLatin1String("success"));
+        if (success.isBool())
+            out.success = success.toBool();
+        out.message = o.value(QLatin1String("message")).toString();
+    }
+    out.body = std::move(body);
+    return out;
+}
+
+QJsonValue ApiReply::json() const { return decodeJson(body); }
+
+void ApiReply::logRefusal(const QString &error) const
+{
+    // The error names the key path and the kinds only, never a value.
+    qCWarning(lcNet).noquote() << "record refused," << address << "status" << status << ":" << error;
+}
+
+ApiReply NetworkService::returnResponse(const Reply &r)
 {
     switch (r.status) {
     case 200:
-        return decodeJson(r.body);
+        return ApiReply::read(r.status, r.body, loggableAddress(r.url));
     case 400:
         throw ApiException(ApiException::Kind::BadRequest, QString::fromUtf8(r.body));
     case 401:
@@ -403,27 +344,6 @@ QJsonValue NetworkService::returnResponse(const Reply &r)
         throw ApiException(ApiException::Kind::Unauthorised, QString::fromUtf8(r.body));
     default:
         throw ApiException::badStatus(r.status);
-    }
-}
-
-namespace {
-bool isDecoded(int status) { return status >= 200 && status <= 219; }
-}
-
-QCoro::Task<bool> NetworkService::handleSessionStatus(int status)
-{
-    switch (status) {
-    case 403:
-        co_await statusCode403();
-        co_return true;
-    case 410:
-        statusCode410();
-        co_return true;
-    case 411:
-        statusCode411();
-        co_return true;
-    default:
-        co_return false;
     }
 }
 
@@ -437,21 +357,29 @@ bool NetworkService::showIfFailed(const QJsonValue &result)
     return true;
 }
 
+bool NetworkService::showIfFailed(const ApiReply &reply)
+{
+    if (reply.success != false)
+        return false;
+    showCustomSnackBar(reply.message);
+    return true;
+}
+
 // ---------------------------------------------------------------- operations
 
-QCoro::Task<QJsonValue> NetworkService::get(QString path)
+QCoro::Task<ApiReply> NetworkService::getReply(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
     auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); },
                                 readReplyBound(), false, readConnectBound(), false);
     const Reply r = co_await std::move(task);
-    const QJsonValue result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+    ApiReply result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     showIfFailed(result);
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
+QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenReply(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -462,16 +390,17 @@ QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
     if (handled)
         co_return std::nullopt;
     if (r.status == 405) {
-        showCustomSnackBar(decodeJson(r.body).toObject().value(QLatin1String("message")).toString());
+        showCustomSnackBar(ApiReply::read(r.status, r.body).message);
         co_return std::nullopt;
     }
-    Result result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
-    showIfFailed(*result);
+    ApiReply result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
+    showIfFailed(result);
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, JsonBody body,
-                                                                  std::optional<ApiType> apiType, bool showPopupMessage)
+QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString path, JsonBody body,
+                                                                        std::optional<ApiType> apiType,
+                                                                        bool showPopupMessage)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -486,7 +415,7 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
     const bool handled = co_await std::move(session);
     if (handled)
         co_return std::nullopt;
-    Result result;
+    std::optional<ApiReply> result;
     switch (r.status) {
     case 443:
         showLoginDialog(apiType);
@@ -495,26 +424,30 @@ QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, 
         Router::instance().toNamed(QStringLiteral("/Verification"),
                                    {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
         co_return std::nullopt;
-    case 407:
-        co_return QJsonValue(407);
+    case 407: {
+        ApiReply limited;
+        limited.status = 407;
+        limited.address = loggableAddress(url);
+        co_return limited;
+    }
     default:
-        result = isDecoded(r.status) ? returnResponse(r) : decodeJson(r.body);
+        result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     }
 
     const bool shown = showIfFailed(*result);
     if (r.status == 430 || r.status == 431 || r.status == 432) {
-        showStatusDialog(r.status, *result);
+        showStatusDialog(r.status);
     } else if (r.status == 405) {
         // Shown once: the general check above may already have shown it.
         if (!shown)
-            showCustomSnackBar(result->toObject().value(QLatin1String("message")).toString());
+            showCustomSnackBar(result->message);
     } else if (showPopupMessage) {
-        showPopup(result->toObject().value(QLatin1String("message")).toString());
+        showPopup(result->message);
     }
     co_return result;
 }
 
-QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields fields)
+QCoro::Task<ApiReply> NetworkService::postListwithtokenReply(QString path, Fields fields)
 {
     preamble(path);
     const QUrl url = address(path);
@@ -532,7 +465,7 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     if (!r.arrived())
         throw ApiException::noInternet();
 
-    QJsonValue result = decodeJson(r.body);
+    ApiReply result = ApiReply::read(r.status, r.body, loggableAddress(url));
     if (isDecoded(r.status)) {
         result = returnResponse(r);
     } else {
@@ -543,16 +476,39 @@ QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields f
     co_return result;
 }
 
-namespace {
-void logUploadProgress(qint64 sent, qint64 total)
+QCoro::Task<QJsonValue> NetworkService::get(QString path)
 {
-    if (total <= 0)
-        return;
-    qCDebug(lcNet).noquote() << QStringLiteral("%1 Bytes of %2 Bytes - %3 % uploaded")
-                                    .arg(sent)
-                                    .arg(total)
-                                    .arg(double(sent) * 100.0 / double(total), 0, 'f', 2);
+    auto task = getReply(std::move(path));
+    const ApiReply r = co_await std::move(task);
+    co_return r.json();
 }
+
+QCoro::Task<NetworkService::Result> NetworkService::getwithToken(QString path)
+{
+    auto task = getwithTokenReply(std::move(path));
+    const std::optional<ApiReply> r = co_await std::move(task);
+    if (!r)
+        co_return std::nullopt;
+    co_return r->json();
+}
+
+QCoro::Task<NetworkService::Result> NetworkService::postwithtoken(QString path, JsonBody body,
+                                                                  std::optional<ApiType> apiType, bool showPopupMessage)
+{
+    auto task = postwithtokenReply(std::move(path), std::move(body), apiType, showPopupMessage);
+    const std::optional<ApiReply> r = co_await std::move(task);
+    if (!r)
+        co_return std::nullopt;
+    if (r->status == 407)
+        co_return QJsonValue(407);
+    co_return r->json();
+}
+
+QCoro::Task<QJsonValue> NetworkService::postListwithtoken(QString path, Fields fields)
+{
+    auto task = postListwithtokenReply(std::move(path), std::move(fields));
+    const ApiReply r = co_await std::move(task);
+    co_return r.json();
 }
 
 QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields)
@@ -617,145 +573,6 @@ QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMa
     if (r.status < 200 || r.status > 299)
         throw HttpClientError(r.status, QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
     co_return decodeJson(r.body);
-}
-
-// ---------------------------------------------------------------- statuses that change the user's situation
-
-QCoro::Task<> NetworkService::statusCode403()
-{
-    // The latch is taken before the clear is awaited, so that a second
-    // overlapping 403 cannot pass the check while the first one waits.
-    if (constans().after403Res())
-        co_return;
-    constans().setAfter403Res(true);
-    if (hooks().sessionCleared)
-        hooks().sessionCleared();
-    co_await m_storage.clearStorage();
-    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    m_storage.saveToDisk(QStringLiteral("finger"), true);
-    m_storage.saveToDisk(QStringLiteral("face"), true);
-    showCustomSnackBar(translate(QStringLiteral(
-        "Your account has been used by another user or deleted, Please contact with the administration")));
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
-}
-
-void NetworkService::statusCode410()
-{
-    constans().setAfter411Res(false);
-    if (hooks().levelsInvalid)
-        hooks().levelsInvalid();
-    Router::instance().offAllNamed(QStringLiteral("/InitialSettings"));
-}
-
-void NetworkService::statusCode411()
-{
-    if (constans().after411Res())
-        return;
-    constans().setAfter411Res(true);
-    Router::instance().offAllNamed(QStringLiteral("/home"));
-}
-
-namespace {
-QVariantMap joinedBody(const QString &content, bool rich, double largeDivisor, double smallDivisor)
-{
-    return {{QStringLiteral("content"), content},
-            {QStringLiteral("richText"), rich},
-            {QStringLiteral("largeDivisor"), largeDivisor},
-            {QStringLiteral("smallDivisor"), smallDivisor}};
-}
-
-void openCustomDialog(const QString &image, bool isAnimation, const QString &body, const QVariantMap &bodyProperties,
-                      std::function<void(int, const QString &)> onAction = {})
-{
-    Overlay::instance().openDialog(DialogSpec{QStringLiteral("CustomDialog"),
-                                              {{QStringLiteral("image"), image},
-                                               {QStringLiteral("withImage"), true},
-                                               {QStringLiteral("isAnimation"), isAnimation},
-                                               {QStringLiteral("body"), body},
-                                               {QStringLiteral("bodyProperties"), bodyProperties}},
-                                              false,
-                                              std::move(onAction)});
-}
-
-QString coloured(const QString &text, const char *colour)
-{
-    return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), text.toHtmlEscaped());
-}
-}
-
-void NetworkService::showStatusDialog(int status, const QJsonValue &)
-{
-    const QString joined = QStringLiteral("JoinedActiveClassWidget");
-    if (status == 430)
-        openCustomDialog(QStringLiteral("assets/images/term_and_condition.svg"), false, joined,
-                         joinedBody(QStringLiteral("Go to the administration to complete")
-                                        + coloured(QStringLiteral(" payment"), "green"),
-                                    true, 41.7, 14.8));
-    else if (status == 431)
-        openCustomDialog(QStringLiteral("assets/jsons/chechout_done.json"), true, joined,
-                         joinedBody(QStringLiteral("You are already ") + coloured(QStringLiteral("joined"), "green")
-                                        + QStringLiteral(" this session"),
-                                    true, 41.7, 14.8));
-    else if (status == 432)
-        openCustomDialog(QStringLiteral("assets/images/error.svg"), false, joined,
-                         joinedBody(QStringLiteral("You account is ") + coloured(QStringLiteral("blocked"), "red")
-                                        + QStringLiteral(" Please pay all debts first"),
-                                    true, 52.1, 16.6));
-}
-
-void NetworkService::showPopup(const QString &message)
-{
-    openCustomDialog(QStringLiteral("assets/jsons/chechout_done.json"), true, QStringLiteral("JoinedActiveClassWidget"),
-                     joinedBody(message, false, 52.1, 16.6));
-}
-
-void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
-{
-    openCustomDialog(QStringLiteral("assets/images/ic_subscribe.svg"), false, QStringLiteral("LoginDialogWidget"), {},
-                     [apiType](int id, const QString &action) {
-                         if (action != QLatin1String("create"))
-                             return;
-                         Overlay::instance().close(id);
-                         if (apiType == ApiType::LoginWithPassword)
-                             Router::instance().toNamed(QStringLiteral("/Signup"), {{QStringLiteral("value"), QStringLiteral("false")}});
-                         else if (apiType == ApiType::LoginWithOtp && hooks().registerOtpSend)
-                             hooks().registerOtpSend();
-                     });
-}
-
-// ---------------------------------------------------------------- logout
-
-QCoro::Task<> NetworkService::logOut()
-{
-    m_connection.onInit();
-    std::exception_ptr failure;
-    try {
-        auto task = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
-        const Result r = co_await std::move(task);
-        qCDebug(lcNet) << "logout answered" << (r ? "with a reply" : "with nothing");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto clear = endSessionLocally();
-    co_await std::move(clear);
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-QCoro::Task<> NetworkService::endSessionLocally()
-{
-    const bool finger = m_storage.getBool(QStringLiteral("finger"));
-    const bool face = m_storage.getBool(QStringLiteral("face"));
-    if (hooks().sessionCleared)
-        hooks().sessionCleared();
-    co_await m_storage.clearStorage();
-    m_storage.saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    m_storage.saveToDisk(QStringLiteral("finger"), finger);
-    if (!constans().savedPassword().isEmpty())
-        m_storage.saveToDisk(QStringLiteral("password"), constans().savedPassword());
-    m_storage.saveToDisk(QStringLiteral("face"), face);
-    qCDebug(lcNet).noquote() << "device number kept:" << m_storage.getString(QStringLiteral("device_number"));
 }
 
 // ---------------------------------------------------------------- exceptions and helpers

@@ -2,6 +2,7 @@
 
 #include "core/constatns/Enums.h"
 #include "core/services/ApiException.h"
+#include "core/services/RequestBodies.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -24,45 +25,44 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QHttpMultiPart;
 
-// A JSON request body that keeps its keys in the order given (QJsonObject
-// sorts them); a QJsonObject converts to one in its own order.
-class JsonBody
+namespace models {
+template <class T>
+struct ReadResult;
+template <class T>
+ReadResult<T> readData(const QByteArray &replyBytes);
+}
+
+// A reply as it arrived: its status and body bytes, with the envelope's
+// `success` and `message` read once.
+struct ApiReply
 {
-public:
-    JsonBody() = default;
-    JsonBody(std::initializer_list<std::pair<QString, QJsonValue>> fields);
-    JsonBody(const QJsonObject &object);
+    int status = 0;
+    QByteArray body;
+    bool isObject = false;
+    std::optional<bool> success; // when `success` is a yes/no
+    QString message;             // when `message` is a text
+    QString address;             // as it may be logged
 
-    void insert(const QString &key, const QJsonValue &value);
-    QStringList keys() const;
-    QJsonObject toObject() const;
-    QByteArray toJson() const;
+    // Reads the envelope; throws DecodeError when the body is not JSON.
+    static ApiReply read(int status, QByteArray body, QString address = {});
 
-private:
-    QList<std::pair<QString, QJsonValue>> m_fields;
-};
-
-// A multipart form: text fields and files streamed from disk.
-class MultipartForm
-{
-public:
-    void addField(const QString &name, const QString &value);
-    void addFile(const QString &name, const QString &path, const QString &fileName = {});
-    // Text, number and yes/no values become fields; local file URLs become files.
-    static MultipartForm fromMap(const QVariantMap &fields);
-
-    // Files that cannot be opened are left out (and logged).
-    QHttpMultiPart *build() const;
-
-private:
-    struct Part
+    bool succeeded() const { return success == true; }
+    // The record under `data`, read from the bytes by the record rules (include
+    // the record's header). A refusal is logged with its key path.
+    template <class T>
+    models::ReadResult<T> record() const
     {
-        QString name;
-        QString value; // text, or the path of a file
-        QString fileName;
-        bool isFile = false;
-    };
-    QList<Part> m_parts;
+        auto result = models::readData<T>(body);
+        if (!result.ok())
+            logRefusal(result.error);
+        return result;
+    }
+    // The body decoded by QJsonDocument, for loose fields no record covers
+    // (whole-valued reals come back as integers there).
+    QJsonValue json() const;
+
+private:
+    void logRefusal(const QString &error) const;
 };
 
 // The only road to the backend. Operations take a path below `baseUrl` and
@@ -77,12 +77,21 @@ public:
 
     enum class HeaderSet { JsonSignedIn, JsonVisitor, JsonAnonymous, FormSignedIn, FormVisitor };
 
-    NetworkService(LocalStorageService &storage, ConnectionManagerController &connection, LogService &log);
     // Takes the three collaborators from the registries; throws when the
     // connectivity controller is not registered yet.
     NetworkService();
     ~NetworkService();
 
+    // Replies for records: the same operations, giving the reply's bytes.
+    QCoro::Task<ApiReply> getReply(QString path);
+    QCoro::Task<std::optional<ApiReply>> getwithTokenReply(QString path);
+    // Status 407 comes back as a reply of that status.
+    QCoro::Task<std::optional<ApiReply>> postwithtokenReply(QString path, JsonBody body,
+                                                            std::optional<ApiType> apiType = std::nullopt,
+                                                            bool showPopupMessage = false);
+    QCoro::Task<ApiReply> postListwithtokenReply(QString path, Fields fields);
+
+    // The same, decoded by QJsonDocument for loose fields.
     QCoro::Task<QJsonValue> get(QString path);
     QCoro::Task<Result> getwithToken(QString path);
     QCoro::Task<Result> postwithtoken(QString path, JsonBody body, std::optional<ApiType> apiType = std::nullopt,
@@ -102,6 +111,10 @@ public:
     QCoro::Task<bool> handleSessionStatus(int status);
     void statusCode410();
     void statusCode411();
+
+    // The manager every request of this instance goes through; the registered
+    // instance's is the program's one.
+    QNetworkAccessManager &manager() const;
 
     // The headers of a set, in the order they are sent.
     static QList<QPair<QByteArray, QByteArray>> headers(HeaderSet set, const QString &token, const QString &guestToken);
@@ -123,15 +136,6 @@ public:
     // ends the read at once. Zero restores 60 s / 100 s.
     static void setReadBounds(std::chrono::milliseconds connect, std::chrono::milliseconds reply);
 
-    // Hooks for subsystems built later; each is empty until its owner sets it.
-    struct Hooks
-    {
-        std::function<void()> sessionCleared;    // 403 and logout: the teacher upload queue is emptied
-        std::function<void()> levelsInvalid;     // 410: the home controller drops its sections
-        std::function<void()> registerOtpSend;   // 443 on the one-time-code sign-in
-    };
-    static Hooks &hooks();
-
 private:
     struct Reply;
     using BytesProgress = std::function<void(qint64 sent, qint64 total)>;
@@ -150,15 +154,17 @@ private:
                                        bool retryTimeOut = true);
     void logStatus(const Reply &r) const;
 
-    static QJsonValue decodeJson(const QByteArray &body);
-    static QJsonValue returnResponse(const Reply &r);
+    static ApiReply returnResponse(const Reply &r);
     static bool showIfFailed(const QJsonValue &result);
-    static void showStatusDialog(int status, const QJsonValue &result);
+    static bool showIfFailed(const ApiReply &reply);
+    static void showStatusDialog(int status);
     static void showLoginDialog(std::optional<ApiType> apiType);
     static void showPopup(const QString &message);
 
-    LocalStorageService &m_storage;
-    ConnectionManagerController &m_connection;
+    // Looked up at each use: the store and the connectivity controller may be
+    // replaced while the one service lives on.
+    static LocalStorageService &storage();
+    static ConnectionManagerController &connection();
     LogService &m_log;
     std::unique_ptr<QNetworkAccessManager> m_nam;
 };

@@ -1,7 +1,9 @@
-# The REST client and its status handlers.
+# The REST client: request bodies, transport with the operations, the session statuses.
 pexa_app_sources(SOURCES
     ApiException.h
     NetworkService.cpp NetworkService.h
+    RequestBodies.cpp RequestBodies.h
+    SessionStatuses.cpp
 )
 # The account requests.
 pexa_app_sources(SOURCES AuthService.cpp AuthService.h)

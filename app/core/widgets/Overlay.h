@@ -21,8 +21,6 @@ struct DialogRequest
     std::function<void(int id, const QString &action)> onAction; // the view's buttons
 };
 
-using DialogSpec = DialogRequest; // until the status dialogs move over
-
 // The root view's overlay layer: the message bar queue, the loading overlay
 // and the dialog stack. QML only draws what these properties say.
 class Overlay : public QObject

@@ -19,10 +19,7 @@ HomeController::HomeController(QObject *parent)
 void HomeController::onInit()
 {
     connect(&Session::instance(), &Session::levelsInvalid, this, &HomeController::clearSections, Qt::UniqueConnection);
-    NetworkService::hooks().levelsInvalid = [this] { clearSections(); };
 }
-
-void HomeController::onClose() { NetworkService::hooks().levelsInvalid = {}; }
 
 QCoro::Task<> HomeController::getSections()
 {
@@ -30,11 +27,11 @@ QCoro::Task<> HomeController::getSections()
     clearSections();
     std::exception_ptr failure;
     try {
-        NetworkService net;
-        auto task = net.get(QStringLiteral("sections"));
-        const QJsonValue reply = co_await std::move(task);
-        if (reply.toObject().value(QStringLiteral("success")).toBool()) {
-            auto read = models::readQJson<QList<models::category::Sections>>(reply.toObject().value(QStringLiteral("data")));
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getReply(QStringLiteral("sections"));
+        const ApiReply reply = co_await std::move(task);
+        if (reply.succeeded()) {
+            auto read = reply.record<QList<models::category::Sections>>();
             if (!read.ok())
                 throw DecodeError(QStringLiteral("sections: ") + read.error);
             m_sections = std::move(*read.value);

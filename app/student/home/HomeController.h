@@ -22,7 +22,6 @@ public:
     explicit HomeController(QObject *parent = nullptr);
 
     void onInit() override;
-    void onClose() override;
 
     // Loads the category tree; a transport failure goes on to the caller after
     // the flag is lowered and the positions restored.

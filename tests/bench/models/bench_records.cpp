@@ -1,5 +1,6 @@
 // Home payload of 500 courses with their nested lists, read into records,
 // beside a plain QJsonDocument parse of the same bytes.
+#include "core/services/NetworkService.h"
 #include "models/HomeModels.h"
 
 #include <QJsonDocument>
@@ -64,10 +65,22 @@ const QByteArray &payload()
     return bytes;
 }
 
+// Two texts of the same payload taken in turn, so that no run meets the
+// bytes it read last (the reader keeps the last parse for a second read).
+const QByteArray &inTurn(const QByteArray &bytes, int64_t n)
+{
+    static std::map<const char *, QByteArray> spaced;
+    auto it = spaced.find(bytes.constData());
+    if (it == spaced.end())
+        it = spaced.emplace(bytes.constData(), bytes + ' ').first;
+    return n % 2 ? it->second : bytes;
+}
+
 void HomeRecords(benchmark::State &state)
 {
+    int64_t n = 0;
     for (auto _ : state) {
-        auto r = models::readBytes<models::home::Home>(payload());
+        auto r = models::readBytes<models::home::Home>(inTurn(payload(), n++));
         if (!r.ok())
             state.SkipWithError(qPrintable(r.error));
         benchmark::DoNotOptimize(r);
@@ -75,6 +88,27 @@ void HomeRecords(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * payload().size());
 }
 BENCHMARK(HomeRecords)->Unit(benchmark::kMillisecond);
+
+// The path a controller takes: the reply's bytes, its envelope, then the record under `data`.
+const QByteArray &reply()
+{
+    static const QByteArray bytes = R"({"success":true,"message":"","data":)" + payload() + '}';
+    return bytes;
+}
+
+void HomeReplyPath(benchmark::State &state)
+{
+    int64_t n = 0;
+    for (auto _ : state) {
+        const ApiReply r = ApiReply::read(200, inTurn(reply(), n++), QStringLiteral("home"));
+        auto home = r.record<models::home::Home>();
+        if (!r.succeeded() || !home.ok())
+            state.SkipWithError(qPrintable(home.error));
+        benchmark::DoNotOptimize(home);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * reply().size());
+}
+BENCHMARK(HomeReplyPath)->Unit(benchmark::kMillisecond);
 
 void QJsonDocumentParse(benchmark::State &state)
 {
@@ -110,7 +144,7 @@ void SimdjsonParseOnly(benchmark::State &state)
 BENCHMARK(SimdjsonParseOnly)->Unit(benchmark::kMillisecond);
 #endif
 
-// Prints the MB/s of each run and the ratio of records to QJsonDocument.
+// Prints the MB/s of each run and the ratios of records and of the reply path to QJsonDocument.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -131,6 +165,8 @@ public:
             std::printf("%-20s %8.1f MB/s\n", name.c_str(), rate);
         if (m_rates.count("HomeRecords") && m_rates.count("QJsonDocumentParse"))
             std::printf("records / QJsonDocument: %.2f\n", m_rates["HomeRecords"] / m_rates["QJsonDocumentParse"]);
+        if (m_rates.count("HomeReplyPath") && m_rates.count("QJsonDocumentParse"))
+            std::printf("reply path / QJsonDocument: %.2f\n", m_rates["HomeReplyPath"] / m_rates["QJsonDocumentParse"]);
     }
 
 private:

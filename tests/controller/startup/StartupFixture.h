@@ -33,7 +33,6 @@ struct StartupFixture
         env->openStore();
         server.reset();
         constans().setBaseUrl(server.restRoot());
-        NetworkService::hooks() = {};
         NetworkService::setRetryWait([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
         ControllerRegistry::instance().put(new ConnectionManagerController(&source));
         Overlay::instance().reset();
@@ -44,7 +43,6 @@ struct StartupFixture
     {
         messages.reset();
         Overlay::instance().reset();
-        NetworkService::hooks() = {};
         env.reset();
     }
 

@@ -4,6 +4,7 @@
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
+#include "core/state/Session.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -122,7 +123,12 @@ private Q_SLOTS:
         QJsonObject expected{{"phone", phone}, {"phone_code", "965"}, {"device_number", "DEV-000042"}};
         if (!login)
             expected.insert("platform", "Windows");
-        QCOMPARE(f.lastBody(login ? "login_otp_send" : "register_otp_send"), expected);
+        const QString path = login ? "login_otp_send" : "register_otp_send";
+        QCOMPARE(f.lastBody(path), expected);
+        // The fields go out in the order written, not sorted.
+        const QString raw = f.requestsTo(path).last().toObject().value("body").toString();
+        QCOMPARE(raw, QString(R"({"phone":"%1","phone_code":"965","device_number":"DEV-000042"%2})")
+                          .arg(phone, login ? "" : R"(,"platform":"Windows")"));
         QCOMPARE(stored("device_number").toString(), "DEV-000042");
         QCOMPARE(refusedRoutes(), QStringList{"/Verification"});
     }
@@ -247,6 +253,23 @@ private Q_SLOTS:
         }
     }
 
+    // A user record the server sends with its id as 5.0 is refused on the real path; the held user stays.
+    void refusedUserRecordKeepsTheHeldUser()
+    {
+        signInAsStudent();
+        constans().userMain.id = 77;
+        constans().userMain.firstName = QStringLiteral("Held");
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "user/change_password"},
+            {"status", 200},
+            {"raw", R"({"success":true,"message":"Changed","data":{"id":5.0,"first_name":"New","token":"t"}})"}}));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("record refused.*user/change_password.*data\\.id: expected whole number, got real number"));
+        QVERIFY(QCoro::waitFor(auth().changePassword("newpass1")));
+        QCOMPARE(constans().userMain.id.value_or(0), 77);
+        QCOMPARE(constans().userMain.firstName.value_or(""), "Held");
+    }
+
     void deleteMyAccount_data()
     {
         QTest::addColumn<bool>("confirmed");
@@ -261,13 +284,14 @@ private Q_SLOTS:
         f.storage().saveToDisk("device_number", "DEV-000042");
         f.storage().saveToDisk("role_id", 3);
         f.storage().saveToDisk("password", "pexa123");
-        bool cleared = false;
-        NetworkService::hooks().sessionCleared = [&cleared] { cleared = true; };
+        QSignalSpy cleared(&Session::instance(), &Session::sessionCleared);
+        QSignalSpy deleted(&Session::instance(), &Session::accountDeleted);
         if (!confirmed)
             QVERIFY(f.script("user/delete_my_account", QJsonObject{{"success", false}, {"message", "Pay your debts first"}}));
 
         QCoro::waitFor(auth().deleteMyAccount());
-        QCOMPARE(cleared, confirmed);
+        QCOMPARE(cleared.count(), confirmed ? 1 : 0);
+        QCOMPARE(deleted.count(), confirmed ? 1 : 0);
         QStringList left;
         for (const auto &k : kAllKeys)
             if (f.env->store().contains(k))

@@ -12,6 +12,8 @@
 #include "student/home/HomeController.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -139,6 +141,30 @@ private Q_SLOTS:
             QCOMPARE(main()->numberHistory().phoneNumbers, (QList<QString>{"55501234", "55509876"}));
             QVERIFY(!s.getFromDisk("sectionData").isValid());
         }
+    }
+
+    // Start-up and a page's requests all go through the registered service's one manager.
+    void oneManagerCarriesEveryRequest()
+    {
+        QStringList carried;
+        QNetworkAccessManager &manager = locator().get<NetworkService>().manager();
+        QObject::connect(&manager, &QNetworkAccessManager::finished, &manager, [&carried](QNetworkReply *r) {
+            carried << r->url().path().mid(QStringLiteral("/public/api/").size());
+        });
+        QVERIFY(f.script("version", envelope(versionRecord(2))));
+        QVERIFY(decide());
+        // The level selection page reloads the category tree.
+        QCoro::waitFor(ControllerRegistry::instance().find<HomeController>()->getSections());
+
+        QStringList served;
+        for (const auto &r : f.server.requests())
+            served << r.toObject().value("path").toString();
+        QVERIFY(served.contains("version"));
+        QCOMPARE(served.count("sections"), 2);
+        // Overlapping requests may end in another order than they arrived.
+        carried.sort();
+        served.sort();
+        QCOMPARE(carried, served);
     }
 
     void firstStartDropsOldSelections()

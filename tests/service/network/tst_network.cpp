@@ -12,8 +12,10 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
+#include "models/Media.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -118,7 +120,6 @@ private Q_SLOTS:
             co_return;
         });
         NetworkService::setJitter([] { return 1.0; });
-        NetworkService::hooks() = {};
         m_net = std::make_unique<NetworkService>();
     }
 
@@ -401,8 +402,7 @@ private Q_SLOTS:
         QStringList moves;
         auto watch = connect(&Router::instance(), &Router::currentChanged, this,
                              [&moves] { moves << Router::instance().current(); });
-        bool levelsCleared = false;
-        NetworkService::hooks().levelsInvalid = [&] { levelsCleared = true; };
+        QSignalSpy levelsInvalid(&Session::instance(), &Session::levelsInvalid);
         QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"), 2)));
         QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
         QVERIFY(constans().after411Res());
@@ -413,7 +413,7 @@ private Q_SLOTS:
         QVERIFY(m_server.script(script("echo", 410, envelope(false, "levels"))));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
         QVERIFY(!constans().after411Res());
-        QVERIFY(levelsCleared);
+        QCOMPARE(levelsInvalid.count(), 1);
         QCOMPARE(moves.last(), QString("/InitialSettings"));
 
         QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"))));
@@ -481,8 +481,7 @@ private Q_SLOTS:
     void status443OffersSignup()
     {
         QFETCH(int, apiType);
-        bool otpAsked = false;
-        NetworkService::hooks().registerOtpSend = [&] { otpAsked = true; };
+        QSignalSpy otpAsked(&Session::instance(), &Session::registerOtpRequested);
         QSignalSpy failed(&Router::instance(), &Router::failed);
         QVERIFY(m_server.script(script("echo", 443, envelope(false, "not found"))));
         const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
@@ -493,7 +492,7 @@ private Q_SLOTS:
         QCOMPARE(d.value("properties").toMap().value("image").toString(), QString("assets/images/ic_subscribe.svg"));
         Overlay::instance().act(d.value("id").toInt(), "create");
         QCOMPARE(Overlay::instance().dialogCount(), 0);
-        QCOMPARE(otpAsked, apiType == int(ApiType::LoginWithOtp));
+        QCOMPARE(otpAsked.count(), apiType == int(ApiType::LoginWithOtp) ? 1 : 0);
         QCOMPARE(failed.count(), apiType == int(ApiType::LoginWithPassword) ? 1 : 0);
         if (!failed.isEmpty())
             QCOMPARE(failed.first().first().toString(), QString("/Signup"));
@@ -515,8 +514,7 @@ private Q_SLOTS:
         constans().setSavedPassword("secret-pw");
         if (!reachable)
             constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
-        int cleared = 0;
-        NetworkService::hooks().sessionCleared = [&] { ++cleared; };
+        QSignalSpy cleared(&Session::instance(), &Session::sessionCleared);
 
         const QString error = thrownBy(m_net->logOut());
         QCOMPARE(error, reachable ? QString() : QString("Error During Communication: No Internet connection"));
@@ -526,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(storage().getBool("finger"), true);
         QCOMPARE(m_env->store().get("face"), QVariant(false));
         QCOMPARE(storage().getString("password"), QString("secret-pw"));
-        QCOMPARE(cleared, 1);
+        QCOMPARE(cleared.count(), 1);
         if (reachable) {
             const QJsonArray sent = requestsTo("logout");
             QCOMPARE(sent.size(), 1);
@@ -601,6 +599,97 @@ private Q_SLOTS:
         QVERIFY2(lines.join('\n').contains("echo?phone&code"), qPrintable(lines.join('\n')));
         for (const auto &secret : {"TOKEN-SECRET", "PHONE-SECRET", "CODE-SECRET", "PW-SECRET", "guest-123"})
             QVERIFY2(!lines.join('\n').contains(secret), secret);
+    }
+
+    // The reply operations hand the body as sent to the records: 5.0 is no whole number.
+    void repliesReachTheRecordsAsSent_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("error"); // "" when it reads
+        QTest::addColumn<QString>("name");  // the first element's name, as text
+        for (const char *op : {"getReply", "getwithTokenReply", "postwithtokenReply", "postListwithtokenReply"}) {
+            const QString o = QLatin1String(op);
+            QTest::newRow(qPrintable(o + ": id 5.0")) << o << R"([{"id":5.0,"name":"a"}])"
+                                                      << "data[0].id: expected whole number, got real number" << "";
+            QTest::newRow(qPrintable(o + ": name 5.0")) << o << R"([{"id":5,"name":5.0}])" << "" << "5.0";
+        }
+        QTest::newRow("getReply: id as text") << "getReply" << R"([{"id":"5"}])"
+                                              << "data[0].id: expected whole number, got string" << "";
+    }
+
+    void repliesReachTheRecordsAsSent()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, data);
+        QFETCH(QString, error);
+        QFETCH(QString, name);
+        const QString raw = R"({"success":true,"message":"","data":)" + data + "}";
+        QVERIFY(m_server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
+        if (!error.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record refused.*echo.*" + QRegularExpression::escape(error)));
+
+        std::optional<ApiReply> reply;
+        if (op == "getReply")
+            reply = QCoro::waitFor(m_net->getReply("echo"));
+        else if (op == "getwithTokenReply")
+            reply = QCoro::waitFor(m_net->getwithTokenReply("echo"));
+        else if (op == "postwithtokenReply")
+            reply = QCoro::waitFor(m_net->postwithtokenReply("echo", {{"a", 1}}));
+        else
+            reply = QCoro::waitFor(m_net->postListwithtokenReply("echo", {{"a", "1"}}));
+        QVERIFY(reply);
+        QCOMPARE(reply->status, 200);
+        QVERIFY(reply->succeeded());
+        QCOMPARE(reply->body, raw.toUtf8());
+        const auto media = reply->record<QList<models::common::Media>>();
+        QCOMPARE(media.error, error);
+        if (error.isEmpty())
+            QCOMPARE(media.value->first().name, name);
+    }
+
+    // The envelope is read once, from the same bytes; a refused envelope shows its message.
+    void envelopeOfTheReply_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<int>("success"); // -1: not a yes/no
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("refused") << R"({"success":false,"message":"no seats","data":null})" << 0 << "no seats" << true;
+        QTest::newRow("accepted") << R"({"success":true,"message":"ok","data":[]})" << 1 << "ok" << false;
+        QTest::newRow("success as 0") << R"({"success":0,"message":"m"})" << -1 << "m" << false;
+        QTest::newRow("message not a text") << R"({"success":false,"message":5})" << 0 << "" << false; // empty: no bar
+        QTest::newRow("a bare list") << R"([1,2])" << -1 << "" << false;
+        // The fast parser refuses whole numbers beyond 64 bits; the reply still arrives.
+        QTest::newRow("huge number elsewhere") << R"({"success":false,"message":"m","n":123456789012345678901234})"
+                                               << 0 << "m" << true;
+    }
+
+    void envelopeOfTheReply()
+    {
+        QFETCH(QString, raw);
+        QFETCH(int, success);
+        QFETCH(QString, message);
+        QFETCH(bool, shown);
+        QVERIFY(m_server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
+        const ApiReply reply = QCoro::waitFor(m_net->getReply("echo"));
+        QCOMPARE(reply.success.has_value(), success >= 0);
+        if (success >= 0)
+            QCOMPARE(*reply.success, success == 1);
+        QCOMPARE(reply.message, message);
+        QCOMPARE(messages(), shown ? QStringList{message} : QStringList{});
+        QCOMPARE(reply.json(), QJsonDocument::fromJson(raw.toUtf8()).isArray()
+                                   ? QJsonValue(QJsonDocument::fromJson(raw.toUtf8()).array())
+                                   : QJsonValue(QJsonDocument::fromJson(raw.toUtf8()).object()));
+    }
+
+    void replyFormOf407IsItsStatus()
+    {
+        QVERIFY(m_server.script(script("echo", 407, envelope(false, "conflict"))));
+        const auto reply = QCoro::waitFor(m_net->postwithtokenReply("echo", {}));
+        QVERIFY(reply);
+        QCOMPARE(reply->status, 407);
+        QVERIFY(messages().isEmpty());
     }
 
     void helperAccessors()

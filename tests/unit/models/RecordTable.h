@@ -12,6 +12,11 @@
 #include <functional>
 #include <map>
 
+#ifdef RECORDS_THROUGH_NETWORK
+// Each payload goes out as a stand-in reply and is read where a controller reads it.
+#include "RecordsThroughNetwork.h"
+#endif
+
 namespace record_table {
 
 using models::Json;
@@ -30,13 +35,21 @@ Json written(const QList<T> &list)
     return out;
 }
 
+#ifndef RECORDS_THROUGH_NETWORK
+template <class T>
+models::ReadResult<T> readPayload(const QByteArray &bytes)
+{
+    return models::readBytes<T>(bytes);
+}
+#endif
+
 // Reads a payload and hands back what the records write, or the error.
 using Reader = std::function<std::pair<std::optional<Json>, QString>(const QByteArray &)>;
 template <class T>
 Reader reader()
 {
     return [](const QByteArray &bytes) -> std::pair<std::optional<Json>, QString> {
-        const auto r = models::readBytes<T>(bytes);
+        const auto r = readPayload<T>(bytes);
         if (!r.ok())
             return {std::nullopt, r.error};
         return {written(*r.value), {}};

@@ -81,9 +81,9 @@ private Q_SLOTS:
 
     void entryPoints()
     {
-        // Already decoded by QJsonDocument: whole-valued reals arrive as integers there.
-        const QJsonValue decoded = QJsonDocument::fromJson(R"({"count":5.0})").object();
-        QCOMPARE(models::readQJson<Probe>(decoded).value->count, 5);
+        // Replies are read from their bytes, so a whole-valued real stays a real.
+        QCOMPARE(models::readData<Probe>(R"({"success":true,"data":{"count":5.0}})").error,
+                 QStringLiteral("data.count: expected whole number, got real number"));
         const auto reply = models::readData<Probe>(R"({"success":true,"data":{"count":"x"}})");
         QCOMPARE(reply.error, QStringLiteral("data.count: expected whole number, got string"));
         QVERIFY(!models::readData<Probe>(R"({"success":true})").ok());

@@ -89,8 +89,7 @@ QCoro::Task<bool> SplashState::decide(int appearance)
             // role without it would send every request as a visitor. End the
             // session as logout does here, without telling the server.
             qCInfo(lcSplash) << "signed-in role without a token: the session ends";
-            NetworkService net;
-            auto end = net.endSessionLocally();
+            auto end = locator().get<NetworkService>().endSessionLocally();
             co_await std::move(end);
             c.setRoleId(0);
         }

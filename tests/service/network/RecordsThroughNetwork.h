@@ -1,0 +1,64 @@
+#pragma once
+
+// The record tables' reader when RECORDS_THROUGH_NETWORK is set: each payload is scripted as the `data` of a stand-in reply, fetched with
+// NetworkService::getReply and read by ApiReply::record, as controllers do.
+
+#include "DevServerProcess.h"
+#include "NetworkFixture.h"
+#include "TestEnvironment.h"
+
+#include "core/constatns/Constans.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+struct StandInPath
+{
+    DevServerProcess server;
+    FakeConnectivity source;
+    TestEnvironment env;
+
+    StandInPath()
+    {
+        if (!server.start())
+            qFatal("the stand-in did not start");
+        env.openStore();
+        constans().setBaseUrl(server.restRoot());
+        ControllerRegistry::instance().put(new ConnectionManagerController(&source));
+        locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
+    }
+};
+
+inline StandInPath *&standInPath()
+{
+    static StandInPath *p = nullptr;
+    if (!p) {
+        p = new StandInPath;
+        // Stopped while the application object still exists.
+        qAddPostRoutine([] {
+            delete standInPath();
+            standInPath() = nullptr;
+        });
+    }
+    return p;
+}
+
+namespace record_table {
+template <class T>
+models::ReadResult<T> readPayload(const QByteArray &bytes)
+{
+    StandInPath &s = *standInPath();
+    const QByteArray reply = R"({"success":true,"message":"","data":)" + bytes + '}';
+    if (!s.server.script(QJsonObject{{"path", "records"}, {"status", 200}, {"raw", QString::fromUtf8(reply)}}))
+        qFatal("the stand-in refused the script");
+    const ApiReply got = QCoro::waitFor(locator().get<NetworkService>().getReply(QStringLiteral("records")));
+    models::ReadResult<T> r = got.template record<T>();
+    // The table names paths inside the payload; the reply's read starts at `data`.
+    if (r.error.startsWith(QLatin1String("data")))
+        r.error = r.error.mid(r.error.startsWith(QLatin1String("data.")) ? 5 : 4);
+    return r;
+}
+} // namespace record_table
