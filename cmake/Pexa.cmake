@@ -14,13 +14,14 @@ function(pexa_app_sources)
     endforeach()
 endfunction()
 
-# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER])
+# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER] [LANG])
 # QUICK runs on the offscreen platform; DEVSERVER makes the stand-in's path known.
+# LANG runs the test twice, as name_ar and name_en, with PEXA_TEST_LANG set to
+# the language (the executable stays `name`).
 function(pexa_add_test)
-    cmake_parse_arguments(ARG "QUICK;DEVSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "QUICK;DEVSERVER;LANG" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE app pexa_testsupport Qt6::Test ${ARG_LIBS})
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set(env "QT_QPA_PLATFORM=offscreen;PEXA_KEYCHAIN=memory;QT_LOGGING_RULES=qt.qpa.*=false")
     if(ARG_DEVSERVER)
         add_dependencies(${ARG_NAME} devserver)
@@ -29,8 +30,17 @@ function(pexa_add_test)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
-        LABELS "${ARG_LABELS}")
+    if(ARG_LANG)
+        foreach(lang ar en)
+            add_test(NAME ${ARG_NAME}_${lang} COMMAND ${ARG_NAME})
+            set_tests_properties(${ARG_NAME}_${lang} PROPERTIES ENVIRONMENT "${env};PEXA_TEST_LANG=${lang}"
+                TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+        endforeach()
+    else()
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+        set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
+            LABELS "${ARG_LABELS}")
+    endif()
 endfunction()
 
 # A feature folder of app/ (account, student/home, ...) is a static library and

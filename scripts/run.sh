@@ -4,12 +4,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" pexa app devserver
 
 log=$(mktemp)
 "$build/bin/devserver" --port "${PORT:-0}" > "$log" &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'exit 130' INT TERM # through the EXIT trap
 for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on port \([0-9]*\).*/\1/p' "$log")
     [ -n "$port" ] && break
@@ -22,6 +23,8 @@ export PEXA_API_ROOT="http://127.0.0.1:$port/public/api/"
 export PEXA_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
 export PEXA_DATA_DIR=${PEXA_DATA_DIR:-$HOME/.local/share/pexa-dev}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    exec xvfb-run -a "$build/bin/pexa" "$@"
+    # Not exec: the EXIT trap must still stop the stand-in when the window closes.
+    xvfb-run -a "$build/bin/pexa" "$@"
+else
+    "$build/bin/pexa" "$@"
 fi
-"$build/bin/pexa" "$@"

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     namespace m = models;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    // `readers` in scripts/fuzz-records.sh is the number of cases.
+    // PEXA_FUZZ_READERS in tests/fuzz/tests.cmake is the number of cases.
     switch (data[0] % 56) {
     case 0: exercise<m::home::Home>(bytes); break;
     case 1: exercise<m::home::AllCourses>(bytes); break;

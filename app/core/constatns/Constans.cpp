@@ -4,6 +4,7 @@
 #include "core/utils/Language.h"
 #include "core/utils/WindowManager.h"
 #include "models/HomeModels.h"
+#include "models/UserModels.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -14,7 +15,28 @@ struct Constans::Lists
     QList<models::home::AddOn> addOns;
 };
 
-Constans::Constans() : m_lists(new Lists) { reset(); }
+namespace {
+// The records behind the reference members; like the instance, never destroyed.
+struct Records
+{
+    models::profile::SelectedSections section{Name{QString(), QString()}, 0};
+    models::profile::SelectedSections unv{Name{QString(), QString()}, 0};
+    models::profile::SelectedSections subject{Name{QString(), QString()}, 0};
+    models::profile::User user{};
+};
+Records &records()
+{
+    static auto *r = new Records;
+    return *r;
+}
+} // namespace
+
+Constans::Constans()
+    : sectionData(records().section), unvData(records().unv), subjectData(records().subject),
+      userMain(records().user), m_lists(new Lists)
+{
+    reset();
+}
 Constans::~Constans() { delete m_lists; }
 
 Constans &Constans::instance()

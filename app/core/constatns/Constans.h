@@ -2,7 +2,6 @@
 
 #include "core/shell/AnimationInput.h"
 #include "core/state/Property.h"
-#include "models/UserModels.h"
 
 #include <QList>
 #include <QObject>
@@ -20,6 +19,13 @@ class WindowManager;
 namespace models::home {
 struct AddOn;
 }
+
+// Held by reference so that this header, included nearly everywhere, does not
+// pull in the record layer; users of the records include models/UserModels.h.
+namespace models::profile {
+struct SelectedSections;
+struct User;
+} // namespace models::profile
 
 // App-wide values: who is signed in, the REST root, badge counters, page
 // flags. None is stored by itself; owners keep persistent copies in the
@@ -171,10 +177,10 @@ public:
     Q_INVOKABLE QString getLanguage() const;
 
     // The three chosen category levels and the signed-in user (C++ only).
-    models::profile::SelectedSections sectionData;
-    models::profile::SelectedSections unvData;
-    models::profile::SelectedSections subjectData;
-    models::profile::User userMain;
+    models::profile::SelectedSections &sectionData;
+    models::profile::SelectedSections &unvData;
+    models::profile::SelectedSections &subjectData;
+    models::profile::User &userMain;
     // True when one of the three levels has an empty title in the UI language.
     bool anySelectionEmpty() const;
 

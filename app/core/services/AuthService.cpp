@@ -1,6 +1,7 @@
 #include "core/services/AuthService.h"
 
 #include "core/constatns/Constans.h"
+#include "models/UserModels.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"

@@ -1,6 +1,7 @@
 #include "student/home/HomeController.h"
 
 #include "core/constatns/Constans.h"
+#include "models/UserModels.h"
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"

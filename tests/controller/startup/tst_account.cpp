@@ -5,6 +5,7 @@
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
 #include "core/state/Session.h"
+#include "models/UserModels.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -11,6 +11,7 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
