@@ -15,8 +15,6 @@
 Q_DECLARE_METATYPE(ConnectivityList)
 
 using R = ConnectivityResult;
-// Declared before the first QFETCH instantiates the id.
-Q_DECLARE_METATYPE(ConnectivityList)
 
 class ConnectivityTest : public QObject
 {
