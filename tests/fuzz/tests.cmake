@@ -34,7 +34,13 @@ get_target_property(qt_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
 get_target_property(qt_definitions Qt6::Core INTERFACE_COMPILE_DEFINITIONS)
 list(TRANSFORM qt_includes PREPEND -I)
 list(REMOVE_DUPLICATES qt_definitions)
-list(TRANSFORM qt_definitions PREPEND -D)
+# Some definitions are generator expressions that are empty in a configuration
+# (QT_NO_DEBUG in Debug): a bare -D would swallow the next flag.
+set(defs "")
+foreach(d IN LISTS qt_definitions)
+    list(APPEND defs "-D$<IF:$<BOOL:${d}>,${d},PEXA_FUZZ_NO_DEFINE>")
+endforeach()
+set(qt_definitions ${defs})
 set(fuzz_flags -std=c++20 -gline-tables-only -O1 -fPIC
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
     -I${CMAKE_SOURCE_DIR}/app ${qt_includes} ${qt_definitions})

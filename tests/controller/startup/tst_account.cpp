@@ -1,4 +1,4 @@
-#include "StartupFixture.h"
+#include "StandInFixture.h"
 
 #include "core/Controller/AppController.h"
 #include "core/router/Router.h"
@@ -19,7 +19,7 @@ const QStringList kAllKeys = {"token", "myId", "role_id", "device_number", "gues
 class AccountTest : public QObject
 {
     Q_OBJECT
-    StartupFixture f;
+    StandInFixture f;
     std::unique_ptr<QSignalSpy> m_refused;
 
     AuthService &auth() { return locator().get<AuthService>(); }
@@ -342,7 +342,7 @@ private Q_SLOTS:
         if (!signedIn)
             QCOMPARE(f.lastBody(path), (QJsonObject{{"fcm_token", guest.isUndefined() ? QJsonValue(QJsonValue::Null) : guest}}));
         else
-            QCOMPARE(StartupFixture::header(r, "Authorization"), "Bearer student-token-101");
+            QCOMPARE(StandInFixture::header(r, "Authorization"), "Bearer student-token-101");
     }
 };
 

@@ -1,4 +1,4 @@
-#include "StartupFixture.h"
+#include "StandInFixture.h"
 
 #include "core/Controller/MainController.h"
 #include "core/pages/Initial/SplashState.h"
@@ -48,7 +48,7 @@ QString selection(const QString &ar, const QString &en, int id)
 class StartupTest : public QObject
 {
     Q_OBJECT
-    StartupFixture f;
+    StandInFixture f;
 
     bool decide()
     {
@@ -57,17 +57,6 @@ class StartupTest : public QObject
     }
     MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
 
-    // A new run on the same data folder: the store read back from disk, nothing else kept.
-    void restart(bool keyringSurvives)
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.env->reopenStore(keyringSurvives);
-        constans().reset();
-        constans().setBaseUrl(f.server.restRoot());
-        ControllerRegistry::instance().put(new ConnectionManagerController(&f.source));
-        Overlay::instance().reset();
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
@@ -398,7 +387,7 @@ private Q_SLOTS:
         const QString device = s.getString("device_number");
         QVERIFY(!device.isEmpty());
 
-        restart(keyringSurvives);
+        f.restart(keyringSurvives);
         QVERIFY(f.server.reset());
         QVERIFY(decide());
         QCOMPARE(Router::instance().current(), page);
@@ -411,7 +400,7 @@ private Q_SLOTS:
         const QJsonArray requests = f.server.requests();
         QVERIFY(!requests.isEmpty());
         for (const auto &r : requests) {
-            const QString bearer = StartupFixture::header(r.toObject(), "Authorization");
+            const QString bearer = StandInFixture::header(r.toObject(), "Authorization");
             QVERIFY2(bearer.trimmed() != "Bearer", qPrintable(r.toObject().value("path").toString()));
         }
     }

@@ -1,4 +1,4 @@
-#include "StartupFixture.h"
+#include "StandInFixture.h"
 
 #include "core/Controller/MainController.h"
 #include "core/state/Session.h"
@@ -60,7 +60,7 @@ QStringList partNames(const QString &body)
 class UploadQueueTest : public QObject
 {
     Q_OBJECT
-    StartupFixture f;
+    StandInFixture f;
     QTemporaryDir m_files;
     std::unique_ptr<MainController> m_main;
     Gate m_gate;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         const QJsonArray requests = f.requestsTo(path);
         QCOMPARE(requests.size(), 1);
         const QJsonObject r = requests[0].toObject();
-        QCOMPARE(StartupFixture::header(r, "Authorization"), "Bearer teacher-token-201");
+        QCOMPARE(StandInFixture::header(r, "Authorization"), "Bearer teacher-token-201");
         const QString body = r.value("body").toString();
         QCOMPARE(partNames(body), names);
         QVERIFY(body.contains("filename=\"lesson.bin\""));

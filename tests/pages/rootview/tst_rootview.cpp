@@ -6,11 +6,11 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/WindowManager.h"
 
+#include "PageHarness.h"
+
 #include <QFile>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
-#include "QuickItems.h"
 
 #include <QtTest>
 
@@ -31,11 +31,12 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QStringLiteral(R"({"lang":"%1"})").arg(m_lang).toUtf8());
         }
-        m_view.setTitle(QStringLiteral("PEXA"));
-        m_view.setGeometry(10, 10, 1280, 720);
+        QQuickView *view = m_page.view();
+        view->setTitle(QStringLiteral("PEXA"));
+        view->setGeometry(10, 10, 1280, 720);
         PexaEngineProject project;
-        QVERIFY(pexa_app_main(&m_view, &project));
-        QTRY_VERIFY(m_view.rootObject());
+        QVERIFY(pexa_app_main(view, &project));
+        QTRY_VERIFY(m_page.root());
         QTRY_VERIFY(splash());
     }
 
@@ -49,16 +50,15 @@ private Q_SLOTS:
         QCOMPARE(box->x() + box->width() / 2, page->width() / 2);
         QCOMPARE(Router::instance().depth(), 1);
         QCOMPARE(Constans::instance().isLargeScreen(), page->width() > 500);
-        const QStringList nameless = namelessControls(&m_view);
-        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+        m_page.verifyNamedControls();
     }
 
     void directionFollowsTheLanguage()
     {
         const bool arabic = m_lang != QLatin1String("en");
-        QObject *root = m_view.rootObject();
+        QObject *root = m_page.root();
         QCOMPARE(root->property("rightToLeft").toBool(), arabic);
-        auto *stack = findItem(m_view.rootObject(), QStringLiteral("navigationStack"));
+        auto *stack = m_page.item(QStringLiteral("navigationStack"));
         QVERIFY(stack);
         const QFont font = stack->property("font").value<QFont>();
         QCOMPARE(font.family(), arabic ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito"));
@@ -69,8 +69,8 @@ private Q_SLOTS:
 
     void theWindowIsSetUp()
     {
-        QCOMPARE(m_view.title(), QString::fromUtf8("PEXA | بيكسا"));
-        QTRY_VERIFY(m_view.isVisible());
+        QCOMPARE(m_page.view()->title(), QString::fromUtf8("PEXA | بيكسا"));
+        QTRY_VERIFY(m_page.view()->isVisible());
         QVERIFY(!WindowManager::instance().isResizable());
         QVERIFY(WindowManager::instance().isMaximizable());
         QCOMPARE(Constans::instance().windowSize(), QSize(1280, 768));
@@ -87,7 +87,7 @@ private Q_SLOTS:
     // Feature tours under the message bar and dialogs, short notices above everything.
     void overlayLayersAreStacked()
     {
-        QQuickItem *root = m_view.rootObject();
+        QQuickItem *root = m_page.root();
         QQuickItem *tour = findItem(root, QStringLiteral("featureTourLayer"));
         QQuickItem *overlay = findItem(root, QStringLiteral("overlayLayer"));
         QQuickItem *toast = findItem(root, QStringLiteral("toastLayer"));
@@ -102,20 +102,16 @@ private Q_SLOTS:
 
     void screenshot()
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("PEXA_SCREENSHOT_DIR not set");
+        PEXA_SKIP_WITHOUT_SCREENSHOTS();
         QTest::qWait(1200); // let the animation finish
-        const QImage image = m_view.grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY(image.save(dir + QStringLiteral("/splash-%1.png").arg(m_lang.isEmpty() ? QStringLiteral("ar") : m_lang)));
+        m_page.screenshot(QStringLiteral("splash-%1.png").arg(m_lang.isEmpty() ? QStringLiteral("ar") : m_lang));
     }
 
 private:
-    QQuickItem *splash() const { return findItem(m_view.rootObject(), QStringLiteral("splashPage")); }
+    QQuickItem *splash() const { return m_page.item(QStringLiteral("splashPage")); }
 
     QTemporaryDir m_dir;
-    QQuickView m_view;
+    PageHarness m_page{PageHarness::BareWindow};
     QString m_lang;
 };
 

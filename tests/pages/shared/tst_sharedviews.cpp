@@ -6,15 +6,11 @@
 #include "core/router/Router.h"
 #include "core/utils/Language.h"
 #include "core/widgets/shared/AppFonts.h"
-#include "core/widgets/shared/EngineSetup.h"
+#include "PageHarness.h"
 
 #include <QDesktopServices>
 #include <QFontInfo>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include "QuickItems.h"
 
 #include <QtTest>
 
@@ -38,17 +34,8 @@ private Q_SLOTS:
         m_env = std::make_unique<TestEnvironment>();
         LanguageStore::instance().setLang(m_lang);
         Constans::instance().setIsLargeScreen(true);
-        m_view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installSharedViews(m_view.engine());
-        m_view.setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view.resize(1280, 860);
-        m_view.setSource(QUrl::fromLocalFile(QStringLiteral(PEXA_GALLERY)));
-        for (const auto &e : m_view.errors())
-            qWarning().noquote() << e.toString();
-        QCOMPARE(m_view.status(), QQuickView::Ready);
-        m_view.rootObject()->setProperty("tileUrl", QStringLiteral("http://127.0.0.1:%1/tiles/10/648/424.png").arg(m_server.port()));
-        m_view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_view));
+        QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_GALLERY)), QSize(1280, 860)));
+        m_page.root()->setProperty("tileUrl", QStringLiteral("http://127.0.0.1:%1/tiles/10/648/424.png").arg(m_server.port()));
     }
     void cleanupTestCase() { m_env.reset(); }
 
@@ -71,31 +58,31 @@ private Q_SLOTS:
     {
         QFETCH(int, length);
         QFETCH(int, shown);
-        QQuickItem *bar = make(QStringLiteral("CusAppbar { title: \"%1\" }").arg(QString(length, QLatin1Char('t'))));
-        QCOMPARE(find(bar, "titleCrumb")->property("text").toString(), QStringLiteral(" ") + QString(shown, QLatin1Char('t')));
+        QQuickItem *bar = m_page.make(QStringLiteral("CusAppbar { title: \"%1\" }").arg(QString(length, QLatin1Char('t'))));
+        QCOMPARE(PageHarness::item(bar, "titleCrumb")->property("text").toString(), QStringLiteral(" ") + QString(shown, QLatin1Char('t')));
         delete bar;
     }
 
     void longCrumbsAreHeldToTheirWidths()
     {
         const QString ten(10, QLatin1Char('W')), eleven(40, QLatin1Char('W'));
-        QQuickItem *shortBar = make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\" }").arg(ten));
-        QQuickItem *longBar = make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\"; pre2Page: \"%1\" }").arg(eleven));
-        const double w = m_view.width();
-        QCOMPARE(find(shortBar, "preCrumb")->width(), find(shortBar, "preCrumb")->implicitWidth());
-        QVERIFY(find(longBar, "preCrumb")->width() <= w / 5 + 0.01);
-        QVERIFY(find(longBar, "pre2Crumb")->width() <= w / 5.5 + 0.01);
-        QVERIFY(find(longBar, "pre2Crumb")->implicitWidth() > w / 5.5);
+        QQuickItem *shortBar = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\" }").arg(ten));
+        QQuickItem *longBar = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\"; pre2Page: \"%1\" }").arg(eleven));
+        const double w = m_page.view()->width();
+        QCOMPARE(PageHarness::item(shortBar, "preCrumb")->width(), PageHarness::item(shortBar, "preCrumb")->implicitWidth());
+        QVERIFY(PageHarness::item(longBar, "preCrumb")->width() <= w / 5 + 0.01);
+        QVERIFY(PageHarness::item(longBar, "pre2Crumb")->width() <= w / 5.5 + 0.01);
+        QVERIFY(PageHarness::item(longBar, "pre2Crumb")->implicitWidth() > w / 5.5);
         delete shortBar;
         delete longBar;
     }
 
     void anEmptyParentShowsNoCrumb()
     {
-        QQuickItem *unset = make(QStringLiteral("CusAppbar { title: \"T\" }"));
-        QQuickItem *empty = make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"\" }"));
-        QVERIFY(!find(unset, "preCrumb")->isVisible());
-        QVERIFY(!find(empty, "preCrumb")->isVisible());
+        QQuickItem *unset = m_page.make(QStringLiteral("CusAppbar { title: \"T\" }"));
+        QQuickItem *empty = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"\" }"));
+        QVERIFY(!PageHarness::item(unset, "preCrumb")->isVisible());
+        QVERIFY(!PageHarness::item(empty, "preCrumb")->isVisible());
         delete unset;
         delete empty;
     }
@@ -117,16 +104,16 @@ private Q_SLOTS:
         QFETCH(bool, action);
         QFETCH(bool, badge);
         Constans::instance().setCartCount(appCount);
-        QQuickItem *bar = make(QStringLiteral("CusAppbar { title: \"T\"; cartCount: %1 }").arg(pageCount));
-        QCOMPARE(find(bar, "cartAction")->isVisible(), action);
-        QCOMPARE(find(bar, "cartBadge")->isVisible(), badge);
+        QQuickItem *bar = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; cartCount: %1 }").arg(pageCount));
+        QCOMPARE(PageHarness::item(bar, "cartAction")->isVisible(), action);
+        QCOMPARE(PageHarness::item(bar, "cartBadge")->isVisible(), badge);
         delete bar;
         Constans::instance().setCartCount(0);
     }
 
     void backArrowIsMirroredRightToLeft()
     {
-        QQuickItem *arrow = find(m_view.rootObject(), "backArrow");
+        QQuickItem *arrow = m_page.item("backArrow");
         QQuickItem *image = arrow->findChild<QQuickItem *>(QString(), Qt::FindChildrenRecursively);
         while (image && !image->inherits("QQuickImage"))
             image = image->childItems().value(0);
@@ -155,17 +142,18 @@ private Q_SLOTS:
         QFETCH(QString, qml);
         QFETCH(double, insetDivisor);
         QFETCH(QString, crumb);
-        QQuickItem *bar = make(qml);
+        QQuickItem *bar = m_page.make(qml);
         QVERIFY(bar);
         const bool rtl = m_lang == QLatin1String("ar");
-        const double inset = m_view.width() / insetDivisor;
+        const double inset = m_page.view()->width() / insetDivisor;
         const auto box = [bar](QQuickItem *item) { return item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height())); };
-        QQuickItem *row = find(bar, "crumbs");
+        QQuickItem *row = PageHarness::item(bar, "crumbs");
         QQuickItem *home = findItem(row, QStringLiteral("homeIcon"));
         QQuickItem *first = findItem(row, crumb);
         QVERIFY(row && home && first);
+        QCOMPARE(home->property("text").toString(), translate(QStringLiteral("Home"))); // its accessible name
         QVERIFY(first->isVisible());
-        QCOMPARE(bar->width(), double(m_view.width()));
+        QCOMPARE(bar->width(), double(m_page.view()->width()));
         QCOMPARE(box(row).left(), inset);
         QCOMPARE(box(row).right(), bar->width() - inset);
         if (rtl) {
@@ -180,24 +168,21 @@ private Q_SLOTS:
 
     void everyControlHasAName()
     {
-        const QStringList nameless = namelessControls(&m_view);
-        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
+        m_page.verifyNamedControls();
         // The dropdown's menu is a popup of its own.
-        click(find(find(m_view.rootObject(), "dropdown"), "dropdownField"));
-        QTRY_VERIFY(find(m_view.rootObject(), "dropdown")->property("opened").toBool());
-        const QStringList inMenu = namelessControls(&m_view);
-        QMetaObject::invokeMethod(findObject(find(m_view.rootObject(), "dropdown"), "dropdownMenu"), "close");
-        QTRY_VERIFY(!find(m_view.rootObject(), "dropdown")->property("opened").toBool());
+        m_page.click(PageHarness::item(m_page.item("dropdown"), "dropdownField"));
+        QTRY_VERIFY(m_page.item("dropdown")->property("opened").toBool());
+        const QStringList inMenu = namelessControls(m_page.view());
+        QMetaObject::invokeMethod(PageHarness::object(m_page.item("dropdown"), "dropdownMenu"), "close");
+        QTRY_VERIFY(!m_page.item("dropdown")->property("opened").toBool());
         QVERIFY2(inMenu.isEmpty(), qPrintable(QStringLiteral("without a name: ") + inMenu.join(QStringLiteral("; "))));
     }
 
     // The crumb bars alone, over the gallery, for looking at the crumbs' side.
     void crumbBarsScreenshot()
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("PEXA_SCREENSHOT_DIR not set");
-        QQuickItem *bars = make(QStringLiteral(R"(Rectangle {
+        PEXA_SKIP_WITHOUT_SCREENSHOTS();
+        QQuickItem *bars = m_page.make(QStringLiteral(R"(Rectangle {
             z: 100; width: parent ? parent.width : 1280; height: column.height + 24; color: "#FAFAFA"
             Column {
                 id: column; y: 12; width: parent.width; spacing: 12
@@ -211,46 +196,52 @@ private Q_SLOTS:
         })"));
         QVERIFY(bars);
         QTest::qWait(300);
-        const QImage image = m_view.grabWindow().copy(0, 0, m_view.width(), int(bars->height()));
+        m_page.screenshot(QStringLiteral("crumb-bars-%1.png").arg(m_lang), QRect(0, 0, m_page.view()->width(), int(bars->height())));
         delete bars;
-        QVERIFY(image.save(dir + QStringLiteral("/crumb-bars-%1.png").arg(m_lang)));
     }
 
     void chatBubbleShowsZero()
     {
-        QQuickItem *bubble = find(m_view.rootObject(), "chatBubble");
+        QQuickItem *bubble = m_page.item("chatBubble");
         QVERIFY(bubble->isVisible());
-        QQuickItem *bell = find(find(m_view.rootObject(), "myAppbar"), "bellBadge");
+        QQuickItem *bell = PageHarness::item(m_page.item("myAppbar"), "bellBadge");
         QVERIFY(!bell->isVisible());
+    }
+
+    void logoNamesTheMenuInTheLanguage()
+    {
+        QQuickItem *logo = PageHarness::item(m_page.item("myAppbar"), "logo");
+        QVERIFY(logo);
+        QCOMPARE(logo->property("text").toString(), translate(QStringLiteral("Menu")));
     }
 
     void titleRowLinksAndHelp()
     {
-        QQuickItem *home = find(m_view.rootObject(), "titleHome");
-        QCOMPARE(find(home, "link")->property("text").toString(), translate(QStringLiteral("See All")));
-        QVERIFY(find(home, "homeHelp")->isVisible());
-        QQuickItem *teacher = find(m_view.rootObject(), "titleTeacher");
-        QCOMPARE(find(teacher, "link")->property("text").toString(), QStringLiteral("+ ") + translate(QStringLiteral("New active class")));
-        QVERIFY(!find(teacher, "homeHelp")->isVisible());
-        QVERIFY(find(teacher, "addButton")->isVisible());
-        QQuickItem *cart = find(m_view.rootObject(), "titleCart");
-        QVERIFY(!find(cart, "link")->isVisible());
-        QVERIFY(find(cart, "descriptionHelp")->isVisible());
+        QQuickItem *home = m_page.item("titleHome");
+        QCOMPARE(PageHarness::item(home, "link")->property("text").toString(), translate(QStringLiteral("See All")));
+        QVERIFY(PageHarness::item(home, "homeHelp")->isVisible());
+        QQuickItem *teacher = m_page.item("titleTeacher");
+        QCOMPARE(PageHarness::item(teacher, "link")->property("text").toString(), QStringLiteral("+ ") + translate(QStringLiteral("New active class")));
+        QVERIFY(!PageHarness::item(teacher, "homeHelp")->isVisible());
+        QVERIFY(PageHarness::item(teacher, "addButton")->isVisible());
+        QQuickItem *cart = m_page.item("titleCart");
+        QVERIFY(!PageHarness::item(cart, "link")->isVisible());
+        QVERIFY(PageHarness::item(cart, "descriptionHelp")->isVisible());
 
-        QQuickItem *hidden = make(QStringLiteral("TitleWidget { title: \"Courses\"; fromHome: true; description: \"\" }"));
-        QVERIFY(!find(hidden, "homeHelp")->isVisible());
+        QQuickItem *hidden = m_page.make(QStringLiteral("TitleWidget { title: \"Courses\"; fromHome: true; description: \"\" }"));
+        QVERIFY(!PageHarness::item(hidden, "homeHelp")->isVisible());
         delete hidden;
     }
 
     void placeholderRowIgnoresTapsButTheAddButton()
     {
         QSignalSpy failed(&Router::instance(), &Router::failed);
-        QQuickItem *row = make(QStringLiteral(
+        QQuickItem *row = m_page.make(QStringLiteral(
             "TitleWidget { title: \"Active Class\"; teacher: true; isCourseActive: true; isLoading: true; y: 600 }"));
         QTRY_VERIFY(row->height() > 0);
-        click(find(row, "link"));
+        m_page.click(PageHarness::item(row, "link"));
         QCOMPARE(failed.size(), 0);
-        click(find(row, "addButton"));
+        m_page.click(PageHarness::item(row, "addButton"));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("/NewActiveCourse"));
         delete row;
@@ -260,10 +251,10 @@ private Q_SLOTS:
     {
         auto &router = Router::instance();
         router.setHome(QUrl(QStringLiteral("qrc:/none.qml")));
-        QQuickItem *row = make(QStringLiteral(
+        QQuickItem *row = m_page.make(QStringLiteral(
             "TitleWidget { property int closed: 0; title: \"Courses\"; isCourse: true; y: 600; setState: function () { closed++ } }"));
         QTRY_VERIFY(row->height() > 0);
-        click(find(row, "link"));
+        m_page.click(PageHarness::item(row, "link"));
         QCOMPARE(router.current(), QStringLiteral("/SeeAll"));
         QCOMPARE(row->property("closed").toInt(), 0);
         router.back();
@@ -273,11 +264,11 @@ private Q_SLOTS:
 
     void dropdownSearches()
     {
-        QQuickItem *dropdown = find(m_view.rootObject(), "dropdown");
+        QQuickItem *dropdown = m_page.item("dropdown");
         QSignalSpy changed(dropdown, SIGNAL(changed(QVariant)));
-        click(find(dropdown, "dropdownField"));
+        m_page.click(PageHarness::item(dropdown, "dropdownField"));
         QTRY_VERIFY(dropdown->property("opened").toBool());
-        QObject *search = findObject(dropdown, "dropdownSearch");
+        QObject *search = PageHarness::object(dropdown, "dropdownSearch");
         QVERIFY(search);
         search->setProperty("text", QStringLiteral("SAL"));
         QCOMPARE(dropdown->property("shownIndexes").toList(), (QVariantList{0, 3}));
@@ -285,40 +276,52 @@ private Q_SLOTS:
         QCOMPARE(dropdown->property("shownIndexes").toList(), QVariantList{4});
         search->setProperty("text", QString());
         QCOMPARE(dropdown->property("shownIndexes").toList().size(), 5);
-        QMetaObject::invokeMethod(findObject(dropdown, "dropdownMenu"), "close");
+        // Typed and erased with the keys, as a user does.
+        auto *field = qobject_cast<QQuickItem *>(search);
+        m_page.click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        m_page.type(QString::fromUtf8("حو"));
+        QCOMPARE(dropdown->property("shownIndexes").toList(), QVariantList{4});
+        QVERIFY(m_page.itemWithText(QString::fromUtf8("حولي")));
+        QVERIFY(!m_page.itemWithText(QStringLiteral("Salmiya")));
+        m_page.press(Qt::Key_Backspace);
+        m_page.press(Qt::Key_Backspace);
+        QCOMPARE(search->property("text").toString(), QString());
+        QCOMPARE(dropdown->property("shownIndexes").toList().size(), 5);
+        QMetaObject::invokeMethod(PageHarness::object(dropdown, "dropdownMenu"), "close");
         QTRY_VERIFY(!dropdown->property("opened").toBool());
     }
 
     void dropdownBorderShowsValidity()
     {
-        QQuickItem *bad = make(QStringLiteral("CustomDropdown { valid: false; items: []; selectedItem: \"x\" }"));
-        QObject *border = find(bad, "dropdownField")->property("border").value<QObject *>();
+        QQuickItem *bad = m_page.make(QStringLiteral("CustomDropdown { valid: false; items: []; selectedItem: \"x\" }"));
+        QObject *border = PageHarness::item(bad, "dropdownField")->property("border").value<QObject *>();
         QCOMPARE(border->property("color").value<QColor>(), QColor(0xB0, 0x00, 0x20));
         delete bad;
     }
 
     void buttonWithoutWidthSpansTheWindow()
     {
-        QQuickItem *button = make(QStringLiteral("AppButton { height: 30; label: \"x\" }"));
-        QCOMPARE(button->width(), double(m_view.width()));
+        QQuickItem *button = m_page.make(QStringLiteral("AppButton { height: 30; label: \"x\" }"));
+        QCOMPARE(button->width(), double(m_page.view()->width()));
         delete button;
-        QQuickItem *empty = make(QStringLiteral("NoItemsWidget { image: \"assets/images/cart.svg\"; title: \"t\"; message: \"m\"; hideButton: true }"));
-        QVERIFY(!find(empty, "noItemsButton")->isVisible());
+        QQuickItem *empty = m_page.make(QStringLiteral("NoItemsWidget { image: \"assets/images/cart.svg\"; title: \"t\"; message: \"m\"; hideButton: true }"));
+        QVERIFY(!PageHarness::item(empty, "noItemsButton")->isVisible());
         delete empty;
     }
 
     void brokenImageShowsTheErrorPicture()
     {
-        QQuickItem *broken = find(m_view.rootObject(), "imageBroken");
-        QTRY_VERIFY(find(broken, "errorImage")->isVisible());
+        QQuickItem *broken = m_page.item("imageBroken");
+        QTRY_VERIFY(PageHarness::item(broken, "errorImage")->isVisible());
     }
 
     void standInServesTiles()
     {
         // The gallery's image is a tile of the stand-in, read through the image cache.
-        QQuickItem *ok = find(m_view.rootObject(), "imageOk");
+        QQuickItem *ok = m_page.item("imageOk");
         QTRY_COMPARE(ok->property("status").toInt(), 1); // Image.Ready
-        QQuickItem *tileImage = make(QStringLiteral("Image { source: \"%1\" }")
+        QQuickItem *tileImage = m_page.make(QStringLiteral("Image { source: \"%1\" }")
                                          .arg(QStringLiteral("http://127.0.0.1:%1/tiles/2/4/0.png").arg(m_server.port())));
         QTRY_COMPARE(tileImage->property("status").toInt(), 3); // outside the grid: Image.Error
         delete tileImage;
@@ -326,14 +329,14 @@ private Q_SLOTS:
 
     void mapCentresThePinAndOpensTheRecordsPoint()
     {
-        QQuickItem *map = find(m_view.rootObject(), "map");
-        QQuickItem *frame = find(map, "mapFrame");
-        QQuickItem *pin = find(map, "pin");
+        QQuickItem *map = m_page.item("map");
+        QQuickItem *frame = PageHarness::item(map, "mapFrame");
+        QQuickItem *pin = PageHarness::item(map, "pin");
         QCOMPARE(pin->x() + pin->width() / 2, frame->width() / 2);
         QCOMPARE(pin->y() + pin->height() / 2, frame->height() / 2);
-        QCOMPARE(frame->width(), m_view.width() / 3.63);
+        QCOMPARE(frame->width(), m_page.view()->width() / 3.63);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "captureUrl");
-        QTest::mouseClick(&m_view, Qt::LeftButton, {}, frame->mapToScene(QPointF(10, 10)).toPoint());
+        m_page.click(frame->mapToScene(QPointF(10, 10)).toPoint());
         QTRY_COMPARE(m_opened.size(), 1);
         QVERIFY(m_opened.first().toString().contains(QStringLiteral("mlat=29.375900&mlon=47.977400")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -341,42 +344,17 @@ private Q_SLOTS:
 
     void screenshot()
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("PEXA_SCREENSHOT_DIR not set");
-        QQuickItem *ok = find(m_view.rootObject(), "imageOk");
+        PEXA_SKIP_WITHOUT_SCREENSHOTS();
+        QQuickItem *ok = m_page.item("imageOk");
         QTRY_COMPARE(ok->property("status").toInt(), 1); // Image.Ready
         QTest::qWait(1500); // let the tiles arrive
-        const QImage image = m_view.grabWindow();
-        QVERIFY(image.save(dir + QStringLiteral("/shared-views-%1.png").arg(m_lang)));
+        m_page.screenshot(QStringLiteral("shared-views-%1.png").arg(m_lang));
     }
 
 private:
-    QQuickItem *make(const QString &qml)
-    {
-        QQmlComponent c(m_view.engine());
-        c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n" + qml).toUtf8(), QUrl(QStringLiteral("file:///inline.qml")));
-        QObject *o = c.create();
-        if (!o)
-            qWarning().noquote() << c.errorString();
-        auto *item = qobject_cast<QQuickItem *>(o);
-        if (item)
-            item->setParentItem(m_view.rootObject());
-        return item;
-    }
-    static QObject *findObject(QObject *root, const char *name)
-    {
-        return root->findChild<QObject *>(QString::fromLatin1(name));
-    }
-    static QQuickItem *find(QQuickItem *item, const char *name) { return findItem(item, QString::fromLatin1(name)); }
-    void click(QQuickItem *item)
-    {
-        QTest::mouseClick(&m_view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-
     DevServerProcess m_server;
     std::unique_ptr<TestEnvironment> m_env;
-    QQuickView m_view;
+    PageHarness m_page;
     QString m_lang;
     QString m_tileUrl;
     QList<QUrl> m_opened;

@@ -3,14 +3,11 @@
 #include "core/shell/FeatureTour.h"
 #include "core/shell/ShareLayer.h"
 #include "core/shell/Toast.h"
-#include "core/widgets/shared/EngineSetup.h"
+#include "PageHarness.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include "QuickItems.h"
 
 #include <QtTest>
 
@@ -25,14 +22,7 @@ private Q_SLOTS:
         Constans::instance().reset();
         Constans::instance().getAriveCart();
         Constans::instance().getAriveFav();
-        m_view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installSharedViews(m_view.engine());
-        m_view.setSource(QUrl::fromLocalFile(QStringLiteral(PEXA_SHELL_HOST)));
-        for (const auto &e : m_view.errors())
-            qWarning().noquote() << e.toString();
-        QCOMPARE(m_view.status(), QQuickView::Ready);
-        m_view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_view));
+        QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_SHELL_HOST))));
     }
     void cleanupTestCase() { m_env.reset(); }
 
@@ -85,7 +75,7 @@ private Q_SLOTS:
         QVERIFY2(!rectOf(bubble).intersects(view), "the hint does not cover its view");
 
         const QPoint at = tap.x() < 0 ? rectOf(bubble).center().toPoint() : tap;
-        QTest::mouseClick(&m_view, Qt::LeftButton, {}, at);
+        m_page.click(at);
         QCOMPARE(dismissed.count(), 1);
         QVERIFY(!tour.active());
         QTRY_VERIFY(!layer->isVisible());
@@ -97,7 +87,7 @@ private Q_SLOTS:
         QSignalSpy dismissed(&tour, &FeatureTour::dismissed);
         tour.show(nullptr, QStringLiteral("nothing to point at"));
         QVERIFY(!tour.active());
-        auto *view = new QQuickItem(m_view.rootObject());
+        auto *view = new QQuickItem(m_page.root());
         tour.show(view, QStringLiteral("hint"));
         QVERIFY(tour.active());
         delete view;
@@ -138,13 +128,11 @@ private Q_SLOTS:
 
     void screenshot()
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("PEXA_SCREENSHOT_DIR not set");
+        PEXA_SKIP_WITHOUT_SCREENSHOTS();
         FeatureTour::instance().show(item("tourTarget"), QStringLiteral("You can flag the question for review at any time"));
         Toast::instance().show(QStringLiteral("Coupon code was copied to the clipboard"));
         QTest::qWait(600); // let the fade finish
-        QVERIFY(m_view.grabWindow().save(dir + QStringLiteral("/shell-layers.png")));
+        m_page.screenshot(QStringLiteral("shell-layers.png"));
         FeatureTour::instance().dismiss();
         Toast::instance().dismiss();
     }
@@ -166,18 +154,12 @@ private Q_SLOTS:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        QQuickItem *found = findItem(m_view.rootObject(), QString::fromLatin1(name));
-        if (!found)
-            qWarning() << "no item" << name;
-        return found;
-    }
-    QQuickItem *loaded(const char *loader) const { return item(loader)->property("item").value<QQuickItem *>(); }
-    QRectF rectOf(QQuickItem *i) const { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+    QQuickItem *item(const char *name) const { return m_page.item(QLatin1String(name)); }
+    QQuickItem *loaded(const char *loader) const { return m_page.loaded(QLatin1String(loader)); }
+    static QRectF rectOf(QQuickItem *i) { return PageHarness::sceneRect(i); }
 
     std::unique_ptr<TestEnvironment> m_env;
-    QQuickView m_view;
+    PageHarness m_page;
 };
 
 QTEST_MAIN(TestShellLayers)

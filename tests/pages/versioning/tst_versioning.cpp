@@ -1,6 +1,6 @@
-#include "../../service/network/NetworkFixture.h"
+#include "FakeConnectivity.h"
 #include "DevServerProcess.h"
-#include "QuickItems.h"
+#include "PageHarness.h"
 #include "TestEnvironment.h"
 
 #include "core/pages/Initial/SplashState.h"
@@ -13,14 +13,11 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
-#include "core/widgets/shared/EngineSetup.h"
 #include "student/home/HomeController.h"
 
 #include <QDesktopServices>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QtTest>
 
 // The update page in a real window, in the language of PEXA_TEST_LANG.
@@ -50,7 +47,7 @@ private Q_SLOTS:
     {
         for (const char *s : {"https", "http", "file"})
             QDesktopServices::unsetUrlHandler(QLatin1String(s));
-        m_view.reset();
+        m_page.reset();
         m_env.reset();
     }
 
@@ -79,14 +76,14 @@ private Q_SLOTS:
                 *s = models::profile::SelectedSections{Name{QStringLiteral("أ"), QStringLiteral("A")}, 1};
         }
         show();
-        QCOMPARE(find("updateTitle")->property("text").toString(), translate("UpdateApplicationNow"));
-        QCOMPARE(find("updateSubtitle")->property("text").toString(), translate("newReleaseIsWaitingForYou"));
-        QQuickItem *skip = find("skipButton");
+        QCOMPARE(m_page.item("updateTitle")->property("text").toString(), translate("UpdateApplicationNow"));
+        QCOMPARE(m_page.item("updateSubtitle")->property("text").toString(), translate("newReleaseIsWaitingForYou"));
+        QQuickItem *skip = m_page.item("skipButton");
         QCOMPARE(skip->isVisible(), !afterSkip.isEmpty());
         QCOMPARE(skip->property("text").toString(), translate("Skip"));
-        expectNamedControls();
+        m_page.verifyNamedControls();
 
-        click(find("downloadButton"));
+        m_page.click(m_page.item("downloadButton"));
         QCOMPARE(m_opened, QList<QUrl>{QUrl("https://downloads.example.com/pexa.exe")});
         QCOMPARE(Router::instance().current(), QString()); // the page stays
 
@@ -98,7 +95,7 @@ private Q_SLOTS:
             QCOMPARE(Router::instance().current(), QString());
             return;
         }
-        click(skip);
+        m_page.click(skip);
         QCOMPARE(Router::instance().current(), afterSkip);
     }
 
@@ -133,17 +130,17 @@ private Q_SLOTS:
         Overlay::instance().reset();
         QVERIFY(m_server.script(QJsonObject{{"path", "version"}, {"status", 200}, {"raw", R"({"success":true,"data":{}})"}}));
         show(QStringLiteral("qrc:/qt/qml/Pexa/core/pages/Initial/Splash.qml"));
-        QQuickItem *retry = find("retryButton");
+        QQuickItem *retry = m_page.item("retryButton");
         QVERIFY(retry);
         QVERIFY(!retry->isVisible());
 
         QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
         QVERIFY(retry->isVisible());
         QCOMPARE(Overlay::instance().barText(), translate("startupBadReply"));
-        expectNamedControls();
+        m_page.verifyNamedControls();
         screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
 
-        click(retry);
+        m_page.click(retry);
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
         QVERIFY(!retry->isVisible());
         Overlay::instance().reset();
@@ -165,47 +162,21 @@ private:
 
     void show(const QString &source = {})
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installSharedViews(m_view->engine());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 720);
-        m_view->setSource(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source));
-        for (const auto &e : m_view->errors())
-            qWarning().noquote() << e.toString();
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    }
-
-    QQuickItem *find(const char *name) { return m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name)); }
-
-    void expectNamedControls()
-    {
-        const QStringList nameless = namelessControls(m_view.get());
-        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
-    }
-
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, c.toPoint());
+        QVERIFY(m_page.show(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source), QSize(1280, 720)));
     }
 
     void screenshot(const QString &name, bool wanted)
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty() || !wanted)
+        if (!PageHarness::screenshotsWanted() || !wanted)
             return;
         QTest::qWait(300);
-        QVERIFY(m_view->grabWindow().save(dir + QLatin1Char('/') + name));
+        m_page.screenshot(name);
     }
 
     DevServerProcess m_server;
     FakeConnectivity m_source;
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<QQuickView> m_view;
+    PageHarness m_page;
     MainController *m_main = nullptr;
     HomeController *m_home = nullptr;
     QList<QUrl> m_opened;

@@ -7,13 +7,10 @@
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
 
-#include <QDir>
-#include <QQmlEngine>
+#include "PageHarness.h"
+
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include "QuickItems.h"
 
 #include <QtTest>
 
@@ -54,64 +51,17 @@ class OverlayViewsTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<QQuickView> m_view;
+    PageHarness m_page;
 
-    QUrl write(const QString &name, const char *text)
-    {
-        QFile f(m_dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        return QUrl::fromLocalFile(f.fileName());
-    }
-
-    bool show(const QUrl &url)
-    {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setSource(url);
-        if (m_view->status() != QQuickView::Ready) {
-            for (const auto &e : m_view->errors())
-                qWarning() << e.toString();
-            return false;
-        }
-        m_view->show();
-        return QTest::qWaitForWindowExposed(m_view.get());
-    }
-
-    // Repeater delegates have no QObject parent: search the visual tree.
-    static QQuickItem *find(QQuickItem *from, const QString &name) { return findItem(from, name); }
-    QQuickItem *item(const QString &name) { return find(m_view->rootObject(), name); }
-
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        const QPointF c = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, c.toPoint());
-    }
-
+    bool show(const char *name, const char *qml) { return m_page.showQml(QLatin1String(name), qml); }
+    QQuickItem *item(const QString &name) { return m_page.item(name); }
     void settle() { QTest::qWait(50); }
-
-    void expectNamedControls()
-    {
-        const QStringList nameless = namelessControls(m_view.get());
-        QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
-    }
 
     void setLanguage(const QString &lang)
     {
         LanguageStore::instance().setLang(lang);
         AppShell::instance().notifyLanguageChanged();
-    }
-
-    void screenshot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QVERIFY(m_view->grabWindow().save(dir + QLatin1Char('/') + name));
     }
 
 private Q_SLOTS:
@@ -123,14 +73,14 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_view.reset();
+        m_page.reset();
         Overlay::instance().reset();
         m_env.reset();
     }
 
     void messageBarShowsTheText()
     {
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         QVERIFY(!item("messageBar")->isVisible());
         showCustomSnackBar(QStringLiteral("check your internet connection"));
         QTRY_VERIFY(item("messageBar")->isVisible());
@@ -143,8 +93,8 @@ private Q_SLOTS:
 
     void addToCartBarShowsTheCard()
     {
-        QVERIFY(show(write("harness.qml", kHarness)));
-        const QUrl card = write("card.qml", "import QtQuick\nRectangle { objectName: \"cartCard\"; property string title; width: 300; height: 60; color: \"white\" }");
+        QVERIFY(show("harness.qml", kHarness));
+        const QUrl card = m_page.writeFile(QStringLiteral("card.qml"), "import QtQuick\nRectangle { objectName: \"cartCard\"; property string title; width: 300; height: 60; color: \"white\" }");
         Overlay::instance().showAddToCartSnackBar(card, {{"title", "Course"}});
         QTRY_VERIFY(item("cartCard"));
         QCOMPARE(item("cartCard")->property("title").toString(), QString("Course"));
@@ -154,10 +104,10 @@ private Q_SLOTS:
 
     void loadingOverlayTakesTaps()
     {
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         BotToastOverride();
         QTRY_VERIFY(item("loadingOverlay")->isVisible());
-        click(item("loadingOverlay"));
+        m_page.click(item("loadingOverlay"));
         QVERIFY(Overlay::instance().loading()); // a tap does not close it
         closeAllLoading();
         QTRY_VERIFY(!item("loadingOverlay")->isVisible());
@@ -165,7 +115,7 @@ private Q_SLOTS:
 
     void badgeInsteadOfImage()
     {
-        QVERIFY(show(write("badge.qml", kBadgeDialog)));
+        QVERIFY(show("badge.qml", kBadgeDialog));
         QTRY_VERIFY(item("myBadge"));
         QVERIFY(item("myBadge")->isVisible());
         QVERIFY(!item("dialogImageCircle")->isVisible());
@@ -181,10 +131,10 @@ private Q_SLOTS:
     void tapBesideTheDialog()
     {
         QFETCH(bool, keepOpen);
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         Overlay::instance().openDialog(QStringLiteral("DeleteConformation"), {}, keepOpen);
         QTRY_VERIFY(item("deleteConformation"));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 700));
+        m_page.click(QPoint(20, 700));
         settle();
         QCOMPARE(Overlay::instance().dialogCount(), keepOpen ? 1 : 0);
     }
@@ -201,23 +151,23 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(int, deletes);
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         int ran = 0;
         // The action starts work that is still running when the dialog closes.
         Overlay::instance().openDialog(DialogRequest{QStringLiteral("DeleteConformation"), {}, false,
                                                   [&ran](int, const QString &a) { ran += a == "delete"; }});
         QTRY_VERIFY(item("deleteConformation"));
         settle();
-        expectNamedControls();
-        click(find(item("deleteConformation"), button));
+        m_page.verifyNamedControls();
+        m_page.click(PageHarness::item(item("deleteConformation"), button));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(ran, deletes);
     }
 
     void doneLeavesOnlyHome()
     {
-        RouteTable::instance().add(RouteDef{QStringLiteral("/home"), write("home.qml", "import QtQuick\nItem {}"), {}, {}});
-        QVERIFY(show(write("harness.qml", kHarness)));
+        RouteTable::instance().add(RouteDef{QStringLiteral("/home"), m_page.writeFile(QStringLiteral("home.qml"), "import QtQuick\nItem {}"), {}, {}});
+        QVERIFY(show("harness.qml", kHarness));
         Router::instance().offAllNamed(QStringLiteral("/Splash"));
         Router::instance().toNamed(QStringLiteral("/home"));
         Overlay::instance().openDialog(
@@ -226,8 +176,8 @@ private Q_SLOTS:
              {"bodyProperties", QVariantMap{{"content", "You are already joined"}}}});
         QTRY_VERIFY(item("doneButton"));
         settle();
-        expectNamedControls();
-        click(item("doneButton"));
+        m_page.verifyNamedControls();
+        m_page.click(item("doneButton"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(Router::instance().current(), QString("/home"));
         QCOMPARE(Router::instance().depth(), 1);
@@ -252,11 +202,11 @@ private Q_SLOTS:
         QFETCH(bool, large);
         const bool wasLarge = Constans::instance().isLargeScreen();
         Constans::instance().setIsLargeScreen(large);
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         Overlay::instance().openDialog(view);
         QTRY_VERIFY(item(card));
         settle();
-        QCOMPARE(item(card)->width(), m_view->width() / 1.53);
+        QCOMPARE(item(card)->width(), m_page.view()->width() / 1.53);
         Constans::instance().setIsLargeScreen(wasLarge);
     }
 
@@ -288,7 +238,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QVariantMap, bodyProperties);
         setLanguage(lang);
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
                                        {{"image", image}, {"withImage", true}, {"isAnimation", false},
                                         {"body", body}, {"bodyProperties", bodyProperties}});
@@ -298,9 +248,9 @@ private Q_SLOTS:
         QTRY_COMPARE(item("dialogStars")->property("status").toInt(), 1);
         QVERIFY(item("dialogStars")->height() > 0);
         settle();
-        expectNamedControls();
+        m_page.verifyNamedControls();
         if (status != 430)
-            screenshot(QStringLiteral("status-dialog-%1-%2.png").arg(status).arg(lang));
+            m_page.screenshot(QStringLiteral("status-dialog-%1-%2.png").arg(status).arg(lang));
     }
 
     void screenshots_data()
@@ -314,22 +264,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, lang);
         setLanguage(lang);
-        QVERIFY(show(write("harness.qml", kHarness)));
+        QVERIFY(show("harness.qml", kHarness));
         QCOMPARE(AppShell::instance().rightToLeft(), lang == "ar");
 
         showCustomSnackBar(QStringLiteral(
             "Your account has been used by another user or deleted, Please contact with the administration"));
         QTRY_VERIFY(item("messageBar")->isVisible());
         QTest::qWait(1200); // the slide in
-        screenshot(QStringLiteral("message-bar-%1.png").arg(lang));
+        m_page.screenshot(QStringLiteral("message-bar-%1.png").arg(lang));
 
         Overlay::instance().closeAll();
         QTest::qWait(1200); // the slide out
         Overlay::instance().openDialog(QStringLiteral("AreYouSureExitBottomSheet"));
         QTRY_VERIFY(item("exitSheet"));
         settle();
-        expectNamedControls();
-        screenshot(QStringLiteral("exit-dialog-%1.png").arg(lang));
+        m_page.verifyNamedControls();
+        m_page.screenshot(QStringLiteral("exit-dialog-%1.png").arg(lang));
         Overlay::instance().reset();
 
         Overlay::instance().openDialog(
@@ -339,7 +289,7 @@ private Q_SLOTS:
                                             {"richText", true}}}});
         QTRY_VERIFY(item("doneButton"));
         QTest::qWait(700);
-        screenshot(QStringLiteral("status-dialog-%1.png").arg(lang));
+        m_page.screenshot(QStringLiteral("status-dialog-%1.png").arg(lang));
     }
 };
 

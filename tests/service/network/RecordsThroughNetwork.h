@@ -3,33 +3,26 @@
 // The record tables' reader when RECORDS_THROUGH_NETWORK is set: each payload is scripted as the `data` of a stand-in reply, fetched with
 // NetworkService::getReply and read by ApiReply::record, as controllers do.
 
-#include "DevServerProcess.h"
-#include "NetworkFixture.h"
-#include "TestEnvironment.h"
+#include "StandInFixture.h"
 
-#include "core/constatns/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
 
 struct StandInPath
 {
-    DevServerProcess server;
-    FakeConnectivity source;
-    TestEnvironment env;
+    StandInFixture f;
 
     StandInPath()
     {
-        if (!server.start())
+        if (!f.startServer())
             qFatal("the stand-in did not start");
-        env.openStore();
-        constans().setBaseUrl(server.restRoot());
-        ControllerRegistry::instance().put(new ConnectionManagerController(&source));
+        f.init();
         locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
     }
+    ~StandInPath() { f.cleanup(); }
 };
 
 inline StandInPath *&standInPath()
@@ -52,7 +45,7 @@ models::ReadResult<T> readPayload(const QByteArray &bytes)
 {
     StandInPath &s = *standInPath();
     const QByteArray reply = R"({"success":true,"message":"","data":)" + bytes + '}';
-    if (!s.server.script(QJsonObject{{"path", "records"}, {"status", 200}, {"raw", QString::fromUtf8(reply)}}))
+    if (!s.f.server.script(QJsonObject{{"path", "records"}, {"status", 200}, {"raw", QString::fromUtf8(reply)}}))
         qFatal("the stand-in refused the script");
     const ApiReply got = QCoro::waitFor(locator().get<NetworkService>().getReply(QStringLiteral("records")));
     models::ReadResult<T> r = got.template record<T>();

@@ -1,7 +1,7 @@
 pexa_add_test(NAME tst_network SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_network.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/NetworkFixture.h LABELS service DEVSERVER TIMEOUT 240)
+    LABELS service DEVSERVER TIMEOUT 240)
 pexa_add_test(NAME tst_connectivity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connectivity.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/NetworkFixture.h LABELS service)
+    LABELS service)
 # The record groups' mutation table, each payload read through NetworkService from the stand-in.
 pexa_add_test(NAME tst_record_groups_network
     SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/models/tst_record_groups.cpp ${CMAKE_CURRENT_LIST_DIR}/RecordsThroughNetwork.h

@@ -1,5 +1,5 @@
 #include "core/utils/Translation.h"
-#include "NetworkFixture.h"
+#include "FakeConnectivity.h"
 #include "TestEnvironment.h"
 
 #include "core/entry/AppShell.h"

@@ -1,6 +1,6 @@
 #include "core/utils/Translation.h"
 #include "DevServerProcess.h"
-#include "NetworkFixture.h"
+#include "StandInFixture.h"
 #include "TestEnvironment.h"
 
 #include "core/constatns/Constans.h"
@@ -68,52 +68,28 @@ class NetworkTest : public QObject
     Q_OBJECT
 
 private:
-    DevServerProcess m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    FakeConnectivity m_source;
+    StandInFixture f;
     QList<qint64> m_waits;
     std::unique_ptr<NetworkService> m_net;
-    std::unique_ptr<QSignalSpy> m_messages;
 
-    LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
-    QJsonArray requestsTo(const QString &path)
-    {
-        QJsonArray out;
-        for (const auto &r : m_server.requests())
-            if (r.toObject().value("path").toString() == path)
-                out.append(r);
-        return out;
-    }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto &m : *m_messages)
-            out << m.at(0).toString();
-        return out;
-    }
+    LocalStorageService &storage() { return f.storage(); }
     QStringList storedKeys()
     {
         QStringList out;
         for (const auto &k : kAllKeys)
-            if (m_env->store().contains(k))
+            if (f.env->store().contains(k))
                 out << k;
         return out;
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_server.start()); }
+    void initTestCase() { QVERIFY(f.startServer()); }
 
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_env->openStore();
-        QVERIFY(m_server.reset());
-        constans().setBaseUrl(m_server.restRoot());
+        QVERIFY(f.init());
         constans().setGuestToken("guest-123");
         constans().setDeviceNumber("DEV-000042");
-        ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
-        Overlay::instance().reset();
-        m_messages = std::make_unique<QSignalSpy>(&Overlay::instance(), &Overlay::messageShown);
         m_waits.clear();
         NetworkService::setRetryWait([this](std::chrono::milliseconds d) -> QCoro::Task<> {
             m_waits.append(d.count());
@@ -126,9 +102,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_net.reset();
-        m_messages.reset();
-        Overlay::instance().reset();
-        m_env.reset();
+        f.cleanup();
     }
 
     void creationNeedsTheConnectivityController()
@@ -136,7 +110,7 @@ private Q_SLOTS:
         ControllerRegistry::instance().clear();
         locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
         QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
-        ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
+        ControllerRegistry::instance().put(new ConnectionManagerController(&f.source));
         locator().get<NetworkService>(); // now it can be made
     }
 
@@ -203,7 +177,7 @@ private Q_SLOTS:
             QVERIFY(QCoro::waitFor(m_net->uploadFile({}, {{"chat_id", "3"}}, file.fileName())).isObject());
         }
 
-        const QJsonArray sent = requestsTo(path);
+        const QJsonArray sent = f.requestsTo(path);
         QCOMPARE(sent.size(), 1);
         const QJsonObject r = sent.first().toObject();
         bool present = false;
@@ -262,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QString, op);
         QFETCH(int, drops);
         QJsonObject drop{{"path", "echo"}, {"drop", true}, {"times", drops}};
-        QVERIFY(m_server.script(drop));
+        QVERIFY(f.server.script(drop));
         const QString error = op == "get" ? thrownBy(m_net->get("echo")) : thrownBy(m_net->getwithToken("echo"));
         // The HTTP client may resend a dropped request once by itself, so the
         // attempts are counted by the waits between them.
@@ -270,12 +244,12 @@ private Q_SLOTS:
         if (drops >= NetworkService::kMaxAttempts) {
             QCOMPARE(error, QString("Error During Communication: No Internet connection"));
             QCOMPARE(m_waits, delays);
-            QVERIFY(requestsTo("echo").size() >= NetworkService::kMaxAttempts);
+            QVERIFY(f.requestsTo("echo").size() >= NetworkService::kMaxAttempts);
         } else {
             QCOMPARE(error, QString());
             QVERIFY(!m_waits.isEmpty());
             QCOMPARE(m_waits, delays.mid(0, m_waits.size()));
-            QCOMPARE(requestsTo("echo").size(), drops + 1);
+            QCOMPARE(f.requestsTo("echo").size(), drops + 1);
         }
     }
 
@@ -289,12 +263,12 @@ private Q_SLOTS:
     void jsonErrorReplyIsNotRetried()
     {
         QFETCH(QString, op);
-        QVERIFY(m_server.script(script("echo", 500, envelope(false, "server broke"))));
+        QVERIFY(f.server.script(script("echo", 500, envelope(false, "server broke"))));
         const QJsonValue result = op == "get" ? QCoro::waitFor(m_net->get("echo")) : *QCoro::waitFor(m_net->getwithToken("echo"));
         QCOMPARE(result.toObject().value("message").toString(), QString("server broke"));
-        QCOMPARE(requestsTo("echo").size(), 1);
+        QCOMPARE(f.requestsTo("echo").size(), 1);
         QVERIFY(m_waits.isEmpty());
-        QCOMPARE(messages(), QStringList{"server broke"});
+        QCOMPARE(f.shown(), QStringList{"server broke"});
     }
 
     void timeOutIsRetriedThenRaised()
@@ -302,12 +276,12 @@ private Q_SLOTS:
         // Each attempt of getwithToken is bounded (10 s; shortened here).
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
         QJsonObject slow{{"path", "echo"}, {"delay_ms", 3000}, {"times", -1}};
-        QVERIFY(m_server.script(slow));
+        QVERIFY(f.server.script(slow));
         const QString error = thrownBy(m_net->getwithToken("echo"));
         NetworkService::setAttemptTimeout({});
         QCOMPARE(error, QString("Connection Timeout: Connection timedout"));
         QCOMPARE(m_waits.size(), NetworkService::kMaxAttempts - 1);
-        QTRY_COMPARE(requestsTo("echo").size(), NetworkService::kMaxAttempts);
+        QTRY_COMPARE(f.requestsTo("echo").size(), NetworkService::kMaxAttempts);
     }
 
     void status201RaisesFetchData_data()
@@ -322,7 +296,7 @@ private Q_SLOTS:
     void status201RaisesFetchData()
     {
         QFETCH(QString, op);
-        QVERIFY(m_server.script(script("echo", 201, envelope(true, "created"))));
+        QVERIFY(f.server.script(script("echo", 201, envelope(true, "created"))));
         QString error;
         if (op == "get")
             error = thrownBy(m_net->get("echo"));
@@ -338,18 +312,18 @@ private Q_SLOTS:
     void notJsonPassesTheDecodingError()
     {
         QJsonObject raw{{"path", "echo"}, {"status", 200}, {"raw", "<html>oops</html>"}};
-        QVERIFY(m_server.script(raw));
+        QVERIFY(f.server.script(raw));
         QVERIFY(thrownBy(m_net->getwithToken("echo")).startsWith("reply is not JSON"));
     }
 
     void postwithtoken407IsTheInteger()
     {
-        QVERIFY(m_server.script(script("echo", 407, envelope(false, "conflict"))));
+        QVERIFY(f.server.script(script("echo", 407, envelope(false, "conflict"))));
         const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}));
         QVERIFY(result.has_value());
         QVERIFY(result->isDouble());
         QCOMPARE(result->toInt(), 407);
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void status405ShowsItsMessageOnce_data()
@@ -364,11 +338,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, op);
         QFETCH(bool, hasResult);
-        QVERIFY(m_server.script(script("echo", 405, envelope(false, "not allowed"))));
+        QVERIFY(f.server.script(script("echo", 405, envelope(false, "not allowed"))));
         const auto result = op == "postwithtoken" ? QCoro::waitFor(m_net->postwithtoken("echo", {}))
                                                   : QCoro::waitFor(m_net->getwithToken("echo"));
         QCOMPARE(result.has_value(), hasResult);
-        QCOMPARE(messages(), QStringList{"not allowed"});
+        QCOMPARE(f.shown(), QStringList{"not allowed"});
     }
 
     void overlapping403HandledOnce()
@@ -378,15 +352,15 @@ private Q_SLOTS:
         storage().saveToDisk("sectionData", "x");
         storage().saveToDisk("password", "pw");
         storage().saveToDisk("finger", false);
-        QVERIFY(m_server.script(script("echo", 403, envelope(false, "other device"), 2)));
+        QVERIFY(f.server.script(script("echo", 403, envelope(false, "other device"), 2)));
         QSignalSpy nav(&Router::instance(), &Router::navigate);
         auto first = m_net->getwithToken("echo");
         auto second = m_net->postwithtoken("echo", {});
         QVERIFY(!QCoro::waitFor(std::move(first)).has_value());
         QVERIFY(!QCoro::waitFor(std::move(second)).has_value());
 
-        QCOMPARE(requestsTo("echo").size(), 2);
-        QCOMPARE(messages(), QStringList{translate("Your account has been used by another user or deleted, Please contact with the administration")});
+        QCOMPARE(f.requestsTo("echo").size(), 2);
+        QCOMPARE(f.shown(), QStringList{translate("Your account has been used by another user or deleted, Please contact with the administration")});
         QCOMPARE(nav.count(), 1);
         QCOMPARE(Router::instance().current(), QString("/Splash"));
         QVERIFY(constans().after403Res());
@@ -403,20 +377,20 @@ private Q_SLOTS:
         auto watch = connect(&Router::instance(), &Router::currentChanged, this,
                              [&moves] { moves << Router::instance().current(); });
         QSignalSpy levelsInvalid(&Session::instance(), &Session::levelsInvalid);
-        QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"), 2)));
+        QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"), 2)));
         QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
         QVERIFY(constans().after411Res());
         // postListwithtoken still returns the body after the handler.
         QVERIFY(QCoro::waitFor(m_net->postListwithtoken("echo", {})).isObject());
         QCOMPARE(moves, QStringList{"/home"}); // one move to "/home"
 
-        QVERIFY(m_server.script(script("echo", 410, envelope(false, "levels"))));
+        QVERIFY(f.server.script(script("echo", 410, envelope(false, "levels"))));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
         QVERIFY(!constans().after411Res());
         QCOMPARE(levelsInvalid.count(), 1);
         QCOMPARE(moves.last(), QString("/InitialSettings"));
 
-        QVERIFY(m_server.script(script("echo", 411, envelope(false, "limited"))));
+        QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"))));
         QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
         QCOMPARE(moves, (QStringList{"/home", "/InitialSettings", "/home"}));
         disconnect(watch);
@@ -443,7 +417,7 @@ private Q_SLOTS:
         QFETCH(bool, popup);
         QFETCH(QString, image);
         QFETCH(QString, content);
-        QVERIFY(m_server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
+        QVERIFY(f.server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
         const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}, std::nullopt, popup));
         QVERIFY(result.has_value());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
@@ -463,11 +437,11 @@ private Q_SLOTS:
     {
         if (!RouteTable::instance().find("/Verification"))
             RouteTable::instance().add(RouteDef{"/Verification", QUrl("qrc:/placeholder/Verification.qml"), {}, {}});
-        QVERIFY(m_server.script(script("echo", 420, envelope(false, "verify"))));
+        QVERIFY(f.server.script(script("echo", 420, envelope(false, "verify"))));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
         QCOMPARE(Router::instance().current(), QString("/Verification"));
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"mode", false}, {"countdown", 60}}));
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void status443OffersSignup_data()
@@ -483,10 +457,10 @@ private Q_SLOTS:
         QFETCH(int, apiType);
         QSignalSpy otpAsked(&Session::instance(), &Session::registerOtpRequested);
         QSignalSpy failed(&Router::instance(), &Router::failed);
-        QVERIFY(m_server.script(script("echo", 443, envelope(false, "not found"))));
+        QVERIFY(f.server.script(script("echo", 443, envelope(false, "not found"))));
         const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {}, type)).has_value());
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         const QVariantMap d = Overlay::instance().dialogs().first().toMap();
         QCOMPARE(d.value("properties").toMap().value("image").toString(), QString("assets/images/ic_subscribe.svg"));
@@ -522,11 +496,11 @@ private Q_SLOTS:
         QCOMPARE(storedKeys(), (QStringList{"device_number", "finger", "face", "password"}));
         QCOMPARE(storage().getString("device_number"), QString("DEV-000042"));
         QCOMPARE(storage().getBool("finger"), true);
-        QCOMPARE(m_env->store().get("face"), QVariant(false));
+        QCOMPARE(f.env->store().get("face"), QVariant(false));
         QCOMPARE(storage().getString("password"), QString("secret-pw"));
         QCOMPARE(cleared.count(), 1);
         if (reachable) {
-            const QJsonArray sent = requestsTo("logout");
+            const QJsonArray sent = f.requestsTo("logout");
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().toObject().value("query").toString(), QString("device_number=DEV-000042"));
         }
@@ -554,18 +528,18 @@ private Q_SLOTS:
                 QVERIFY(seen[i] >= seen[i - 1]);
         }
         QCOMPARE(seen.last(), 100.0);
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void uploadRefusedStatusFails()
     {
-        QVERIFY(m_server.script(script("user/send_message", 500, envelope(false, "full"))));
+        QVERIFY(f.server.script(script("user/send_message", 500, envelope(false, "full"))));
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write("x");
         file.flush();
         QVERIFY(!thrownBy(m_net->uploadFile({}, {}, file.fileName())).isEmpty());
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void postWithFormDataNeverThrows()
@@ -575,7 +549,7 @@ private Q_SLOTS:
         form.addField("a", "b");
         const auto result = QCoro::waitFor(m_net->postWithFormData("echo", form));
         QVERIFY(!result.has_value());
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void logsCarryNoSecrets()
@@ -625,7 +599,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QFETCH(QString, name);
         const QString raw = R"({"success":true,"message":"","data":)" + data + "}";
-        QVERIFY(m_server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
+        QVERIFY(f.server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
         if (!error.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record refused.*echo.*" + QRegularExpression::escape(error)));
 
@@ -671,13 +645,13 @@ private Q_SLOTS:
         QFETCH(int, success);
         QFETCH(QString, message);
         QFETCH(bool, shown);
-        QVERIFY(m_server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
+        QVERIFY(f.server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
         const ApiReply reply = QCoro::waitFor(m_net->getReply("echo"));
         QCOMPARE(reply.success.has_value(), success >= 0);
         if (success >= 0)
             QCOMPARE(*reply.success, success == 1);
         QCOMPARE(reply.message, message);
-        QCOMPARE(messages(), shown ? QStringList{message} : QStringList{});
+        QCOMPARE(f.shown(), shown ? QStringList{message} : QStringList{});
         QCOMPARE(reply.json(), QJsonDocument::fromJson(raw.toUtf8()).isArray()
                                    ? QJsonValue(QJsonDocument::fromJson(raw.toUtf8()).array())
                                    : QJsonValue(QJsonDocument::fromJson(raw.toUtf8()).object()));
@@ -685,11 +659,11 @@ private Q_SLOTS:
 
     void replyFormOf407IsItsStatus()
     {
-        QVERIFY(m_server.script(script("echo", 407, envelope(false, "conflict"))));
+        QVERIFY(f.server.script(script("echo", 407, envelope(false, "conflict"))));
         const auto reply = QCoro::waitFor(m_net->postwithtokenReply("echo", {}));
         QVERIFY(reply);
         QCOMPARE(reply->status, 407);
-        QVERIFY(messages().isEmpty());
+        QVERIFY(f.shown().isEmpty());
     }
 
     void helperAccessors()

@@ -9,10 +9,9 @@
 #include "core/utils/Translation.h"
 #include "core/utils/WindowManager.h"
 
-#include <QDir>
-#include <QQmlEngine>
+#include "PageHarness.h"
+
 #include <QQuickItem>
-#include <QQuickView>
 #include <QtTest>
 
 // The root view with a page of translated texts on top of the splash page:
@@ -33,7 +32,7 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnvironment>(); }
     void cleanup()
     {
-        m_view.reset();
+        m_page.reset();
         m_env.reset();
     }
 
@@ -71,31 +70,24 @@ private Q_SLOTS:
         QVERIFY(rebuilt != page);
         checkLanguage(rebuilt, to);
         QCOMPARE(stack()->property("depth").toInt(), 2);
-        QCOMPARE(m_view->title(), QString::fromUtf8("PEXA | بيكسا"));
+        QCOMPARE(m_page.view()->title(), QString::fromUtf8("PEXA | بيكسا"));
         screenshot(to);
 
         // The stack under the page still works.
         QVERIFY(Router::instance().back());
         QCOMPARE(stack()->property("depth").toInt(), 1);
-        QVERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("splashPage")));
+        QVERIFY(m_page.item(QStringLiteral("splashPage")));
     }
 
 private:
     void openRootView()
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(900, 520);
-        m_view->setTitle(QString::fromUtf8("PEXA | بيكسا"));
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(900, 520)));
+        m_page.view()->setTitle(QString::fromUtf8("PEXA | بيكسا"));
         AppShell::instance().start(); // as the entry point does once the root view is complete
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    QQuickItem *stack() const { return m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("navigationStack")); }
+    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
     QQuickItem *currentPage() const { return stack()->property("currentItem").value<QQuickItem *>(); }
 
     void checkLanguage(QQuickItem *page, const QString &language)
@@ -119,18 +111,14 @@ private:
 
     void screenshot(const QString &language)
     {
-        const QString dir = qEnvironmentVariable("PEXA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
+        if (!PageHarness::screenshotsWanted())
             return;
         QTRY_VERIFY(!stack()->property("busy").toBool()); // the push has finished
-        QDir().mkpath(dir);
-        const QImage image = m_view->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY(image.save(QDir(dir).filePath(QStringLiteral("language-%1.png").arg(language))));
+        m_page.screenshot(QStringLiteral("language-%1.png").arg(language));
     }
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<QQuickView> m_view;
+    PageHarness m_page;
 };
 
 QTEST_MAIN(TestLanguagePage)

@@ -24,19 +24,25 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnvironment>(); }
     void cleanup() { m_env.reset(); }
 
+    // Properties of the tables rather than their sizes, so that adding a key needs no test change.
     void tablesHoldEveryKey()
     {
         const auto &tables = Translation::instance().keys();
         QCOMPARE(tables.size(), 2);
-        QCOMPARE(tables.value("en").size(), 665);
-        QCOMPARE(tables.value("ar").size(), 641);
-        // Every Arabic key is an English key too.
-        for (auto it = tables.value("ar").cbegin(); it != tables.value("ar").cend(); ++it)
-            QVERIFY2(tables.value("en").contains(it.key()), qPrintable(it.key()));
-        int same = 0;
-        for (auto it = tables.value("en").cbegin(); it != tables.value("en").cend(); ++it)
-            same += it.key() == it.value();
-        QCOMPARE(same, 451 + 25);
+        const auto &en = tables.value("en");
+        const auto &ar = tables.value("ar");
+        QVERIFY(!en.isEmpty());
+        QVERIFY(!ar.isEmpty());
+        for (auto it = ar.cbegin(); it != ar.cend(); ++it)
+            QVERIFY2(en.contains(it.key()), qPrintable("only in the Arabic table: \"" + it.key() + '"'));
+        // Shown as nothing on purpose (the lookup test pins it).
+        const QStringList meantEmpty{QStringLiteral("items")};
+        for (const auto *table : {&en, &ar})
+            for (auto it = table->cbegin(); it != table->cend(); ++it) {
+                QVERIFY2(!it.key().trimmed().isEmpty(), "a blank key");
+                if (!meantEmpty.contains(it.key()))
+                    QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable("no text for \"" + it.key() + '"'));
+            }
     }
 
     // Keys the Arabic table must lack, and keys it must hold.
@@ -88,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("inner quotes") << "goldenHelpInfoAttendNewLine" << "en"
                                       << "Do not select this service, if you would like to attend all other lectures "
                                          "and Quiz + GCA reviews, instead choose the \"atthendance\" service.";
+        QTest::newRow("app bar home, ar") << "Home" << "ar" << QString::fromUtf8("الرئيسية");
+        QTest::newRow("app bar menu, ar") << "Menu" << "ar" << QString::fromUtf8("القائمة");
+        QTest::newRow("app bar menu, en") << "Menu" << "en" << "Menu";
         QTest::newRow("other language falls back to arabic") << "Skip" << "fr" << QString::fromUtf8("تخطي");
     }
 

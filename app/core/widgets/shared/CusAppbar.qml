@@ -105,7 +105,7 @@ Column {
         spacing: 0
         IconButton {
             objectName: "homeIcon"
-            text: "Home" // no translated text for it yet
+            text: Translation.t("Home")
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 85.3
             height: width

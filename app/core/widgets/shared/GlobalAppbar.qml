@@ -50,7 +50,7 @@ Column {
         width: bar.width - 2 * bar.w / 64
         IconButton {
             objectName: "homeIcon"
-            text: "Home" // no translated text for it yet
+            text: Translation.t("Home")
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 85.3
             height: width

@@ -15,7 +15,7 @@ Rectangle {
 
     IconButton {
         objectName: "logo"
-        text: "Menu" // no translated text for it yet
+        text: Translation.t("Menu")
         anchors.left: parent.left
         anchors.leftMargin: bar.w / 256.3
         anchors.verticalCenter: parent.verticalCenter

@@ -53,7 +53,7 @@ Column {
         spacing: 0
         IconButton {
             objectName: "homeIcon"
-            text: "Home" // no translated text for it yet
+            text: Translation.t("Home")
             anchors.verticalCenter: parent.verticalCenter
             width: bar.w / 23 + 2 * bar.w / 50
             height: bar.w / 23

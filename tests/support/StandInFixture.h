@@ -1,10 +1,11 @@
 #pragma once
 
-#include "../../service/network/NetworkFixture.h"
+#include "FakeConnectivity.h"
 #include "DevServerProcess.h"
 #include "TestEnvironment.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
@@ -17,8 +18,11 @@
 #include <QSignalSpy>
 #include <memory>
 
-// A fresh store, registries and overlay per test, the REST root at the stand-in.
-struct StartupFixture
+// The set-up the controller and service tests share: a fresh store,
+// registries and overlay per test, the REST root at the stand-in, the
+// connectivity controller over a source the test drives, no retry waits and
+// the messages the overlay shows.
+struct StandInFixture
 {
     DevServerProcess server;
     std::unique_ptr<TestEnvironment> env;
@@ -27,16 +31,35 @@ struct StartupFixture
 
     bool startServer() { return server.start(); }
 
-    void init()
+    // False when the stand-in did not forget the last test's scripts.
+    bool init()
     {
         env = std::make_unique<TestEnvironment>();
         env->openStore();
-        server.reset();
-        constans().setBaseUrl(server.restRoot());
+        const bool fresh = server.reset();
         NetworkService::setRetryWait([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
-        ControllerRegistry::instance().put(new ConnectionManagerController(&source));
+        useStandIn();
         Overlay::instance().reset();
         messages = std::make_unique<QSignalSpy>(&Overlay::instance(), &Overlay::messageShown);
+        return fresh;
+    }
+
+    // The REST root at the stand-in and the connectivity controller the network service needs.
+    void useStandIn()
+    {
+        constans().setBaseUrl(server.restRoot());
+        ControllerRegistry::instance().put(new ConnectionManagerController(&source));
+    }
+
+    // A new run on the same data folder: the store read back from disk, nothing else kept.
+    void restart(bool keyringSurvives = true)
+    {
+        ControllerRegistry::instance().clear();
+        Router::instance().reset();
+        env->reopenStore(keyringSurvives);
+        constans().reset();
+        useStandIn();
+        Overlay::instance().reset();
     }
 
     void cleanup()
