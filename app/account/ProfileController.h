@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/state/Controller.h"
+#include "core/state/Session.h"
 
-// The profile wizard's state; its form fields come with the wizard.
+// The profile wizard's state; an account deletion starts it afresh.
 class ProfileController : public Controller
 {
     Q_OBJECT
 public:
     explicit ProfileController(QObject *parent = nullptr) : Controller(parent) {}
+
+    void onInit() override
+    {
+        connect(&Session::instance(), &Session::accountDeleted, this, &ProfileController::onInit, Qt::UniqueConnection);
+    }
 };

@@ -1,13 +1,12 @@
 #include "core/services/AuthService.h"
 
-#include "account/ProfileController.h"
 #include "core/constatns/Constans.h"
 #include "models/UserModels.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 
 namespace {
@@ -250,8 +249,7 @@ QCoro::Task<> AuthService::deleteMyAccount()
             showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
         co_return;
     }
-    if (NetworkService::hooks().sessionCleared)
-        NetworkService::hooks().sessionCleared();
+    Q_EMIT Session::instance().sessionCleared();
     auto clear = storage().clearStorage();
     co_await std::move(clear);
     auto &c = constans();
@@ -259,7 +257,6 @@ QCoro::Task<> AuthService::deleteMyAccount()
     c.setDeviceNumber({});
     c.setSavedPassword({});
     c.setRoleId(0);
-    if (ControllerRegistry::instance().isRegistered<ProfileController>())
-        ControllerRegistry::instance().find<ProfileController>()->onInit();
+    Q_EMIT Session::instance().accountDeleted();
     Router::instance().offAllNamed(QStringLiteral("/Splash"));
 }

@@ -2,7 +2,7 @@
 
 #include "core/state/Controller.h"
 
-// The live broadcast's state; its operations come with the broadcast screen.
+// The live broadcast's state.
 class ZavLiveStreamingController : public Controller
 {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QVariantList>
 
-// The student home's state. Only the category tree is built so far.
+// The student home's state: the category tree and the positions chosen in it.
 class HomeController : public Controller
 {
     Q_OBJECT
@@ -22,7 +22,6 @@ public:
     explicit HomeController(QObject *parent = nullptr);
 
     void onInit() override;
-    void onClose() override;
 
     // Loads the category tree; a transport failure goes on to the caller after
     // the flag is lowered and the positions restored.
@@ -30,7 +29,7 @@ public:
     // The three positions from the stored selections.
     void initLevelsIndex();
     // Drops the tree (not reloaded).
-    Q_INVOKABLE void clearSections();
+    void clearSections();
 
     const QList<models::category::Sections> &sections() const { return m_sections; }
     QVariantList sectionMaps() const;

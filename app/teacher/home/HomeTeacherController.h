@@ -2,7 +2,7 @@
 
 #include "core/state/Controller.h"
 
-// The teacher home's state; its operations come with the teacher home.
+// The teacher home's state.
 class HomeTeacherController : public Controller
 {
     Q_OBJECT
