@@ -42,3 +42,28 @@ function(pexa_add_test)
             LABELS "${ARG_LABELS}")
     endif()
 endfunction()
+
+# A feature folder of app/ (account, student/home, ...) is a static library and
+# a QML module of its own, URI Pexa.<Folder>..., linked whole into `app`. Its
+# files may use the core; the core uses none of them. Each folder of a feature
+# lists its own files; several calls with one URI add to the same feature.
+function(pexa_feature)
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML;RESOURCES;LIBS" ${ARGN})
+    string(REPLACE "." "_" target ${ARG_URI})
+    string(TOLOWER ${target} target)
+    get_property(known GLOBAL PROPERTY PEXA_FEATURES)
+    if(NOT target IN_LIST known)
+        set_property(GLOBAL APPEND PROPERTY PEXA_FEATURES ${target})
+        set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_URI ${ARG_URI})
+        # Page and resource paths inside the module start at the feature's first folder.
+        set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_LIBS ${ARG_LIBS})
+    foreach(kind SOURCES QML RESOURCES)
+        set(list "")
+        foreach(f IN LISTS ARG_${kind})
+            list(APPEND list ${CMAKE_CURRENT_LIST_DIR}/${f})
+        endforeach()
+        set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_${kind} ${list})
+    endforeach()
+endfunction()

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The shared account state of the drawer. Only the start-up reset so far.
+// The shared account state of the drawer: the short profile the start-up resets.
 class MyDrawerController : public Controller
 {
     Q_OBJECT

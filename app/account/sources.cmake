@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES MyDrawerController.h ProfileController.h AccountRoutes.cpp)
+pexa_feature(URI Pexa.Account SOURCES MyDrawerController.h ProfileController.h AccountRoutes.cpp AccountStartup.cpp)

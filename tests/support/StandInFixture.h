@@ -37,7 +37,6 @@ struct StandInFixture
         env = std::make_unique<TestEnvironment>();
         env->openStore();
         const bool fresh = server.reset();
-        NetworkService::hooks() = {};
         NetworkService::setRetryWait([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
         useStandIn();
         Overlay::instance().reset();
@@ -67,7 +66,6 @@ struct StandInFixture
     {
         messages.reset();
         Overlay::instance().reset();
-        NetworkService::hooks() = {};
         env.reset();
     }
 

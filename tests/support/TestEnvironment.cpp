@@ -5,9 +5,9 @@
 #include "core/services/CredentialStore.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
+#include "core/services/NetworkService.h"
 #include "core/services/LogService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 
@@ -36,7 +36,8 @@ TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCreden
     Router::instance().reset();
     locator().reset();
     locator().registerLazySingleton<LogService>([] { return new LogService; });
-    registerNetworkServices(locator()); // as the entry point does; made at its first use
+    // As the entry point does; made at its first use.
+    locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
     LanguageStore::instance().open(m_dir.path());
     constans().reset();
 }

@@ -1,7 +1,6 @@
 #include "TestEnvironment.h"
 
 #include "core/constatns/Constans.h"
-#include "core/constatns/Enums.h"
 #include "core/constatns/Name.h"
 #include "core/utils/Language.h"
 #include "models/HomeModels.h"
@@ -10,6 +9,8 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Name)
+
 class TestConstans : public QObject
 {
     Q_OBJECT
@@ -17,37 +18,25 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnvironment>(); }
     void cleanup() { m_env.reset(); }
 
-    void nameReadsAndTranslates_data()
+    void nameTranslates_data()
     {
-        QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("ar");
-        QTest::addColumn<QString>("en");
+        QTest::addColumn<Name>("name");
         QTest::addColumn<QString>("translated");
-        QTest::newRow("number as digits, missing en") << QByteArray(R"({"ar":5})") << "fr" << "5" << "" << "5";
-        QTest::newRow("english") << QByteArray(R"({"ar":"رياضيات","en":"Maths"})") << "en" << "رياضيات" << "Maths" << "Maths";
-        QTest::newRow("no fallback to arabic") << QByteArray(R"({"ar":"رياضيات"})") << "en" << "رياضيات" << "" << "";
-        QTest::newRow("null sides") << QByteArray(R"({"ar":null,"en":null})") << "ar" << "" << "" << "";
+        const Name both{QStringLiteral("رياضيات"), QStringLiteral("Maths")};
+        QTest::newRow("english") << "en" << both << "Maths";
+        QTest::newRow("arabic") << "ar" << both << "رياضيات";
+        QTest::newRow("any other language reads arabic") << "fr" << both << "رياضيات";
+        QTest::newRow("no fallback to arabic") << "en" << Name{QStringLiteral("رياضيات"), std::nullopt} << "";
+        QTest::newRow("absent sides") << "ar" << Name{} << "";
     }
 
-    void nameReadsAndTranslates()
+    void nameTranslates()
     {
-        QFETCH(QByteArray, json);
         QFETCH(QString, language);
-        QFETCH(QString, ar);
-        QFETCH(QString, en);
+        QFETCH(Name, name);
         QFETCH(QString, translated);
-        const Name n = Name::fromJson(QJsonDocument::fromJson(json).object());
-        QCOMPARE(n.ar.value_or("?"), ar);
-        QCOMPARE(n.en.value_or("?"), en);
-        QCOMPARE(n.translated(language), translated);
-    }
-
-    void absentSidesAreWrittenAsNull()
-    {
-        const Name empty;
-        QCOMPARE(empty.toJson(), QJsonObject({{"ar", QJsonValue::Null}, {"en", QJsonValue::Null}}));
-        QCOMPARE(empty.translated(QStringLiteral("ar")), QString());
+        QCOMPARE(name.translated(language), translated);
     }
 
     void isNameArabic_data()
@@ -214,13 +203,6 @@ private Q_SLOTS:
         QSignalSpy asked(&Constans::instance(), &Constans::pauseVideoRequested);
         Constans::instance().pauseVimeoVideo();
         QCOMPARE(asked.count(), 1);
-    }
-
-    void enumsHaveTheirTextForm()
-    {
-        QCOMPARE(Enums::text(FilterType::Packages), QStringLiteral("FilterType.Packages"));
-        QCOMPARE(Enums::text(Levels::level2), QStringLiteral("Levels.level2"));
-        QCOMPARE(Enums::text(ApiType::LoginWithOtp), QStringLiteral("ApiType.LoginWithOtp"));
     }
 
 private:

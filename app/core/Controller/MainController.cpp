@@ -9,8 +9,8 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
+#include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
-#include "student/home/HomeController.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -91,10 +91,8 @@ MainController::~MainController() = default;
 void MainController::onInit()
 {
     QDir(QDir::tempPath()).mkpath(QStringLiteral("my_app"));
-    NetworkService::hooks().sessionCleared = [this] { clearUploads(); };
+    connect(&Session::instance(), &Session::sessionCleared, this, &MainController::clearUploads, Qt::UniqueConnection);
 }
-
-void MainController::onClose() { NetworkService::hooks().sessionCleared = {}; }
 
 QCoro::Task<> MainController::initState()
 {
@@ -231,17 +229,12 @@ void MainController::skipUpdate()
     if (!canSkip())
         return;
     auto &c = constans();
-    if (c.anySelectionEmpty()) {
-        if (auto *home = ControllerRegistry::instance().isRegistered<HomeController>()
-                             ? ControllerRegistry::instance().find<HomeController>()
-                             : nullptr)
-            home->clearSections();
-        Router::instance().offAllNamed(routes::initialSettings);
-    } else if (c.roleId() == 2) {
+    if (c.anySelectionEmpty())
+        Session::instance().toLevelChoice();
+    else if (c.roleId() == 2)
         Router::instance().offAllNamed(routes::homePageTeacher);
-    } else {
+    else
         Router::instance().offAllNamed(routes::home);
-    }
 }
 
 // ---------------------------------------------------------------- upload queue

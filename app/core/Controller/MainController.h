@@ -52,7 +52,6 @@ public:
     ~MainController() override;
 
     void onInit() override;
-    void onClose() override;
 
     QCoro::Task<> initState();
     QCoro::Task<> initVersionState();

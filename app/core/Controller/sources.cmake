@@ -1,2 +1,8 @@
-# The start-up requests, the version record and the teacher upload queue.
-pexa_app_sources(SOURCES MainController.h MainController.cpp)
+# The language, deep-link and connectivity controllers; the start-up requests,
+# the version record and the teacher upload queue.
+pexa_app_sources(SOURCES
+    AppController.cpp AppController.h
+    DeepLinkingController.h
+    ConnectionManagerController.cpp ConnectionManagerController.h
+    MainController.h MainController.cpp
+)

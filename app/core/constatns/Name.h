@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -10,10 +9,6 @@ struct Name
     std::optional<QString> ar;
     std::optional<QString> en;
 
-    // Missing or null sides become "", others their text form (numbers as digits).
-    static Name fromJson(const QJsonObject &json);
-    // Absent sides are written as null.
-    QJsonObject toJson() const;
     // `en` for the language "en", `ar` otherwise; "" when that side is absent.
     QString translated() const;
     QString translated(const QString &language) const;

@@ -4,12 +4,13 @@
 #include "core/constatns/Settings.h"
 #include "core/entry/AppShell.h"
 #include "core/entry/PexaEntry.h"
+#include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/LogService.h"
 #include "core/services/NavigationService.h"
+#include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/utils/WindowManager.h"
@@ -38,9 +39,10 @@ QCoro::Task<> setupLocator()
 {
     auto &l = locator();
     l.registerLazySingleton<NavigationService>([] { return new NavigationService; });
-    registerNetworkServices(l); // NetworkService, when built
+    // Its creation needs ConnectionManagerController, which the root view registers.
+    l.registerLazySingleton<NetworkService>([] { return new NetworkService; });
     l.registerLazySingleton<LogService>([] { return new LogService; });
-    registerAccountServices(l); // AuthService, when built
+    l.registerLazySingleton<AuthService>([] { return new AuthService; });
     // The store lives until the process ends, like the registry.
     std::unique_ptr<KeyValueStore> store = co_await KeyValueStore::open(Settings::dataDir(), CredentialStore::makeDefault());
     l.registerSingleton<LocalStorageService>(new LocalStorageService(store.release()));

@@ -1,5 +1,6 @@
 #include "core/entry/AppShell.h"
 
+#include "core/Controller/ConnectionManagerController.h"
 #include "core/Controller/DeepLinkingController.h"
 #include "core/constatns/Constans.h"
 #include "core/router/RouteTable.h"
@@ -25,7 +26,7 @@ AppShell *AppShell::create(QQmlEngine *, QJSEngine *)
 void AppShell::start()
 {
     ControllerRegistry::instance().put(new DeepLinkingController);
-    registerRootControllers();
+    ControllerRegistry::instance().put(new ConnectionManagerController);
     Router::instance().setHome(RouteTable::page(QStringLiteral("core/pages/Initial/Splash.qml")));
     Q_EMIT started();
 }

@@ -36,6 +36,3 @@ private:
     // One instance, shared with QML through create().
     AppShell() = default;
 };
-
-// Hook for the connectivity layer; registers its controller when built.
-void registerRootControllers();

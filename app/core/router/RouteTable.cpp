@@ -20,3 +20,9 @@ QUrl RouteTable::page(const QString &pathInApp)
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Pexa/") + pathInApp);
 }
+
+QUrl RouteTable::page(const QString &module, const QString &pathInFeature)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/'))
+                + QLatin1Char('/') + pathInFeature);
+}

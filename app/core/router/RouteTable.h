@@ -27,8 +27,11 @@ public:
     const RouteDef *find(const QString &name) const;
     const std::vector<RouteDef> &routes() const { return m_routes; }
 
-    // Page URL of a QML file of the app module, by its path inside app/.
+    // Page URL of a QML file of the core module, by its path inside app/.
     static QUrl page(const QString &pathInApp);
+    // Page URL of a QML file of a feature module ("Pexa.Account"), by its
+    // path inside the feature's folder.
+    static QUrl page(const QString &module, const QString &pathInFeature);
 
 private:
     std::vector<RouteDef> m_routes;

@@ -1,6 +1,5 @@
 #include "core/services/AuthService.h"
 
-#include "account/ProfileController.h"
 #include "core/constatns/Constans.h"
 #include "core/router/RouteNames.h"
 #include "models/UserModels.h"
@@ -8,7 +7,7 @@
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 
 namespace {
@@ -251,8 +250,7 @@ QCoro::Task<> AuthService::deleteMyAccount()
             showCustomSnackBar(reply->toObject().value(QStringLiteral("message")).toString());
         co_return;
     }
-    if (NetworkService::hooks().sessionCleared)
-        NetworkService::hooks().sessionCleared();
+    Q_EMIT Session::instance().sessionCleared();
     auto clear = storage().clearStorage();
     co_await std::move(clear);
     auto &c = constans();
@@ -260,7 +258,6 @@ QCoro::Task<> AuthService::deleteMyAccount()
     c.setDeviceNumber({});
     c.setSavedPassword({});
     c.setRoleId(0);
-    if (ControllerRegistry::instance().isRegistered<ProfileController>())
-        ControllerRegistry::instance().find<ProfileController>()->onInit();
+    Q_EMIT Session::instance().accountDeleted();
     Router::instance().offAllNamed(routes::splash);
 }

@@ -132,12 +132,6 @@ void NetworkService::setReadBounds(std::chrono::milliseconds connect, std::chron
     readReplyBound() = reply.count() > 0 ? reply : std::chrono::seconds(100);
 }
 
-NetworkService::Hooks &NetworkService::hooks()
-{
-    static Hooks h;
-    return h;
-}
-
 std::chrono::milliseconds NetworkService::retryDelay(int n, double factor)
 {
     const double ms = 200.0 * std::pow(2.0, n) * factor;

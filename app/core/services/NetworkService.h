@@ -136,15 +136,6 @@ public:
     // ends the read at once. Zero restores 60 s / 100 s.
     static void setReadBounds(std::chrono::milliseconds connect, std::chrono::milliseconds reply);
 
-    // Hooks for subsystems built later; each is empty until its owner sets it.
-    struct Hooks
-    {
-        std::function<void()> sessionCleared;    // 403 and logout: the teacher upload queue is emptied
-        std::function<void()> levelsInvalid;     // 410: the home controller drops its sections
-        std::function<void()> registerOtpSend;   // 443 on the one-time-code sign-in
-    };
-    static Hooks &hooks();
-
 private:
     struct Reply;
     using BytesProgress = std::function<void(qint64 sent, qint64 total)>;

@@ -6,6 +6,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
+#include "core/state/Session.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 
@@ -39,8 +40,7 @@ QCoro::Task<> NetworkService::statusCode403()
     if (constans().after403Res())
         co_return;
     constans().setAfter403Res(true);
-    if (hooks().sessionCleared)
-        hooks().sessionCleared();
+    Q_EMIT Session::instance().sessionCleared();
     co_await storage().clearStorage();
     storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
     storage().saveToDisk(QStringLiteral("finger"), true);
@@ -53,9 +53,7 @@ QCoro::Task<> NetworkService::statusCode403()
 void NetworkService::statusCode410()
 {
     constans().setAfter411Res(false);
-    if (hooks().levelsInvalid)
-        hooks().levelsInvalid();
-    Router::instance().offAllNamed(routes::initialSettings);
+    Session::instance().toLevelChoice();
 }
 
 void NetworkService::statusCode411()
@@ -78,14 +76,14 @@ QVariantMap joinedBody(const QString &content, bool rich, double largeDivisor, d
 void openCustomDialog(const QString &image, bool isAnimation, const QString &body, const QVariantMap &bodyProperties,
                       std::function<void(int, const QString &)> onAction = {})
 {
-    Overlay::instance().openDialog(DialogSpec{QStringLiteral("CustomDialog"),
-                                              {{QStringLiteral("image"), image},
-                                               {QStringLiteral("withImage"), true},
-                                               {QStringLiteral("isAnimation"), isAnimation},
-                                               {QStringLiteral("body"), body},
-                                               {QStringLiteral("bodyProperties"), bodyProperties}},
-                                              false,
-                                              std::move(onAction)});
+    Overlay::instance().openDialog(DialogRequest{QStringLiteral("CustomDialog"),
+                                                 {{QStringLiteral("image"), image},
+                                                  {QStringLiteral("withImage"), true},
+                                                  {QStringLiteral("isAnimation"), isAnimation},
+                                                  {QStringLiteral("body"), body},
+                                                  {QStringLiteral("bodyProperties"), bodyProperties}},
+                                                 false,
+                                                 std::move(onAction)});
 }
 
 QString coloured(const QString &text, const char *colour)
@@ -129,8 +127,8 @@ void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
                          Overlay::instance().close(id);
                          if (apiType == ApiType::LoginWithPassword)
                              Router::instance().toNamed(routes::signup, {{QStringLiteral("value"), QStringLiteral("false")}});
-                         else if (apiType == ApiType::LoginWithOtp && hooks().registerOtpSend)
-                             hooks().registerOtpSend();
+                         else if (apiType == ApiType::LoginWithOtp)
+                             Q_EMIT Session::instance().registerOtpRequested();
                      });
 }
 
@@ -158,8 +156,7 @@ QCoro::Task<> NetworkService::endSessionLocally()
 {
     const bool finger = storage().getBool(QStringLiteral("finger"));
     const bool face = storage().getBool(QStringLiteral("face"));
-    if (hooks().sessionCleared)
-        hooks().sessionCleared();
+    Q_EMIT Session::instance().sessionCleared();
     co_await storage().clearStorage();
     storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
     storage().saveToDisk(QStringLiteral("finger"), finger);

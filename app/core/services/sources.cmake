@@ -1,11 +1,18 @@
-# The REST client, its status handlers and the connectivity controller it refreshes.
-pexa_app_sources(
-    SOURCES
-        ApiException.h
-        NetworkService.cpp NetworkService.h
-        RequestBodies.cpp RequestBodies.h
-        SessionStatuses.cpp
-        ../Controller/ConnectionManagerController.cpp ../Controller/ConnectionManagerController.h
+# The REST client: request bodies, transport with the operations, the session statuses.
+pexa_app_sources(SOURCES
+    ApiException.h
+    NetworkService.cpp NetworkService.h
+    RequestBodies.cpp RequestBodies.h
+    SessionStatuses.cpp
 )
 # The account requests.
 pexa_app_sources(SOURCES AuthService.cpp AuthService.h)
+# The registry, the store and the log.
+pexa_app_sources(SOURCES
+    CredentialStore.cpp CredentialStore.h
+    KeyValueStore.cpp KeyValueStore.h
+    LocalStorageService.cpp LocalStorageService.h
+    LogService.cpp LogService.h
+    NavigationService.h
+    ServiceLocator.cpp ServiceLocator.h
+)

@@ -108,17 +108,17 @@ void Overlay::closeAll()
     Toast::instance().dismiss(); // the toast layer's remove-all takes the notice too
 }
 
-int Overlay::openDialog(DialogSpec spec)
+int Overlay::openDialog(DialogRequest request)
 {
     const int id = m_nextId++;
-    m_dialogs.append(Dialog{id, std::move(spec)});
+    m_dialogs.append(Dialog{id, std::move(request)});
     Q_EMIT dialogsChanged();
     return id;
 }
 
 int Overlay::openDialog(const QString &view, const QVariantMap &properties, bool keepOpen)
 {
-    return openDialog(DialogSpec{view, properties, keepOpen, {}});
+    return openDialog(DialogRequest{view, properties, keepOpen, {}});
 }
 
 void Overlay::back()
@@ -145,7 +145,7 @@ void Overlay::act(int id, const QString &action)
     std::function<void(int, const QString &)> run;
     for (const auto &d : std::as_const(m_dialogs))
         if (d.id == id)
-            run = d.spec.onAction;
+            run = d.request.onAction;
     Q_EMIT actionTriggered(id, action);
     if (run)
         run(id, action);
@@ -154,7 +154,7 @@ void Overlay::act(int id, const QString &action)
 void Overlay::tapOutside(int id)
 {
     for (const auto &d : std::as_const(m_dialogs))
-        if (d.id == id && !d.spec.keepOpen) {
+        if (d.id == id && !d.request.keepOpen) {
             close(id);
             return;
         }
@@ -179,9 +179,9 @@ QVariantList Overlay::dialogs() const
     QVariantList out;
     for (const auto &d : m_dialogs)
         out.append(QVariantMap{{QStringLiteral("id"), d.id},
-                               {QStringLiteral("view"), d.spec.view},
-                               {QStringLiteral("properties"), d.spec.properties},
-                               {QStringLiteral("keepOpen"), d.spec.keepOpen}});
+                               {QStringLiteral("view"), d.request.view},
+                               {QStringLiteral("properties"), d.request.properties},
+                               {QStringLiteral("keepOpen"), d.request.keepOpen}});
     return out;
 }
 

@@ -13,7 +13,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // A dialog put up by C++: a view of the widgets folder with its properties.
-struct DialogSpec
+struct DialogRequest
 {
     QString view;            // "CustomDialog", "WindowsDialog", ...: a QML file of core/widgets
     QVariantMap properties;  // handed to the view
@@ -64,7 +64,7 @@ public:
     Q_INVOKABLE void closeAll();
 
     // Dialogs. Returns the dialog's id.
-    int openDialog(DialogSpec spec);
+    int openDialog(DialogRequest request);
     Q_INVOKABLE int openDialog(const QString &view, const QVariantMap &properties = {}, bool keepOpen = false);
     // Closes the top dialog (one level back).
     Q_INVOKABLE void back();
@@ -103,7 +103,7 @@ private:
     struct Dialog
     {
         int id;
-        DialogSpec spec;
+        DialogRequest request;
     };
     QList<Bar> m_queue;
     bool m_barVisible = false;

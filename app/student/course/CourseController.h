@@ -2,10 +2,11 @@
 
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
+#include "core/widgets/shared/AppBarRules.h"
 
 #include <QtQml/qqmlregistration.h>
 
-// The course pages' state; only the loading flag the app bars read so far.
+// The course pages' state: the loading flag the app bars raise.
 class CourseController : public Controller
 {
     Q_OBJECT
@@ -15,4 +16,9 @@ class CourseController : public Controller
 
 public:
     explicit CourseController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+
+    void onInit() override
+    {
+        connect(&AppBarRules::instance(), &AppBarRules::subscriptionCrumbChosen, this, [this] { setIsLoading(true); });
+    }
 };

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// The live broadcast's state; its operations come with the broadcast screen.
+// The live broadcast's state.
 class ZavLiveStreamingController : public Controller
 {
     Q_OBJECT

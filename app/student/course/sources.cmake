@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES CourseController.h ZavLiveStreamingController.h)
+pexa_feature(URI Pexa.Student.Course SOURCES CourseController.h ZavLiveStreamingController.h CourseStartup.cpp)

@@ -5,6 +5,7 @@
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Session.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -18,10 +19,8 @@ HomeController::HomeController(QObject *parent)
 
 void HomeController::onInit()
 {
-    NetworkService::hooks().levelsInvalid = [this] { clearSections(); };
+    connect(&Session::instance(), &Session::levelsInvalid, this, &HomeController::clearSections, Qt::UniqueConnection);
 }
-
-void HomeController::onClose() { NetworkService::hooks().levelsInvalid = {}; }
 
 QCoro::Task<> HomeController::getSections()
 {

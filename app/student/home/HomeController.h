@@ -9,7 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The student home's state. Only the category tree is built so far.
+// The student home's state: the category tree and the positions chosen in it.
 class HomeController : public Controller
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ public:
     explicit HomeController(QObject *parent = nullptr);
 
     void onInit() override;
-    void onClose() override;
 
     // Loads the category tree; a transport failure goes on to the caller after
     // the flag is lowered and the positions restored.
@@ -33,7 +32,7 @@ public:
     // The three positions from the stored selections.
     void initLevelsIndex();
     // Drops the tree (not reloaded).
-    Q_INVOKABLE void clearSections();
+    void clearSections();
 
     const QList<models::category::Sections> &sections() const { return m_sections; }
     QVariantList sectionMaps() const;

@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES HomeController.h HomeController.cpp HomeRoutes.cpp)
+pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeRoutes.cpp HomeStartup.cpp)

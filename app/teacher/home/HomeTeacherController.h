@@ -4,7 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// The teacher home's state; its operations come with the teacher home.
+// The teacher home's state.
 class HomeTeacherController : public Controller
 {
     Q_OBJECT

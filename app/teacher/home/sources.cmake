@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES HomeTeacherController.h HomeTeacherRoutes.cpp)
+pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherRoutes.cpp HomeTeacherStartup.cpp)

@@ -4,7 +4,7 @@
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
-#include "core/services/ServiceRegistration.h"
+#include "core/state/Session.h"
 #include "models/UserModels.h"
 
 #include <QRegularExpression>
@@ -42,7 +42,7 @@ private Q_SLOTS:
     void init()
     {
         f.init();
-        registerAccountServices(locator());
+        locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         constans().setDeviceNumber("DEV-000042");
         constans().setGuestToken("guest-9");
         m_refused = std::make_unique<QSignalSpy>(&Router::instance(), &Router::failed);
@@ -285,13 +285,14 @@ private Q_SLOTS:
         f.storage().saveToDisk("device_number", "DEV-000042");
         f.storage().saveToDisk("role_id", 3);
         f.storage().saveToDisk("password", "pexa123");
-        bool cleared = false;
-        NetworkService::hooks().sessionCleared = [&cleared] { cleared = true; };
+        QSignalSpy cleared(&Session::instance(), &Session::sessionCleared);
+        QSignalSpy deleted(&Session::instance(), &Session::accountDeleted);
         if (!confirmed)
             QVERIFY(f.script("user/delete_my_account", QJsonObject{{"success", false}, {"message", "Pay your debts first"}}));
 
         QCoro::waitFor(auth().deleteMyAccount());
-        QCOMPARE(cleared, confirmed);
+        QCOMPARE(cleared.count(), confirmed ? 1 : 0);
+        QCOMPARE(deleted.count(), confirmed ? 1 : 0);
         QStringList left;
         for (const auto &k : kAllKeys)
             if (f.env->store().contains(k))

@@ -5,9 +5,9 @@
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/widgets/shared/AppBarRules.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
@@ -176,6 +176,37 @@ private Q_SLOTS:
         QVERIFY(decide());
         QVERIFY(!f.storage().getFromDisk("sectionData").isValid());
         QCOMPARE(Router::instance().current(), "/InitialSettings");
+    }
+
+    // The update page's "Skip", the app bar's level crumb and a 410 all drop the tree and
+    // leave only the level selection.
+    void everyWayToTheLevelChoiceDropsTheTree_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("optional update skipped") << "skip";
+        QTest::newRow("level crumb") << "crumb";
+        QTest::newRow("status 410") << "410";
+    }
+    void everyWayToTheLevelChoiceDropsTheTree()
+    {
+        QFETCH(QString, way);
+        if (way == "skip")
+            QVERIFY(f.script("version", envelope(versionRecord(0))));
+        QVERIFY(decide());
+        auto *home = ControllerRegistry::instance().find<HomeController>();
+        QVERIFY(!home->sections().isEmpty());
+        Router::instance().toNamed(QStringLiteral("/Versioning"));
+        if (way == "skip") {
+            main()->skipUpdate();
+        } else if (way == "crumb") {
+            AppBarRules::instance().openLevelChoice();
+        } else {
+            QVERIFY(f.script("home", QJsonObject{{"success", false}, {"message", ""}}, 410));
+            NetworkService net;
+            QVERIFY(!QCoro::waitFor(net.getwithToken(QStringLiteral("home"))));
+        }
+        QVERIFY(home->sections().isEmpty());
+        QCOMPARE(Router::instance().names(), QStringList{QStringLiteral("/InitialSettings")});
     }
 
     void versionRecordRules_data()
@@ -364,7 +395,7 @@ private Q_SLOTS:
         s.saveToDisk("sectionData", selection("قسم", "Section", 1));
         s.saveToDisk("unvData", selection("جامعة", "University", 11));
         s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
-        registerAccountServices(locator());
+        locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         QVERIFY(QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(Router::instance().current(), "/home");
         const QString device = s.getString("device_number");

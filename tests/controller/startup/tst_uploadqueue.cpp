@@ -1,6 +1,7 @@
 #include "StandInFixture.h"
 
 #include "core/Controller/MainController.h"
+#include "core/state/Session.h"
 #include "core/utils/Translation.h"
 
 #include <QCoroTimer>
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(m_main->addUpload(item("A", 60 * MB)));
         QVERIFY(m_main->addUpload(item("B", 50 * MB)));
         QCOMPARE(waiting(), QStringList{"B"});
-        NetworkService::hooks().sessionCleared();
+        Q_EMIT Session::instance().sessionCleared();
         QVERIFY(m_main->uploadList().isEmpty());
         QVERIFY(waiting().isEmpty());
         QCOMPARE(constans().uploadBudget(), 100 * MB);

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(show("harness.qml", kHarness));
         int ran = 0;
         // The action starts work that is still running when the dialog closes.
-        Overlay::instance().openDialog(DialogSpec{QStringLiteral("DeleteConformation"), {}, false,
+        Overlay::instance().openDialog(DialogRequest{QStringLiteral("DeleteConformation"), {}, false,
                                                   [&ran](int, const QString &a) { ran += a == "delete"; }});
         QTRY_VERIFY(item("deleteConformation"));
         settle();

@@ -5,7 +5,8 @@
 
 #include "StandInFixture.h"
 
-#include "core/services/ServiceRegistration.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -19,7 +20,7 @@ struct StandInPath
         if (!f.startServer())
             qFatal("the stand-in did not start");
         f.init();
-        registerNetworkServices(locator());
+        locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
     }
     ~StandInPath() { f.cleanup(); }
 };

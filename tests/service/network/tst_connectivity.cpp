@@ -5,7 +5,6 @@
 #include "core/entry/AppShell.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/widgets/Overlay.h"
 
@@ -47,10 +46,10 @@ private Q_SLOTS:
     {
         ControllerRegistry::instance().clear();
         m_env->openStore();
-        registerNetworkServices(locator());
+        locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
         QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
         ConnectivitySource::setInstance(m_source.get());
-        registerRootControllers();
+        AppShell::instance().start();
         ConnectivitySource::setInstance(nullptr);
         QVERIFY(ControllerRegistry::instance().isRegistered<ConnectionManagerController>());
         locator().get<NetworkService>();

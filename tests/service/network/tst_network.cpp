@@ -11,8 +11,8 @@
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/ServiceRegistration.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
 #include "models/Media.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void creationNeedsTheConnectivityController()
     {
         ControllerRegistry::instance().clear();
-        registerNetworkServices(locator());
+        locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
         QVERIFY_THROWS_EXCEPTION(ControllerRegistry::NotFound, locator().get<NetworkService>());
         ControllerRegistry::instance().put(new ConnectionManagerController(&f.source));
         locator().get<NetworkService>(); // now it can be made
@@ -376,8 +376,7 @@ private Q_SLOTS:
         QStringList moves;
         auto watch = connect(&Router::instance(), &Router::currentChanged, this,
                              [&moves] { moves << Router::instance().current(); });
-        bool levelsCleared = false;
-        NetworkService::hooks().levelsInvalid = [&] { levelsCleared = true; };
+        QSignalSpy levelsInvalid(&Session::instance(), &Session::levelsInvalid);
         QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"), 2)));
         QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
         QVERIFY(constans().after411Res());
@@ -388,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(f.server.script(script("echo", 410, envelope(false, "levels"))));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
         QVERIFY(!constans().after411Res());
-        QVERIFY(levelsCleared);
+        QCOMPARE(levelsInvalid.count(), 1);
         QCOMPARE(moves.last(), QString("/InitialSettings"));
 
         QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"))));
@@ -456,8 +455,7 @@ private Q_SLOTS:
     void status443OffersSignup()
     {
         QFETCH(int, apiType);
-        bool otpAsked = false;
-        NetworkService::hooks().registerOtpSend = [&] { otpAsked = true; };
+        QSignalSpy otpAsked(&Session::instance(), &Session::registerOtpRequested);
         QSignalSpy failed(&Router::instance(), &Router::failed);
         QVERIFY(f.server.script(script("echo", 443, envelope(false, "not found"))));
         const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
@@ -468,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(d.value("properties").toMap().value("image").toString(), QString("assets/images/ic_subscribe.svg"));
         Overlay::instance().act(d.value("id").toInt(), "create");
         QCOMPARE(Overlay::instance().dialogCount(), 0);
-        QCOMPARE(otpAsked, apiType == int(ApiType::LoginWithOtp));
+        QCOMPARE(otpAsked.count(), apiType == int(ApiType::LoginWithOtp) ? 1 : 0);
         QCOMPARE(failed.count(), apiType == int(ApiType::LoginWithPassword) ? 1 : 0);
         if (!failed.isEmpty())
             QCOMPARE(failed.first().first().toString(), QString("/Signup"));
@@ -490,8 +488,7 @@ private Q_SLOTS:
         constans().setSavedPassword("secret-pw");
         if (!reachable)
             constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
-        int cleared = 0;
-        NetworkService::hooks().sessionCleared = [&] { ++cleared; };
+        QSignalSpy cleared(&Session::instance(), &Session::sessionCleared);
 
         const QString error = thrownBy(m_net->logOut());
         QCOMPARE(error, reachable ? QString() : QString("Error During Communication: No Internet connection"));
@@ -501,7 +498,7 @@ private Q_SLOTS:
         QCOMPARE(storage().getBool("finger"), true);
         QCOMPARE(f.env->store().get("face"), QVariant(false));
         QCOMPARE(storage().getString("password"), QString("secret-pw"));
-        QCOMPARE(cleared, 1);
+        QCOMPARE(cleared.count(), 1);
         if (reachable) {
             const QJsonArray sent = f.requestsTo("logout");
             QCOMPARE(sent.size(), 1);

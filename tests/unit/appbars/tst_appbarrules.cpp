@@ -10,17 +10,11 @@
 #include "core/utils/Language.h"
 #include "core/widgets/shared/AppBarRules.h"
 #include "core/widgets/shared/TitleRules.h"
+#include "core/state/Session.h"
+#include "student/course/CourseController.h"
 
+#include <QSignalSpy>
 #include <QtTest>
-
-// Stands in for the student billing controller until that feature exists;
-// the app bar reaches it by class name.
-class BillingController : public Controller
-{
-    Q_OBJECT
-    PEXA_PROPERTY(bool, payingSelectedInvoices, setPayingSelectedInvoices);
-    PEXA_PROPERTY(double, selectedDebtsTotal, setSelectedDebtsTotal);
-};
 
 namespace {
 const QUrl kPage(QStringLiteral("qrc:/none.qml"));
@@ -151,22 +145,23 @@ private Q_SLOTS:
         QCOMPARE(Constans::instance().roleId(), 2);
     }
 
-    void installmentBackResetsThePaymentOfSelectedInvoices()
+    void installmentBackAnnouncesItselfBeforeThePop()
     {
-        auto *billing = ControllerRegistry::instance().put(new BillingController);
-        billing->setPayingSelectedInvoices(true);
-        billing->setSelectedDebtsTotal(12.5);
+        // The billing controller stops a running payment of selected invoices on this signal.
+        int depthAtSignal = -1;
+        connect(&AppBarRules::instance(), &AppBarRules::leavingInstallments, this,
+                [&] { depthAtSignal = Router::instance().depth(); });
         Router::instance().toNamed(QStringLiteral("/Installments"));
         AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}, {QStringLiteral("frominstall"), true}});
-        QVERIFY(!billing->payingSelectedInvoices());
-        QCOMPARE(billing->selectedDebtsTotal(), 0.0);
+        QCOMPARE(depthAtSignal, 2);
         QCOMPARE(Router::instance().depth(), 1);
 
-        // A total left while no payment runs stays.
-        billing->setSelectedDebtsTotal(3.0);
-        Router::instance().toNamed(QStringLiteral("/Installments"));
-        AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}, {QStringLiteral("frominstall"), true}});
-        QCOMPARE(billing->selectedDebtsTotal(), 3.0);
+        // Any other back says nothing.
+        depthAtSignal = -1;
+        Router::instance().toNamed(QStringLiteral("/A"));
+        AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}});
+        QCOMPARE(depthAtSignal, -1);
+        disconnect(&AppBarRules::instance(), &AppBarRules::leavingInstallments, this, nullptr);
     }
 
     void homeIconAndCart()
@@ -208,16 +203,26 @@ private Q_SLOTS:
         QCOMPARE(router.arguments().value(QStringLiteral("title")).toString(), QStringLiteral("My Courses"));
     }
 
-    void subscriptionCrumbsWithoutTheCourseControllerDoNotCrash()
+    void subscriptionCrumbs()
     {
         auto &router = Router::instance();
         router.toNamed(QStringLiteral("/A"));
+        // Without a course controller nothing listens.
         AppBarRules::instance().subscriptionCrumbTapped(1, {QStringLiteral("/B"), QStringLiteral("/C")});
         QCOMPARE(router.names(), (QStringList{QString(), QStringLiteral("/A")}));
+        auto *course = ControllerRegistry::instance().put(new CourseController);
         AppBarRules::instance().subscriptionCrumbTapped(0, {QStringLiteral("/B"), QStringLiteral("/C")});
         QCOMPARE(router.names(), (QStringList{QString(), QStringLiteral("/B")}));
+        QVERIFY(course->isLoading());
+    }
+
+    void levelChoiceDropsTheLevelsFirst()
+    {
+        QSignalSpy invalid(&Session::instance(), &Session::levelsInvalid);
+        Router::instance().toNamed(QStringLiteral("/A"));
         AppBarRules::instance().openLevelChoice();
-        QCOMPARE(router.names(), QStringList{QStringLiteral("/InitialSettings")});
+        QCOMPARE(invalid.size(), 1);
+        QCOMPARE(Router::instance().names(), QStringList{QStringLiteral("/InitialSettings")});
     }
 
     void titleLayouts_data()

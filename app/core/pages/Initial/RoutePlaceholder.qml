@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// Holds a route whose page comes with a later feature: names the route.
+// Stands for a route whose page does not exist yet: names the route.
 Rectangle {
     objectName: "routePlaceholder"
     readonly property string routeName: Router.current

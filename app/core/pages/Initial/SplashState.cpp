@@ -1,10 +1,9 @@
 #include "core/pages/Initial/SplashState.h"
 
-#include "account/MyDrawerController.h"
-#include "account/ProfileController.h"
 #include "core/Controller/ConnectionManagerController.h"
 #include "core/Controller/MainController.h"
 #include "core/constatns/Constans.h"
+#include "core/pages/Initial/StartupSteps.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
@@ -13,16 +12,19 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
-#include "student/course/CourseController.h"
-#include "student/course/ZavLiveStreamingController.h"
-#include "student/home/HomeController.h"
-#include "teacher/home/HomeTeacherController.h"
 #include "models/UserModels.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcSplash, "pexa.splash")
+
+// The core's own places in the start-up; the features add theirs beside their controllers.
+PEXA_STARTUP(
+    StartupStep::put<MainController>(StartupPhase::PageCreated, 50),
+    StartupStep{StartupPhase::Decision, 140, QStringLiteral("MainController.getNumbersHistory"),
+                [] { return ControllerRegistry::instance().find<MainController>()->getNumbersHistory(); }},
+)
 
 namespace {
 int g_appearance = 0;
@@ -59,15 +61,7 @@ void SplashState::retry()
     decide(g_appearance);
 }
 
-void SplashState::registerControllers()
-{
-    auto &r = ControllerRegistry::instance();
-    r.put(new HomeController);
-    r.put(new HomeTeacherController);
-    r.put(new MyDrawerController);
-    r.put(new ProfileController);
-    r.put(new MainController);
-}
+void SplashState::registerControllers() { StartupSteps::instance().runNow(StartupPhase::PageCreated); }
 
 QCoro::Task<bool> SplashState::decide(int appearance)
 {
@@ -120,14 +114,8 @@ QCoro::Task<bool> SplashState::decide(int appearance)
         }
         auto connectivity = registry.find<ConnectionManagerController>()->getConnectivityType();
         co_await std::move(connectivity);
-        registry.put(new CourseController);
-        registry.put(new ZavLiveStreamingController);
-        registry.find<MyDrawerController>()->onInit();
-        auto sections = registry.find<HomeController>()->getSections();
-        co_await std::move(sections);
-        auto numbers = main->getNumbersHistory();
-        co_await std::move(numbers);
-        registry.find<MyDrawerController>()->onInit();
+        auto steps = StartupSteps::instance().run(StartupPhase::Decision);
+        co_await std::move(steps);
         page = firstPage();
     } catch (const ApiException &e) {
         qCWarning(lcSplash).noquote() << "start-up decision failed:" << e.what();

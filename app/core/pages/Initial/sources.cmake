@@ -1,5 +1,5 @@
-# The splash page's start-up decision and the update page.
+# The splash page with its start-up decision, and the update page.
 pexa_app_sources(
-    SOURCES SplashState.h SplashState.cpp InitialRoutes.cpp
-    QML Versioning.qml RoutePlaceholder.qml
+    SOURCES SplashState.h SplashState.cpp StartupSteps.h StartupSteps.cpp InitialRoutes.cpp
+    QML Splash.qml SplashAnimation.qml Versioning.qml RoutePlaceholder.qml
 )

@@ -1,30 +1,17 @@
-#include "AppBarRules.h"
+#include "core/widgets/shared/AppBarRules.h"
 
 #include "core/constatns/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
+#include "core/state/Session.h"
 #include "core/utils/Translation.h"
 
 #include <QJSEngine>
 #include <QLoggingCategory>
-#include <QMetaObject>
 
 Q_LOGGING_CATEGORY(lcAppBar, "pexa.appbar")
-
-const char *const AppBarRules::kPayingSelectedInvoices = "payingSelectedInvoices";
-const char *const AppBarRules::kSelectedDebtsTotal = "selectedDebtsTotal";
-const char *const AppBarRules::kCourseLoading = "isLoading";
-
-namespace {
-QObject *registered(const QString &className)
-{
-    auto &r = ControllerRegistry::instance();
-    return r.isRegistered(className) ? r.find(className) : nullptr;
-}
-}
 
 AppBarRules &AppBarRules::instance()
 {
@@ -85,13 +72,7 @@ void AppBarRules::back(const QVariantMap &options)
         router.offAllNamed(routes::homePageTeacher);
         return;
     case ResetInstallmentAndPop:
-        // Registered by the billing page; without it there is nothing to reset.
-        if (QObject *billing = registered(QStringLiteral("BillingController"))) {
-            if (billing->property(kPayingSelectedInvoices).toBool()) {
-                billing->setProperty(kPayingSelectedInvoices, false);
-                billing->setProperty(kSelectedDebtsTotal, 0.0);
-            }
-        }
+        Q_EMIT leavingInstallments();
         router.back();
         return;
     case Pop:
@@ -148,8 +129,7 @@ void AppBarRules::crumbTapped(int index, const QVariantList &targets, int idCour
 
 void AppBarRules::subscriptionCrumbTapped(int index, const QStringList &targets)
 {
-    if (QObject *course = registered(QStringLiteral("CourseController")))
-        course->setProperty(kCourseLoading, true);
+    Q_EMIT subscriptionCrumbChosen();
     if (index < 0 || index >= targets.size() - 1)
         return;
     Router::instance().offNamed(targets.at(index));
@@ -157,7 +137,5 @@ void AppBarRules::subscriptionCrumbTapped(int index, const QStringList &targets)
 
 void AppBarRules::openLevelChoice()
 {
-    if (QObject *home = registered(QStringLiteral("HomeController")))
-        QMetaObject::invokeMethod(home, "clearSections");
-    Router::instance().offAllNamed(routes::initialSettings);
+    Session::instance().toLevelChoice();
 }

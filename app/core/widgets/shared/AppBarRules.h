@@ -67,10 +67,12 @@ public:
     // Pops until `route` is on top; nothing when it is not in the stack.
     static bool popTo(const QString &route);
 
-    // Names that the owning controllers expose.
-    static const char *const kPayingSelectedInvoices; // BillingController
-    static const char *const kSelectedDebtsTotal;     // BillingController
-    static const char *const kCourseLoading;          // CourseController
+Q_SIGNALS:
+    // The installments page's back arrow, before the pop: a payment of
+    // selected invoices that is running stops and its total returns to 0.
+    void leavingInstallments();
+    // A crumb of the subscriptions bar was tapped: the course pages show loading.
+    void subscriptionCrumbChosen();
 
 private:
     AppBarRules() = default;

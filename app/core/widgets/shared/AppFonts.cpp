@@ -1,4 +1,4 @@
-#include "AppFonts.h"
+#include "core/widgets/shared/AppFonts.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "EngineSetup.h"
+#include "core/widgets/shared/EngineSetup.h"
 
 #include "core/constatns/Settings.h"
 

@@ -1,6 +1,6 @@
-#include "LocationMap.h"
+#include "core/widgets/shared/LocationMap.h"
 
-#include "TileMath.h"
+#include "core/widgets/shared/TileMath.h"
 #include "core/constatns/Settings.h"
 
 #include <QDesktopServices>

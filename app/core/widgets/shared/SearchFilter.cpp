@@ -1,4 +1,4 @@
-#include "SearchFilter.h"
+#include "core/widgets/shared/SearchFilter.h"
 
 #include <QJSEngine>
 

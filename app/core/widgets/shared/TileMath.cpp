@@ -1,4 +1,4 @@
-#include "TileMath.h"
+#include "core/widgets/shared/TileMath.h"
 
 #include <QtMath>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TitleRules.h"
+#include "core/widgets/shared/TitleRules.h"
 
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"

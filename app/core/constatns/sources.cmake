@@ -1,0 +1,6 @@
+pexa_app_sources(SOURCES
+    Constans.cpp Constans.h
+    Enums.h
+    Name.cpp Name.h
+    Settings.cpp Settings.h
+)

@@ -1,0 +1,4 @@
+pexa_app_sources(SOURCES
+    AppEntry.cpp AppEntry.h PexaEntry.h
+    AppShell.cpp AppShell.h
+)

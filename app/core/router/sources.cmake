@@ -1,0 +1,6 @@
+pexa_app_sources(SOURCES
+    RouteNames.h
+    RouteTable.cpp RouteTable.h
+    Router.cpp Router.h
+    CoreRoutes.cpp
+)

@@ -1,0 +1,6 @@
+pexa_app_sources(SOURCES
+    Controller.h
+    ControllerRegistry.cpp ControllerRegistry.h
+    Property.h
+    Session.cpp Session.h
+)

@@ -1,0 +1,6 @@
+#include "core/pages/Initial/StartupSteps.h"
+#include "teacher/home/HomeTeacherController.h"
+
+PEXA_STARTUP(
+    StartupStep::put<HomeTeacherController>(StartupPhase::PageCreated, 20),
+)
