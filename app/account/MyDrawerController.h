@@ -4,11 +4,14 @@
 #include "models/UserModels.h"
 
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 // The shared account state of the drawer: the short profile the start-up resets.
 class MyDrawerController : public Controller
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered at start-up")
     Q_PROPERTY(QVariantMap shortProfile READ shortProfileMap NOTIFY changed)
 
 public:

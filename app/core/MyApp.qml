@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// The root view: theme, text direction by language, the navigation stack that
-// follows the router, and the overlay layers above every page.
-Item {
+// The root view: theme, text direction and font by language, the navigation
+// stack that follows the router, and the overlay layers above every page.
+// Pages and overlays inherit the font; popups set it themselves.
+Control {
     id: root
+    font.family: AppShell.fontFamily
 
     readonly property bool rightToLeft: AppShell.rightToLeft
     LayoutMirroring.enabled: rightToLeft
@@ -29,7 +31,6 @@ Item {
         id: stack
         objectName: "navigationStack"
         anchors.fill: parent
-        font.family: AppShell.fontFamily
     }
 
     Connections {

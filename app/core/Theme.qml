@@ -11,5 +11,25 @@ QtObject {
     readonly property color hint: "#666666"
     readonly property color tabSelected: "#435DA5"
     readonly property color tabUnselected: "#333534"
-    readonly property color splash: "#1D377F"
+    // The brand blue: the splash page, raised buttons, links.
+    readonly property color brand: "#1D377F"
+    readonly property color splash: brand
+    readonly property color textDark: "#333333"
+    readonly property color muted: "#808080"
+    readonly property color icon: "#9E9E9E"
+    readonly property color crumb: "#B3B3B3"
+    readonly property color link: "#4A90E2"
+    readonly property color fieldBorder: "#AEAEAE"
+    readonly property color menuBorder: "#E0E0E0"
+    readonly property color cardBorder: "#E6E6E6"
+    readonly property color placeholder: "#E0E0E0"
+    readonly property color shimmer: "#F5F5F5"
+    readonly property color divider: "#F5F5F5"
+    readonly property color pictureBackground: "#F1F1F1"
+    readonly property color updateBackground: "#E6E9F0"
+    readonly property color success: "#3BE038"
+    readonly property color failure: "#FF0000"
+    readonly property color badge: "#E53935"
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
+    readonly property color tourDim: Qt.rgba(0, 0, 0, 0.6)
 }

@@ -2,6 +2,7 @@
 
 #include "core/constatns/Constans.h"
 #include "core/constatns/Settings.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -83,7 +84,7 @@ bool acceptableRoot(const QUrl &url)
 }
 }
 
-MainController::MainController(QObject *parent) : Controller(parent), m_decisionFailed(false) {}
+MainController::MainController(QObject *parent) : Controller(parent) {}
 
 MainController::~MainController() = default;
 
@@ -231,9 +232,9 @@ void MainController::skipUpdate()
     if (c.anySelectionEmpty())
         Session::instance().toLevelChoice();
     else if (c.roleId() == 2)
-        Router::instance().offAllNamed(QStringLiteral("/HomePageTeacher"));
+        Router::instance().offAllNamed(routes::homePageTeacher);
     else
-        Router::instance().offAllNamed(QStringLiteral("/home"));
+        Router::instance().offAllNamed(routes::home);
 }
 
 // ---------------------------------------------------------------- upload queue

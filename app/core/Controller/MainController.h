@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <stdexcept>
+#include <QtQml/qqmlregistration.h>
 
 class LocalStorageService;
 
@@ -36,6 +37,8 @@ private:
 class MainController : public Controller
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered at start-up")
     Q_PROPERTY(QVariant required READ required NOTIFY versionChanged)
     Q_PROPERTY(QVariant appWindowsDirectLink READ appWindowsDirectLink NOTIFY versionChanged)
     Q_PROPERTY(bool canSkip READ canSkip NOTIFY versionChanged)
@@ -43,8 +46,6 @@ class MainController : public Controller
     PEXA_PROPERTY(QString, liveLink, setLiveLink);
     PEXA_PROPERTY(QStringList, uploading, setUploading);
     PEXA_PROPERTY(QString, pickedIntroPath, setPickedIntroPath);
-    // The start-up decision ended with an error: the splash offers a retry.
-    PEXA_PROPERTY(bool, decisionFailed, setDecisionFailed);
 
 public:
     explicit MainController(QObject *parent = nullptr);
@@ -110,6 +111,8 @@ Q_SIGNALS:
     void versionChanged();
     void numberHistoryChanged();
     void queueChanged();
+    // The start-up decision ended with an error: the splash offers a retry.
+    void decisionFailed();
 
 private:
     void removeKey(QList<QueueItem> &list, qint64 key);

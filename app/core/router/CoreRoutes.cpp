@@ -1,5 +1,6 @@
+#include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
 PEXA_ROUTES(
-    RouteDef{QStringLiteral("/Splash"), RouteTable::page(QStringLiteral("core/pages/Initial/Splash.qml")), {}, {}},
+    RouteDef{routes::splash, RouteTable::page(QStringLiteral("core/pages/Initial/Splash.qml")), {}, {}},
 )

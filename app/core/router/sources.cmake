@@ -1,4 +1,5 @@
 pexa_app_sources(SOURCES
+    RouteNames.h
     RouteTable.cpp RouteTable.h
     Router.cpp Router.h
     CoreRoutes.cpp

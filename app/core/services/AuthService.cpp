@@ -1,6 +1,7 @@
 #include "core/services/AuthService.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "models/UserModels.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
@@ -24,7 +25,7 @@ bool inactive(const QJsonObject &data)
 void toVerification(LocalStorageService &storage, const QJsonObject &data)
 {
     storage.saveToDisk(QStringLiteral("myId"), data.value(QStringLiteral("id")).toVariant());
-    Router::instance().toNamed(QStringLiteral("/Verification"), {{QStringLiteral("countdown"), 0}});
+    Router::instance().toNamed(routes::verification, {{QStringLiteral("countdown"), 0}});
 }
 
 // A refused record is logged by the reply and the held user kept.
@@ -66,7 +67,7 @@ void AuthService::storeSignIn(const ApiReply &reply, const QJsonObject &data)
 void AuthService::routeByRole(const QJsonObject &data)
 {
     const bool student = data.value(QStringLiteral("role_id")).toInt() == 3;
-    Router::instance().offAllNamed(student ? QStringLiteral("/home") : QStringLiteral("/HomePageTeacher"));
+    Router::instance().offAllNamed(student ? routes::home : routes::homePageTeacher);
 }
 
 void AuthService::storePhone(const QString &phone, const QString &phoneCode)
@@ -84,7 +85,7 @@ QCoro::Task<bool> AuthService::sendCode(QString path, JsonBody body, bool login)
         co_return false;
     if (!storage().getFromDisk(QStringLiteral("device_number")).isValid())
         storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    Router::instance().toNamed(QStringLiteral("/Verification"),
+    Router::instance().toNamed(routes::verification,
                                {{QStringLiteral("mode"), login},
                                 {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
     co_return true;
@@ -151,7 +152,7 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
         co_return;
     storePhone(phone, phoneCode);
     storage().saveToDisk(QStringLiteral("code"), code);
-    Router::instance().offAllNamed(QStringLiteral("/SignUpForm"));
+    Router::instance().offAllNamed(routes::signUpForm);
 }
 
 QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName, QString firstName, QString lastName,
@@ -186,10 +187,10 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
     constans().setSavedPassword(password);
     if (data.value(QStringLiteral("role_id")).toInt() == 3)
         Router::instance().offAllNamed(storage().getFromDisk(QStringLiteral("sectionData")).isValid()
-                                           ? QStringLiteral("/home")
-                                           : QStringLiteral("/InitialSettings"));
+                                           ? routes::home
+                                           : routes::initialSettings);
     else
-        Router::instance().offAllNamed(QStringLiteral("/HomePageTeacher"));
+        Router::instance().offAllNamed(routes::homePageTeacher);
     co_return true;
 }
 
@@ -258,5 +259,5 @@ QCoro::Task<> AuthService::deleteMyAccount()
     c.setSavedPassword({});
     c.setRoleId(0);
     Q_EMIT Session::instance().accountDeleted();
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Controller/ConnectionManagerController.h"
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/LogService.h"
@@ -421,7 +422,7 @@ QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString 
         showLoginDialog(apiType);
         co_return std::nullopt;
     case 420:
-        Router::instance().toNamed(QStringLiteral("/Verification"),
+        Router::instance().toNamed(routes::verification,
                                    {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
         co_return std::nullopt;
     case 407: {

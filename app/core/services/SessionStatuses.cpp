@@ -3,6 +3,7 @@
 
 #include "core/Controller/ConnectionManagerController.h"
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/state/Session.h"
@@ -46,7 +47,7 @@ QCoro::Task<> NetworkService::statusCode403()
     storage().saveToDisk(QStringLiteral("face"), true);
     showCustomSnackBar(translate(QStringLiteral(
         "Your account has been used by another user or deleted, Please contact with the administration")));
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
 }
 
 void NetworkService::statusCode410()
@@ -60,7 +61,7 @@ void NetworkService::statusCode411()
     if (constans().after411Res())
         return;
     constans().setAfter411Res(true);
-    Router::instance().offAllNamed(QStringLiteral("/home"));
+    Router::instance().offAllNamed(routes::home);
 }
 
 namespace {
@@ -125,7 +126,7 @@ void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
                              return;
                          Overlay::instance().close(id);
                          if (apiType == ApiType::LoginWithPassword)
-                             Router::instance().toNamed(QStringLiteral("/Signup"), {{QStringLiteral("value"), QStringLiteral("false")}});
+                             Router::instance().toNamed(routes::signup, {{QStringLiteral("value"), QStringLiteral("false")}});
                          else if (apiType == ApiType::LoginWithOtp)
                              Q_EMIT Session::instance().registerOtpRequested();
                      });
@@ -146,7 +147,7 @@ QCoro::Task<> NetworkService::logOut()
     }
     auto clear = endSessionLocally();
     co_await std::move(clear);
-    Router::instance().offAllNamed(QStringLiteral("/Splash"));
+    Router::instance().offAllNamed(routes::splash);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -28,7 +28,7 @@ Item {
     onHeightChanged: place()
     onVisibleChanged: if (visible) { place(); bubble.forceActiveFocus() }
 
-    readonly property color dim: Qt.rgba(0, 0, 0, 0.6)
+    readonly property color dim: Theme.tourDim
     Rectangle { color: layer.dim; x: 0; y: 0; width: layer.width; height: Math.max(0, layer.hole.y) }
     Rectangle {
         color: layer.dim; x: 0; y: layer.hole.y + layer.hole.height

@@ -1,5 +1,6 @@
 #include "core/state/Session.h"
 
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 
 Session &Session::instance()
@@ -11,5 +12,5 @@ Session &Session::instance()
 void Session::toLevelChoice()
 {
     Q_EMIT levelsInvalid();
-    Router::instance().offAllNamed(QStringLiteral("/InitialSettings"));
+    Router::instance().offAllNamed(routes::initialSettings);
 }

@@ -12,5 +12,5 @@ ConfirmCard {
     quitOnPrimary: true
     primaryTint: Theme.primary
     secondaryText: Translation.t("No")
-    secondaryTint: "#9e9e9e"
+    secondaryTint: Theme.icon
 }

@@ -11,9 +11,9 @@ Rectangle {
     property string question
     property string primaryText
     property string primaryAction
-    property color primaryTint: "red"
+    property color primaryTint: Theme.failure
     property string secondaryText
-    property color secondaryTint: "red"
+    property color secondaryTint: Theme.failure
     property bool secondaryOutlined: false
     property bool quitOnPrimary: false
 
@@ -22,8 +22,8 @@ Rectangle {
     width: w / 1.53
     height: Math.min(column.implicitHeight + 48, (Window.height > 0 ? Window.height : 768) * 0.9)
     radius: 16
-    color: "white"
-    border.color: "#e6e6e6"
+    color: Theme.background
+    border.color: Theme.cardBorder
 
     Flickable {
         anchors.fill: parent

@@ -40,8 +40,8 @@ Item {
         width: dialog.cardWidth
         height: bodyLoader.height + dialog.badgeSize / 2 + 20
         radius: 16
-        color: "white"
-        border.color: "#e6e6e6"
+        color: Theme.background
+        border.color: Theme.cardBorder
 
         Loader {
             id: bodyLoader
@@ -65,8 +65,8 @@ Item {
         width: dialog.badgeSize
         height: width
         radius: width / 2
-        color: "white"
-        border.color: "#e6e6e6"
+        color: Theme.background
+        border.color: Theme.cardBorder
         anchors.horizontalCenter: card.horizontalCenter
         y: card.y - height / 2
 
@@ -77,7 +77,7 @@ Item {
             width: parent.width * 0.78
             height: width
             radius: width / 2
-            color: "#f1f1f1"
+            color: Theme.pictureBackground
 
             Image {
                 id: picture
@@ -87,7 +87,8 @@ Item {
                 source: dialog.withImage && !dialog.isAnimation && dialog.image !== "" ? "qrc:/" + dialog.image : ""
                 width: parent.width * 0.6
                 height: width
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
             }
             // A picture that is not in the assets yet: a plain mark, not an empty circle.
@@ -105,9 +106,8 @@ Item {
                 anchors.centerIn: parent
                 visible: dialog.isAnimation
                 text: "\u2714"
-                color: "#3BE038"
+                color: Theme.success
                 font.pixelSize: parent.width * 0.5
-                scale: 0
                 NumberAnimation on scale { running: dialog.isAnimation; from: 0; to: 1; duration: 600; easing.type: Easing.OutBack }
             }
         }

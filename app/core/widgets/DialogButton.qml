@@ -14,13 +14,13 @@ Button {
     contentItem: Label {
         text: button.text
         font: button.font
-        color: button.outlined ? button.tint : "white"
+        color: button.outlined ? button.tint : Theme.textOnPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         radius: 10
-        color: button.outlined ? "white" : button.tint
+        color: button.outlined ? Theme.background : button.tint
         border.color: button.tint
         border.width: button.outlined ? 1.5 : 0
         opacity: button.down ? 0.8 : 1

@@ -28,7 +28,7 @@ Item {
             font.family: AppShell.fontFamily
             font.pixelSize: widget.w / (Constans.isLargeScreen ? widget.largeDivisor : widget.smallDivisor)
             font.bold: true
-            color: "#333333"
+            color: Theme.textDark
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -6,7 +6,7 @@ import Pexa
 Rectangle {
     id: overlay
     objectName: "loadingOverlay"
-    color: Qt.rgba(0, 0, 0, 0.5)
+    color: Theme.scrim
 
     MouseArea {
         anchors.fill: parent

@@ -20,7 +20,7 @@ Item {
             font.family: AppShell.fontFamily
             font.pixelSize: 17
             font.bold: true
-            color: "#333333"
+            color: Theme.textDark
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

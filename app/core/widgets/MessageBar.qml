@@ -25,7 +25,7 @@ Item {
         width: bar.width - 2 * bar.marginX
         height: (bar.isCard ? card.height : label.implicitHeight) + 32
         radius: bar.isCard ? 0 : 10
-        color: bar.isCard ? "transparent" : (AppOverlay.barIsError ? "red" : "#3BE038")
+        color: bar.isCard ? "transparent" : (AppOverlay.barIsError ? Theme.failure : Theme.success)
 
         Loader {
             id: card
@@ -50,7 +50,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 16
             text: AppOverlay.barText
-            color: "white"
+            color: Theme.textOnPrimary
             font.family: AppShell.fontFamily
             font.pixelSize: 15
             wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 #include "core/widgets/Overlay.h"
 
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/shell/Toast.h"
 
@@ -162,7 +163,7 @@ void Overlay::tapOutside(int id)
 void Overlay::doneToHome(int id)
 {
     close(id);
-    Router::instance().offAllNamed(QStringLiteral("/home"));
+    Router::instance().offAllNamed(routes::home);
 }
 
 void Overlay::quitApp()

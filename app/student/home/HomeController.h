@@ -7,11 +7,14 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // The student home's state: the category tree and the positions chosen in it.
 class HomeController : public Controller
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered at start-up")
     PEXA_PROPERTY(bool, isSectionsLoading, setIsSectionsLoading);
     PEXA_PROPERTY(int, firstLevelIndex, setFirstLevelIndex);
     PEXA_PROPERTY(int, secondLevelIndex, setSecondLevelIndex);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,9 +54,22 @@ class StartupTest : public QObject
     bool decide()
     {
         SplashState::registerControllers();
+        watchFailures();
         return QCoro::waitFor(SplashState::decide(SplashState::appearance()));
     }
     MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
+    // How often the splash page was told that the decision failed (since the
+    // controller was registered).
+    void watchFailures()
+    {
+        if (m_watched == main())
+            return;
+        m_watched = main();
+        m_failures = 0;
+        connect(m_watched, &MainController::decisionFailed, this, [this] { ++m_failures; });
+    }
+    QPointer<MainController> m_watched;
+    int m_failures = 0;
 
 
 private Q_SLOTS:
@@ -110,7 +124,7 @@ private Q_SLOTS:
 
         QVERIFY(decide());
         QCOMPARE(Router::instance().current(), page);
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 0);
         QCOMPARE(constans().isSplash(), page == "/InitialSettings");
         QVERIFY(s.getBool("isCleared"));
         QCOMPARE(constans().baseUrl(), f.server.restRoot());
@@ -277,7 +291,7 @@ private Q_SLOTS:
 
         QVERIFY(!decide());
         QCOMPARE(Router::instance().current(), QString()); // still the splash page
-        QVERIFY(main()->decisionFailed());
+        QCOMPARE(m_failures, 1);
         QCOMPARE(f.shown(), QStringList{translate(message)});
         if (path == "version/is_live")
             QCOMPARE(constans().baseUrl(), root);
@@ -288,7 +302,7 @@ private Q_SLOTS:
         SplashState state;
         state.retry();
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 1); // the retry went through
     }
 
     void aStaleTimerDoesNothing()
@@ -353,13 +367,13 @@ private Q_SLOTS:
         QVERIFY(!decided);
         QCOMPARE(attempts, 1); // a time-out is not tried again behind the user's back
         QCOMPARE(Router::instance().current(), QString());
-        QVERIFY(main()->decisionFailed());
+        QCOMPARE(m_failures, 1);
         QCOMPARE(f.shown(), QStringList{translate("startupTimedOut")});
 
         SplashState state;
         state.retry();
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
-        QVERIFY(!main()->decisionFailed());
+        QCOMPARE(m_failures, 1); // the retry went through
     }
 
     // Without a lasting keyring the token is gone after a restart while the

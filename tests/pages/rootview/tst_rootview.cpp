@@ -62,6 +62,10 @@ private Q_SLOTS:
         QVERIFY(stack);
         const QFont font = stack->property("font").value<QFont>();
         QCOMPARE(font.family(), arabic ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito"));
+        // A page's controls and labels take it from the root.
+        auto *retry = findItem(splash(), QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        QCOMPARE(retry->property("font").value<QFont>().family(), font.family());
         auto *app = ControllerRegistry::instance().find<AppController>();
         QCOMPARE(app->appLocale(), arabic ? QStringLiteral("ar") : QStringLiteral("en"));
         QCOMPARE(app->languageIndex(), arabic ? 1 : 0);

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// Every shared view once, for looking at them (tests only).
-Rectangle {
+// Every shared view once, for looking at them (tests only), with the root
+// view's text direction and font.
+Control {
     id: page
     objectName: "gallery"
-    color: "#FAFAFA"
+    background: Rectangle { color: "#FAFAFA" }
+    font.family: AppShell.fontFamily
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
     readonly property real w: Window.width > 0 ? Window.width : 1280

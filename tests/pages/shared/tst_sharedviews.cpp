@@ -247,12 +247,12 @@ private Q_SLOTS:
         delete row;
     }
 
-    void seeAllRunsTheCallbackWhenItsPageCloses()
+    void seeAllSignalsWhenItsPageCloses()
     {
         auto &router = Router::instance();
         router.setHome(QUrl(QStringLiteral("qrc:/none.qml")));
         QQuickItem *row = m_page.make(QStringLiteral(
-            "TitleWidget { property int closed: 0; title: \"Courses\"; isCourse: true; y: 600; setState: function () { closed++ } }"));
+            "TitleWidget { property int closed: 0; title: \"Courses\"; isCourse: true; y: 600; onSeeAllClosed: closed++ }"));
         QTRY_VERIFY(row->height() > 0);
         m_page.click(PageHarness::item(row, "link"));
         QCOMPARE(router.current(), QStringLiteral("/SeeAll"));

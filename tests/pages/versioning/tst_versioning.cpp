@@ -82,6 +82,16 @@ private Q_SLOTS:
         QCOMPARE(skip->isVisible(), !afterSkip.isEmpty());
         QCOMPARE(skip->property("text").toString(), translate("Skip"));
         m_page.verifyNamedControls();
+        // The download button draws its picture and its label.
+        bool picture = false, label = false;
+        for (auto *item : m_page.item("downloadButton")->findChildren<QQuickItem *>()) {
+            if (!item->isVisible() || item->width() <= 0)
+                continue;
+            picture |= item->inherits("QQuickImage") && item->property("status").toInt() == 1; // Image.Ready
+            label |= item->inherits("QQuickText") && item->property("text").toString() == translate("downloadNow");
+        }
+        QVERIFY(picture);
+        QVERIFY(label);
 
         m_page.click(m_page.item("downloadButton"));
         QCOMPARE(m_opened, QList<QUrl>{QUrl("https://downloads.example.com/pexa.exe")});

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -7,9 +9,10 @@ import Pexa
 Page {
     id: page
     objectName: "languagePage"
+    readonly property AppController app: Registry.find("AppController") as AppController
 
     function pick(name) {
-        Registry.find("AppController").onPressLangButton(name)
+        page.app.onPressLangButton(name)
     }
 
     Column {
@@ -49,7 +52,7 @@ Page {
             width: parent.width
             spacing: 12
             Repeater {
-                model: Registry.find("AppController").languageNames
+                model: page.app.languageNames
                 delegate: Button {
                     required property string modelData
                     text: modelData

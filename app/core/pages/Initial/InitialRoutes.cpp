@@ -1,5 +1,6 @@
+#include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
 PEXA_ROUTES(
-    RouteDef{QStringLiteral("/Versioning"), RouteTable::page(QStringLiteral("core/pages/Initial/Versioning.qml")), {}, {}},
+    RouteDef{routes::versioning, RouteTable::page(QStringLiteral("core/pages/Initial/Versioning.qml")), {}, {}},
 )

@@ -6,7 +6,7 @@ import Pexa
 Rectangle {
     objectName: "routePlaceholder"
     readonly property string routeName: Router.current
-    color: "white"
+    color: Theme.background
     Label {
         objectName: "placeholderName"
         anchors.centerIn: parent

@@ -15,10 +15,16 @@ Rectangle {
     SplashState {
         id: state
     }
-    property var main: null
+    // Registered by state.start(), so looked up after it.
+    property MainController main: null
+    property bool retryOffered: false
     Component.onCompleted: {
         state.start()
-        main = Registry.find("MainController")
+        main = Registry.find("MainController") as MainController
+    }
+    Connections {
+        target: splash.main
+        function onDecisionFailed() { splash.retryOffered = true }
     }
 
     SplashAnimation {
@@ -30,17 +36,20 @@ Rectangle {
 
     AppButton {
         objectName: "retryButton"
-        visible: splash.main !== null && splash.main.decisionFailed
+        visible: splash.retryOffered
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: splash.height / 10
         width: splash.width / 5
         height: splash.width / 28
         implicitWidth: width
-        backgroundColor: "white"
+        backgroundColor: Theme.background
         labelColor: Theme.splash
         labelSize: splash.width / 70
         label: Translation.t("Try again")
-        onClicked: state.retry()
+        onClicked: {
+            splash.retryOffered = false
+            state.retry()
+        }
     }
 }

@@ -8,7 +8,8 @@ Item {
         id: mark
         anchors.fill: parent
         source: "qrc:/assets/images/pexa_mark.svg"
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
         opacity: 0
         scale: 0.6
         fillMode: Image.PreserveAspectFit

@@ -4,6 +4,7 @@
 #include "core/Controller/MainController.h"
 #include "core/constatns/Constans.h"
 #include "core/pages/Initial/StartupSteps.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -69,7 +70,6 @@ QCoro::Task<bool> SplashState::decide(int appearance)
     g_running = true;
     auto &registry = ControllerRegistry::instance();
     auto *main = registry.find<MainController>();
-    main->setDecisionFailed(false);
     auto &c = constans();
     QString page;
     QString failure = QStringLiteral("startupBadReply");
@@ -132,7 +132,7 @@ QCoro::Task<bool> SplashState::decide(int appearance)
     }
     g_running = false;
     if (page.isEmpty()) {
-        main->setDecisionFailed(true);
+        Q_EMIT main->decisionFailed();
         showCustomSnackBar(translate(failure));
         co_return false;
     }
@@ -144,11 +144,11 @@ QString SplashState::firstPage()
 {
     auto &c = constans();
     if (ControllerRegistry::instance().find<MainController>()->updateOffered())
-        return QStringLiteral("/Versioning");
+        return routes::versioning;
     c.setAfter403Res(false);
     if (c.anySelectionEmpty() && c.roleId() == 0) {
         c.setIsSplash(true);
-        return QStringLiteral("/InitialSettings");
+        return routes::initialSettings;
     }
-    return c.roleId() == 2 ? QStringLiteral("/HomePageTeacher") : QStringLiteral("/home");
+    return c.roleId() == 2 ? routes::homePageTeacher : routes::home;
 }

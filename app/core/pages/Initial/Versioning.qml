@@ -6,8 +6,8 @@ import Pexa
 Rectangle {
     id: page
     objectName: "versioningPage"
-    color: "#E6E9F0"
-    readonly property var main: Registry.find("MainController")
+    color: Theme.updateBackground
+    readonly property MainController main: Registry.find("MainController") as MainController
     readonly property real w: width > 0 ? width : 1280
 
     Flickable {
@@ -33,7 +33,6 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Translation.t("UpdateApplicationNow")
-                font.family: Constans.getFont()
                 font.weight: Font.DemiBold
                 font.pixelSize: page.w / 40
             }
@@ -42,7 +41,6 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Translation.t("newReleaseIsWaitingForYou")
-                font.family: Constans.getFont()
                 font.pixelSize: page.w / 60
             }
         }
@@ -61,29 +59,15 @@ Rectangle {
             width: page.w / 4
             height: page.w / 25
             implicitWidth: width
-            backgroundColor: "#1D377F"
-            child: Row {
-                spacing: 10
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: "qrc:/assets/images/download.svg"
-                    width: download.height / 2
-                    height: width
-                    sourceSize.width: width
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: download.text
-                    color: "white"
-                    font.bold: true
-                    font.family: Constans.getFont()
-                    font.pixelSize: page.w / 70
-                }
-            }
+            backgroundColor: Theme.brand
+            iconSource: "qrc:/assets/images/download.svg"
+            labelSize: page.w / 70
+            labelWeight: Font.Bold
             onClicked: if (page.main) page.main.openDownloadLink()
         }
         // A real button drawn as a text link, so that keyboard users reach it too.
         AbstractButton {
+            id: skip
             objectName: "skipButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.main !== null && page.main.canSkip
@@ -91,11 +75,10 @@ Rectangle {
             Accessible.name: text
             padding: 0
             font.bold: true
-            font.family: Constans.getFont()
             font.pixelSize: page.w / 70
             contentItem: Label {
-                text: parent.text
-                font: parent.font
+                text: skip.text
+                font: skip.font
                 horizontalAlignment: Text.AlignHCenter
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }

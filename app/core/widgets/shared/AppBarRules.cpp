@@ -1,6 +1,7 @@
 #include "core/widgets/shared/AppBarRules.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
@@ -65,10 +66,10 @@ void AppBarRules::back(const QVariantMap &options)
     switch (backActionFor(options.value(QStringLiteral("title")).toString(), flag("fromHomeTeacher"), flag("fromFav"),
                           flag("frominstall"), flag("backtohome"), prePageGiven)) {
     case ReplaceWithHome:
-        router.offNamed(QStringLiteral("/home"));
+        router.offNamed(routes::home);
         return;
     case ClearToTeacherHome:
-        router.offAllNamed(QStringLiteral("/HomePageTeacher"));
+        router.offAllNamed(routes::homePageTeacher);
         return;
     case ResetInstallmentAndPop:
         Q_EMIT leavingInstallments();
@@ -88,16 +89,16 @@ void AppBarRules::refreshRoleAndPop()
 
 void AppBarRules::goHome(bool teacher)
 {
-    Router::instance().offAllNamed(teacher ? QStringLiteral("/HomePageTeacher") : QStringLiteral("/home"));
+    Router::instance().offAllNamed(teacher ? routes::homePageTeacher : routes::home);
 }
 
-void AppBarRules::openCart() { Router::instance().offNamed(QStringLiteral("/Cart")); }
-void AppBarRules::pushCart() { Router::instance().toNamed(QStringLiteral("/Cart")); }
-void AppBarRules::openTeacherChats() { Router::instance().toNamed(QStringLiteral("/ChatPage")); }
+void AppBarRules::openCart() { Router::instance().offNamed(routes::cart); }
+void AppBarRules::pushCart() { Router::instance().toNamed(routes::cart); }
+void AppBarRules::openTeacherChats() { Router::instance().toNamed(routes::chatPage); }
 
 void AppBarRules::openNotifications(bool teacher)
 {
-    Router::instance().toNamed(QStringLiteral("/NotificationsHistory"), {{QStringLiteral("fromHomeTeacher"), teacher}});
+    Router::instance().toNamed(routes::notificationsHistory, {{QStringLiteral("fromHomeTeacher"), teacher}});
 }
 
 bool AppBarRules::popTo(const QString &route)

@@ -7,13 +7,16 @@ AbstractButton {
     id: button
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property string label: ""
-    property color backgroundColor: "#1D377F"
+    property color backgroundColor: Theme.brand
     property color borderColor: "transparent"
-    property color labelColor: "white"
+    property color labelColor: Theme.textOnPrimary
     property int labelWeight: Font.Normal
     property real labelSize: Constans.isLargeScreen ? w / 34 : w / 23
     property real radius: 10
     property Component child: null
+    // A picture before the label (none when empty), iconSize high, 10 apart.
+    property string iconSource: ""
+    property real iconSize: height / 2
     signal pressedAction()
 
     // The label is the button's text, which the accessibility layer reads; a
@@ -28,14 +31,25 @@ AbstractButton {
             sourceComponent: button.child
             active: button.child !== null
         }
-        Text {
+        Row {
             anchors.centerIn: parent
             visible: button.child === null
-            text: button.text
-            color: button.labelColor
-            font.pixelSize: button.labelSize
-            font.weight: button.labelWeight
-            font.family: Constans.getFont()
+            spacing: 10
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.iconSource !== ""
+                source: button.iconSource
+                width: button.iconSize
+                height: width
+                sourceSize.width: width
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                color: button.labelColor
+                font.pixelSize: button.labelSize
+                font.weight: button.labelWeight
+            }
         }
     }
     background: Rectangle {

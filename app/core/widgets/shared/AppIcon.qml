@@ -19,7 +19,8 @@ Item {
         anchors.margins: icon.inset
         fillMode: icon.fit
         smooth: true
-        sourceSize: Qt.size(Math.max(1, width * 2), Math.max(1, height * 2))
+        sourceSize.width: Math.max(1, width * 2)
+        sourceSize.height: Math.max(1, height * 2)
         source: icon.asset === "" ? ""
               : icon.tinted ? "image://tinted/" + icon.tint.toString().substring(1) + "/" + icon.asset
               : "qrc:/" + icon.asset

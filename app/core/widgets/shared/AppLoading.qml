@@ -5,8 +5,8 @@ import Pexa
 Item {
     id: box
     property real radius: 15
-    property color baseColor: "#E0E0E0"
-    property color highlightColor: "#F5F5F5"
+    property color baseColor: Theme.placeholder
+    property color highlightColor: Theme.shimmer
     property real margin: 0
 
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The red counter over an icon's top right corner; hidden at 0 unless always shown.
@@ -16,14 +17,13 @@ Rectangle {
     width: w / 64
     height: w / 85.3
     radius: 30
-    color: "#E53935"
-    border.color: "white"
+    color: Theme.badge
+    border.color: Theme.background
     border.width: 1
-    Text {
+    Label {
         anchors.centerIn: parent
         text: badge.count
-        color: "white"
+        color: Theme.textOnPrimary
         font.pixelSize: badge.textSize
-        font.family: Constans.getFont()
     }
 }

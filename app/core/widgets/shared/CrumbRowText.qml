@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // One crumb of the crumb app bars: light grey, one line with an ellipsis.
-Text {
+Label {
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property real limit: 0
     signal tapped()
@@ -10,7 +11,7 @@ Text {
     width: limit > 0 ? Math.min(implicitWidth, limit) : implicitWidth
     elide: Text.ElideRight
     maximumLineCount: 1
-    color: "#B3B3B3"
+    color: Theme.crumb
     font.weight: Font.Medium
     font.pixelSize: w / 91.4
     // A link for the accessibility layer; the row's crumbs lead back to the parents.

@@ -37,7 +37,7 @@ Column {
     Rectangle {
         width: parent.width
         height: bar.w / 22
-        color: "white"
+        color: Theme.background
 
         IconButton {
             id: backArrow
@@ -60,7 +60,7 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: bar.title
-            color: "black"
+            color: Theme.text
             font.weight: Font.Bold
             font.pixelSize: bar.w / 58.1
             font.letterSpacing: Constans.getLetterSpacing(2.42)
@@ -111,10 +111,10 @@ Column {
             height: width
             asset: "assets/images/home.svg"
             vector: true
-            tint: "#B3B3B3"
+            tint: Theme.crumb
             onClicked: AppBarRules.goHome(bar.fromHomeTeacher)
         }
-        CrumbText { visible: bar.preText !== ""; text: "/"; font.family: Constans.getFont() }
+        CrumbText { visible: bar.preText !== ""; text: "/" }
         CrumbText {
             objectName: "preCrumb"
             visible: bar.preText !== ""
@@ -122,7 +122,7 @@ Column {
             font.family: Constans.isNameArabic(bar.preText) ? "Al-Jazeera" : "Nunito"
             limit: AppBarRules.crumbWidthLimited(bar.preText) ? bar.w / 5 : 0
         }
-        CrumbText { visible: bar.pre2Text !== ""; text: " / "; font.family: Constans.getFont() }
+        CrumbText { visible: bar.pre2Text !== ""; text: " / " }
         CrumbText {
             objectName: "pre2Crumb"
             visible: bar.pre2Text !== ""
@@ -130,7 +130,7 @@ Column {
             font.family: Constans.isNameArabic(bar.pre2Text) ? "Al-Jazeera" : "Nunito"
             limit: AppBarRules.crumbWidthLimited(bar.pre2Text) ? bar.w / 5.5 : 0
         }
-        CrumbText { visible: titleCrumb.visible; text: " / "; font.family: Constans.getFont() }
+        CrumbText { visible: titleCrumb.visible; text: " / " }
         CrumbText {
             id: titleCrumb
             objectName: "titleCrumb"
@@ -142,15 +142,16 @@ Column {
     }
     Item { width: 1; height: bar.w / 256 }
 
-    component CrumbText: Text {
+    component CrumbText: Label {
+        readonly property real w: Window.width > 0 ? Window.width : 1280
         property real limit: 0
         anchors.verticalCenter: parent.verticalCenter
         width: limit > 0 ? Math.min(implicitWidth, limit) : implicitWidth
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#B3B3B3"
+        color: Theme.crumb
         font.weight: Font.Bold
-        font.pixelSize: bar.crumbSize
+        font.pixelSize: w / 91.4 // the bar's crumbSize; an inline component cannot see the bar
         font.letterSpacing: Constans.getLetterSpacing(0.15)
     }
 }

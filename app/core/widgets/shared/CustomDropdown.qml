@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -13,11 +15,18 @@ Item {
     property string hint: ""
     signal changed(var item)
 
+    // The caller's labelling function, called through a local: qmllint cannot
+    // type a function held in a var property.
+    function labelOf(item) {
+        const label = field.itemLabel
+        return String(label(item))
+    }
+
     readonly property var labels: {
         const out = []
         const list = field.items || []
         for (let i = 0; i < list.length; ++i)
-            out.push(String(field.itemLabel(list[i])))
+            out.push(field.labelOf(list[i]))
         return out
     }
     readonly property var shownIndexes: SearchFilter.matches(labels, search.text)
@@ -30,14 +39,14 @@ Item {
         objectName: "dropdownField"
         anchors.fill: parent
         radius: 15
-        color: "white"
+        color: Theme.background
         border.width: 1
-        border.color: field.valid ? "#AEAEAE" : "#B00020"
+        border.color: field.valid ? Theme.fieldBorder : Theme.error
         Accessible.role: Accessible.ComboBox
         Accessible.name: field.hint
         Accessible.description: selectedText.text
         Accessible.onPressAction: { search.text = ""; menu.open() }
-        Text {
+        Label {
             id: selectedText
             objectName: "selectedText"
             anchors.left: parent.left
@@ -47,10 +56,9 @@ Item {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: field.selectedItem === null || field.selectedItem === undefined
-                  ? field.hint : field.itemLabel(field.selectedItem)
-            color: "#808080"
+                  ? field.hint : field.labelOf(field.selectedItem)
+            color: Theme.muted
             font.pixelSize: field.w / 71.1
-            font.family: Constans.getFont()
         }
         Text {
             id: arrow
@@ -58,7 +66,7 @@ Item {
             anchors.rightMargin: field.w / 80
             anchors.verticalCenter: parent.verticalCenter
             text: "\u25BE"
-            color: "#808080"
+            color: Theme.muted
             font.pixelSize: field.w / 50
         }
         TapHandler { onTapped: { search.text = ""; menu.open() } }
@@ -70,8 +78,13 @@ Item {
         width: field.width
         height: Math.min(350, search.height + list.contentHeight + 2 * padding)
         padding: 6
-        background: Rectangle { radius: 10; color: "white"; border.color: "#E0E0E0" }
-        contentItem: Column {
+        // A popup takes no font from the page below it.
+        font.family: AppShell.fontFamily
+        background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.menuBorder }
+        // The popup's own content item holds the column: a deferred contentItem
+        // could not hold the ids below.
+        Column {
+            width: parent.width
             spacing: 4
             TextField {
                 id: search
@@ -79,7 +92,6 @@ Item {
                 width: parent.width
                 placeholderText: Translation.t("Search ...")
                 Accessible.name: placeholderText
-                font.family: Constans.getFont()
                 font.pixelSize: field.w / 80
             }
             ListView {
@@ -93,7 +105,6 @@ Item {
                     required property var modelData
                     width: ListView.view.width
                     text: field.labels[modelData]
-                    font.family: Constans.getFont()
                     font.pixelSize: field.w / 80
                     onClicked: {
                         menu.close()

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // A plain bar shown while a teacher page loads: back arrow, title, one static crumb.
@@ -13,7 +14,7 @@ Column {
     Rectangle {
         width: parent.width
         height: bar.w / 22
-        color: "white"
+        color: Theme.background
         IconButton {
             objectName: "backArrow"
             text: Translation.t("Return")
@@ -27,7 +28,7 @@ Column {
             mirrorInRtl: true
             onClicked: Router.back()
         }
-        Text {
+        Label {
             objectName: "title"
             anchors.centerIn: parent
             width: bar.longTitle ? Math.min(implicitWidth, bar.w / 1.3) : implicitWidth
@@ -35,11 +36,10 @@ Column {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: " " + bar.title
-            color: "black"
+            color: Theme.text
             font.weight: bar.longTitle ? Font.Medium : Font.Bold
             font.pixelSize: bar.longTitle || !Constans.isLargeScreen ? bar.w / 20 : bar.w / 37.9
             font.letterSpacing: Constans.getLetterSpacing(2.42)
-            font.family: Constans.getFont()
         }
     }
     Item { width: 1; height: bar.w / 256 }
@@ -56,14 +56,13 @@ Column {
             height: width
             asset: "assets/images/home.svg"
             vector: true
-            tint: "#B3B3B3"
+            tint: Theme.crumb
             onClicked: Router.back()
         }
         CrumbRowText {
             objectName: "crumb"
             text: " /  " + bar.labels.join(", ")
             font.pixelSize: Constans.isLargeScreen ? bar.w / 59.5 : bar.w / 38
-            font.family: Constans.getFont()
             font.letterSpacing: Constans.getLetterSpacing(0.15)
         }
     }

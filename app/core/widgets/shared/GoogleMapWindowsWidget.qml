@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // One place on a small tile map with a red pin; a tap opens the place in a maps application.
@@ -26,7 +29,7 @@ Item {
         anchors.topMargin: view.w / 128
         anchors.bottomMargin: view.w / 128
         radius: 10
-        color: "#E0E0E0"
+        color: Theme.placeholder
         Accessible.role: Accessible.Button
         Accessible.name: Translation.t("Show on map")
         Accessible.onPressAction: state.openInMaps()
@@ -79,12 +82,11 @@ Item {
             asset: "assets/images/map_pin.svg"
             vector: true
         }
-        Text {
+        Label {
             visible: !state.valid
             anchors.centerIn: parent
             text: Translation.t("No Data")
-            color: "#808080"
-            font.family: Constans.getFont()
+            color: Theme.muted
             font.pixelSize: view.w / 91.4
         }
         DragHandler {

@@ -11,29 +11,31 @@ Popup {
     property bool richText: false
     parent: Overlay.overlay
     modal: true
+    // A popup takes no font from the page below it.
+    font.family: AppShell.fontFamily
     anchors.centerIn: parent
     width: Math.min(w / 2.5, parent ? parent.width - 40 : w)
     padding: w / 64
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    background: Rectangle { radius: 15; color: "white" }
+    background: Rectangle { radius: 15; color: Theme.background }
     contentItem: Column {
         spacing: sheet.w / 128
-        Text {
+        Label {
             visible: sheet.title !== ""
             width: parent.width
             text: sheet.title
             wrapMode: Text.WordWrap
             font.weight: Font.Bold
             font.pixelSize: sheet.w / 64
-            font.family: Constans.getFont()
+            color: Theme.text
         }
-        Text {
+        Label {
             width: parent.width
             text: sheet.text
             textFormat: sheet.richText ? Text.RichText : Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: sheet.w / 80
-            font.family: Constans.getFont()
+            color: Theme.text
         }
     }
     TapHandler { onTapped: sheet.close() }

@@ -1,9 +1,10 @@
 import QtQuick
+import Pexa
 
 // A full-width very light grey band, w/128 high.
 Rectangle {
     readonly property real w: Window.width > 0 ? Window.width : 1280
     width: parent ? parent.width : w
     implicitHeight: w / 128
-    color: "#F5F5F5"
+    color: Theme.divider
 }

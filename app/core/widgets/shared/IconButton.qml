@@ -6,17 +6,25 @@ import Pexa
 // screen-reader users reach it; `text` names the action and is not drawn.
 AbstractButton {
     id: button
-    property alias asset: icon.asset
-    property alias vector: icon.vector
-    property alias mirrorInRtl: icon.mirrorInRtl
-    property alias tint: icon.tint
-    property alias fit: icon.fit
-    property alias inset: icon.inset
+    // As AppIcon's; the content item is deferred, so it gets no id to alias.
+    property string asset: ""
+    property bool vector: false
+    property bool mirrorInRtl: false
+    property color tint: "transparent"
+    property int fit: vector ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+    property real inset: 0
 
     padding: 0
     display: AbstractButton.IconOnly
     focusPolicy: Qt.TabFocus
     Accessible.name: text
-    contentItem: AppIcon { id: icon }
+    contentItem: AppIcon {
+        asset: button.asset
+        vector: button.vector
+        mirrorInRtl: button.mirrorInRtl
+        tint: button.tint
+        fit: button.fit
+        inset: button.inset
+    }
     background: null
 }

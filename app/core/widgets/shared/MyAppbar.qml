@@ -11,7 +11,7 @@ Rectangle {
     signal logoTapped()
     width: parent ? parent.width : w
     height: w / 46 + 2 * w / 85.2
-    color: "white"
+    color: Theme.background
 
     IconButton {
         objectName: "logo"
@@ -28,7 +28,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: "PEXA | بيكسا"
-        color: "black"
+        color: Theme.text
         font.weight: Font.Bold
         font.pixelSize: bar.w / 45.7
         font.family: "Al-Jazeera"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -12,7 +14,8 @@ Column {
     property string title: ""
     property bool chat: false
     property bool fromTeacher: true
-    property var backFunction: null
+    // The back arrow was pressed; the stored role is read and the page popped after it.
+    signal backPressed()
     property int idCourses: 0
     property int numberNotiChat: 0
     property bool withInit: false
@@ -22,7 +25,7 @@ Column {
     Rectangle {
         width: parent.width
         height: bar.w / 22
-        color: "white"
+        color: Theme.background
         IconButton {
             objectName: "backArrow"
             text: Translation.t("Return")
@@ -35,8 +38,7 @@ Column {
             vector: true
             mirrorInRtl: true
             onClicked: {
-                if (typeof bar.backFunction === "function")
-                    bar.backFunction()
+                bar.backPressed()
                 AppBarRules.refreshRoleAndPop()
             }
         }
@@ -48,7 +50,7 @@ Column {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: " " + bar.title
-            color: "black"
+            color: Theme.text
             font.weight: Font.Bold
             font.pixelSize: bar.w / 58.1
             font.letterSpacing: Constans.getLetterSpacing(2.42)
@@ -98,7 +100,7 @@ Column {
             height: width
             asset: "assets/images/home.svg"
             vector: true
-            tint: "#B3B3B3"
+            tint: Theme.crumb
             onClicked: AppBarRules.goHome(bar.fromTeacher)
         }
         CrumbRowText {
@@ -106,7 +108,6 @@ Column {
             visible: !bar.fromTeacher && bar.withInit
             text: "/ ..."
             font.weight: Font.Bold
-            font.family: Constans.getFont()
             font.letterSpacing: Constans.getLetterSpacing(0.15)
             onTapped: AppBarRules.openLevelChoice()
         }

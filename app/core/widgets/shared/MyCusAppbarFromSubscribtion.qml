@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The crumb bar of the sub-course page opened from the subscriptions list.
@@ -15,7 +18,7 @@ Column {
     Rectangle {
         width: parent.width
         height: bar.w / 16 + bar.w / 64
-        color: "white"
+        color: Theme.background
         IconButton {
             objectName: "backArrow"
             text: Translation.t("Return")
@@ -29,7 +32,7 @@ Column {
             mirrorInRtl: true
             onClicked: AppBarRules.refreshRoleAndPop()
         }
-        Text {
+        Label {
             objectName: "title"
             anchors.centerIn: parent
             width: bar.w / 1.3
@@ -37,10 +40,9 @@ Column {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: " " + bar.title
-            color: "black"
+            color: Theme.text
             font.weight: Font.Bold
             font.pixelSize: bar.w / 20
-            font.family: Constans.getFont()
             font.letterSpacing: Constans.getLetterSpacing(2.42)
         }
     }
@@ -60,7 +62,7 @@ Column {
             inset: 0
             asset: "assets/images/home.svg"
             vector: true
-            tint: "#B3B3B3"
+            tint: Theme.crumb
             onClicked: AppBarRules.goHome(false)
         }
         CrumbRowText {
@@ -70,7 +72,6 @@ Column {
             rightPadding: bar.w / 80
             font.weight: Font.Bold
             font.pixelSize: bar.w / 30
-            font.family: Constans.getFont()
             onTapped: AppBarRules.openLevelChoice()
         }
         Repeater {
@@ -82,7 +83,6 @@ Column {
                 // The mark keeps the separator on the UI side of a label in the other script.
                 text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
                 font.pixelSize: bar.w / 38
-                font.family: Constans.getFont()
                 onTapped: AppBarRules.subscriptionCrumbTapped(index, bar.targets)
             }
         }

@@ -15,6 +15,6 @@ Item {
         y: parent.above
         width: parent.width
         height: Constans.isLargeScreen ? parent.w / 60 : parent.w / 100
-        color: "#F5F5F5"
+        color: Theme.divider
     }
 }

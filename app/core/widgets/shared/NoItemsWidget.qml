@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // The empty state of a list: picture, title, message and an optional button.
@@ -26,26 +27,24 @@ Item {
             vector: view.image.endsWith(".svg")
         }
         Item { width: 1; height: view.w / 85.3 }
-        Text {
+        Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: view.title
-            color: "#333333"
+            color: Theme.textDark
             font.weight: Font.Bold
             font.pixelSize: view.w / 64
             font.letterSpacing: Constans.getLetterSpacing(0.28)
-            font.family: Constans.getFont()
             wrapMode: Text.WordWrap
         }
         Item { width: 1; height: view.w / 128 }
-        Text {
+        Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: view.message
-            color: "#333333"
+            color: Theme.textDark
             font.pixelSize: view.w / 80
             font.letterSpacing: Constans.getLetterSpacing(0.27)
-            font.family: Constans.getFont()
             wrapMode: Text.WordWrap
         }
         Item { width: 1; height: view.w / 64 }

@@ -11,6 +11,6 @@ Item {
         width: parent.w / 20.7
         height: parent.w / 158
         radius: Constans.isLargeScreen ? 13 : 16
-        color: "#F88B25"
+        color: Theme.primary
     }
 }

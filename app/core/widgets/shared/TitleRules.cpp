@@ -1,5 +1,6 @@
 #include "core/widgets/shared/TitleRules.h"
 
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
@@ -96,23 +97,23 @@ int TitleRules::openLink(const QString &title, bool isSubscription, bool teacher
     bool seeAll = false;
     switch (linkFor(isSubscription, teacher, empty, isCourse)) {
     case OpenSubscriptions:
-        opened = router.toNamed(QStringLiteral("/Subscriptions"));
+        opened = router.toNamed(routes::subscriptions);
         break;
     case OpenSeeAll:
-        opened = router.toNamed(QStringLiteral("/SeeAll"), {{QStringLiteral("title"), title},
+        opened = router.toNamed(routes::seeAll, {{QStringLiteral("title"), title},
                                                               {QStringLiteral("isCourse"), isCourse},
                                                               {QStringLiteral("isPackages"), isPackages}});
         seeAll = true;
         break;
     case OpenSeeAllTeacher:
-        opened = router.toNamed(QStringLiteral("/SeeAllTeacher"), {{QStringLiteral("title"), title},
+        opened = router.toNamed(routes::seeAllTeacher, {{QStringLiteral("title"), title},
                                                                      {QStringLiteral("isCourseActive"), isCourseActive}});
         break;
     case OpenNewCourse:
-        opened = router.toNamed(QStringLiteral("/NewCourse"), createArgs);
+        opened = router.toNamed(routes::newCourse, createArgs);
         break;
     case OpenNewActiveCourse:
-        opened = router.toNamed(QStringLiteral("/NewActiveCourse"), createArgs);
+        opened = router.toNamed(routes::newActiveCourse, createArgs);
         break;
     }
     return opened && seeAll ? router.depth() : 0;
@@ -120,5 +121,5 @@ int TitleRules::openLink(const QString &title, bool isSubscription, bool teacher
 
 void TitleRules::openNewActiveCourse()
 {
-    Router::instance().toNamed(QStringLiteral("/NewActiveCourse"), {{QStringLiteral("arguments"), QVariantList{true}}});
+    Router::instance().toNamed(routes::newActiveCourse, {{QStringLiteral("arguments"), QVariantList{true}}});
 }

@@ -19,7 +19,6 @@ Item {
     property bool isPackages: false
     property bool isSubscription: false
     property bool seeAll: false
-    property var setState: null
     property bool showSeeAll: true
     property bool subTitle: false
     property bool teacher: false
@@ -28,7 +27,9 @@ Item {
 
     readonly property string shownTitle: Translation.t(title)
     readonly property int layout: TitleRules.layout(fromCart, shownTitle)
-    // Depth of the see-all page the link opened, to run setState when it closes.
+    // The page the link opened has closed (the page refreshes what it shows).
+    signal seeAllClosed()
+    // Depth of the see-all page the link opened, to say when it closes.
     property int openedDepth: 0
 
     width: parent ? parent.width : w
@@ -44,13 +45,13 @@ Item {
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
             text: row.shownTitle
-            color: row.canChange === undefined || row.canChange === null || row.canChange ? "black" : "grey"
+            color: row.canChange === undefined || row.canChange === null || row.canChange ? Theme.text : Theme.muted
             font.weight: row.subTitle ? Font.Normal : Font.DemiBold
             font.pixelSize: row.textSize > 0 ? row.textSize
                           : row.layout === TitleRules.LayoutC && row.subTitle
                             ? (Constans.isLargeScreen ? row.w / 46.3 : row.w / 29.5) : row.w / 71.1
             font.family: row.layout === TitleRules.LayoutA
-                         ? (Constans.isNameArabic(row.shownTitle) ? "Al-Jazeera" : "Nunito") : Constans.getFont()
+                         ? (Constans.isNameArabic(row.shownTitle) ? "Al-Jazeera" : "Nunito") : AppShell.fontFamily
             maximumLineCount: row.layout === TitleRules.LayoutC ? 1000 : 1
             elide: row.layout === TitleRules.LayoutC ? Text.ElideNone : Text.ElideRight
             width: row.layout === TitleRules.LayoutB && !Constans.isLargeScreen
@@ -69,7 +70,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: plus.width * 1.4
             height: width
-            background: Rectangle { radius: width / 2; color: "#1D377F" }
+            background: Rectangle { radius: width / 2; color: Theme.brand }
             AppIcon {
                 id: plus
                 anchors.centerIn: parent
@@ -89,7 +90,7 @@ Item {
             height: width
             asset: "assets/images/help.svg"
             vector: true
-            tint: "#9E9E9E"
+            tint: Theme.icon
             onClicked: {
                 if (row.isLoading)
                     return
@@ -108,7 +109,7 @@ Item {
             height: width
             asset: "assets/images/help.svg"
             vector: true
-            tint: "#9E9E9E"
+            tint: Theme.icon
             onClicked: {
                 if (row.isLoading)
                     return
@@ -119,17 +120,16 @@ Item {
             }
         }
     }
-    Text {
+    Label {
         id: link
         objectName: "link"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: TitleRules.linkPresent(row.fromCart, row.seeAll) && row.showSeeAll
         text: TitleRules.linkText(row.empty, row.isCourse)
-        color: TitleRules.isCreateLink(row.empty) ? "#4A90E2" : "#1D377F"
+        color: TitleRules.isCreateLink(row.empty) ? Theme.link : Theme.brand
         font.weight: Font.Bold
         font.pixelSize: row.w / 80
-        font.family: Constans.getFont()
         Accessible.role: Accessible.Link
         Accessible.name: text
         TapHandler {
@@ -148,8 +148,7 @@ Item {
             if (Router.depth >= row.openedDepth)
                 return
             row.openedDepth = 0
-            if (typeof row.setState === "function")
-                row.setState()
+            row.seeAllClosed()
         }
     }
     HelpSheet { id: help }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pexa
 
 // The dot of any other page of an image slider.
 Item {
@@ -10,6 +11,6 @@ Item {
         width: parent.w / 137.6
         height: parent.w / 158
         radius: height / 2
-        color: "#B3B3B3"
+        color: Theme.crumb
     }
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Route names, in one place. C++ uses the constants; QML reads the same names
+// from the RouteNames singleton (RouteNames.home, …). Every name is
+// registered by some PEXA_ROUTES entry, or its page is not built yet (the route
+// scan test holds that list).
+namespace routes {
+inline constexpr QLatin1StringView splash{"/Splash"};
+inline constexpr QLatin1StringView versioning{"/Versioning"};
+inline constexpr QLatin1StringView initialSettings{"/InitialSettings"};
+inline constexpr QLatin1StringView home{"/home"};
+inline constexpr QLatin1StringView homePageTeacher{"/HomePageTeacher"};
+inline constexpr QLatin1StringView verification{"/Verification"};
+inline constexpr QLatin1StringView signup{"/Signup"};
+inline constexpr QLatin1StringView signUpForm{"/SignUpForm"};
+inline constexpr QLatin1StringView cart{"/Cart"};
+inline constexpr QLatin1StringView chatPage{"/ChatPage"};
+inline constexpr QLatin1StringView notificationsHistory{"/NotificationsHistory"};
+inline constexpr QLatin1StringView subscriptions{"/Subscriptions"};
+inline constexpr QLatin1StringView seeAll{"/SeeAll"};
+inline constexpr QLatin1StringView seeAllTeacher{"/SeeAllTeacher"};
+inline constexpr QLatin1StringView newCourse{"/NewCourse"};
+inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
+} // namespace routes
+
+// A read-only property of the QML singleton per name above.
+#define PEXA_ROUTE_NAME(n)                      \
+    Q_PROPERTY(QString n READ n CONSTANT)       \
+public:                                         \
+    static QString n() { return routes::n; }    \
+                                                \
+private:
+
+class RouteNamesObject : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RouteNames)
+    QML_SINGLETON
+    PEXA_ROUTE_NAME(splash)
+    PEXA_ROUTE_NAME(versioning)
+    PEXA_ROUTE_NAME(initialSettings)
+    PEXA_ROUTE_NAME(home)
+    PEXA_ROUTE_NAME(homePageTeacher)
+    PEXA_ROUTE_NAME(verification)
+    PEXA_ROUTE_NAME(signup)
+    PEXA_ROUTE_NAME(signUpForm)
+    PEXA_ROUTE_NAME(cart)
+    PEXA_ROUTE_NAME(chatPage)
+    PEXA_ROUTE_NAME(notificationsHistory)
+    PEXA_ROUTE_NAME(subscriptions)
+    PEXA_ROUTE_NAME(seeAll)
+    PEXA_ROUTE_NAME(seeAllTeacher)
+    PEXA_ROUTE_NAME(newCourse)
+    PEXA_ROUTE_NAME(newActiveCourse)
+
+public:
+    explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
+};
