@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/SelfRegistration.h"
+
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -37,15 +39,6 @@ private:
     std::vector<RouteDef> m_routes;
 };
 
-struct RouteRegistrar
-{
-    explicit RouteRegistrar(std::initializer_list<RouteDef> defs)
-    {
-        for (const auto &d : defs)
-            RouteTable::instance().add(d);
-    }
-};
+using RouteRegistrar = SelfRegistrar<RouteTable, RouteDef>;
 
-#define PEXA_ROUTES_CAT2(a, b) a##b
-#define PEXA_ROUTES_CAT(a, b) PEXA_ROUTES_CAT2(a, b)
-#define PEXA_ROUTES(...) static const RouteRegistrar PEXA_ROUTES_CAT(pexaRoutes_, __LINE__){__VA_ARGS__};
+#define PEXA_ROUTES(...) PEXA_SELF_REGISTER(RouteRegistrar, pexaRoutes_, __VA_ARGS__)

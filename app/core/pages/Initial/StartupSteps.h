@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/ControllerRegistry.h"
+#include "core/state/SelfRegistration.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -58,15 +59,6 @@ private:
     std::vector<StartupStep> m_steps;
 };
 
-struct StartupRegistrar
-{
-    explicit StartupRegistrar(std::initializer_list<StartupStep> steps)
-    {
-        for (const auto &s : steps)
-            StartupSteps::instance().add(s);
-    }
-};
+using StartupRegistrar = SelfRegistrar<StartupSteps, StartupStep>;
 
-#define PEXA_STARTUP_CAT2(a, b) a##b
-#define PEXA_STARTUP_CAT(a, b) PEXA_STARTUP_CAT2(a, b)
-#define PEXA_STARTUP(...) static const StartupRegistrar PEXA_STARTUP_CAT(pexaStartup_, __LINE__){__VA_ARGS__};
+#define PEXA_STARTUP(...) PEXA_SELF_REGISTER(StartupRegistrar, pexaStartup_, __VA_ARGS__)
