@@ -3,11 +3,9 @@
 #include "core/pages/Initial/StartupSteps.h"
 
 // The drawer is reset before the category tree loads and again after the phone numbers.
-PEXA_STARTUP(
-    StartupStep::put<MyDrawerController>(StartupPhase::PageCreated, 30),
-    StartupStep::put<ProfileController>(StartupPhase::PageCreated, 40),
-    StartupStep::now(StartupPhase::Decision, 120, QStringLiteral("MyDrawerController.onInit"),
-                     [] { ControllerRegistry::instance().find<MyDrawerController>()->onInit(); }),
-    StartupStep::now(StartupPhase::Decision, 150, QStringLiteral("MyDrawerController.onInit"),
-                     [] { ControllerRegistry::instance().find<MyDrawerController>()->onInit(); }),
-)
+PEXA_STARTUP(StartupStep::put<MyDrawerController>(StartupPhase::PageCreated, 30),
+             StartupStep::put<ProfileController>(StartupPhase::PageCreated, 40),
+             StartupStep::now(StartupPhase::Decision, 120, QStringLiteral("MyDrawerController.onInit"),
+                              [] { ControllerRegistry::instance().find<MyDrawerController>()->onInit(); }),
+             StartupStep::now(StartupPhase::Decision, 150, QStringLiteral("MyDrawerController.onInit"),
+                              [] { ControllerRegistry::instance().find<MyDrawerController>()->onInit(); }))

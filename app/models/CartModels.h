@@ -126,5 +126,4 @@ struct CartModel
     PEXA_RECORD(CartModel)
 };
 
-
 } // namespace models::cart

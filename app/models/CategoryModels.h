@@ -61,5 +61,4 @@ struct Favorite
 // LockedCourses lists search-group courses, and the search group lists `Teacher`s:
 // it is declared with the search records, in SearchModels.h.
 
-
 } // namespace models::category

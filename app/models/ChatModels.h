@@ -22,8 +22,8 @@ struct Messages
 
     // A message made on this device (sent, or a file still uploading): it is the user's own.
     static Messages local(std::optional<qint64> id, std::optional<QString> message, std::optional<QString> image,
-                          std::optional<QString> createdAt, std::optional<QString> file,
-                          std::optional<QString> type, std::optional<QString> fileName);
+                          std::optional<QString> createdAt, std::optional<QString> file, std::optional<QString> type,
+                          std::optional<QString> fileName);
 };
 
 // The lecture of a conversation.

@@ -116,5 +116,4 @@ struct CourseDetails
     PEXA_RECORD(CourseDetails)
 };
 
-
 } // namespace models::course_details

@@ -223,5 +223,4 @@ struct AllCourses
     PEXA_RECORD(AllCourses)
 };
 
-
 } // namespace models::home

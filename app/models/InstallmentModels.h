@@ -77,5 +77,4 @@ struct Installments
     PEXA_RECORD(Installments)
 };
 
-
 } // namespace models::installments

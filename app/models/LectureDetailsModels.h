@@ -183,5 +183,4 @@ struct LectureDetailsTeacher
     PEXA_RECORD(LectureDetailsTeacher)
 };
 
-
 } // namespace models::lecture_details

@@ -20,5 +20,4 @@ struct Media
     PEXA_RECORD(Media)
 };
 
-
 } // namespace models::common

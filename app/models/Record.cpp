@@ -137,23 +137,16 @@ struct ValueAccess
 Value::Kind Value::kind() const
 {
     switch (ValueAccess::get(*this).type()) {
-    case dom::element_type::NULL_VALUE:
-        return Null;
-    case dom::element_type::BOOL:
-        return Bool;
-    case dom::element_type::INT64:
-        return Integer;
+    case dom::element_type::NULL_VALUE: return Null;
+    case dom::element_type::BOOL: return Bool;
+    case dom::element_type::INT64: return Integer;
     case dom::element_type::UINT64:
         // Beyond 64-bit signed range: a whole number no field can hold.
         return Integer;
-    case dom::element_type::DOUBLE:
-        return Real;
-    case dom::element_type::STRING:
-        return ValueAccess::bigNumber(ValueAccess::get(*this)) ? Integer : String;
-    case dom::element_type::ARRAY:
-        return Array;
-    case dom::element_type::OBJECT:
-        return Object;
+    case dom::element_type::DOUBLE: return Real;
+    case dom::element_type::STRING: return ValueAccess::bigNumber(ValueAccess::get(*this)) ? Integer : String;
+    case dom::element_type::ARRAY: return Array;
+    case dom::element_type::OBJECT: return Object;
     }
     return Null;
 }
@@ -172,14 +165,10 @@ double Value::toDouble() const
 {
     const dom::element e = ValueAccess::get(*this);
     switch (e.type()) {
-    case dom::element_type::INT64:
-        return double(e.get_int64().value_unsafe());
-    case dom::element_type::UINT64:
-        return double(e.get_uint64().value_unsafe());
-    case dom::element_type::STRING:
-        return ValueAccess::bigToDouble(ValueAccess::bigNumber(e).value_or("0"));
-    default:
-        return e.get_double().value_unsafe();
+    case dom::element_type::INT64: return double(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64: return double(e.get_uint64().value_unsafe());
+    case dom::element_type::STRING: return ValueAccess::bigToDouble(ValueAccess::bigNumber(e).value_or("0"));
+    default: return e.get_double().value_unsafe();
     }
 }
 
@@ -215,16 +204,11 @@ Json Value::toJson() const
 {
     const dom::element e = ValueAccess::get(*this);
     switch (e.type()) {
-    case dom::element_type::NULL_VALUE:
-        return nullptr;
-    case dom::element_type::BOOL:
-        return e.get_bool().value_unsafe();
-    case dom::element_type::INT64:
-        return e.get_int64().value_unsafe();
-    case dom::element_type::UINT64:
-        return e.get_uint64().value_unsafe();
-    case dom::element_type::DOUBLE:
-        return e.get_double().value_unsafe();
+    case dom::element_type::NULL_VALUE: return nullptr;
+    case dom::element_type::BOOL: return e.get_bool().value_unsafe();
+    case dom::element_type::INT64: return e.get_int64().value_unsafe();
+    case dom::element_type::UINT64: return e.get_uint64().value_unsafe();
+    case dom::element_type::DOUBLE: return e.get_double().value_unsafe();
     case dom::element_type::STRING:
         // A whole number beyond 64 bits: the nearest real is what the JSON layer can hold.
         if (const auto big = ValueAccess::bigNumber(e))
@@ -247,11 +231,7 @@ Json Value::toJson() const
     return nullptr;
 }
 
-ReadError::ReadError(const QString &reason)
-    : std::runtime_error(reason.toStdString())
-    , m_reason(reason)
-{
-}
+ReadError::ReadError(const QString &reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
 
 void ReadError::prepend(const QString &step)
 {
@@ -259,10 +239,7 @@ void ReadError::prepend(const QString &step)
     m_path = step + (joined ? QString() : QStringLiteral(".")) + m_path;
 }
 
-QString ReadError::message() const
-{
-    return m_path.isEmpty() ? m_reason : m_path + QStringLiteral(": ") + m_reason;
-}
+QString ReadError::message() const { return m_path.isEmpty() ? m_reason : m_path + QStringLiteral(": ") + m_reason; }
 
 Json parse(const QByteArray &bytes)
 {
@@ -281,16 +258,11 @@ QByteArray toBytes(const Json &json)
 QVariant toVariant(const Json &json)
 {
     switch (json.type()) {
-    case Json::value_t::boolean:
-        return json.get<bool>();
-    case Json::value_t::number_integer:
-        return QVariant::fromValue(json.get<qint64>());
-    case Json::value_t::number_unsigned:
-        return QVariant::fromValue(json.get<quint64>());
-    case Json::value_t::number_float:
-        return json.get<double>();
-    case Json::value_t::string:
-        return QString::fromStdString(json.get_ref<const std::string &>());
+    case Json::value_t::boolean: return json.get<bool>();
+    case Json::value_t::number_integer: return QVariant::fromValue(json.get<qint64>());
+    case Json::value_t::number_unsigned: return QVariant::fromValue(json.get<quint64>());
+    case Json::value_t::number_float: return json.get<double>();
+    case Json::value_t::string: return QString::fromStdString(json.get_ref<const std::string &>());
     case Json::value_t::array: {
         QVariantList out;
         out.reserve(qsizetype(json.size()));
@@ -304,15 +276,11 @@ QVariant toVariant(const Json &json)
             out.insert(QString::fromStdString(it.key()), toVariant(it.value()));
         return out;
     }
-    default:
-        return QVariant::fromValue(nullptr);
+    default: return QVariant::fromValue(nullptr);
     }
 }
 
-QJsonValue toQJson(const Json &json)
-{
-    return QJsonValue::fromVariant(toVariant(json));
-}
+QJsonValue toQJson(const Json &json) { return QJsonValue::fromVariant(toVariant(json)); }
 
 QString textForm(const Value &value)
 {
@@ -326,20 +294,13 @@ QString textForm(const Value &value)
 QString kindName(const Value &value)
 {
     switch (value.kind()) {
-    case Value::Null:
-        return QStringLiteral("null");
-    case Value::Bool:
-        return QStringLiteral("boolean");
-    case Value::Integer:
-        return QStringLiteral("whole number");
-    case Value::Real:
-        return QStringLiteral("real number");
-    case Value::String:
-        return QStringLiteral("string");
-    case Value::Array:
-        return QStringLiteral("array");
-    case Value::Object:
-        return QStringLiteral("object");
+    case Value::Null: return QStringLiteral("null");
+    case Value::Bool: return QStringLiteral("boolean");
+    case Value::Integer: return QStringLiteral("whole number");
+    case Value::Real: return QStringLiteral("real number");
+    case Value::String: return QStringLiteral("string");
+    case Value::Array: return QStringLiteral("array");
+    case Value::Object: return QStringLiteral("object");
     }
     return {};
 }
@@ -351,10 +312,7 @@ void wrongKind(const char *expected, const Value &value)
     throw ReadError(QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), kindName(value)));
 }
 
-void missing()
-{
-    throw ReadError(QStringLiteral("missing"));
-}
+void missing() { throw ReadError(QStringLiteral("missing")); }
 
 void requireObject(const Value &value)
 {
@@ -380,8 +338,7 @@ double realFromText(const Value &value)
 {
     switch (value.kind()) {
     case Value::Integer:
-    case Value::Real:
-        return value.toDouble();
+    case Value::Real: return value.toDouble();
     case Value::String: {
         bool ok = false;
         const double d = value.toString().trimmed().toDouble(&ok);
@@ -390,8 +347,7 @@ double realFromText(const Value &value)
             return d;
         throw ReadError(QStringLiteral("not a decimal number"));
     }
-    default:
-        wrongKind("number or text", value);
+    default: wrongKind("number or text", value);
     }
 }
 
@@ -457,10 +413,7 @@ void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), vo
     read(ValueAccess::make(lastRoot), context);
 }
 
-Json writeText(const QString &text)
-{
-    return text.toStdString();
-}
+Json writeText(const QString &text) { return text.toStdString(); }
 
 Json writeName(const Name &name)
 {
@@ -470,10 +423,7 @@ Json writeName(const Name &name)
     return out;
 }
 
-Json writeDateTime(const QDateTime &dt)
-{
-    return writeText(dt.toString(Qt::ISODateWithMs));
-}
+Json writeDateTime(const QDateTime &dt) { return writeText(dt.toString(Qt::ISODateWithMs)); }
 
 } // namespace detail
 

@@ -37,10 +37,10 @@ public:
     Kind kind() const;
     bool isNull() const { return kind() == Null; }
     bool toBool() const;
-    qint64 toInteger() const; // an Integer that fits 64 bits
-    double toDouble() const;  // any number
-    QString toString() const; // a String
-    std::vector<Value> elements() const; // an Array
+    qint64 toInteger() const;                           // an Integer that fits 64 bits
+    double toDouble() const;                            // any number
+    QString toString() const;                           // a String
+    std::vector<Value> elements() const;                // an Array
     std::optional<Value> member(const char *key) const; // an Object
     Json toJson() const;
 
@@ -105,8 +105,7 @@ inline WriteKey alwaysNull(const char *key) { return {key, WriteKey::AlwaysNull}
 template <class T>
 struct Schema
 {
-    Schema(std::initializer_list<Field<T>> readRows, std::initializer_list<WriteKey> writeKeys)
-        : fields(readRows)
+    Schema(std::initializer_list<Field<T>> readRows, std::initializer_list<WriteKey> writeKeys) : fields(readRows)
     {
         for (const WriteKey &w : writeKeys) {
             int index = -1;
@@ -123,7 +122,10 @@ struct Schema
 };
 
 template <class T>
-concept Record = requires { T::schema(); };
+concept Record = requires
+{
+    T::schema();
+};
 
 namespace detail {
 [[noreturn]] void wrongKind(const char *expected, const Value &value);
@@ -223,7 +225,10 @@ struct AnyText // any as text
 struct RealText // real from text
 {
     using Value = std::optional<double>;
-    static void read(Value &out, const In *v) { out = isNull(v) ? std::nullopt : std::optional(detail::realFromText(*v)); }
+    static void read(Value &out, const In *v)
+    {
+        out = isNull(v) ? std::nullopt : std::optional(detail::realFromText(*v));
+    }
     static Json write(const Value &v) { return v ? Json(*v) : Json(); }
     static bool empty(const Value &v) { return !v; }
 };
@@ -431,7 +436,11 @@ Field<typename FieldOf<Member, Rule>::Owner> field(const char *key)
 template <class T, class Rule>
 Field<T> checked(const char *key)
 {
-    return {key, [](T &, const Value *v) { typename Rule::Value dummy{}; Rule::read(dummy, v); },
+    return {key,
+            [](T &, const Value *v) {
+                typename Rule::Value dummy{};
+                Rule::read(dummy, v);
+            },
             [](const T &) { return Json(); }, [](const T &) { return true; }};
 }
 
@@ -515,7 +524,8 @@ ReadResult<T> readBytes(const QByteArray &bytes)
     ReadResult<T> result;
     try {
         detail::withParsed(
-            bytes, [](const Value &root, void *out) { static_cast<ReadResult<T> *>(out)->value = Payload<T>::read(root); },
+            bytes,
+            [](const Value &root, void *out) { static_cast<ReadResult<T> *>(out)->value = Payload<T>::read(root); },
             &result);
     } catch (const ReadError &err) {
         return {std::nullopt, err.message()};
@@ -564,8 +574,8 @@ ReadResult<T> read(const Json &json)
 } // namespace models
 
 // Inside a record struct: declares its table and the fromJson/toJson pair.
-#define PEXA_RECORD(T)                                                                             \
-    static const ::models::Schema<T> &schema();                                                    \
-    static T fromJson(const ::models::Value &json) { return ::models::readRecord<T>(json); }       \
-    ::models::Json toJson() const { return ::models::writeRecord(*this); }                          \
+#define PEXA_RECORD(T)                                                                                                 \
+    static const ::models::Schema<T> &schema();                                                                        \
+    static T fromJson(const ::models::Value &json) { return ::models::readRecord<T>(json); }                           \
+    ::models::Json toJson() const { return ::models::writeRecord(*this); }                                             \
     QVariantMap toMap() const { return ::models::toVariant(toJson()).toMap(); }

@@ -53,5 +53,4 @@ struct SubCourseDetails
     PEXA_RECORD(SubCourseDetails)
 };
 
-
 } // namespace models::sub_course_details

@@ -53,10 +53,8 @@ const Schema<CoinsHistory> &CoinsHistory::schema()
 const Schema<WalletCoins> &WalletCoins::schema()
 {
     static const Schema<WalletCoins> s{
-        {field<&WalletCoins::cartCount, Int>("cart_count"),
-         field<&WalletCoins::currentCoins, Int>("current_coins"),
-         field<&WalletCoins::shareMessage, Text>("share_message"),
-         field<&WalletCoins::instagram, Text>("instagram"),
+        {field<&WalletCoins::cartCount, Int>("cart_count"), field<&WalletCoins::currentCoins, Int>("current_coins"),
+         field<&WalletCoins::shareMessage, Text>("share_message"), field<&WalletCoins::instagram, Text>("instagram"),
          field<&WalletCoins::coinsList, Rec<CoinsList>>("coins_list"),
          field<&WalletCoins::coinsHistory, ListIfPresent<CoinsHistory>>("coins_history")},
         {"cart_count", "current_coins", "share_message", "instagram", "coins_list", whenPresent("coins_history")}};
@@ -82,12 +80,10 @@ const Schema<Student> &Student::schema()
 const Schema<MyCoupons> &MyCoupons::schema()
 {
     static const Schema<MyCoupons> s{
-        {field<&MyCoupons::id, Int>("id"),
-         field<&MyCoupons::code, Text>("code"),
+        {field<&MyCoupons::id, Int>("id"), field<&MyCoupons::code, Text>("code"),
          field<&MyCoupons::amount, Text>("amount"),
          field<&MyCoupons::amountToBeDiscounted, Text>("amount_to_be_discounted"),
-         field<&MyCoupons::forFriends, Int>("for_friends"),
-         field<&MyCoupons::isFixed, Int>("is_fixed"),
+         field<&MyCoupons::forFriends, Int>("for_friends"), field<&MyCoupons::isFixed, Int>("is_fixed"),
          field<&MyCoupons::registeredCount, Int>("registered_count"),
          field<&MyCoupons::studentsLeft, Int>("students_left"),
          field<&MyCoupons::students, ListOrEmpty<Student>>("students")},
@@ -98,11 +94,8 @@ const Schema<MyCoupons> &MyCoupons::schema()
 const Schema<Coupons> &Coupons::schema()
 {
     static const Schema<Coupons> s{
-        {field<&Coupons::id, Int>("id"),
-         field<&Coupons::code, Text>("code"),
-         field<&Coupons::amount, Text>("amount"),
-         field<&Coupons::forFriends, Int>("for_friends"),
-         field<&Coupons::expiresAt, Text>("expires_at")},
+        {field<&Coupons::id, Int>("id"), field<&Coupons::code, Text>("code"), field<&Coupons::amount, Text>("amount"),
+         field<&Coupons::forFriends, Int>("for_friends"), field<&Coupons::expiresAt, Text>("expires_at")},
         {"id", "code", "amount", "for_friends", "expires_at"}};
     return s;
 }
@@ -110,10 +103,8 @@ const Schema<Coupons> &Coupons::schema()
 const Schema<Students> &Students::schema()
 {
     static const Schema<Students> s{
-        {field<&Students::firstName, Text>("first_name"),
-         field<&Students::lastName, Text>("last_name"),
-         field<&Students::image, Text>("image"),
-         field<&Students::isWithdrawn, Int>("is_withdrawn")},
+        {field<&Students::firstName, Text>("first_name"), field<&Students::lastName, Text>("last_name"),
+         field<&Students::image, Text>("image"), field<&Students::isWithdrawn, Int>("is_withdrawn")},
         {"first_name", "last_name", "image", "is_withdrawn"}};
     return s;
 }
@@ -121,10 +112,8 @@ const Schema<Students> &Students::schema()
 const Schema<FriendsCoupons> &FriendsCoupons::schema()
 {
     static const Schema<FriendsCoupons> s{
-        {field<&FriendsCoupons::id, Int>("id"),
-         field<&FriendsCoupons::code, Text>("code"),
-         field<&FriendsCoupons::amount, Text>("amount"),
-         field<&FriendsCoupons::forFriends, Int>("for_friends"),
+        {field<&FriendsCoupons::id, Int>("id"), field<&FriendsCoupons::code, Text>("code"),
+         field<&FriendsCoupons::amount, Text>("amount"), field<&FriendsCoupons::forFriends, Int>("for_friends"),
          field<&FriendsCoupons::studentsLeft, Int>("students_left"),
          field<&FriendsCoupons::cartCount, Int0>("cart_count"),
          field<&FriendsCoupons::studentsNumber, TextOrEmpty>("students_number"),

@@ -14,7 +14,10 @@ QJsonArray users(DevServer &s)
     return s.state().value(kUsers).toArray();
 }
 
-QString code(DevServer &s) { return s.data(QStringLiteral("accounts.json")).toObject().value(QStringLiteral("code")).toString(); }
+QString code(DevServer &s)
+{
+    return s.data(QStringLiteral("accounts.json")).toObject().value(QStringLiteral("code")).toString();
+}
 
 int findByPhone(DevServer &s, const QJsonObject &body)
 {
@@ -87,8 +90,7 @@ Reply registerWithCode(DevServer &s, const Request &r)
         return fail(QStringLiteral("already registered"));
     QJsonArray all = users(s);
     const int id = 1000 + int(all.size());
-    QJsonObject u{{"id", id}, {"role_id", 3}, {"active", 1},
-                  {"token", QStringLiteral("student-token-%1").arg(id)}};
+    QJsonObject u{{"id", id}, {"role_id", 3}, {"active", 1}, {"token", QStringLiteral("student-token-%1").arg(id)}};
     for (const char *k : {"first_name", "father_name", "last_name", "phone", "phone_code", "password"})
         u.insert(QLatin1String(k), body.value(QLatin1String(k)));
     for (const char *k : {"first_category_id", "second_category_id", "third_category_id"})
@@ -148,18 +150,17 @@ Reply uploadElement(DevServer &s, const Request &r)
 }
 }
 
-DEVSERVER_ENDPOINTS(
-    Endpoint{QStringLiteral("POST"), QStringLiteral("login_otp_send"), loginOtpSend},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("register_otp_send"), registerOtpSend},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("login_otp_verify"), loginOtpVerify},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("register_otp_verify"), registerOtpVerify},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("register_with_code"), registerWithCode},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("login"), login},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("user/change_password"), changePassword},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("user/delete_my_account"), deleteMyAccount},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("guest/change_language"), changeLanguage},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("change_language"), changeLanguage},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/elements/create"), uploadElement},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/elements/update"), uploadElement},
-)
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("POST"), QStringLiteral("login_otp_send"), loginOtpSend},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("register_otp_send"), registerOtpSend},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("login_otp_verify"), loginOtpVerify},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("register_otp_verify"), registerOtpVerify},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("register_with_code"), registerWithCode},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("login"), login},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("user/change_password"), changePassword},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("user/delete_my_account"), deleteMyAccount},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("guest/change_language"), changeLanguage},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("change_language"), changeLanguage},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/elements/create"), uploadElement},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/elements/update"),
+                             uploadElement}, )
 }

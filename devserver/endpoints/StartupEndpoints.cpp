@@ -30,18 +30,17 @@ Reply phoneNumbers(DevServer &s, const Request &r)
     const QJsonObject all = s.data(QStringLiteral("phone_numbers.json")).toObject();
     QJsonValue entry = all.value(device);
     if (!entry.isObject())
-        entry = QJsonObject{{QStringLiteral("phone_numbers"), QJsonArray()}, {QStringLiteral("saved_password"), QStringLiteral("0")}};
+        entry = QJsonObject{{QStringLiteral("phone_numbers"), QJsonArray()},
+                            {QStringLiteral("saved_password"), QStringLiteral("0")}};
     return ok(entry);
 }
 
 Reply sections(DevServer &s, const Request &) { return ok(s.data(QStringLiteral("sections.json"))); }
 }
 
-DEVSERVER_ENDPOINTS(
-    Endpoint{QStringLiteral("GET"), QStringLiteral("version/is_live"), isLive},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("version"), version},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("generate_device_number"), generateDeviceNumber},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("phone_numbers"), phoneNumbers},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("sections"), sections},
-)
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("version/is_live"), isLive},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("version"), version},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("generate_device_number"), generateDeviceNumber},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("phone_numbers"), phoneNumbers},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("sections"), sections}, )
 }

@@ -46,8 +46,7 @@ models::Json written(const QList<T> &list)
 
 [[noreturn]] void finding(const char *what, const QByteArray &first, const QByteArray &second)
 {
-    std::fprintf(stderr, "round trip: %s\n  written: %s\n  then:    %s\n", what, first.constData(),
-                 second.constData());
+    std::fprintf(stderr, "round trip: %s\n  written: %s\n  then:    %s\n", what, first.constData(), second.constData());
     std::abort();
 }
 

@@ -15,7 +15,11 @@ extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEnginePr
         QFile f(out);
         if (f.open(QIODevice::WriteOnly)) {
             QStringList lines{QStringLiteral("title=") + view->title(),
-                              QStringLiteral("geometry=%1,%2,%3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height()),
+                              QStringLiteral("geometry=%1,%2,%3x%4")
+                                  .arg(view->x())
+                                  .arg(view->y())
+                                  .arg(view->width())
+                                  .arg(view->height()),
                               QStringLiteral("visible=%1").arg(view->isVisible()),
                               QStringLiteral("library=") + project->libraryPath,
                               QStringLiteral("assets=") + project->assetsPath,

@@ -17,8 +17,8 @@ private Q_SLOTS:
         QTest::newRow("no arguments") << QByteArrayList{"pexa"} << QStringList{};
         QTest::newRow("kept in order") << QByteArrayList{"pexa", "--a", "b"} << QStringList{"--a", "b"};
         QTest::newRow("arabic text") << QByteArrayList{"pexa", "بيكسا"} << QStringList{QString::fromUtf8("بيكسا")};
-        QTest::newRow("invalid text becomes empty") << QByteArrayList{"pexa", "ok", "\xff\xfe", "after"}
-                                                    << QStringList{"ok", "", "after"};
+        QTest::newRow("invalid text becomes empty")
+            << QByteArrayList{"pexa", "ok", "\xff\xfe", "after"} << QStringList{"ok", "", "after"};
         QTest::newRow("truncated sequence") << QByteArrayList{"pexa", "\xd8"} << QStringList{""};
     }
 
@@ -48,9 +48,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("message");
-        QTest::newRow("no application library") << "" << "" << 1 << true;
-        QTest::newRow("application refuses to start") << "fake" << "fail" << 1 << true;
-        QTest::newRow("window closed") << "fake" << "close" << 0 << false;
+        QTest::newRow("no application library") << ""
+                                                << "" << 1 << true;
+        QTest::newRow("application refuses to start") << "fake"
+                                                      << "fail" << 1 << true;
+        QTest::newRow("window closed") << "fake"
+                                       << "close" << 0 << false;
     }
 
     void exitCodes()
@@ -92,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("geometry=10,10,1280x720")));
         QVERIFY(lines.contains(QStringLiteral("visible=0")));
         QVERIFY(lines.contains(QStringLiteral("library=data/app.so")));
-        QCOMPARE(lines.filter(QStringLiteral("arg=")), (QStringList{QStringLiteral("arg=--one"), QString::fromUtf8("arg=اثنان")}));
+        QCOMPARE(lines.filter(QStringLiteral("arg=")),
+                 (QStringList{QStringLiteral("arg=--one"), QString::fromUtf8("arg=اثنان")}));
     }
 
 private:

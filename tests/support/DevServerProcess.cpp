@@ -46,10 +46,7 @@ void DevServerProcess::stop()
     m_process.reset();
 }
 
-QString DevServerProcess::restRoot() const
-{
-    return QStringLiteral("http://127.0.0.1:%1/public/api/").arg(m_port);
-}
+QString DevServerProcess::restRoot() const { return QStringLiteral("http://127.0.0.1:%1/public/api/").arg(m_port); }
 
 QByteArray DevServerProcess::control(const QByteArray &method, const QString &what, const QByteArray &body)
 {

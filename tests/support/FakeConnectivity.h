@@ -22,7 +22,7 @@ public:
 };
 
 // Runs a task to its end and gives the text of what it threw (empty when nothing).
-template<class T>
+template <class T>
 QString thrownBy(QCoro::Task<T> &&task)
 {
     auto run = [](QCoro::Task<T> t) -> QCoro::Task<QString> {

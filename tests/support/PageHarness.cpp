@@ -94,7 +94,8 @@ QQuickItem *PageHarness::loaded(const QString &loaderName) const
 QQuickItem *PageHarness::make(const QString &qml)
 {
     QQmlComponent c(engine());
-    c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n" + qml).toUtf8(), QUrl(QStringLiteral("file:///inline.qml")));
+    c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n" + qml).toUtf8(),
+              QUrl(QStringLiteral("file:///inline.qml")));
     QObject *o = c.create();
     if (!o)
         qWarning().noquote() << c.errorString();

@@ -47,10 +47,8 @@ inline bool actsAsControl(QAccessible::Role role)
     case QAccessible::Slider:
     case QAccessible::SpinBox:
     case QAccessible::PageTab:
-    case QAccessible::MenuItem:
-        return true;
-    default:
-        return false;
+    case QAccessible::MenuItem: return true;
+    default: return false;
     }
 }
 
@@ -58,7 +56,10 @@ inline QString describe(const QQuickItem *item)
 {
     const QString name = item->objectName().isEmpty() ? QStringLiteral("(no objectName)") : item->objectName();
     const QPointF at = item->mapToScene(QPointF(0, 0));
-    return QStringLiteral("%1 %2 at %3,%4").arg(QString::fromLatin1(item->metaObject()->className()), name).arg(at.x()).arg(at.y());
+    return QStringLiteral("%1 %2 at %3,%4")
+        .arg(QString::fromLatin1(item->metaObject()->className()), name)
+        .arg(at.x())
+        .arg(at.y());
 }
 
 // The name a screen reader announces: Accessible.name, else what a control

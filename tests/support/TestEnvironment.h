@@ -26,7 +26,7 @@ public:
     CredentialStore &credentials();
 
     // Runs a task on the event loop until it completes.
-    template<class T>
+    template <class T>
     static T wait(QCoro::Task<T> &&task);
     static void wait(QCoro::Task<> &&task);
 
@@ -37,7 +37,7 @@ private:
 };
 
 #include <QCoro/QCoroTask>
-template<class T>
+template <class T>
 T TestEnvironment::wait(QCoro::Task<T> &&task)
 {
     return QCoro::waitFor(std::move(task));

@@ -25,10 +25,17 @@ class BetaController : public Controller
 
 // Test routes: one binding registers Beta lazily, one page registers Alpha while built.
 const RouteRegistrar testRoutes{
-    RouteDef{QStringLiteral("/test/beta"), QUrl(QStringLiteral("qrc:/beta.qml")),
-             [] { ControllerRegistry::instance().lazyPut<BetaController>([] { ++g_made; return new BetaController; }); },
+    RouteDef{QStringLiteral("/test/beta"),
+             QUrl(QStringLiteral("qrc:/beta.qml")),
+             [] {
+                 ControllerRegistry::instance().lazyPut<BetaController>([] {
+                     ++g_made;
+                     return new BetaController;
+                 });
+             },
              {}},
-    RouteDef{QStringLiteral("/test/plain"), QUrl(QStringLiteral("qrc:/plain.qml")), {}, {{QStringLiteral("flag"), false}}},
+    RouteDef{
+        QStringLiteral("/test/plain"), QUrl(QStringLiteral("qrc:/plain.qml")), {}, {{QStringLiteral("flag"), false}}},
 };
 }
 
@@ -67,8 +74,14 @@ private Q_SLOTS:
     void lazyIsMadeAtFirstLookup()
     {
         auto &r = ControllerRegistry::instance();
-        r.lazyPut<BetaController>([] { ++g_made; return new BetaController; });
-        r.lazyPut<BetaController>([] { ++g_made; return new BetaController; }); // changes nothing
+        r.lazyPut<BetaController>([] {
+            ++g_made;
+            return new BetaController;
+        });
+        r.lazyPut<BetaController>([] {
+            ++g_made;
+            return new BetaController;
+        }); // changes nothing
         QCOMPARE(g_made, 0);
         QVERIFY(r.isRegistered<BetaController>());
         auto *b = r.find<BetaController>();
@@ -141,10 +154,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("ops");
         QTest::addColumn<QStringList>("stack");
-        QTest::newRow("push") << QStringList{"to:/test/plain", "to:/test/beta"} << QStringList{"", "/test/plain", "/test/beta"};
+        QTest::newRow("push") << QStringList{"to:/test/plain", "to:/test/beta"}
+                              << QStringList{"", "/test/plain", "/test/beta"};
         QTest::newRow("replace") << QStringList{"to:/test/plain", "off:/test/beta"} << QStringList{"", "/test/beta"};
-        QTest::newRow("replace all") << QStringList{"to:/test/plain", "to:/test/plain", "all:/test/beta"} << QStringList{"/test/beta"};
-        QTest::newRow("back") << QStringList{"to:/test/plain", "to:/test/beta", "back"} << QStringList{"", "/test/plain"};
+        QTest::newRow("replace all") << QStringList{"to:/test/plain", "to:/test/plain", "all:/test/beta"}
+                                     << QStringList{"/test/beta"};
+        QTest::newRow("back") << QStringList{"to:/test/plain", "to:/test/beta", "back"}
+                              << QStringList{"", "/test/plain"};
         QTest::newRow("back at the first page") << QStringList{"back"} << QStringList{""};
         QTest::newRow("unknown name") << QStringList{"to:/nowhere"} << QStringList{""};
     }

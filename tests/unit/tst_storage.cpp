@@ -137,7 +137,8 @@ private Q_SLOTS:
             store->flush();
             QCOMPARE(QFileInfo(folder).permissions() & 0x7077, ownerOnly | QFileDevice::ExeOwner);
             QCOMPARE(QFileInfo(store->filePath()).permissions() & 0x7077, ownerOnly);
-            QVERIFY(QFile::setPermissions(store->filePath(), ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+            QVERIFY(
+                QFile::setPermissions(store->filePath(), ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         }
         auto again = TestEnvironment::wait(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
         QCOMPARE(again->get(QStringLiteral("phone")).toString(), QStringLiteral("55500001"));

@@ -10,12 +10,11 @@
 
 Q_LOGGING_CATEGORY(lcAppController, "pexa.app")
 
-AppController::AppController(QObject *parent) : Controller(parent), m_appLocale(QStringLiteral("en")), m_languageIndex(0) {}
+AppController::AppController(QObject *parent)
+    : Controller(parent), m_appLocale(QStringLiteral("en")), m_languageIndex(0)
+{}
 
-QStringList AppController::languageNames() const
-{
-    return {QStringLiteral("English"), QString::fromUtf8("العربية")};
-}
+QStringList AppController::languageNames() const { return {QStringLiteral("English"), QString::fromUtf8("العربية")}; }
 
 void AppController::onInit() { detectLanguageLocale(); }
 
@@ -43,7 +42,8 @@ QCoro::Task<> AppController::changeLanguage()
             const QString guest = locator().get<LocalStorageService>().getString(QStringLiteral("guestToken"));
             // No guest token yet: null, never an empty text the server could take for a token.
             const QJsonValue fcm = guest.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(guest);
-            auto task = net.postwithtoken(QStringLiteral("guest/change_language"), {{QStringLiteral("fcm_token"), fcm}});
+            auto task =
+                net.postwithtoken(QStringLiteral("guest/change_language"), {{QStringLiteral("fcm_token"), fcm}});
             co_await std::move(task);
         } else {
             auto task = net.getwithToken(QStringLiteral("change_language"));
@@ -51,6 +51,5 @@ QCoro::Task<> AppController::changeLanguage()
         }
     } catch (const std::exception &e) {
         qCDebug(lcAppController) << "change_language failed:" << e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
 }

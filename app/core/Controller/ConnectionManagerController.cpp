@@ -86,8 +86,7 @@ void ConnectivitySource::deliver(const ConnectivityList &results)
 
 ConnectionManagerController::ConnectionManagerController(ConnectivitySource *source, QObject *parent)
     : Controller(parent), m_connectionType(5), m_source(source ? source : &ConnectivitySource::instance())
-{
-}
+{}
 
 void ConnectionManagerController::onInit()
 {

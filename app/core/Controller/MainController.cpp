@@ -129,12 +129,12 @@ void MainController::readVersionRecord(const QJsonValue &data)
     const QJsonObject o = data.toObject();
     // Every check runs before anything is kept, so a bad record changes nothing.
     QStringList scripts;
-    for (const char *key : {"play_pip_js", "check_pip_js", "hide_pip_button", "progress_bar_js", "progress_bar_alter_js",
-                            "hide_debug_js", "replay_button_js", "caption_button_js", "transcript_button_js",
-                            "pause_click_button_js"})
+    for (const char *key :
+         {"play_pip_js", "check_pip_js", "hide_pip_button", "progress_bar_js", "progress_bar_alter_js", "hide_debug_js",
+          "replay_button_js", "caption_button_js", "transcript_button_js", "pause_click_button_js"})
         scripts << requiredText(o, key);
-    for (const char *key : {"show_pip_button", "hide_pip_button_and_disable", "show_pip_button_and_enable",
-                            "hide_pip_if_video_loading"})
+    for (const char *key :
+         {"show_pip_button", "hide_pip_button_and_disable", "show_pip_button_and_enable", "hide_pip_if_video_loading"})
         requiredText(o, key);
     const QJsonValue hide = o.value(QStringLiteral("hide_progress_bar"));
     if (!hide.isUndefined() && !hide.isString())
@@ -166,7 +166,7 @@ void MainController::readVersionRecord(const QJsonValue &data)
     c.setPauseClickButtonJs(scripts[9]);
     c.setHideProgressBar(hide.isString() ? hide.toString() : kHideProgressBar);
     const QJsonValue shown = o.value(QStringLiteral("show_telmo"));
-    c.setMakerLinkShown(shown.isString() ? shown.toString()
+    c.setMakerLinkShown(shown.isString()   ? shown.toString()
                         : shown.isDouble() ? QString::number(shown.toDouble(), 'g', 17)
                         : shown.isBool()   ? QString::fromLatin1(shown.toBool() ? "true" : "false")
                                            : QStringLiteral("null"));
@@ -351,7 +351,8 @@ void MainController::reportUploadFailure(const models::teacher::UploadFileModel 
 
 void MainController::setSender(Sender s) { uploadSender() = std::move(s); }
 
-QCoro::Task<MainController::UploadOutcome> MainController::callbackBacckgroundMethod(models::teacher::UploadFileModel item)
+QCoro::Task<MainController::UploadOutcome>
+MainController::callbackBacckgroundMethod(models::teacher::UploadFileModel item)
 {
     const bool create = item.funType == QLatin1String("create");
     MultipartForm form;

@@ -24,8 +24,7 @@ public:
     enum class Reason { BadReply, InsecureLink };
     explicit StartupError(const std::string &what, Reason reason = Reason::BadReply)
         : std::runtime_error(what), m_reason(reason)
-    {
-    }
+    {}
     Reason reason() const { return m_reason; }
 
 private:

@@ -32,8 +32,8 @@ Records &records()
 } // namespace
 
 Constans::Constans()
-    : sectionData(records().section), unvData(records().unv), subjectData(records().subject),
-      userMain(records().user), m_lists(new Lists)
+    : sectionData(records().section), unvData(records().unv), subjectData(records().subject), userMain(records().user),
+      m_lists(new Lists)
 {
     reset();
 }
@@ -92,9 +92,9 @@ void Constans::reset()
     setSeeAllScrollOffset(0);
     setAddonDialogOpen(false);
     setClosingLecturePage(false);
-    for (auto *script : {&m_playPipJs, &m_checkPipJs, &m_hidePipButton, &m_progressBarJs, &m_progressBarAlterJs,
-                         &m_hideDebugJs, &m_replayButtonJs, &m_captionButtonJs, &m_transcriptButtonJs,
-                         &m_pauseClickButtonJs, &m_hideProgressBar})
+    for (auto *script :
+         {&m_playPipJs, &m_checkPipJs, &m_hidePipButton, &m_progressBarJs, &m_progressBarAlterJs, &m_hideDebugJs,
+          &m_replayButtonJs, &m_captionButtonJs, &m_transcriptButtonJs, &m_pauseClickButtonJs, &m_hideProgressBar})
         script->clear();
     setMakerLinkShown({});
     setMakerLinkTitle({});

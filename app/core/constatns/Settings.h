@@ -5,12 +5,12 @@
 // Built-in settings of the build, and the run-time overrides that point a run
 // at the local stand-in or keep its files apart.
 namespace Settings {
-QString builtInApiRoot();   // the production REST root, ending in "/public/api/"
-QString apiRoot();          // PEXA_API_ROOT, else the built-in root
-QString rtdbRoot();         // PEXA_RTDB_ROOT, else the built-in realtime database root
-QString tileUrl();          // PEXA_TILE_URL, else the built-in map tile address ({s}, {z}, {x}, {y})
-QString dataDir();          // PEXA_DATA_DIR, else the application data folder
-bool memoryKeychain();      // PEXA_KEYCHAIN=memory
+QString builtInApiRoot(); // the production REST root, ending in "/public/api/"
+QString apiRoot();        // PEXA_API_ROOT, else the built-in root
+QString rtdbRoot();       // PEXA_RTDB_ROOT, else the built-in realtime database root
+QString tileUrl();        // PEXA_TILE_URL, else the built-in map tile address ({s}, {z}, {x}, {y})
+QString dataDir();        // PEXA_DATA_DIR, else the application data folder
+bool memoryKeychain();    // PEXA_KEYCHAIN=memory
 QString appVersion();
 QString systemName();
 }

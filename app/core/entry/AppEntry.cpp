@@ -44,7 +44,8 @@ QCoro::Task<> setupLocator()
     l.registerLazySingleton<LogService>([] { return new LogService; });
     l.registerLazySingleton<AuthService>([] { return new AuthService; });
     // The store lives until the process ends, like the registry.
-    std::unique_ptr<KeyValueStore> store = co_await KeyValueStore::open(Settings::dataDir(), CredentialStore::makeDefault());
+    std::unique_ptr<KeyValueStore> store =
+        co_await KeyValueStore::open(Settings::dataDir(), CredentialStore::makeDefault());
     l.registerSingleton<LocalStorageService>(new LocalStorageService(store.release()));
 }
 
@@ -73,11 +74,14 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     AppShell::instance().start();
     if (qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME")) {
         // For the start-up benchmark: the first frame that shows the first page ends the run.
-        QObject::connect(view, &QQuickWindow::frameSwapped, view, [] {
-            std::fputs("first frame\n", stdout);
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            view, &QQuickWindow::frameSwapped, view,
+            [] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::SingleShotConnection);
     }
     co_return true;
 }

@@ -11,10 +11,10 @@ class QQuickView;
 // What the engine is started from, for one data folder.
 struct PexaEngineProject
 {
-    QString assetsPath;   // "data/assets"
-    QString icuDataPath;  // "data/icudtl.dat" (Qt takes ICU from the system; kept for the layout)
-    QString libraryPath;  // "data/app.so"
-    QString entrypoint;   // empty: the library's default entry point
+    QString assetsPath;    // "data/assets"
+    QString icuDataPath;   // "data/icudtl.dat" (Qt takes ICU from the system; kept for the layout)
+    QString libraryPath;   // "data/app.so"
+    QString entrypoint;    // empty: the library's default entry point
     QStringList arguments; // the command line without the program path
 };
 

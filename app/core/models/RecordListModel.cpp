@@ -2,8 +2,7 @@
 
 RecordListModel::RecordListModel(QList<QByteArray> roleKeys, int pageSize, QObject *parent)
     : QAbstractListModel(parent), m_roleKeys(std::move(roleKeys)), m_pageSize(qMax(1, pageSize))
-{
-}
+{}
 
 int RecordListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 

@@ -94,8 +94,7 @@ public:
 
     explicit RecordList(int pageSize = 10, PageSource source = {}, QObject *parent = nullptr)
         : RecordListModel(keysOf(), pageSize, parent), m_source(std::move(source))
-    {
-    }
+    {}
 
     void setPageSource(PageSource source) { m_source = std::move(source); }
 

@@ -29,11 +29,11 @@ inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
-#define PEXA_ROUTE_NAME(n)                      \
-    Q_PROPERTY(QString n READ n CONSTANT)       \
-public:                                         \
-    static QString n() { return routes::n; }    \
-                                                \
+#define PEXA_ROUTE_NAME(n)                                                                                             \
+    Q_PROPERTY(QString n READ n CONSTANT)                                                                              \
+public:                                                                                                                \
+    static QString n() { return routes::n; }                                                                           \
+                                                                                                                       \
 private:
 
 class RouteNamesObject : public QObject

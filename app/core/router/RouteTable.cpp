@@ -16,10 +16,7 @@ const RouteDef *RouteTable::find(const QString &name) const
     return nullptr;
 }
 
-QUrl RouteTable::page(const QString &pathInApp)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Pexa/") + pathInApp);
-}
+QUrl RouteTable::page(const QString &pathInApp) { return QUrl(QStringLiteral("qrc:/qt/qml/Pexa/") + pathInApp); }
 
 QUrl RouteTable::page(const QString &module, const QString &pathInFeature)
 {

@@ -24,7 +24,10 @@ Router *Router::create(QQmlEngine *, QJSEngine *)
 
 bool Router::toNamed(const QString &name, const QVariantMap &arguments) { return open(Push, name, arguments); }
 bool Router::offNamed(const QString &name, const QVariantMap &arguments) { return open(Replace, name, arguments); }
-bool Router::offAllNamed(const QString &name, const QVariantMap &arguments) { return open(ReplaceAll, name, arguments); }
+bool Router::offAllNamed(const QString &name, const QVariantMap &arguments)
+{
+    return open(ReplaceAll, name, arguments);
+}
 
 bool Router::open(Op op, const QString &name, const QVariantMap &arguments)
 {

@@ -85,9 +85,9 @@ QCoro::Task<bool> AuthService::sendCode(QString path, JsonBody body, bool login)
         co_return false;
     if (!storage().getFromDisk(QStringLiteral("device_number")).isValid())
         storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());
-    Router::instance().toNamed(routes::verification,
-                               {{QStringLiteral("mode"), login},
-                                {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
+    Router::instance().toNamed(
+        routes::verification, {{QStringLiteral("mode"), login},
+                               {QStringLiteral("countdown"), reply->toObject().value(QStringLiteral("data")).toInt()}});
     co_return true;
 }
 
@@ -186,15 +186,15 @@ QCoro::Task<bool> AuthService::registerWithCode(QString code, QString fatherName
     storage().saveToDisk(QStringLiteral("password"), password);
     constans().setSavedPassword(password);
     if (data.value(QStringLiteral("role_id")).toInt() == 3)
-        Router::instance().offAllNamed(storage().getFromDisk(QStringLiteral("sectionData")).isValid()
-                                           ? routes::home
-                                           : routes::initialSettings);
+        Router::instance().offAllNamed(
+            storage().getFromDisk(QStringLiteral("sectionData")).isValid() ? routes::home : routes::initialSettings);
     else
         Router::instance().offAllNamed(routes::homePageTeacher);
     co_return true;
 }
 
-QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString phone, QString phoneCode, bool savePassword)
+QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString phone, QString phoneCode,
+                                                    bool savePassword)
 {
     NetworkService &net = locator().get<NetworkService>();
     auto task = net.postwithtokenReply(QStringLiteral("login"),
@@ -227,7 +227,8 @@ QCoro::Task<bool> AuthService::loginWithPhoneNumber(QString password, QString ph
 QCoro::Task<bool> AuthService::changePassword(QString newPassword)
 {
     NetworkService &net = locator().get<NetworkService>();
-    auto task = net.postwithtokenReply(QStringLiteral("user/change_password"), {{QStringLiteral("new_password"), newPassword}});
+    auto task =
+        net.postwithtokenReply(QStringLiteral("user/change_password"), {{QStringLiteral("new_password"), newPassword}});
     const std::optional<ApiReply> reply = co_await std::move(task);
     if (!reply || !reply->succeeded())
         co_return false;

@@ -38,8 +38,7 @@ QJsonValue encode(const QVariant &v)
         o.insert(QStringLiteral("t"), QStringLiteral("l"));
         o.insert(QStringLiteral("v"), QJsonArray::fromStringList(v.toStringList()));
         break;
-    default:
-        return QJsonValue::Undefined;
+    default: return QJsonValue::Undefined;
     }
     return o;
 }
@@ -55,7 +54,8 @@ QVariant decode(const QJsonValue &j)
         return v.toBool();
     if (t == QLatin1String("i")) {
         const qint64 n = v.toInteger();
-        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? QVariant(int(n)) : QVariant(n);
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? QVariant(int(n))
+                                                                                            : QVariant(n);
     }
     if (t == QLatin1String("d"))
         return v.toDouble();
@@ -78,18 +78,19 @@ const QSet<QString> &KeyValueStore::secretKeys()
 
 KeyValueStore::KeyValueStore(QString path, std::unique_ptr<CredentialStore> secrets)
     : m_path(std::move(path)), m_credentials(std::move(secrets))
-{
-}
+{}
 
 KeyValueStore::~KeyValueStore() { flush(); }
 
-QCoro::Task<std::unique_ptr<KeyValueStore>> KeyValueStore::open(QString folder, std::unique_ptr<CredentialStore> secrets)
+QCoro::Task<std::unique_ptr<KeyValueStore>> KeyValueStore::open(QString folder,
+                                                                std::unique_ptr<CredentialStore> secrets)
 {
     // The folder and the file hold the phone, the user id and the device
     // number: the owner's only. A folder that already existed is left as it is.
     if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    std::unique_ptr<KeyValueStore> store(new KeyValueStore(QDir(folder).filePath(QStringLiteral("store.json")), std::move(secrets)));
+    std::unique_ptr<KeyValueStore> store(
+        new KeyValueStore(QDir(folder).filePath(QStringLiteral("store.json")), std::move(secrets)));
     store->load();
     const QJsonObject s = co_await store->m_credentials->load();
     for (auto it = s.begin(); it != s.end(); ++it)
@@ -120,10 +121,8 @@ bool KeyValueStore::isStorableKind(const QVariant &value)
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Double:
-    case QMetaType::QStringList:
-        return true;
-    default:
-        return false;
+    case QMetaType::QStringList: return true;
+    default: return false;
     }
 }
 

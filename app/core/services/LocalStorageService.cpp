@@ -17,8 +17,8 @@ QString LocalStorageService::traceValue(const QString &key, const QVariant &valu
 {
     if (KeyValueStore::secretKeys().contains(key))
         return {};
-    QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
-                                                            : value.toString();
+    QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     return QStringLiteral(" value: ") + (value.isValid() ? text : QStringLiteral("null"));
 }
 

@@ -2,5 +2,4 @@
 
 // Kept for the registry's shape: it holds no state and offers no operation.
 class NavigationService
-{
-};
+{};

@@ -65,7 +65,10 @@ QByteArray JsonBody::toJson() const
     return out + '}';
 }
 
-void MultipartForm::addField(const QString &name, const QString &value) { m_parts.append(Part{name, value, {}, false}); }
+void MultipartForm::addField(const QString &name, const QString &value)
+{
+    m_parts.append(Part{name, value, {}, false});
+}
 
 void MultipartForm::addFile(const QString &name, const QString &path, const QString &fileName)
 {

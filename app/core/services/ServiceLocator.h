@@ -18,7 +18,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    template<class T>
+    template <class T>
     void registerLazySingleton(std::function<T *()> factory)
     {
         auto &e = m_entries[typeid(T)];
@@ -27,7 +27,7 @@ public:
         remember(typeid(T));
     }
 
-    template<class T>
+    template <class T>
     void registerSingleton(T *instance)
     {
         auto &e = m_entries[typeid(T)];
@@ -37,7 +37,7 @@ public:
     }
 
     // Makes a lazy entry on first use; a factory that throws leaves the entry lazy.
-    template<class T>
+    template <class T>
     T &get()
     {
         auto it = m_entries.find(typeid(T));
@@ -48,10 +48,13 @@ public:
         return *static_cast<T *>(it->second.instance.get());
     }
 
-    template<class T>
-    bool isRegistered() const { return m_entries.count(typeid(T)) > 0; }
+    template <class T>
+    bool isRegistered() const
+    {
+        return m_entries.count(typeid(T)) > 0;
+    }
 
-    template<class T>
+    template <class T>
     bool isReady() const
     {
         auto it = m_entries.find(typeid(T));

@@ -17,17 +17,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcNet)
 QCoro::Task<bool> NetworkService::handleSessionStatus(int status)
 {
     switch (status) {
-    case 403:
-        co_await statusCode403();
-        co_return true;
-    case 410:
-        statusCode410();
-        co_return true;
-    case 411:
-        statusCode411();
-        co_return true;
-    default:
-        co_return false;
+    case 403: co_await statusCode403(); co_return true;
+    case 410: statusCode410(); co_return true;
+    case 411: statusCode411(); co_return true;
+    default: co_return false;
     }
 }
 
@@ -120,16 +113,17 @@ void NetworkService::showPopup(const QString &message)
 
 void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
 {
-    openCustomDialog(QStringLiteral("assets/images/ic_subscribe.svg"), false, QStringLiteral("LoginDialogWidget"), {},
-                     [apiType](int id, const QString &action) {
-                         if (action != QLatin1String("create"))
-                             return;
-                         Overlay::instance().close(id);
-                         if (apiType == ApiType::LoginWithPassword)
-                             Router::instance().toNamed(routes::signup, {{QStringLiteral("value"), QStringLiteral("false")}});
-                         else if (apiType == ApiType::LoginWithOtp)
-                             Q_EMIT Session::instance().registerOtpRequested();
-                     });
+    openCustomDialog(
+        QStringLiteral("assets/images/ic_subscribe.svg"), false, QStringLiteral("LoginDialogWidget"), {},
+        [apiType](int id, const QString &action) {
+            if (action != QLatin1String("create"))
+                return;
+            Overlay::instance().close(id);
+            if (apiType == ApiType::LoginWithPassword)
+                Router::instance().toNamed(routes::signup, {{QStringLiteral("value"), QStringLiteral("false")}});
+            else if (apiType == ApiType::LoginWithOtp)
+                Q_EMIT Session::instance().registerOtpRequested();
+        });
 }
 
 // ---------------------------------------------------------------- logout

@@ -20,8 +20,8 @@ ShareLayer *ShareLayer::create(QQmlEngine *, QJSEngine *)
 
 ShareLayer::Outcome ShareLayer::shareText(const QString &text)
 {
-    QClipboard *clipboard = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
-                                                                                           : nullptr;
+    QClipboard *clipboard =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
     Outcome outcome = NotAvailable;
     if (clipboard && !text.isEmpty()) {
         clipboard->setText(text);

@@ -128,10 +128,7 @@ void ControllerRegistry::beginScope(int routeId)
     m_scope = routeId;
 }
 
-void ControllerRegistry::endScope()
-{
-    m_scope = m_scopeStack.isEmpty() ? 0 : m_scopeStack.takeLast();
-}
+void ControllerRegistry::endScope() { m_scope = m_scopeStack.isEmpty() ? 0 : m_scopeStack.takeLast(); }
 
 void ControllerRegistry::removeScope(int routeId)
 {

@@ -36,29 +36,36 @@ public:
     static ControllerRegistry &instance();
     static ControllerRegistry *create(QQmlEngine *, QJSEngine *);
 
-    template<class T>
+    template <class T>
     T *put(T *controller, const QString &tag = {})
     {
         return static_cast<T *>(putObject(key(T::staticMetaObject.className(), tag), controller));
     }
 
-    template<class T>
+    template <class T>
     void lazyPut(std::function<T *()> factory, const QString &tag = {})
     {
-        lazyPutFactory(key(T::staticMetaObject.className(), tag), [f = std::move(factory)]() -> Controller * { return f(); });
+        lazyPutFactory(key(T::staticMetaObject.className(), tag),
+                       [f = std::move(factory)]() -> Controller * { return f(); });
     }
 
-    template<class T>
+    template <class T>
     T *find(const QString &tag = {})
     {
         return static_cast<T *>(findObject(key(T::staticMetaObject.className(), tag)));
     }
 
-    template<class T>
-    bool isRegistered(const QString &tag = {}) const { return isKeyRegistered(key(T::staticMetaObject.className(), tag)); }
+    template <class T>
+    bool isRegistered(const QString &tag = {}) const
+    {
+        return isKeyRegistered(key(T::staticMetaObject.className(), tag));
+    }
 
-    template<class T>
-    bool remove(const QString &tag = {}) { return removeKey(key(T::staticMetaObject.className(), tag)); }
+    template <class T>
+    bool remove(const QString &tag = {})
+    {
+        return removeKey(key(T::staticMetaObject.className(), tag));
+    }
 
     // For pages: look a controller up by its class name. Returns null (and logs)
     // when nothing is registered, so a page cannot crash the program.

@@ -4,7 +4,7 @@
 
 // Tables that files fill at load time (routes, start-up steps): each file
 // declares its entries with a static registrar, so no shared file lists them.
-template<typename Table, typename Entry>
+template <typename Table, typename Entry>
 struct SelfRegistrar
 {
     explicit SelfRegistrar(std::initializer_list<Entry> entries)

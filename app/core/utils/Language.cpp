@@ -57,8 +57,8 @@ QString getLanguage()
 
 bool isRightToLeft(const QString &language)
 {
-    static const QStringList rtl{QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"),
-                                 QStringLiteral("ps"), QStringLiteral("ur")};
+    static const QStringList rtl{QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"), QStringLiteral("ps"),
+                                 QStringLiteral("ur")};
     return rtl.contains(language);
 }
 

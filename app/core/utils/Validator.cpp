@@ -13,9 +13,8 @@ QString pick(const char *english, const char *arabic)
 
 QString required(const QString &label)
 {
-    return getLanguage() == QLatin1String("ar")
-        ? QString::fromUtf8("حقل ") + label + QString::fromUtf8(" مطلوب")
-        : QStringLiteral("The ") + label + QStringLiteral(" field is required");
+    return getLanguage() == QLatin1String("ar") ? QString::fromUtf8("حقل ") + label + QString::fromUtf8(" مطلوب")
+                                                : QStringLiteral("The ") + label + QStringLiteral(" field is required");
 }
 
 QString requiredValue(const QString &label, const QString &value)
@@ -65,8 +64,8 @@ QString Validator::validateValueSignUpForm(const QString &label, const QString &
         return required(label);
     if (value.size() < 3) {
         return getLanguage() == QLatin1String("ar")
-            ? QString::fromUtf8("حقل ") + label + QString::fromUtf8(" لا يمكن أن يكون اقل من 3 حروف ")
-            : QStringLiteral("The ") + label + QStringLiteral("  cannot be less than 3 characters");
+                   ? QString::fromUtf8("حقل ") + label + QString::fromUtf8(" لا يمكن أن يكون اقل من 3 حروف ")
+                   : QStringLiteral("The ") + label + QStringLiteral("  cannot be less than 3 characters");
     }
     return {};
 }
@@ -84,9 +83,9 @@ QString Validator::validateEmail(const QString &value)
 {
     if (value.isEmpty())
         return pick("The Email field is required", "حقل البريد الالكتروني مطلوب");
-    static const QString pattern = QStringLiteral(
-        "[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,253}[a-zA-Z0-9])?"
-        "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,253}[a-zA-Z0-9])?)*");
+    static const QString pattern =
+        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,253}[a-zA-Z0-9])?"
+                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,253}[a-zA-Z0-9])?)*");
     if (!matchesWhole(pattern, value))
         return pick("Enter Valid Email", "أدخل بريد إلكتروني صالح");
     return {};

@@ -15,9 +15,9 @@ class QJSEngine;
 // A dialog put up by C++: a view of the widgets folder with its properties.
 struct DialogRequest
 {
-    QString view;            // "CustomDialog", "WindowsDialog", ...: a QML file of core/widgets
-    QVariantMap properties;  // handed to the view
-    bool keepOpen = false;   // a tap beside it does nothing
+    QString view;           // "CustomDialog", "WindowsDialog", ...: a QML file of core/widgets
+    QVariantMap properties; // handed to the view
+    bool keepOpen = false;  // a tap beside it does nothing
     std::function<void(int id, const QString &action)> onAction; // the view's buttons
 };
 

@@ -6,11 +6,10 @@ using namespace ::models::rules;
 
 const Schema<CoursesTeacher> &CoursesTeacher::schema()
 {
-    static const Schema<CoursesTeacher> s{
-        {field<&CoursesTeacher::id, Int>("id"),
-         field<&CoursesTeacher::name, NameL>("name"),
-         field<&CoursesTeacher::nameAr, Text>("name_ar")},
-        {"id", "name", "name_ar"}};
+    static const Schema<CoursesTeacher> s{{field<&CoursesTeacher::id, Int>("id"),
+                                           field<&CoursesTeacher::name, NameL>("name"),
+                                           field<&CoursesTeacher::nameAr, Text>("name_ar")},
+                                          {"id", "name", "name_ar"}};
     return s;
 }
 
@@ -23,21 +22,19 @@ const Schema<SubCourseTeacher> &SubCourseTeacher::schema()
 
 const Schema<LecturesTeacher> &LecturesTeacher::schema()
 {
-    static const Schema<LecturesTeacher> s{
-        {field<&LecturesTeacher::id, Int>("id"),
-         field<&LecturesTeacher::nameAr, Text>("name_ar"),
-         field<&LecturesTeacher::name, NameL>("name")},
-        {"id", "name_ar", "name"}};
+    static const Schema<LecturesTeacher> s{{field<&LecturesTeacher::id, Int>("id"),
+                                            field<&LecturesTeacher::nameAr, Text>("name_ar"),
+                                            field<&LecturesTeacher::name, NameL>("name")},
+                                           {"id", "name_ar", "name"}};
     return s;
 }
 
 const Schema<StudentsTeacherClass> &StudentsTeacherClass::schema()
 {
-    static const Schema<StudentsTeacherClass> s{
-        {field<&StudentsTeacherClass::id, Int>("id"),
-         field<&StudentsTeacherClass::firstName, Text>("first_name"),
-         field<&StudentsTeacherClass::lastName, Text>("last_name")},
-        {"id", "first_name", "last_name"}};
+    static const Schema<StudentsTeacherClass> s{{field<&StudentsTeacherClass::id, Int>("id"),
+                                                 field<&StudentsTeacherClass::firstName, Text>("first_name"),
+                                                 field<&StudentsTeacherClass::lastName, Text>("last_name")},
+                                                {"id", "first_name", "last_name"}};
     return s;
 }
 

@@ -10,16 +10,16 @@ namespace models::teacher {
 // Made in the program, never read from a reply.
 struct UploadFileModel
 {
-    QString id;          // create: a counter value; update: the element's id
-    qint64 size = 0;     // bytes, as the picker reports it
-    QString funType;     // "create" or "update"
+    QString id;      // create: a counter value; update: the element's id
+    qint64 size = 0; // bytes, as the picker reports it
+    QString funType; // "create" or "update"
     qint64 class_id = 0;
     QString name_en;
     QString name_ar;
     QString path;
     QString fileNameToSend;
-    QString can_share;   // "1" or "0"
-    QString type;        // create: "video"/"note"/"file"; update: "video"/"note"/"OtherFile"
+    QString can_share; // "1" or "0"
+    QString type;      // create: "video"/"note"/"file"; update: "video"/"note"/"OtherFile"
     QString api_token;
     QString description_en;
     QString description_ar;

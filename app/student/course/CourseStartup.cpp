@@ -3,7 +3,5 @@
 #include "student/course/ZavLiveStreamingController.h"
 
 // Registered by the decision, so the lecture page (which has no binding) finds them.
-PEXA_STARTUP(
-    StartupStep::put<CourseController>(StartupPhase::Decision, 110),
-    StartupStep::put<ZavLiveStreamingController>(StartupPhase::Decision, 111),
-)
+PEXA_STARTUP(StartupStep::put<CourseController>(StartupPhase::Decision, 110),
+             StartupStep::put<ZavLiveStreamingController>(StartupPhase::Decision, 111))

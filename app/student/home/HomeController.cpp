@@ -14,8 +14,7 @@ Q_LOGGING_CATEGORY(lcHome, "pexa.home")
 
 HomeController::HomeController(QObject *parent)
     : Controller(parent), m_isSectionsLoading(false), m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0)
-{
-}
+{}
 
 void HomeController::onInit()
 {

@@ -13,11 +13,14 @@ int main(int argc, char *argv[])
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(QColor(0x1D, 0x37, 0x7F));
     view.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick; Rectangle { color: \"#1D377F\" }")));
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] {
-        std::fputs("first frame\n", stdout);
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &app,
+        [] {
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
     view.show();
     return app.exec();
 }

@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
         bare.push_back(runOnce(QStringLiteral(BARE_QUICK), env));
         pexa.push_back(runOnce(QStringLiteral(PEXA_PROGRAM), env));
     }
-    if (std::find(pexa.begin(), pexa.end(), -1) != pexa.end() || std::find(bare.begin(), bare.end(), -1) != bare.end()) {
+    if (std::find(pexa.begin(), pexa.end(), -1) != pexa.end()
+        || std::find(bare.begin(), bare.end(), -1) != bare.end()) {
         std::fputs("a run did not reach its first frame\n", stderr);
         return 1;
     }

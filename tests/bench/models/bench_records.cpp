@@ -14,48 +14,97 @@
 
 namespace {
 
-models::Json name(const std::string &en)
-{
-    return {{"ar", "اسم " + en}, {"en", en}};
-}
+models::Json name(const std::string &en) { return {{"ar", "اسم " + en}, {"en", en}}; }
 
 QByteArray homePayload()
 {
     using models::Json;
-    const Json media = {{"id", 7}, {"name", "cover.png"}, {"url", "https://cdn.example.com/c.png"},
-                        {"thumb", "https://cdn.example.com/t.png"}, {"icon", "https://cdn.example.com/i.png"},
-                        {"formated_size", "12 KB"}, {"uuid", "0d5e2c1a-77aa-4c59-9d3e-123456789abc"}};
+    const Json media = {{"id", 7},
+                        {"name", "cover.png"},
+                        {"url", "https://cdn.example.com/c.png"},
+                        {"thumb", "https://cdn.example.com/t.png"},
+                        {"icon", "https://cdn.example.com/i.png"},
+                        {"formated_size", "12 KB"},
+                        {"uuid", "0d5e2c1a-77aa-4c59-9d3e-123456789abc"}};
     Json courses = Json::array();
     for (int i = 0; i < 500; ++i) {
         Json notes = Json::array();
         Json addOns = Json::array();
         for (int n = 0; n < 2; ++n) {
-            notes.push_back({{"id", i * 10 + n}, {"name", name("Notes")}, {"description", name("Printed notes")},
-                             {"active", true}, {"price", "2.500"}, {"total_note_price", "5.000"},
-                             {"course_id", i}, {"is_blocked", 0}, {"is_online", false},
-                             {"discount_percentage", "0"}, {"is_purchased", 0}, {"in_cart", 0}, {"is_locked", 0},
-                             {"image", "https://cdn.example.com/n.png"}, {"paid", "0"}, {"order_id", nullptr}});
-            addOns.push_back({{"name", name("Attendance")}, {"description", name("In person")}, {"for_sale", 1},
-                              {"price", "10.000"}, {"is_online", false}, {"active", true}, {"course_id", i},
-                              {"discount_percentage", "0"}, {"id", n - 1}});
+            notes.push_back({{"id", i * 10 + n},
+                             {"name", name("Notes")},
+                             {"description", name("Printed notes")},
+                             {"active", true},
+                             {"price", "2.500"},
+                             {"total_note_price", "5.000"},
+                             {"course_id", i},
+                             {"is_blocked", 0},
+                             {"is_online", false},
+                             {"discount_percentage", "0"},
+                             {"is_purchased", 0},
+                             {"in_cart", 0},
+                             {"is_locked", 0},
+                             {"image", "https://cdn.example.com/n.png"},
+                             {"paid", "0"},
+                             {"order_id", nullptr}});
+            addOns.push_back({{"name", name("Attendance")},
+                              {"description", name("In person")},
+                              {"for_sale", 1},
+                              {"price", "10.000"},
+                              {"is_online", false},
+                              {"active", true},
+                              {"course_id", i},
+                              {"discount_percentage", "0"},
+                              {"id", n - 1}});
         }
-        courses.push_back({{"id", i}, {"for_sale", 1}, {"is_purchased", 0},
-                           {"teacher_image", "https://cdn.example.com/teacher.png"}, {"discount_percentage", "10"},
-                           {"name", name("Course " + std::to_string(i))}, {"is_locked", 0}, {"is_blocked", 0},
-                           {"notes", notes}, {"add_ons", addOns}, {"description", name("About the course")},
-                           {"price", "30.000"}, {"price_after_discount", "27.000"}, {"teacher_id", 5},
-                           {"second_category_id", 101}, {"third_category_id", 102}, {"first_category_id", 1},
-                           {"semester_id", 2}, {"parent_id", nullptr}, {"active", true}, {"is_featured", 1},
-                           {"is_recommended", 0}, {"created_at", "2025-01-05T10:00:00.000000Z"},
-                           {"updated_at", "2025-01-06T09:30:00.000000Z"}, {"second_category_name", name("Eng")},
-                           {"teacher_first_name", "Sara"}, {"teacher_last_name", "Ali"}, {"is_favorite", 0},
-                           {"show_in_store", 1}, {"in_cart", 0}, {"has_media", true}, {"media", {media, media}}});
+        courses.push_back({{"id", i},
+                           {"for_sale", 1},
+                           {"is_purchased", 0},
+                           {"teacher_image", "https://cdn.example.com/teacher.png"},
+                           {"discount_percentage", "10"},
+                           {"name", name("Course " + std::to_string(i))},
+                           {"is_locked", 0},
+                           {"is_blocked", 0},
+                           {"notes", notes},
+                           {"add_ons", addOns},
+                           {"description", name("About the course")},
+                           {"price", "30.000"},
+                           {"price_after_discount", "27.000"},
+                           {"teacher_id", 5},
+                           {"second_category_id", 101},
+                           {"third_category_id", 102},
+                           {"first_category_id", 1},
+                           {"semester_id", 2},
+                           {"parent_id", nullptr},
+                           {"active", true},
+                           {"is_featured", 1},
+                           {"is_recommended", 0},
+                           {"created_at", "2025-01-05T10:00:00.000000Z"},
+                           {"updated_at", "2025-01-06T09:30:00.000000Z"},
+                           {"second_category_name", name("Eng")},
+                           {"teacher_first_name", "Sara"},
+                           {"teacher_last_name", "Ali"},
+                           {"is_favorite", 0},
+                           {"show_in_store", 1},
+                           {"in_cart", 0},
+                           {"has_media", true},
+                           {"media", {media, media}}});
     }
-    const Json home = {{"show_store", 1}, {"cart_count", 2}, {"to_debt", 1}, {"status", "paid"},
-                       {"color", "green"}, {"amount", "0"}, {"notification_count", 3}, {"installment_count", 0},
-                       {"stories", Json::array()}, {"courses", courses}, {"packages", Json::array()},
-                       {"teachers", Json::array()}, {"slides", {"https://cdn.example.com/s1.png"}},
-                       {"coupons", Json::array()}, {"my_subscriptions", Json::array()}};
+    const Json home = {{"show_store", 1},
+                       {"cart_count", 2},
+                       {"to_debt", 1},
+                       {"status", "paid"},
+                       {"color", "green"},
+                       {"amount", "0"},
+                       {"notification_count", 3},
+                       {"installment_count", 0},
+                       {"stories", Json::array()},
+                       {"courses", courses},
+                       {"packages", Json::array()},
+                       {"teachers", Json::array()},
+                       {"slides", {"https://cdn.example.com/s1.png"}},
+                       {"coupons", Json::array()},
+                       {"my_subscriptions", Json::array()}};
     return models::toBytes(home);
 }
 

@@ -11,9 +11,10 @@
 #include <QtTest>
 
 namespace {
-const QStringList kAllKeys = {"token", "myId", "role_id", "device_number", "guestToken", "phone", "phone_code",
-                              "code", "finger", "face", "flag", "isCleared", "sectionData", "unvData",
-                              "subjectData", "installments", "stories", "seen_videos", "password"};
+const QStringList kAllKeys = {"token",        "myId",       "role_id",     "device_number", "guestToken",
+                              "phone",        "phone_code", "code",        "finger",        "face",
+                              "flag",         "isCleared",  "sectionData", "unvData",       "subjectData",
+                              "installments", "stories",    "seen_videos", "password"};
 }
 
 class AccountTest : public QObject
@@ -59,8 +60,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("token");
-        QTest::newRow("student, password saved") << "55500001" << true << "/home" << "student-token-101";
-        QTest::newRow("teacher, not saved") << "55500002" << false << "/HomePageTeacher" << "teacher-token-201";
+        QTest::newRow("student, password saved") << "55500001" << true << "/home"
+                                                 << "student-token-101";
+        QTest::newRow("teacher, not saved") << "55500002" << false << "/HomePageTeacher"
+                                            << "teacher-token-201";
     }
 
     void loginWithPassword()
@@ -72,9 +75,13 @@ private Q_SLOTS:
 
         QVERIFY(QCoro::waitFor(auth().loginWithPhoneNumber("pexa123", phone, "+965", save)));
         const QJsonObject body = f.lastBody("login");
-        QCOMPARE(body, (QJsonObject{{"phone", phone}, {"phone_code", "965"}, {"password", "pexa123"},
-                                    {"saved_password", save}, {"device_number", "DEV-000042"},
-                                    {"device_token", "guest-9"}, {"platform", "Windows"}}));
+        QCOMPARE(body, (QJsonObject{{"phone", phone},
+                                    {"phone_code", "965"},
+                                    {"password", "pexa123"},
+                                    {"saved_password", save},
+                                    {"device_number", "DEV-000042"},
+                                    {"device_token", "guest-9"},
+                                    {"platform", "Windows"}}));
         QCOMPARE(Router::instance().current(), route);
         QCOMPARE(stored("token").toString(), token);
         QCOMPARE(constans().token(), token);
@@ -99,8 +106,10 @@ private Q_SLOTS:
 
     void inactiveStudentIsSentToVerification()
     {
-        QVERIFY(f.script("login", QJsonObject{{"success", true}, {"message", ""},
-                                              {"data", QJsonObject{{"id", 55}, {"role_id", 3}, {"active", 0}, {"token", "t"}}}}));
+        QVERIFY(f.script(
+            "login", QJsonObject{{"success", true},
+                                 {"message", ""},
+                                 {"data", QJsonObject{{"id", 55}, {"role_id", 3}, {"active", 0}, {"token", "t"}}}}));
         QVERIFY(QCoro::waitFor(auth().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(stored("myId").toInt(), 55);
         QVERIFY(!stored("token").isValid());
@@ -119,7 +128,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, login);
         QFETCH(QString, phone);
-        const bool sent = QCoro::waitFor(login ? auth().loginOtpSend(phone, "+965") : auth().registerOtpSend(phone, "+965"));
+        const bool sent =
+            QCoro::waitFor(login ? auth().loginOtpSend(phone, "+965") : auth().registerOtpSend(phone, "+965"));
         QVERIFY(sent);
         QJsonObject expected{{"phone", phone}, {"phone_code", "965"}, {"device_number", "DEV-000042"}};
         if (!login)
@@ -147,9 +157,12 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, ok);
         QCOMPARE(QCoro::waitFor(auth().loginOtpVerify(code, "55500001", "+965")), ok);
-        QCOMPARE(f.lastBody("login_otp_verify"),
-                 (QJsonObject{{"phone", "55500001"}, {"phone_code", "965"}, {"device_number", "DEV-000042"},
-                              {"code", code}, {"device_token", "guest-9"}, {"platform", "Windows"}}));
+        QCOMPARE(f.lastBody("login_otp_verify"), (QJsonObject{{"phone", "55500001"},
+                                                              {"phone_code", "965"},
+                                                              {"device_number", "DEV-000042"},
+                                                              {"code", code},
+                                                              {"device_token", "guest-9"},
+                                                              {"platform", "Windows"}}));
         // A refused code keeps the phone for the next try, but not the code.
         QCOMPARE(stored("phone").toString(), ok ? "" : "55500001");
         QCOMPARE(stored("phone_code").toString(), ok ? "" : "+965");
@@ -172,7 +185,8 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QCoro::waitFor(auth().registerOtpVerify(code, "55599999", "+965"));
         QCOMPARE(f.lastBody("register_otp_verify"),
-                 (QJsonObject{{"phone", "55599999"}, {"phone_code", "965"}, {"device_number", "DEV-000042"}, {"code", code}}));
+                 (QJsonObject{
+                     {"phone", "55599999"}, {"phone_code", "965"}, {"device_number", "DEV-000042"}, {"code", code}}));
         QCOMPARE(stored("code").isValid(), ok);
         QCOMPARE(stored("phone_code").toString(), ok ? "+965" : "");
         if (ok) {
@@ -206,11 +220,14 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(auth().registerWithCode("1234", "Ali", "Mona", "Saad", "secret1", phone, "+965")));
         const QJsonArray requests = f.requestsTo("register_with_code");
         QCOMPARE(requests.size(), 1);
-        const QJsonObject body = QJsonDocument::fromJson(requests[0].toObject().value("body").toString().toUtf8()).object();
-        const QJsonObject expected{{"first_name", "Mona"}, {"father_name", "Ali"}, {"last_name", "Saad"},
-                                   {"password", "secret1"}, {"device_number", "DEV-000042"}, {"code", "1234"},
-                                   {"device_token", "guest-9"}, {"phone", phone}, {"phone_code", "965"},
-                                   {"first_category_id", 1}, {"second_category_id", 11}, {"third_category_id", 111}};
+        const QJsonObject body =
+            QJsonDocument::fromJson(requests[0].toObject().value("body").toString().toUtf8()).object();
+        const QJsonObject expected{{"first_name", "Mona"},          {"father_name", "Ali"},
+                                   {"last_name", "Saad"},           {"password", "secret1"},
+                                   {"device_number", "DEV-000042"}, {"code", "1234"},
+                                   {"device_token", "guest-9"},     {"phone", phone},
+                                   {"phone_code", "965"},           {"first_category_id", 1},
+                                   {"second_category_id", 11},      {"third_category_id", 111}};
         QCOMPARE(body.size(), 12);
         QCOMPARE(body, expected);
         // The fields go out in the order the server documents.
@@ -235,7 +252,9 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("reply"); // null: the stand-in's own
         QTest::addColumn<bool>("ok");
         QTest::newRow("accepted") << QJsonValue(QJsonValue::Null) << true;
-        QTest::newRow("refused") << QJsonValue(QJsonObject{{"success", false}, {"message", "too weak"}, {"data", QJsonValue::Null}}) << false;
+        QTest::newRow("refused") << QJsonValue(
+            QJsonObject{{"success", false}, {"message", "too weak"}, {"data", QJsonValue::Null}})
+                                 << false;
         QTest::newRow("success missing") << QJsonValue(QJsonObject{{"message", "?"}, {"data", QJsonObject{}}}) << false;
     }
 
@@ -264,8 +283,10 @@ private Q_SLOTS:
             {"path", "user/change_password"},
             {"status", 200},
             {"raw", R"({"success":true,"message":"Changed","data":{"id":5.0,"first_name":"New","token":"t"}})"}}));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("record refused.*user/change_password.*data\\.id: expected whole number, got real number"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                "record refused.*user/change_password.*data\\.id: expected whole number, got real number"));
         QVERIFY(QCoro::waitFor(auth().changePassword("newpass1")));
         QCOMPARE(constans().userMain.id.value_or(0), 77);
         QCOMPARE(constans().userMain.firstName.value_or(""), "Held");
@@ -288,7 +309,8 @@ private Q_SLOTS:
         QSignalSpy cleared(&Session::instance(), &Session::sessionCleared);
         QSignalSpy deleted(&Session::instance(), &Session::accountDeleted);
         if (!confirmed)
-            QVERIFY(f.script("user/delete_my_account", QJsonObject{{"success", false}, {"message", "Pay your debts first"}}));
+            QVERIFY(f.script("user/delete_my_account",
+                             QJsonObject{{"success", false}, {"message", "Pay your debts first"}}));
 
         QCoro::waitFor(auth().deleteMyAccount());
         QCOMPARE(cleared.count(), confirmed ? 1 : 0);
@@ -340,7 +362,8 @@ private Q_SLOTS:
         const QJsonObject r = requests[0].toObject();
         QCOMPARE(r.value("method").toString(), signedIn ? "GET" : "POST");
         if (!signedIn)
-            QCOMPARE(f.lastBody(path), (QJsonObject{{"fcm_token", guest.isUndefined() ? QJsonValue(QJsonValue::Null) : guest}}));
+            QCOMPARE(f.lastBody(path),
+                     (QJsonObject{{"fcm_token", guest.isUndefined() ? QJsonValue(QJsonValue::Null) : guest}}));
         else
             QCOMPARE(StandInFixture::header(r, "Authorization"), "Bearer student-token-101");
     }

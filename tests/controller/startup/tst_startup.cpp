@@ -27,10 +27,10 @@ QJsonObject versionRecord(const QJsonValue &required)
                   {"show_telmo", 1},
                   {"title", "Made by"},
                   {"url", "https://example.com"}};
-    for (const char *k : {"play_pip_js", "check_pip_js", "hide_pip_button", "show_pip_button", "hide_pip_button_and_disable",
-                          "show_pip_button_and_enable", "hide_pip_if_video_loading", "progress_bar_js",
-                          "progress_bar_alter_js", "hide_debug_js", "replay_button_js", "caption_button_js",
-                          "transcript_button_js", "pause_click_button_js", "hide_progress_bar"})
+    for (const char *k : {"play_pip_js", "check_pip_js", "hide_pip_button", "show_pip_button",
+                          "hide_pip_button_and_disable", "show_pip_button_and_enable", "hide_pip_if_video_loading",
+                          "progress_bar_js", "progress_bar_alter_js", "hide_debug_js", "replay_button_js",
+                          "caption_button_js", "transcript_button_js", "pause_click_button_js", "hide_progress_bar"})
         o.insert(QLatin1String(k), QStringLiteral("/*%1*/").arg(QLatin1String(k)));
     return o;
 }
@@ -71,7 +71,6 @@ class StartupTest : public QObject
     QPointer<MainController> m_watched;
     int m_failures = 0;
 
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init() { f.init(); }
@@ -79,21 +78,30 @@ private Q_SLOTS:
 
     void firstPage_data()
     {
-        QTest::addColumn<QString>("stored");   // "", "levels", "arabicOnly"
-        QTest::addColumn<int>("role");         // -1: nothing stored
+        QTest::addColumn<QString>("stored"); // "", "levels", "arabicOnly"
+        QTest::addColumn<int>("role");       // -1: nothing stored
         QTest::addColumn<QJsonValue>("required");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("page");
 
-        QTest::newRow("first start") << "" << -1 << QJsonValue(2) << "ar" << "/InitialSettings";
-        QTest::newRow("optional update, first start") << "" << -1 << QJsonValue(0) << "ar" << "/Versioning";
-        QTest::newRow("compulsory update, student") << "levels" << 3 << QJsonValue(1) << "ar" << "/Versioning";
-        QTest::newRow("teacher without levels") << "" << 2 << QJsonValue(2) << "ar" << "/HomePageTeacher";
-        QTest::newRow("visitor with three levels") << "levels" << 0 << QJsonValue(2) << "ar" << "/home";
-        QTest::newRow("student without levels") << "" << 3 << QJsonValue(2) << "ar" << "/home";
-        QTest::newRow("arabic-only title, English") << "arabicOnly" << 0 << QJsonValue(2) << "en" << "/InitialSettings";
-        QTest::newRow("arabic-only title, Arabic") << "arabicOnly" << 0 << QJsonValue(2) << "ar" << "/home";
-        QTest::newRow("required as text is no update") << "levels" << 3 << QJsonValue("1") << "ar" << "/home";
+        QTest::newRow("first start") << "" << -1 << QJsonValue(2) << "ar"
+                                     << "/InitialSettings";
+        QTest::newRow("optional update, first start") << "" << -1 << QJsonValue(0) << "ar"
+                                                      << "/Versioning";
+        QTest::newRow("compulsory update, student") << "levels" << 3 << QJsonValue(1) << "ar"
+                                                    << "/Versioning";
+        QTest::newRow("teacher without levels") << "" << 2 << QJsonValue(2) << "ar"
+                                                << "/HomePageTeacher";
+        QTest::newRow("visitor with three levels") << "levels" << 0 << QJsonValue(2) << "ar"
+                                                   << "/home";
+        QTest::newRow("student without levels") << "" << 3 << QJsonValue(2) << "ar"
+                                                << "/home";
+        QTest::newRow("arabic-only title, English") << "arabicOnly" << 0 << QJsonValue(2) << "en"
+                                                    << "/InitialSettings";
+        QTest::newRow("arabic-only title, Arabic") << "arabicOnly" << 0 << QJsonValue(2) << "ar"
+                                                   << "/home";
+        QTest::newRow("required as text is no update") << "levels" << 3 << QJsonValue("1") << "ar"
+                                                       << "/home";
     }
 
     void firstPage()
@@ -267,10 +275,11 @@ private Q_SLOTS:
         noScript.remove("check_pip_js");
         QTest::newRow("version key missing") << "version" << QJsonValue(envelope(noScript)) << 200 << "startupBadReply";
         QTest::newRow("live link not https")
-            << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}, {"live_link", "http://example.com/public/api/"}}))
+            << "version/is_live"
+            << QJsonValue(envelope(QJsonObject{{"is_live", true}, {"live_link", "http://example.com/public/api/"}}))
             << 200 << "startupInsecureLink";
-        QTest::newRow("live link missing") << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}})) << 200
-                                           << "startupBadReply";
+        QTest::newRow("live link missing")
+            << "version/is_live" << QJsonValue(envelope(QJsonObject{{"is_live", true}})) << 200 << "startupBadReply";
         QTest::newRow("sections fail") << "sections" << QJsonValue(QJsonValue::Null) << 500 << "startupBadReply";
         QTest::newRow("connection dropped") << "version" << QJsonValue(QJsonValue::Undefined) << 0 << "startupFailed";
     }
@@ -396,7 +405,8 @@ private Q_SLOTS:
         s.saveToDisk("unvData", selection("جامعة", "University", 11));
         s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
-        QVERIFY(QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
+        QVERIFY(
+            QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(Router::instance().current(), "/home");
         const QString device = s.getString("device_number");
         QVERIFY(!device.isEmpty());

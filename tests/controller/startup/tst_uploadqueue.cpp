@@ -204,11 +204,12 @@ private Q_SLOTS:
         const QStringList common{"name_en", "name_ar", "description_en", "description_ar"};
         QTest::newRow("create note") << "create" << 2 << "teacher/courses/elements/create"
                                      << (QStringList{"class_id"} + common + QStringList{"can_share", "note"}) << "";
-        QTest::newRow("update other file") << "update" << 3 << "teacher/courses/elements/update"
-                                           << (QStringList{"id"} + common + QStringList{"type", "can_share", "file"})
-                                           << "OtherFile";
+        QTest::newRow("update other file")
+            << "update" << 3 << "teacher/courses/elements/update"
+            << (QStringList{"id"} + common + QStringList{"type", "can_share", "file"}) << "OtherFile";
         QTest::newRow("update video") << "update" << 1 << "teacher/courses/elements/update"
-                                      << (QStringList{"id"} + common + QStringList{"type", "can_share", "video"}) << "Video";
+                                      << (QStringList{"id"} + common + QStringList{"type", "can_share", "video"})
+                                      << "Video";
     }
 
     void multipartPerKind()
@@ -242,21 +243,24 @@ private Q_SLOTS:
         static QStringList lines;
         lines.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("pexa.net.debug=true\npexa.main.debug=true"));
-        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines << m; });
+        const auto previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines << m; });
         f.storage().saveToDisk("token", "teacher-token-201");
         QVERIFY(m_main->addUpload(item("logged", 1 * MB)));
         QTRY_VERIFY(m_main->uploadList().isEmpty());
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
 
-        static const QRegularExpression progress(QStringLiteral("^(\\d+) Bytes of (\\d+) Bytes - (\\d+\\.\\d\\d) % uploaded$"));
+        static const QRegularExpression progress(
+            QStringLiteral("^(\\d+) Bytes of (\\d+) Bytes - (\\d+\\.\\d\\d) % uploaded$"));
         QStringList steps;
         for (const auto &l : lines)
             if (progress.match(l).hasMatch())
                 steps << l;
         QVERIFY2(!steps.isEmpty(), qPrintable(lines.join('\n')));
         QVERIFY2(steps.last().endsWith(" - 100.00 % uploaded"), qPrintable(steps.last()));
-        const auto reply = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("upload reply"); });
+        const auto reply =
+            std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("upload reply"); });
         QVERIFY(reply != lines.end());
         QVERIFY2(reply->contains("\"success\":true"), qPrintable(*reply));
         QVERIFY(!lines.join('\n').contains("teacher-token-201"));
@@ -276,7 +280,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, raw);
         f.storage().saveToDisk("token", "teacher-token-201");
-        QVERIFY(f.server.script(QJsonObject{{"path", "teacher/courses/elements/create"}, {"status", status}, {"raw", raw}}));
+        QVERIFY(f.server.script(
+            QJsonObject{{"path", "teacher/courses/elements/create"}, {"status", status}, {"raw", raw}}));
         QVERIFY(m_main->addUpload(item("refused", 5 * MB)));
         QTRY_VERIFY(m_main->uploadList().isEmpty());
         QVERIFY(!f.shown().isEmpty());
@@ -286,13 +291,13 @@ private Q_SLOTS:
 
     void recordForms()
     {
-        const UploadFileModel other = UploadFileModel::make("update", "9", 3, 7, 10, "/a/b/report.final.pdf", "", "تقرير",
-                                                            false, "t", "", "");
+        const UploadFileModel other =
+            UploadFileModel::make("update", "9", 3, 7, 10, "/a/b/report.final.pdf", "", "تقرير", false, "t", "", "");
         QCOMPARE(other.type, "OtherFile");
         QCOMPARE(other.fileNameToSend, "file");
         QCOMPARE(other.name_en, "تقرير");
-        const UploadFileModel unknown = UploadFileModel::make("create", "1", 9, 7, 10, "/a/b.c/report.final.pdf", "x",
-                                                              "", true, "t", "", "");
+        const UploadFileModel unknown =
+            UploadFileModel::make("create", "1", 9, 7, 10, "/a/b.c/report.final.pdf", "x", "", true, "t", "", "");
         QCOMPARE(unknown.type, "");
         QCOMPARE(unknown.fileNameToSend, ".pdf");
         const auto json = unknown.toJson();

@@ -35,7 +35,8 @@ private Q_SLOTS:
         LanguageStore::instance().setLang(m_lang);
         Constans::instance().setIsLargeScreen(true);
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_GALLERY)), QSize(1280, 860)));
-        m_page.root()->setProperty("tileUrl", QStringLiteral("http://127.0.0.1:%1/tiles/10/648/424.png").arg(m_server.port()));
+        m_page.root()->setProperty("tileUrl",
+                                   QStringLiteral("http://127.0.0.1:%1/tiles/10/648/424.png").arg(m_server.port()));
     }
     void cleanupTestCase() { m_env.reset(); }
 
@@ -58,8 +59,10 @@ private Q_SLOTS:
     {
         QFETCH(int, length);
         QFETCH(int, shown);
-        QQuickItem *bar = m_page.make(QStringLiteral("CusAppbar { title: \"%1\" }").arg(QString(length, QLatin1Char('t'))));
-        QCOMPARE(PageHarness::item(bar, "titleCrumb")->property("text").toString(), QStringLiteral(" ") + QString(shown, QLatin1Char('t')));
+        QQuickItem *bar =
+            m_page.make(QStringLiteral("CusAppbar { title: \"%1\" }").arg(QString(length, QLatin1Char('t'))));
+        QCOMPARE(PageHarness::item(bar, "titleCrumb")->property("text").toString(),
+                 QStringLiteral(" ") + QString(shown, QLatin1Char('t')));
         delete bar;
     }
 
@@ -67,9 +70,11 @@ private Q_SLOTS:
     {
         const QString ten(10, QLatin1Char('W')), eleven(40, QLatin1Char('W'));
         QQuickItem *shortBar = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\" }").arg(ten));
-        QQuickItem *longBar = m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\"; pre2Page: \"%1\" }").arg(eleven));
+        QQuickItem *longBar =
+            m_page.make(QStringLiteral("CusAppbar { title: \"T\"; prePage: \"%1\"; pre2Page: \"%1\" }").arg(eleven));
         const double w = m_page.view()->width();
-        QCOMPARE(PageHarness::item(shortBar, "preCrumb")->width(), PageHarness::item(shortBar, "preCrumb")->implicitWidth());
+        QCOMPARE(PageHarness::item(shortBar, "preCrumb")->width(),
+                 PageHarness::item(shortBar, "preCrumb")->implicitWidth());
         QVERIFY(PageHarness::item(longBar, "preCrumb")->width() <= w / 5 + 0.01);
         QVERIFY(PageHarness::item(longBar, "pre2Crumb")->width() <= w / 5.5 + 0.01);
         QVERIFY(PageHarness::item(longBar, "pre2Crumb")->implicitWidth() > w / 5.5);
@@ -129,8 +134,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qml");
         QTest::addColumn<double>("insetDivisor");
         QTest::addColumn<QString>("crumb");
-        QTest::newRow("MyCusAppbar") << R"(MyCusAppbar { title: "T"; targets: ["/A", "/B"]; labels: ["Level", "Course"] })"
-                                     << 64.0 << "crumb0";
+        QTest::newRow("MyCusAppbar")
+            << R"(MyCusAppbar { title: "T"; targets: ["/A", "/B"]; labels: ["Level", "Course"] })" << 64.0 << "crumb0";
         QTest::newRow("GlobalAppbar") << R"(GlobalAppbar { title: "T"; labels: ["My Courses"] })" << 64.0 << "crumb";
         QTest::newRow("MyCusAppbarFromSubscribtion")
             << R"(MyCusAppbarFromSubscribtion { title: "T"; targets: ["/CourseDetails", "/SubCourseDetails"]; labels: ["Course", "Part"] })"
@@ -146,7 +151,9 @@ private Q_SLOTS:
         QVERIFY(bar);
         const bool rtl = m_lang == QLatin1String("ar");
         const double inset = m_page.view()->width() / insetDivisor;
-        const auto box = [bar](QQuickItem *item) { return item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height())); };
+        const auto box = [bar](QQuickItem *item) {
+            return item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height()));
+        };
         QQuickItem *row = PageHarness::item(bar, "crumbs");
         QQuickItem *home = findItem(row, QStringLiteral("homeIcon"));
         QQuickItem *first = findItem(row, crumb);
@@ -196,7 +203,8 @@ private Q_SLOTS:
         })"));
         QVERIFY(bars);
         QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("crumb-bars-%1.png").arg(m_lang), QRect(0, 0, m_page.view()->width(), int(bars->height())));
+        m_page.screenshot(QStringLiteral("crumb-bars-%1.png").arg(m_lang),
+                          QRect(0, 0, m_page.view()->width(), int(bars->height())));
         delete bars;
     }
 
@@ -221,14 +229,16 @@ private Q_SLOTS:
         QCOMPARE(PageHarness::item(home, "link")->property("text").toString(), translate(QStringLiteral("See All")));
         QVERIFY(PageHarness::item(home, "homeHelp")->isVisible());
         QQuickItem *teacher = m_page.item("titleTeacher");
-        QCOMPARE(PageHarness::item(teacher, "link")->property("text").toString(), QStringLiteral("+ ") + translate(QStringLiteral("New active class")));
+        QCOMPARE(PageHarness::item(teacher, "link")->property("text").toString(),
+                 QStringLiteral("+ ") + translate(QStringLiteral("New active class")));
         QVERIFY(!PageHarness::item(teacher, "homeHelp")->isVisible());
         QVERIFY(PageHarness::item(teacher, "addButton")->isVisible());
         QQuickItem *cart = m_page.item("titleCart");
         QVERIFY(!PageHarness::item(cart, "link")->isVisible());
         QVERIFY(PageHarness::item(cart, "descriptionHelp")->isVisible());
 
-        QQuickItem *hidden = m_page.make(QStringLiteral("TitleWidget { title: \"Courses\"; fromHome: true; description: \"\" }"));
+        QQuickItem *hidden =
+            m_page.make(QStringLiteral("TitleWidget { title: \"Courses\"; fromHome: true; description: \"\" }"));
         QVERIFY(!PageHarness::item(hidden, "homeHelp")->isVisible());
         delete hidden;
     }
@@ -251,8 +261,8 @@ private Q_SLOTS:
     {
         auto &router = Router::instance();
         router.setHome(QUrl(QStringLiteral("qrc:/none.qml")));
-        QQuickItem *row = m_page.make(QStringLiteral(
-            "TitleWidget { property int closed: 0; title: \"Courses\"; isCourse: true; y: 600; onSeeAllClosed: closed++ }"));
+        QQuickItem *row = m_page.make(QStringLiteral("TitleWidget { property int closed: 0; title: \"Courses\"; "
+                                                     "isCourse: true; y: 600; onSeeAllClosed: closed++ }"));
         QTRY_VERIFY(row->height() > 0);
         m_page.click(PageHarness::item(row, "link"));
         QCOMPARE(router.current(), QStringLiteral("/SeeAll"));
@@ -294,7 +304,8 @@ private Q_SLOTS:
 
     void dropdownBorderShowsValidity()
     {
-        QQuickItem *bad = m_page.make(QStringLiteral("CustomDropdown { valid: false; items: []; selectedItem: \"x\" }"));
+        QQuickItem *bad =
+            m_page.make(QStringLiteral("CustomDropdown { valid: false; items: []; selectedItem: \"x\" }"));
         QObject *border = PageHarness::item(bad, "dropdownField")->property("border").value<QObject *>();
         QCOMPARE(border->property("color").value<QColor>(), QColor(0xB0, 0x00, 0x20));
         delete bad;
@@ -305,7 +316,8 @@ private Q_SLOTS:
         QQuickItem *button = m_page.make(QStringLiteral("AppButton { height: 30; label: \"x\" }"));
         QCOMPARE(button->width(), double(m_page.view()->width()));
         delete button;
-        QQuickItem *empty = m_page.make(QStringLiteral("NoItemsWidget { image: \"assets/images/cart.svg\"; title: \"t\"; message: \"m\"; hideButton: true }"));
+        QQuickItem *empty = m_page.make(QStringLiteral(
+            "NoItemsWidget { image: \"assets/images/cart.svg\"; title: \"t\"; message: \"m\"; hideButton: true }"));
         QVERIFY(!PageHarness::item(empty, "noItemsButton")->isVisible());
         delete empty;
     }
@@ -321,8 +333,9 @@ private Q_SLOTS:
         // The gallery's image is a tile of the stand-in, read through the image cache.
         QQuickItem *ok = m_page.item("imageOk");
         QTRY_COMPARE(ok->property("status").toInt(), 1); // Image.Ready
-        QQuickItem *tileImage = m_page.make(QStringLiteral("Image { source: \"%1\" }")
-                                         .arg(QStringLiteral("http://127.0.0.1:%1/tiles/2/4/0.png").arg(m_server.port())));
+        QQuickItem *tileImage =
+            m_page.make(QStringLiteral("Image { source: \"%1\" }")
+                            .arg(QStringLiteral("http://127.0.0.1:%1/tiles/2/4/0.png").arg(m_server.port())));
         QTRY_COMPARE(tileImage->property("status").toInt(), 3); // outside the grid: Image.Error
         delete tileImage;
     }
@@ -347,7 +360,7 @@ private Q_SLOTS:
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
         QQuickItem *ok = m_page.item("imageOk");
         QTRY_COMPARE(ok->property("status").toInt(), 1); // Image.Ready
-        QTest::qWait(1500); // let the tiles arrive
+        QTest::qWait(1500);                              // let the tiles arrive
         m_page.screenshot(QStringLiteral("shared-views-%1.png").arg(m_lang));
     }
 

@@ -32,7 +32,8 @@ private Q_SLOTS:
         QQuickItem *pill = item("toastPill");
         toast.show(QStringLiteral("first"));
         toast.show(QStringLiteral("Coupon code was copied to the clipboard"));
-        QCOMPARE(item("toastText")->property("text").toString(), QStringLiteral("Coupon code was copied to the clipboard"));
+        QCOMPARE(item("toastText")->property("text").toString(),
+                 QStringLiteral("Coupon code was copied to the clipboard"));
         QTRY_COMPARE(pill->opacity(), 0.85);
         toast.show({}); // nothing to say: the notice stays
         QVERIFY(toast.visible());
@@ -129,7 +130,8 @@ private Q_SLOTS:
     void screenshot()
     {
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
-        FeatureTour::instance().show(item("tourTarget"), QStringLiteral("You can flag the question for review at any time"));
+        FeatureTour::instance().show(item("tourTarget"),
+                                     QStringLiteral("You can flag the question for review at any time"));
         Toast::instance().show(QStringLiteral("Coupon code was copied to the clipboard"));
         QTest::qWait(600); // let the fade finish
         m_page.screenshot(QStringLiteral("shell-layers.png"));

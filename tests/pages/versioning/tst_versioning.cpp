@@ -98,7 +98,8 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().current(), QString()); // the page stays
 
         screenshot(QStringLiteral("versioning-%1-%2.png").arg(afterSkip.isEmpty() ? "no-skip" : "skip", m_lang),
-                   QTest::currentDataTag() == QLatin1String("compulsory") || QTest::currentDataTag() == QLatin1String("optional, student"));
+                   QTest::currentDataTag() == QLatin1String("compulsory")
+                       || QTest::currentDataTag() == QLatin1String("optional, student"));
 
         if (afterSkip.isEmpty()) {
             m_main->skipUpdate(); // refused for a compulsory update
@@ -138,7 +139,8 @@ private Q_SLOTS:
         NetworkService::setRetryWait([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
         ControllerRegistry::instance().put(new ConnectionManagerController(&m_source));
         Overlay::instance().reset();
-        QVERIFY(m_server.script(QJsonObject{{"path", "version"}, {"status", 200}, {"raw", R"({"success":true,"data":{}})"}}));
+        QVERIFY(m_server.script(
+            QJsonObject{{"path", "version"}, {"status", 200}, {"raw", R"({"success":true,"data":{}})"}}));
         show(QStringLiteral("qrc:/qt/qml/Pexa/core/pages/Initial/Splash.qml"));
         QQuickItem *retry = m_page.item("retryButton");
         QVERIFY(retry);
@@ -162,17 +164,18 @@ private:
         QJsonObject o{{"required", required}, {"max_queue_upload", 100}};
         if (!link.isUndefined())
             o.insert("app_windows_direct_link", link);
-        for (const char *k : {"play_pip_js", "check_pip_js", "hide_pip_button", "show_pip_button", "hide_pip_button_and_disable",
-                              "show_pip_button_and_enable", "hide_pip_if_video_loading", "progress_bar_js",
-                              "progress_bar_alter_js", "hide_debug_js", "replay_button_js", "caption_button_js",
-                              "transcript_button_js", "pause_click_button_js"})
+        for (const char *k : {"play_pip_js", "check_pip_js", "hide_pip_button", "show_pip_button",
+                              "hide_pip_button_and_disable", "show_pip_button_and_enable", "hide_pip_if_video_loading",
+                              "progress_bar_js", "progress_bar_alter_js", "hide_debug_js", "replay_button_js",
+                              "caption_button_js", "transcript_button_js", "pause_click_button_js"})
             o.insert(QLatin1String(k), QString());
         m_main->readVersionRecord(o);
     }
 
     void show(const QString &source = {})
     {
-        QVERIFY(m_page.show(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source), QSize(1280, 720)));
+        QVERIFY(m_page.show(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source),
+                            QSize(1280, 720)));
     }
 
     void screenshot(const QString &name, bool wanted)

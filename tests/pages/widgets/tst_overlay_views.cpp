@@ -94,7 +94,9 @@ private Q_SLOTS:
     void addToCartBarShowsTheCard()
     {
         QVERIFY(show("harness.qml", kHarness));
-        const QUrl card = m_page.writeFile(QStringLiteral("card.qml"), "import QtQuick\nRectangle { objectName: \"cartCard\"; property string title; width: 300; height: 60; color: \"white\" }");
+        const QUrl card = m_page.writeFile(QStringLiteral("card.qml"),
+                                           "import QtQuick\nRectangle { objectName: \"cartCard\"; property string "
+                                           "title; width: 300; height: 60; color: \"white\" }");
         Overlay::instance().showAddToCartSnackBar(card, {{"title", "Course"}});
         QTRY_VERIFY(item("cartCard"));
         QCOMPARE(item("cartCard")->property("title").toString(), QString("Course"));
@@ -154,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(show("harness.qml", kHarness));
         int ran = 0;
         // The action starts work that is still running when the dialog closes.
-        Overlay::instance().openDialog(DialogRequest{QStringLiteral("DeleteConformation"), {}, false,
-                                                  [&ran](int, const QString &a) { ran += a == "delete"; }});
+        Overlay::instance().openDialog(DialogRequest{
+            QStringLiteral("DeleteConformation"), {}, false, [&ran](int, const QString &a) { ran += a == "delete"; }});
         QTRY_VERIFY(item("deleteConformation"));
         settle();
         m_page.verifyNamedControls();
@@ -166,14 +168,16 @@ private Q_SLOTS:
 
     void doneLeavesOnlyHome()
     {
-        RouteTable::instance().add(RouteDef{QStringLiteral("/home"), m_page.writeFile(QStringLiteral("home.qml"), "import QtQuick\nItem {}"), {}, {}});
+        RouteTable::instance().add(RouteDef{
+            QStringLiteral("/home"), m_page.writeFile(QStringLiteral("home.qml"), "import QtQuick\nItem {}"), {}, {}});
         QVERIFY(show("harness.qml", kHarness));
         Router::instance().offAllNamed(QStringLiteral("/Splash"));
         Router::instance().toNamed(QStringLiteral("/home"));
-        Overlay::instance().openDialog(
-            QStringLiteral("CustomDialog"),
-            {{"image", "assets/jsons/chechout_done.json"}, {"isAnimation", true}, {"body", "JoinedActiveClassWidget"},
-             {"bodyProperties", QVariantMap{{"content", "You are already joined"}}}});
+        Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
+                                       {{"image", "assets/jsons/chechout_done.json"},
+                                        {"isAnimation", true},
+                                        {"body", "JoinedActiveClassWidget"},
+                                        {"bodyProperties", QVariantMap{{"content", "You are already joined"}}}});
         QTRY_VERIFY(item("doneButton"));
         settle();
         m_page.verifyNamedControls();
@@ -190,8 +194,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("card");
         QTest::addColumn<bool>("large");
         for (const bool large : {true, false}) {
-            QTest::addRow("delete, %s", large ? "large" : "small") << "DeleteConformation" << "deleteConformation" << large;
-            QTest::addRow("exit, %s", large ? "large" : "small") << "AreYouSureExitBottomSheet" << "exitSheet" << large;
+            QTest::addRow("delete, %s", large ? "large" : "small") << "DeleteConformation"
+                                                                   << "deleteConformation" << large;
+            QTest::addRow("exit, %s", large ? "large" : "small") << "AreYouSureExitBottomSheet"
+                                                                 << "exitSheet" << large;
         }
     }
 
@@ -219,14 +225,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QVariantMap>("bodyProperties");
-        const QVariantMap payment{{"content", "Go to the administration to complete<font color=\"green\"> payment</font>"},
-                                  {"richText", true}};
-        const QVariantMap blocked{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
-                                  {"richText", true}, {"largeDivisor", 52.1}, {"smallDivisor", 16.6}};
+        const QVariantMap payment{
+            {"content", "Go to the administration to complete<font color=\"green\"> payment</font>"},
+            {"richText", true}};
+        const QVariantMap blocked{
+            {"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
+            {"richText", true},
+            {"largeDivisor", 52.1},
+            {"smallDivisor", 16.6}};
         for (const char *lang : {"ar", "en"}) {
-            QTest::addRow("430 %s", lang) << lang << 430 << "assets/images/term_and_condition.svg" << "JoinedActiveClassWidget" << payment;
-            QTest::addRow("432 %s", lang) << lang << 432 << "assets/images/error.svg" << "JoinedActiveClassWidget" << blocked;
-            QTest::addRow("443 %s", lang) << lang << 443 << "assets/images/ic_subscribe.svg" << "LoginDialogWidget" << QVariantMap{};
+            QTest::addRow("430 %s", lang) << lang << 430 << "assets/images/term_and_condition.svg"
+                                          << "JoinedActiveClassWidget" << payment;
+            QTest::addRow("432 %s", lang) << lang << 432 << "assets/images/error.svg"
+                                          << "JoinedActiveClassWidget" << blocked;
+            QTest::addRow("443 %s", lang) << lang << 443 << "assets/images/ic_subscribe.svg"
+                                          << "LoginDialogWidget" << QVariantMap{};
         }
     }
 
@@ -239,9 +252,11 @@ private Q_SLOTS:
         QFETCH(QVariantMap, bodyProperties);
         setLanguage(lang);
         QVERIFY(show("harness.qml", kHarness));
-        Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
-                                       {{"image", image}, {"withImage", true}, {"isAnimation", false},
-                                        {"body", body}, {"bodyProperties", bodyProperties}});
+        Overlay::instance().openDialog(QStringLiteral("CustomDialog"), {{"image", image},
+                                                                        {"withImage", true},
+                                                                        {"isAnimation", false},
+                                                                        {"body", body},
+                                                                        {"bodyProperties", bodyProperties}});
         QTRY_VERIFY(item("dialogPicture"));
         QTRY_COMPARE(item("dialogPicture")->property("status").toInt(), 1); // Image.Ready
         QVERIFY(!item("missingPicture")->isVisible());
@@ -284,9 +299,11 @@ private Q_SLOTS:
 
         Overlay::instance().openDialog(
             QStringLiteral("CustomDialog"),
-            {{"image", "assets/images/error.svg"}, {"body", "JoinedActiveClassWidget"},
-             {"bodyProperties", QVariantMap{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
-                                            {"richText", true}}}});
+            {{"image", "assets/images/error.svg"},
+             {"body", "JoinedActiveClassWidget"},
+             {"bodyProperties",
+              QVariantMap{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
+                          {"richText", true}}}});
         QTRY_VERIFY(item("doneButton"));
         QTest::qWait(700);
         m_page.screenshot(QStringLiteral("status-dialog-%1.png").arg(lang));

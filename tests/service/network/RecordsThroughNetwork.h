@@ -1,7 +1,7 @@
 #pragma once
 
-// The record tables' reader when RECORDS_THROUGH_NETWORK is set: each payload is scripted as the `data` of a stand-in reply, fetched with
-// NetworkService::getReply and read by ApiReply::record, as controllers do.
+// The record tables' reader when RECORDS_THROUGH_NETWORK is set: each payload is scripted as the `data` of a stand-in
+// reply, fetched with NetworkService::getReply and read by ApiReply::record, as controllers do.
 
 #include "StandInFixture.h"
 

@@ -90,16 +90,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
 
         QTest::newRow("online, Wi-Fi") << Reach::Online << Medium::WiFi << true << ConnectivityList{R::Wifi} << 1;
-        QTest::newRow("online, Ethernet") << Reach::Online << Medium::Ethernet << true << ConnectivityList{R::Ethernet} << 1;
-        QTest::newRow("online, cellular") << Reach::Online << Medium::Cellular << true << ConnectivityList{R::Mobile} << 2;
-        QTest::newRow("online, Bluetooth") << Reach::Online << Medium::Bluetooth << true << ConnectivityList{R::Bluetooth} << 0;
-        QTest::newRow("online, unknown medium (VPN, bridge)") << Reach::Online << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
-        QTest::newRow("site, unknown medium") << Reach::Site << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
+        QTest::newRow("online, Ethernet")
+            << Reach::Online << Medium::Ethernet << true << ConnectivityList{R::Ethernet} << 1;
+        QTest::newRow("online, cellular")
+            << Reach::Online << Medium::Cellular << true << ConnectivityList{R::Mobile} << 2;
+        QTest::newRow("online, Bluetooth")
+            << Reach::Online << Medium::Bluetooth << true << ConnectivityList{R::Bluetooth} << 0;
+        QTest::newRow("online, unknown medium (VPN, bridge)")
+            << Reach::Online << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
+        QTest::newRow("site, unknown medium")
+            << Reach::Site << Medium::Unknown << true << ConnectivityList{R::Vpn} << 1;
         QTest::newRow("local, Wi-Fi") << Reach::Local << Medium::WiFi << true << ConnectivityList{R::Wifi} << 1;
-        QTest::newRow("disconnected, Wi-Fi") << Reach::Disconnected << Medium::WiFi << true << ConnectivityList{R::None} << 0;
-        QTest::newRow("disconnected, unknown medium") << Reach::Disconnected << Medium::Unknown << true << ConnectivityList{R::None} << 0;
-        QTest::newRow("unknown reachability, Wi-Fi") << Reach::Unknown << Medium::WiFi << false << ConnectivityList{} << 1;
-        QTest::newRow("unknown reachability and medium") << Reach::Unknown << Medium::Unknown << false << ConnectivityList{} << 1;
+        QTest::newRow("disconnected, Wi-Fi")
+            << Reach::Disconnected << Medium::WiFi << true << ConnectivityList{R::None} << 0;
+        QTest::newRow("disconnected, unknown medium")
+            << Reach::Disconnected << Medium::Unknown << true << ConnectivityList{R::None} << 0;
+        QTest::newRow("unknown reachability, Wi-Fi")
+            << Reach::Unknown << Medium::WiFi << false << ConnectivityList{} << 1;
+        QTest::newRow("unknown reachability and medium")
+            << Reach::Unknown << Medium::Unknown << false << ConnectivityList{} << 1;
     }
 
     // Starting from Wi-Fi with a message on screen: the mapped list applied as the platform would.

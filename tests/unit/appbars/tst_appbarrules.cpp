@@ -97,24 +97,31 @@ private Q_SLOTS:
         };
         for (const char *lang : {"ar", "en"}) {
             const QByteArray l(lang);
-            QTest::newRow(l + " billing back to home") << lang << opts("Billing", {{"backtohome", true}})
-                                                       << QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/home")};
-            QTest::newRow(l + " subscriptions back to home") << lang << opts("Subscriptions", {{"backtohome", true}, {"fromFav", true}})
-                                                             << QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/home")};
+            QTest::newRow(l + " billing back to home")
+                << lang << opts("Billing", {{"backtohome", true}})
+                << QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/home")};
+            QTest::newRow(l + " subscriptions back to home")
+                << lang << opts("Subscriptions", {{"backtohome", true}, {"fromFav", true}})
+                << QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/home")};
         }
         QTest::newRow("billing without backtohome pops") << "ar" << opts("Billing", {}) << start.mid(0, 2);
-        QTest::newRow("teacher billing pops by the title rule") << "ar" << opts("Billing", {{"fromHomeTeacher", true}, {"backtohome", true}}) << start.mid(0, 2);
-        QTest::newRow("qr scan with backtohome pops") << "ar" << opts("QR Scan", {{"backtohome", true}}) << start.mid(0, 2);
-        QTest::newRow("teacher page without parent to teacher home") << "ar" << opts("Not.Center", {{"fromHomeTeacher", true}})
-                                                                     << QStringList{QStringLiteral("/HomePageTeacher")};
-        QTest::newRow("teacher page with empty parent pops") << "ar" << opts("All Chats", {{"fromHomeTeacher", true}, {"prePage", QString()}})
-                                                             << start.mid(0, 2);
-        QTest::newRow("teacher page with parent pops") << "ar" << opts("Pay Link #4", {{"fromHomeTeacher", true}, {"prePage", QStringLiteral("Billing")}})
-                                                       << start.mid(0, 2);
-        QTest::newRow("teacher page from favourites pops") << "ar" << opts("Notifications", {{"fromHomeTeacher", true}, {"fromFav", true}})
-                                                           << start.mid(0, 2);
+        QTest::newRow("teacher billing pops by the title rule")
+            << "ar" << opts("Billing", {{"fromHomeTeacher", true}, {"backtohome", true}}) << start.mid(0, 2);
+        QTest::newRow("qr scan with backtohome pops")
+            << "ar" << opts("QR Scan", {{"backtohome", true}}) << start.mid(0, 2);
+        QTest::newRow("teacher page without parent to teacher home")
+            << "ar" << opts("Not.Center", {{"fromHomeTeacher", true}})
+            << QStringList{QStringLiteral("/HomePageTeacher")};
+        QTest::newRow("teacher page with empty parent pops")
+            << "ar" << opts("All Chats", {{"fromHomeTeacher", true}, {"prePage", QString()}}) << start.mid(0, 2);
+        QTest::newRow("teacher page with parent pops")
+            << "ar" << opts("Pay Link #4", {{"fromHomeTeacher", true}, {"prePage", QStringLiteral("Billing")}})
+            << start.mid(0, 2);
+        QTest::newRow("teacher page from favourites pops")
+            << "ar" << opts("Notifications", {{"fromHomeTeacher", true}, {"fromFav", true}}) << start.mid(0, 2);
         QTest::newRow("student page pops") << "en" << opts("Wallet", {}) << start.mid(0, 2);
-        QTest::newRow("installment page pops") << "ar" << opts("Cart", {{"frominstall", true}, {"fromHomeTeacher", true}}) << start.mid(0, 2);
+        QTest::newRow("installment page pops")
+            << "ar" << opts("Cart", {{"frominstall", true}, {"fromHomeTeacher", true}}) << start.mid(0, 2);
     }
     void backAction()
     {
@@ -152,7 +159,8 @@ private Q_SLOTS:
         connect(&AppBarRules::instance(), &AppBarRules::leavingInstallments, this,
                 [&] { depthAtSignal = Router::instance().depth(); });
         Router::instance().toNamed(QStringLiteral("/Installments"));
-        AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}, {QStringLiteral("frominstall"), true}});
+        AppBarRules::instance().back(
+            {{QStringLiteral("title"), QStringLiteral("Cart")}, {QStringLiteral("frominstall"), true}});
         QCOMPARE(depthAtSignal, 2);
         QCOMPARE(Router::instance().depth(), 1);
 
@@ -196,8 +204,9 @@ private Q_SLOTS:
         AppBarRules::instance().crumbTapped(0, {QStringLiteral("/B"), QStringLiteral("/C")}, 1);
         QCOMPARE(router.names(), (QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/C")}));
         // A page crumb opens in place of the current page.
-        const QVariantMap page{{QStringLiteral("page"), QStringLiteral("/SeeAllTeacher")},
-                               {QStringLiteral("arguments"), QVariantMap{{QStringLiteral("title"), QStringLiteral("My Courses")}}}};
+        const QVariantMap page{
+            {QStringLiteral("page"), QStringLiteral("/SeeAllTeacher")},
+            {QStringLiteral("arguments"), QVariantMap{{QStringLiteral("title"), QStringLiteral("My Courses")}}}};
         AppBarRules::instance().crumbTapped(0, {page, QStringLiteral("/C")}, 0);
         QCOMPARE(router.names(), (QStringList{QString(), QStringLiteral("/A"), QStringLiteral("/SeeAllTeacher")}));
         QCOMPARE(router.arguments().value(QStringLiteral("title")).toString(), QStringLiteral("My Courses"));
@@ -252,12 +261,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isCourse");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("text");
-        QTest::newRow("subscriptions") << true << false << false << true << "/Subscriptions" << "See All";
-        QTest::newRow("student see all") << false << false << false << true << "/SeeAll" << "See All";
-        QTest::newRow("student, empty") << false << false << true << false << "/SeeAll" << "+ New active class";
-        QTest::newRow("teacher see all") << false << true << false << true << "/SeeAllTeacher" << "See All";
-        QTest::newRow("teacher, no courses") << false << true << true << true << "/NewCourse" << "+ New course";
-        QTest::newRow("teacher, no classes") << false << true << true << false << "/NewActiveCourse" << "+ New active class";
+        QTest::newRow("subscriptions") << true << false << false << true << "/Subscriptions"
+                                       << "See All";
+        QTest::newRow("student see all") << false << false << false << true << "/SeeAll"
+                                         << "See All";
+        QTest::newRow("student, empty") << false << false << true << false << "/SeeAll"
+                                        << "+ New active class";
+        QTest::newRow("teacher see all") << false << true << false << true << "/SeeAllTeacher"
+                                         << "See All";
+        QTest::newRow("teacher, no courses") << false << true << true << true << "/NewCourse"
+                                             << "+ New course";
+        QTest::newRow("teacher, no classes") << false << true << true << false << "/NewActiveCourse"
+                                             << "+ New active class";
     }
     void titleLinks()
     {
@@ -268,10 +283,11 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, text);
         // Rows give the keys; "+ " stands before a create link's text.
-        const QString expected = text.startsWith(QLatin1String("+ ")) ? QStringLiteral("+ ") + translate(text.mid(2)) : translate(text);
+        const QString expected =
+            text.startsWith(QLatin1String("+ ")) ? QStringLiteral("+ ") + translate(text.mid(2)) : translate(text);
         QCOMPARE(TitleRules::linkText(empty, isCourse), expected);
         const int depth = TitleRules::instance().openLink(QStringLiteral("Courses"), isSubscription, teacher, empty,
-                                                         isCourse, true, false);
+                                                          isCourse, true, false);
         auto &router = Router::instance();
         QCOMPARE(router.current(), route);
         // Only the student see-all page reports its depth, for the row's callback.
@@ -306,7 +322,8 @@ private Q_SLOTS:
 
     void helpTexts()
     {
-        QCOMPARE(TitleRules::getDescription(QStringLiteral("Courses")), translate(QStringLiteral("Recommended Courses des")));
+        QCOMPARE(TitleRules::getDescription(QStringLiteral("Courses")),
+                 translate(QStringLiteral("Recommended Courses des")));
         QCOMPARE(TitleRules::getDescription(QStringLiteral("Services")), translate(QStringLiteral("Services des")));
         QCOMPARE(TitleRules::getDescription(QStringLiteral("Something")), QString());
         LanguageStore::instance().open(m_env->dataDir());

@@ -24,10 +24,12 @@ private Q_SLOTS:
         QVERIFY(!translate(QStringLiteral("Cancel")).isEmpty());
         // A whole string literal naming a file under assets/ (a prefix that a
         // caller completes, such as "assets/images/", has no extension).
-        static const QRegularExpression literal(QStringLiteral(R"re("(?:qrc:/|:/)?(assets/[A-Za-z0-9_./-]+\.[A-Za-z0-9]+)")re"));
-        QDirIterator it(QStringLiteral(PEXA_APP_SOURCE_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.cpp"),
-                                                              QStringLiteral("*.h"), QStringLiteral("*.js")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        static const QRegularExpression literal(
+            QStringLiteral(R"re("(?:qrc:/|:/)?(assets/[A-Za-z0-9_./-]+\.[A-Za-z0-9]+)")re"));
+        QDirIterator it(
+            QStringLiteral(PEXA_APP_SOURCE_DIR),
+            {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.js")},
+            QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             QFile f(file);
@@ -39,7 +41,9 @@ private Q_SLOTS:
                 line += text.mid(counted, match.capturedStart() - counted).count(QLatin1Char('\n'));
                 counted = match.capturedStart();
                 if (!m_named.contains(match.captured(1)))
-                    m_named.insert(match.captured(1), QStringLiteral("%1:%2").arg(file.mid(int(qstrlen(PEXA_APP_SOURCE_DIR)) + 1)).arg(line));
+                    m_named.insert(
+                        match.captured(1),
+                        QStringLiteral("%1:%2").arg(file.mid(int(qstrlen(PEXA_APP_SOURCE_DIR)) + 1)).arg(line));
             }
         }
         // The scan itself must have found the app bars' and dialogs' pictures.

@@ -44,7 +44,8 @@ bool importAllowed(const QString &fileInApp, const QString &uri)
         return false;
     if (!uri.startsWith(QLatin1Char('"')))
         return true;
-    const QString folder = QDir::cleanPath(QFileInfo(kApp + QLatin1Char('/') + fileInApp).dir().filePath(uri.mid(1).chopped(1)));
+    const QString folder =
+        QDir::cleanPath(QFileInfo(kApp + QLatin1Char('/') + fileInApp).dir().filePath(uri.mid(1).chopped(1)));
     const QString rel = QDir(kApp).relativeFilePath(folder);
     return rel == QLatin1String("core") || rel.startsWith(QLatin1String("core/"));
 }
@@ -54,7 +55,8 @@ QStringList violations()
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
     static const QRegularExpression import(QStringLiteral(R"(^\s*import\s+(\S+))"));
     QStringList out;
-    QDirIterator it(kApp + QStringLiteral("/core"), {"*.h", "*.cpp", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(kApp + QStringLiteral("/core"), {"*.h", "*.cpp", "*.qml"}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString inApp = QDir(kApp).relativeFilePath(path);
@@ -99,7 +101,8 @@ private Q_SLOTS:
         QTest::newRow("feature by path") << main << "student/home/HomeController.h" << true << false;
         QTest::newRow("feature in angles") << main << "account/ProfileController.h" << false << false;
         QTest::newRow("feature by relative path") << main << "../../student/home/HomeController.h" << true << false;
-        QTest::newRow("out of the core through core/") << main << "core/../student/home/HomeController.h" << true << false;
+        QTest::newRow("out of the core through core/")
+            << main << "core/../student/home/HomeController.h" << true << false;
         QTest::newRow("core by relative path") << main << "../router/Router.h" << true << true;
         QTest::newRow("bare name beside the file") << main << "MainController.h" << true << true;
         QTest::newRow("bare feature name") << main << "HomeController.h" << true << false;
@@ -153,7 +156,8 @@ private Q_SLOTS:
         QVERIFY2(QFile::exists(QLatin1Char(':') + qmldir.path()), qPrintable(qmldir.toString()));
         QQmlEngine engine;
         QQmlComponent c(&engine);
-        c.setData(QStringLiteral("import %1\nimport QtQml\nQtObject {}\n").arg(uri).toUtf8(), QUrl(QStringLiteral("qrc:/scratch.qml")));
+        c.setData(QStringLiteral("import %1\nimport QtQml\nQtObject {}\n").arg(uri).toUtf8(),
+                  QUrl(QStringLiteral("qrc:/scratch.qml")));
         QVERIFY2(c.isReady(), qPrintable(c.errorString()));
     }
 

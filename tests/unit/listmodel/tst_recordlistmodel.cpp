@@ -52,7 +52,8 @@ struct FakeSource
         if (!immediate)
             co_await qCoro(gate.get(), &Gate::opened);
         if (failingOffsets.remove(offset))
-            co_return models::ReadResult<QList<Media>>{std::nullopt, QStringLiteral("data[0].id: expected whole number")};
+            co_return models::ReadResult<QList<Media>>{std::nullopt,
+                                                       QStringLiteral("data[0].id: expected whole number")};
         QList<Media> rows;
         for (int i = offset * limit; i < qMin(total, (offset + 1) * limit); ++i)
             rows.append(media(i + 1));

@@ -55,7 +55,11 @@ private Q_SLOTS:
     {
         addColumns();
         for (const auto &[file, r] : readers())
-            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << "" << "" << "" << "" << "";
+            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << "";
 
         // Home group
         row("home: no slides", "home.json", "/slides", kDrop, "slides");
@@ -89,8 +93,8 @@ private Q_SLOTS:
         row("home: date in UTC", "home.json", "", "", "", "/courses/0/created_at", "\"2025-01-05T10:00:00.000Z\"");
         row("home: date with blank, local", "home.json", "", "", "", "/courses/0/updated_at",
             "\"2025-01-06T09:30:00.000\"");
-        row("home: date alone", "home.json", "/courses/0/created_at", "\"2025-01-05\"", "",
-            "/courses/0/created_at", "\"2025-01-05T00:00:00.000\"");
+        row("home: date alone", "home.json", "/courses/0/created_at", "\"2025-01-05\"", "", "/courses/0/created_at",
+            "\"2025-01-05T00:00:00.000\"");
         row("home: date with zone held in UTC", "home.json", "/courses/0/created_at", "\"2025-10-05T11:30:00+03:00\"",
             "", "/courses/0/created_at", "\"2025-10-05T08:30:00.000Z\"");
         row("home: zone across midnight", "home.json", "/courses/0/created_at", "\"2025-01-01T01:00:00+03:00\"", "",
@@ -98,17 +102,17 @@ private Q_SLOTS:
         row("home: date not a date", "home.json", "/courses/0/created_at", "\"soon\"", "courses[0].created_at");
         row("home: date as number", "home.json", "/courses/0/created_at", "20250105", "courses[0].created_at");
         row("home: media element not object", "home.json", "/courses/0/media/0", "5", "courses[0].media[0]");
-        row("home: media without name", "home.json", "/courses/0/media/0/name", kDrop, "",
-            "/courses/0/media/0/name", "\"null\"");
-        row("home: media name a number", "home.json", "/courses/0/media/0/name", "17", "",
-            "/courses/0/media/0/name", "\"17\"");
+        row("home: media without name", "home.json", "/courses/0/media/0/name", kDrop, "", "/courses/0/media/0/name",
+            "\"null\"");
+        row("home: media name a number", "home.json", "/courses/0/media/0/name", "17", "", "/courses/0/media/0/name",
+            "\"17\"");
         row("home: empty media", "home.json", "/courses/0/media/0", "{}", "", "/courses/0/media/0",
             R"({"id":null,"name":"null","url":null,"thumb":null,"icon":null,"formated_size":null,"uuid":null})");
         row("home: Name with a number", "home.json", "/courses/0/name", R"({"ar":5})", "", "/courses/0/name",
             R"({"ar":"5","en":""})");
         row("home: Name not an object", "home.json", "/courses/0/name", "\"Calc\"", "courses[0].name");
-        row("home: Name side null", "home.json", "/courses/0/name", R"({"ar":null,"en":"Calc"})", "",
-            "/courses/0/name", R"({"ar":"","en":"Calc"})");
+        row("home: Name side null", "home.json", "/courses/0/name", R"({"ar":null,"en":"Calc"})", "", "/courses/0/name",
+            R"({"ar":"","en":"Calc"})");
         row("home: key in another case ignored", "home.json", "/courses/0/ID", "\"x\"", "", "/courses/0/id", "11");
         row("home: unlisted key of any kind", "home.json", "/courses/0/extra", R"({"a":[1,"b",null]})", "",
             "/courses/0/id", "11");
@@ -117,8 +121,7 @@ private Q_SLOTS:
         row("home: stories a text", "home.json", "/stories", "\"x\"", "stories");
         row("home: story id as text", "home.json", "/stories/0/id", "\"1\"", "stories[0].id");
         row("home: story live flag as yes/no", "home.json", "/stories/0/is_live", "true", "stories[0].is_live");
-        row("home: story files a text", "home.json", "/stories/0/stories_files", "\"x\"",
-            "stories[0].stories_files");
+        row("home: story files a text", "home.json", "/stories/0/stories_files", "\"x\"", "stories[0].stories_files");
         row("home: story file id as text", "home.json", "/stories/0/stories_files/0/id", "\"71\"",
             "stories[0].stories_files[0].id");
         row("home: story file duration a number", "home.json", "/stories/0/stories_files/0/duration", "15",
@@ -144,14 +147,13 @@ private Q_SLOTS:
         row("course: no add-ons", "course_details.json", "/add_ons", kDrop, "", "/add_ons", "[]");
         row("course: services null", "course_details.json", "/services", "null", "", "/services", "[]");
         row("course: no sub-courses", "course_details.json", "/sub_courses", kDrop, "", "/sub_courses", "[]");
-        row("course: attendance as text", "course_details.json", "", "", "", "/sub_courses/0/attendance_price",
-            "3.5");
-        row("course: attendance as whole number", "course_details.json", "/sub_courses/0/attendance_price", "7",
-            "", "/sub_courses/0/attendance_price", "7.0");
+        row("course: attendance as text", "course_details.json", "", "", "", "/sub_courses/0/attendance_price", "3.5");
+        row("course: attendance as whole number", "course_details.json", "/sub_courses/0/attendance_price", "7", "",
+            "/sub_courses/0/attendance_price", "7.0");
         row("course: no attendance price", "course_details.json", "/sub_courses/0/attendance_price", kDrop, "",
             "/sub_courses/0/attendance_price", "null");
-        row("course: attendance price free", "course_details.json", "/sub_courses/0/attendance_price",
-            "\"free\"", "sub_courses[0].attendance_price");
+        row("course: attendance price free", "course_details.json", "/sub_courses/0/attendance_price", "\"free\"",
+            "sub_courses[0].attendance_price");
         row("course: no favourite flag", "course_details.json", "/sub_courses/0/is_favorite", kDrop, "",
             "/sub_courses/0/is_favorite", "0");
         row("course: lecture id as text", "course_details.json", "/sub_courses/0/classes/0/id", "\"41\"",
@@ -172,14 +174,15 @@ private Q_SLOTS:
         // Lecture details group
         for (const char *key : {"lecture", "videos", "notes", "quizzes", "others"})
             QTest::newRow(qPrintable(QStringLiteral("lecture: no ") + QLatin1String(key)))
-                << "lecture.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << "" << "";
+                << "lecture.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << ""
+                << "";
         row("lecture: quiz without mark", "lecture.json", "/quizzes/0/mark", kDrop, "quizzes[0].mark");
         row("lecture: mark as text", "lecture.json", "/quizzes/0/mark", "\"7\"", "quizzes[0].mark");
         row("lecture: whole mark is real", "lecture.json", "/quizzes/0/mark", "7", "", "/quizzes/0/mark", "7.0");
         row("lecture: no comment", "lecture.json", "/comment", kDrop, "", "/comment", "null");
         row("lecture: video without files", "lecture.json", "/videos/0/files", kDrop, "", "/videos/0/files", "[]");
-        row("lecture: video without duration", "lecture.json", "/videos/0/duration", kDrop, "",
-            "/videos/0/duration", "\"\"");
+        row("lecture: video without duration", "lecture.json", "/videos/0/duration", kDrop, "", "/videos/0/duration",
+            "\"\"");
         row("lecture: no current duration", "lecture.json", "/videos/0/current_duration", kDrop, "",
             "/videos/0/current_duration", "\"null\"");
         row("lecture: file without rendition", "lecture.json", "/videos/0/files/0/rendition", kDrop,
@@ -236,8 +239,8 @@ private Q_SLOTS:
             "courses[0].attendance_price");
         row("cart: nested course of a service", "cart.json", "/services/0/course/id", "\"11\"",
             "services[0].course.id");
-        row("cart: whatsapp as sent", "cart.json", "/courses/0/whatsapp_link", "12", "",
-            "/courses/0/whatsapp_link", "12");
+        row("cart: whatsapp as sent", "cart.json", "/courses/0/whatsapp_link", "12", "", "/courses/0/whatsapp_link",
+            "12");
 
         // Installment group
         row("plan: no selected option", "installments.json", "/selected_option", kDrop, "selected_option");

@@ -49,9 +49,9 @@ struct Probe
 const models::Schema<Probe> &Probe::schema()
 {
     using namespace models::rules;
-    static const models::Schema<Probe> s{{models::field<&Probe::count, Int>("count"),
-                                          models::field<&Probe::label, AnyText>("label")},
-                                         {"label", "count"}};
+    static const models::Schema<Probe> s{
+        {models::field<&Probe::count, Int>("count"), models::field<&Probe::label, AnyText>("label")},
+        {"label", "count"}};
     return s;
 }
 
@@ -131,22 +131,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error"); // "" when it reads
         QTest::addColumn<QString>("label");
         const QByteArray big = "123456789012345678901234567890";
-        QTest::newRow("unlisted key") << "{\"count\":1,\"x\":" + big + "}" << "" << "null";
-        QTest::newRow("unlisted, nested") << "{\"x\":{\"y\":[" + big + ",-" + big + "]},\"count\":1}" << "" << "null";
-        QTest::newRow("any as text") << "{\"label\":" + big + "}" << "" << QString::fromLatin1(big);
-        QTest::newRow("any as text, negative") << "{\"label\":-" + big + "}" << "" << "-" + QString::fromLatin1(big);
+        QTest::newRow("unlisted key") << "{\"count\":1,\"x\":" + big + "}"
+                                      << ""
+                                      << "null";
+        QTest::newRow("unlisted, nested") << "{\"x\":{\"y\":[" + big + ",-" + big + "]},\"count\":1}"
+                                          << ""
+                                          << "null";
+        QTest::newRow("any as text") << "{\"label\":" + big + "}"
+                                     << "" << QString::fromLatin1(big);
+        QTest::newRow("any as text, negative") << "{\"label\":-" + big + "}"
+                                               << ""
+                                               << "-" + QString::fromLatin1(big);
         QTest::newRow("a text of digits stays a text") << "{\"count\":\"" + big + "\",\"x\":" + big + "}"
-                                                       << "count: expected whole number, got string" << "";
+                                                       << "count: expected whole number, got string"
+                                                       << "";
         QTest::newRow("in a whole-number field") << "{\"count\":" + big + "}"
-                                                 << "count: whole number out of range" << "";
-        QTest::newRow("just beyond 64 bits") << QByteArray(R"({"count":18446744073709551616})")
-                                             << "count: whole number out of range" << "";
-        QTest::newRow("just below the least") << QByteArray(R"({"count":-9223372036854775809})")
-                                              << "count: whole number out of range" << "";
-        QTest::newRow("as a key") << "{" + big + ":1}" << "not JSON" << "";
-        QTest::newRow("with a leading zero") << "{\"x\":0" + big + "}" << "not JSON" << "";
-        QTest::newRow("in broken JSON") << "{\"x\":" + big + ",}" << "not JSON" << "";
-        QTest::newRow("inside a text") << QByteArray(R"({"x":"a\")") + big << "not JSON" << "";
+                                                 << "count: whole number out of range"
+                                                 << "";
+        QTest::newRow("just beyond 64 bits")
+            << QByteArray(R"({"count":18446744073709551616})") << "count: whole number out of range"
+            << "";
+        QTest::newRow("just below the least")
+            << QByteArray(R"({"count":-9223372036854775809})") << "count: whole number out of range"
+            << "";
+        QTest::newRow("as a key") << "{" + big + ":1}"
+                                  << "not JSON"
+                                  << "";
+        QTest::newRow("with a leading zero") << "{\"x\":0" + big + "}"
+                                             << "not JSON"
+                                             << "";
+        QTest::newRow("in broken JSON") << "{\"x\":" + big + ",}"
+                                        << "not JSON"
+                                        << "";
+        QTest::newRow("inside a text") << QByteArray(R"({"x":"a\")") + big << "not JSON"
+                                       << "";
     }
     void bigWholeNumbers()
     {
@@ -242,8 +260,8 @@ private Q_SLOTS:
         QCOMPARE(userAgain.media->size(), 1);
 
         const auto lecture = readFixture<models::lecture_details::LectureDetailsModel>("lecture.json");
-        QCOMPARE(models::toBytes(models::read<models::lecture_details::LectureDetailsModel>(lecture.toJson())
-                                     .value->toJson()),
+        QCOMPARE(models::toBytes(
+                     models::read<models::lecture_details::LectureDetailsModel>(lecture.toJson()).value->toJson()),
                  models::toBytes(lecture.toJson()));
     }
 

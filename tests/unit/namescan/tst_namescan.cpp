@@ -38,7 +38,8 @@ QHash<QString, QString> constants()
 QStringList routesUsedIn(const QString &text, const QHash<QString, QString> &names)
 {
     static const QRegularExpression constant(QStringLiteral(R"((?:\broutes::|(?<![/\w])RouteNames\.)(\w+))"));
-    static const QRegularExpression call(QStringLiteral(R"(\b(?:toNamed|offNamed|offAllNamed|popTo|crumbTapped|subscriptionCrumbTapped)\s*\(([^;{}]*)|\btargets\s*:\s*\[([^\]]*))"));
+    static const QRegularExpression call(QStringLiteral(
+        R"(\b(?:toNamed|offNamed|offAllNamed|popTo|crumbTapped|subscriptionCrumbTapped)\s*\(([^;{}]*)|\btargets\s*:\s*\[([^\]]*))"));
     static const QRegularExpression literal(QStringLiteral(R"re("(/[^"]*)")re"));
     QStringList out;
     auto c = constant.globalMatch(text);
@@ -75,10 +76,10 @@ QList<int> colourLiterals(const QString &text)
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/Verification"), QStringLiteral("/Signup"),  QStringLiteral("/SignUpForm"),
-    QStringLiteral("/Cart"),         QStringLiteral("/ChatPage"), QStringLiteral("/NotificationsHistory"),
-    QStringLiteral("/Subscriptions"), QStringLiteral("/SeeAll"), QStringLiteral("/SeeAllTeacher"),
-    QStringLiteral("/NewCourse"),    QStringLiteral("/NewActiveCourse"),
+    QStringLiteral("/Verification"),  QStringLiteral("/Signup"),          QStringLiteral("/SignUpForm"),
+    QStringLiteral("/Cart"),          QStringLiteral("/ChatPage"),        QStringLiteral("/NotificationsHistory"),
+    QStringLiteral("/Subscriptions"), QStringLiteral("/SeeAll"),          QStringLiteral("/SeeAllTeacher"),
+    QStringLiteral("/NewCourse"),     QStringLiteral("/NewActiveCourse"),
 };
 }
 
@@ -90,9 +91,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("c++ literal") << R"(Router::instance().toNamed(QStringLiteral("/Typo"), {});)" << QStringList{"/Typo"};
-        QTest::newRow("ternary of literals") << R"(router.offAllNamed(t ? QStringLiteral("/A") : QStringLiteral("/B"));)"
-                                             << QStringList{"/A", "/B"};
+        QTest::newRow("c++ literal") << R"(Router::instance().toNamed(QStringLiteral("/Typo"), {});)"
+                                     << QStringList{"/Typo"};
+        QTest::newRow("ternary of literals")
+            << R"(router.offAllNamed(t ? QStringLiteral("/A") : QStringLiteral("/B"));)" << QStringList{"/A", "/B"};
         QTest::newRow("qml literal") << R"(onClicked: Router.offNamed("/Typo"))" << QStringList{"/Typo"};
         QTest::newRow("c++ constant") << "return routes::cart;" << QStringList{"/Cart"};
         QTest::newRow("qml constant") << "Router.toNamed(RouteNames.home)" << QStringList{"/home"};
@@ -189,7 +191,8 @@ private Q_SLOTS:
             if (registered.contains(route))
                 landed << route;
         }
-        QVERIFY2(landed.isEmpty(), qPrintable(QStringLiteral("registered now, drop from the list: ") + landed.join(u' ')));
+        QVERIFY2(landed.isEmpty(),
+                 qPrintable(QStringLiteral("registered now, drop from the list: ") + landed.join(u' ')));
     }
 };
 

@@ -75,9 +75,12 @@ private Q_SLOTS:
     void buildsTileAddresses()
     {
         const QString pattern = QStringLiteral("https://{s}.tiles.test/{z}/{x}/{y}.png");
-        QCOMPARE(TileMath::tileUrl(pattern, 10, 648, 426)->toString(), QStringLiteral("https://a.tiles.test/10/648/426.png"));
-        QCOMPARE(TileMath::tileUrl(pattern, 10, 649, 426)->toString(), QStringLiteral("https://b.tiles.test/10/649/426.png"));
-        QCOMPARE(TileMath::tileUrl(pattern, 10, 650, 426)->toString(), QStringLiteral("https://c.tiles.test/10/650/426.png"));
+        QCOMPARE(TileMath::tileUrl(pattern, 10, 648, 426)->toString(),
+                 QStringLiteral("https://a.tiles.test/10/648/426.png"));
+        QCOMPARE(TileMath::tileUrl(pattern, 10, 649, 426)->toString(),
+                 QStringLiteral("https://b.tiles.test/10/649/426.png"));
+        QCOMPARE(TileMath::tileUrl(pattern, 10, 650, 426)->toString(),
+                 QStringLiteral("https://c.tiles.test/10/650/426.png"));
         // East-west wraps, north-south ends.
         QCOMPARE(TileMath::tileUrl(pattern, 2, -1, 0)->toString(), QStringLiteral("https://a.tiles.test/2/3/0.png"));
         QCOMPARE(TileMath::tileUrl(pattern, 2, 4, 1)->toString(), QStringLiteral("https://b.tiles.test/2/0/1.png"));
@@ -105,7 +108,8 @@ private Q_SLOTS:
         map.setTilePattern(QStringLiteral("http://t/{z}/{x}/{y}.png"));
         map.setViewWidth(352.6);
         map.setViewHeight(124.3);
-        map.setLocation({{QStringLiteral("lat"), QStringLiteral("29.3759")}, {QStringLiteral("long"), QStringLiteral("-47.9774")}});
+        map.setLocation(
+            {{QStringLiteral("lat"), QStringLiteral("29.3759")}, {QStringLiteral("long"), QStringLiteral("-47.9774")}});
         QVERIFY(map.valid());
         QCOMPARE(map.zoom(), 10);
         QCOMPARE(map.longitude(), -47.9774);
@@ -128,8 +132,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariantMap>("record");
         QTest::newRow("missing long") << QVariantMap{{QStringLiteral("lat"), QStringLiteral("29.1")}};
-        QTest::newRow("word") << QVariantMap{{QStringLiteral("lat"), QStringLiteral("x")}, {QStringLiteral("long"), QStringLiteral("1")}};
-        QTest::newRow("out of range") << QVariantMap{{QStringLiteral("lat"), QStringLiteral("10")}, {QStringLiteral("long"), QStringLiteral("181")}};
+        QTest::newRow("word") << QVariantMap{{QStringLiteral("lat"), QStringLiteral("x")},
+                                             {QStringLiteral("long"), QStringLiteral("1")}};
+        QTest::newRow("out of range") << QVariantMap{{QStringLiteral("lat"), QStringLiteral("10")},
+                                                     {QStringLiteral("long"), QStringLiteral("181")}};
     }
     void aMissingOrBadCoordinateShowsNoMap()
     {
@@ -149,7 +155,8 @@ private Q_SLOTS:
         LocationMap map;
         map.setViewWidth(300);
         map.setViewHeight(100);
-        map.setLocation({{QStringLiteral("lat"), QStringLiteral("-12.5")}, {QStringLiteral("long"), QStringLiteral("-70.25")}});
+        map.setLocation(
+            {{QStringLiteral("lat"), QStringLiteral("-12.5")}, {QStringLiteral("long"), QStringLiteral("-70.25")}});
         map.pan(120, -40);
         map.zoomBy(2);
         m_opened.clear();

@@ -26,7 +26,8 @@ private Q_SLOTS:
     {
         RouteTable::instance().add(RouteDef{QStringLiteral("/languageTest"),
                                             QUrl::fromLocalFile(QStringLiteral(PEXA_TEST_DIR "/LanguagePage.qml")),
-                                            {}, {}});
+                                            {},
+                                            {}});
     }
 
     void init() { m_env = std::make_unique<TestEnvironment>(); }
@@ -41,7 +42,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("to");
-        QTest::newRow("arabic to english") << "ar" << "English" << "en";
+        QTest::newRow("arabic to english") << "ar"
+                                           << "English"
+                                           << "en";
         QTest::newRow("english to arabic") << "en" << QString::fromUtf8("العربية") << "ar";
     }
 
@@ -98,11 +101,14 @@ private:
         auto *buttons = page->findChild<QQuickItem *>(QStringLiteral("buttons"));
         QVERIFY(title && description && buttons);
         QCOMPARE(title->property("text").toString(), Translation::instance().lookup("Teachers' Guide", language));
-        QCOMPARE(description->property("text").toString(),
-                 arabic ? QString::fromUtf8("يمكنك هنا العثور على جميع المعلمين / المدرسين للكورسات التي قد تكون مهتمًا بها")
-                        : QStringLiteral("Here you can find all instructors/teachers of courses you may be interested in"));
-        QCOMPARE(buttons->property("effectiveLayoutDirection").toInt(), int(arabic ? Qt::RightToLeft : Qt::LeftToRight));
-        QCOMPARE(title->property("font").value<QFont>().family(), arabic ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito"));
+        QCOMPARE(
+            description->property("text").toString(),
+            arabic ? QString::fromUtf8("يمكنك هنا العثور على جميع المعلمين / المدرسين للكورسات التي قد تكون مهتمًا بها")
+                   : QStringLiteral("Here you can find all instructors/teachers of courses you may be interested in"));
+        QCOMPARE(buttons->property("effectiveLayoutDirection").toInt(),
+                 int(arabic ? Qt::RightToLeft : Qt::LeftToRight));
+        QCOMPARE(title->property("font").value<QFont>().family(),
+                 arabic ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito"));
         // The first button of the row sits at the reading start of the line.
         const auto *first = buttons->childItems().value(0);
         QVERIFY(first);

@@ -72,32 +72,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("different english text") << "specialty" << "en" << "Major";
-        QTest::newRow("arabic of a given row") << "specialty" << "ar" << QString::fromUtf8("التخصص");
-        QTest::newRow("only in the arabic table, english") << "check your internet connection" << "en"
+        QTest::newRow("different english text") << "specialty"
+                                                << "en"
+                                                << "Major";
+        QTest::newRow("arabic of a given row") << "specialty"
+                                               << "ar" << QString::fromUtf8("التخصص");
+        QTest::newRow("only in the arabic table, english") << "check your internet connection"
+                                                           << "en"
                                                            << "check your internet connection";
-        QTest::newRow("only in the arabic table, arabic") << "check your internet connection" << "ar"
-                                                          << QString::fromUtf8("تحقق من اتصالك بالإنترنت");
-        QTest::newRow("no arabic text shows the key") << "cancel" << "ar" << "cancel";
-        QTest::newRow("missing in both, en") << "Services des" << "en" << "Services des";
-        QTest::newRow("missing in both, ar") << "Number Of Replays" << "ar" << "Number Of Replays";
-        QTest::newRow("case matters") << "Number of Replays" << "en" << "Number of Attempts";
-        QTest::newRow("trailing blank kept") << "Exit" << "ar" << QString::fromUtf8("الخروج ");
-        QTest::newRow("leading blank kept") << "UpdateApplicationNow" << "ar" << QString::fromUtf8(" حدث التطبيق الآن");
-        QTest::newRow("blank inside the key") << "Total Coins " << "en" << "Total Coins ";
-        QTest::newRow("key with a line break") << "Looks like you haven’t added \nanything to your cart yet" << "en"
+        QTest::newRow("only in the arabic table, arabic") << "check your internet connection"
+                                                          << "ar" << QString::fromUtf8("تحقق من اتصالك بالإنترنت");
+        QTest::newRow("no arabic text shows the key") << "cancel"
+                                                      << "ar"
+                                                      << "cancel";
+        QTest::newRow("missing in both, en") << "Services des"
+                                             << "en"
+                                             << "Services des";
+        QTest::newRow("missing in both, ar") << "Number Of Replays"
+                                             << "ar"
+                                             << "Number Of Replays";
+        QTest::newRow("case matters") << "Number of Replays"
+                                      << "en"
+                                      << "Number of Attempts";
+        QTest::newRow("trailing blank kept") << "Exit"
+                                             << "ar" << QString::fromUtf8("الخروج ");
+        QTest::newRow("leading blank kept") << "UpdateApplicationNow"
+                                            << "ar" << QString::fromUtf8(" حدث التطبيق الآن");
+        QTest::newRow("blank inside the key") << "Total Coins "
+                                              << "en"
+                                              << "Total Coins ";
+        QTest::newRow("key with a line break") << "Looks like you haven’t added \nanything to your cart yet"
+                                               << "en"
                                                << "Looks like you haven’t added \nanything to your cart yet";
-        QTest::newRow("empty english text") << "items" << "en" << "";
+        QTest::newRow("empty english text") << "items"
+                                            << "en"
+                                            << "";
         QTest::newRow("double blank kept")
-            << "Your account has been used by another user or deleted, Please contact with the administration" << "en"
-            << "Your account has been used on another device,  please try logging in again or contact the administrator";
-        QTest::newRow("inner quotes") << "goldenHelpInfoAttendNewLine" << "en"
+            << "Your account has been used by another user or deleted, Please contact with the administration"
+            << "en"
+            << "Your account has been used on another device,  please try logging in again or contact the "
+               "administrator";
+        QTest::newRow("inner quotes") << "goldenHelpInfoAttendNewLine"
+                                      << "en"
                                       << "Do not select this service, if you would like to attend all other lectures "
                                          "and Quiz + GCA reviews, instead choose the \"atthendance\" service.";
-        QTest::newRow("app bar home, ar") << "Home" << "ar" << QString::fromUtf8("الرئيسية");
-        QTest::newRow("app bar menu, ar") << "Menu" << "ar" << QString::fromUtf8("القائمة");
-        QTest::newRow("app bar menu, en") << "Menu" << "en" << "Menu";
-        QTest::newRow("other language falls back to arabic") << "Skip" << "fr" << QString::fromUtf8("تخطي");
+        QTest::newRow("app bar home, ar") << "Home"
+                                          << "ar" << QString::fromUtf8("الرئيسية");
+        QTest::newRow("app bar menu, ar") << "Menu"
+                                          << "ar" << QString::fromUtf8("القائمة");
+        QTest::newRow("app bar menu, en") << "Menu"
+                                          << "en"
+                                          << "Menu";
+        QTest::newRow("other language falls back to arabic") << "Skip"
+                                                             << "fr" << QString::fromUtf8("تخطي");
     }
 
     void lookup()
@@ -137,7 +164,8 @@ private Q_SLOTS:
                 if (text.mid(lineStart, match.capturedStart() - lineStart).contains(QLatin1String("//")))
                     continue; // a comment
                 QString key = match.captured(1);
-                key.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\\""), QLatin1String("\""));
+                key.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                    .replace(QLatin1String("\\\""), QLatin1String("\""));
                 ++seen;
                 if (!absent.contains(key))
                     QVERIFY2(en.contains(key), qPrintable(f.fileName() + ": \"" + key + "\" is in no table"));

@@ -20,23 +20,23 @@
 Q_LOGGING_CATEGORY(lcSplash, "pexa.splash")
 
 // The core's own places in the start-up; the features add theirs beside their controllers.
-PEXA_STARTUP(
-    StartupStep::put<MainController>(StartupPhase::PageCreated, 50),
-    StartupStep{StartupPhase::Decision, 140, QStringLiteral("MainController.getNumbersHistory"),
-                [] { return ControllerRegistry::instance().find<MainController>()->getNumbersHistory(); }},
-)
+PEXA_STARTUP(StartupStep::put<MainController>(StartupPhase::PageCreated, 50),
+             StartupStep{StartupPhase::Decision, 140, QStringLiteral("MainController.getNumbersHistory"),
+                         [] { return ControllerRegistry::instance().find<MainController>()->getNumbersHistory(); }}, )
 
 namespace {
 int g_appearance = 0;
 bool g_running = false;
 
-const QStringList kLevelKeys = {QStringLiteral("sectionData"), QStringLiteral("unvData"), QStringLiteral("subjectData")};
+const QStringList kLevelKeys = {QStringLiteral("sectionData"), QStringLiteral("unvData"),
+                                QStringLiteral("subjectData")};
 
 // A stored value must have the kind it is read as.
 QVariant stored(LocalStorageService &storage, const QString &key, QMetaType::Type kind)
 {
     const QVariant v = storage.getFromDisk(key);
-    if (v.isValid() && v.metaType().id() != kind && !(kind == QMetaType::LongLong && v.metaType().id() == QMetaType::Int))
+    if (v.isValid() && v.metaType().id() != kind
+        && !(kind == QMetaType::LongLong && v.metaType().id() == QMetaType::Int))
         throw StartupError(QStringLiteral("stored %1 has the wrong kind").arg(key).toStdString());
     return v;
 }

@@ -27,7 +27,8 @@ std::vector<const StartupStep *> StartupSteps::of(StartupPhase phase) const
     for (const auto &s : m_steps)
         if (s.phase == phase)
             out.push_back(&s);
-    std::stable_sort(out.begin(), out.end(), [](const StartupStep *a, const StartupStep *b) { return a->order < b->order; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const StartupStep *a, const StartupStep *b) { return a->order < b->order; });
     return out;
 }
 

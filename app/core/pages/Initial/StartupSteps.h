@@ -27,11 +27,10 @@ struct StartupStep
     std::function<QCoro::Task<>()> run;
 
     // Registers a new T now (its onInit runs); a registered T keeps its instance.
-    template<class T>
+    template <class T>
     static StartupStep put(StartupPhase phase, int order)
     {
-        return {phase, order, QString::fromLatin1(T::staticMetaObject.className()),
-                []() -> QCoro::Task<> {
+        return {phase, order, QString::fromLatin1(T::staticMetaObject.className()), []() -> QCoro::Task<> {
                     ControllerRegistry::instance().put(new T);
                     co_return;
                 }};

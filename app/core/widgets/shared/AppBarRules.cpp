@@ -65,19 +65,13 @@ void AppBarRules::back(const QVariantMap &options)
     auto &router = Router::instance();
     switch (backActionFor(options.value(QStringLiteral("title")).toString(), flag("fromHomeTeacher"), flag("fromFav"),
                           flag("frominstall"), flag("backtohome"), prePageGiven)) {
-    case ReplaceWithHome:
-        router.offNamed(routes::home);
-        return;
-    case ClearToTeacherHome:
-        router.offAllNamed(routes::homePageTeacher);
-        return;
+    case ReplaceWithHome: router.offNamed(routes::home); return;
+    case ClearToTeacherHome: router.offAllNamed(routes::homePageTeacher); return;
     case ResetInstallmentAndPop:
         Q_EMIT leavingInstallments();
         router.back();
         return;
-    case Pop:
-        router.back();
-        return;
+    case Pop: router.back(); return;
     }
 }
 
@@ -124,7 +118,8 @@ void AppBarRules::crumbTapped(int index, const QVariantList &targets, int idCour
         return;
     }
     const QVariantMap page = target.toMap();
-    Router::instance().offNamed(page.value(QStringLiteral("page")).toString(), page.value(QStringLiteral("arguments")).toMap());
+    Router::instance().offNamed(page.value(QStringLiteral("page")).toString(),
+                                page.value(QStringLiteral("arguments")).toMap());
 }
 
 void AppBarRules::subscriptionCrumbTapped(int index, const QStringList &targets)
@@ -135,7 +130,4 @@ void AppBarRules::subscriptionCrumbTapped(int index, const QStringList &targets)
     Router::instance().offNamed(targets.at(index));
 }
 
-void AppBarRules::openLevelChoice()
-{
-    Session::instance().toLevelChoice();
-}
+void AppBarRules::openLevelChoice() { Session::instance().toLevelChoice(); }

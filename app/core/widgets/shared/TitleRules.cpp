@@ -36,7 +36,8 @@ QString TitleRules::linkText(bool empty, bool isCourse)
 {
     if (!empty)
         return translate(QStringLiteral("See All"));
-    return QStringLiteral("+ ") + translate(isCourse ? QStringLiteral("New course") : QStringLiteral("New active class"));
+    return QStringLiteral("+ ")
+           + translate(isCourse ? QStringLiteral("New course") : QStringLiteral("New active class"));
 }
 
 int TitleRules::linkFor(bool isSubscription, bool teacher, bool empty, bool isCourse)
@@ -96,25 +97,19 @@ int TitleRules::openLink(const QString &title, bool isSubscription, bool teacher
     bool opened = false;
     bool seeAll = false;
     switch (linkFor(isSubscription, teacher, empty, isCourse)) {
-    case OpenSubscriptions:
-        opened = router.toNamed(routes::subscriptions);
-        break;
+    case OpenSubscriptions: opened = router.toNamed(routes::subscriptions); break;
     case OpenSeeAll:
         opened = router.toNamed(routes::seeAll, {{QStringLiteral("title"), title},
-                                                              {QStringLiteral("isCourse"), isCourse},
-                                                              {QStringLiteral("isPackages"), isPackages}});
+                                                 {QStringLiteral("isCourse"), isCourse},
+                                                 {QStringLiteral("isPackages"), isPackages}});
         seeAll = true;
         break;
     case OpenSeeAllTeacher:
-        opened = router.toNamed(routes::seeAllTeacher, {{QStringLiteral("title"), title},
-                                                                     {QStringLiteral("isCourseActive"), isCourseActive}});
+        opened = router.toNamed(routes::seeAllTeacher,
+                                {{QStringLiteral("title"), title}, {QStringLiteral("isCourseActive"), isCourseActive}});
         break;
-    case OpenNewCourse:
-        opened = router.toNamed(routes::newCourse, createArgs);
-        break;
-    case OpenNewActiveCourse:
-        opened = router.toNamed(routes::newActiveCourse, createArgs);
-        break;
+    case OpenNewCourse: opened = router.toNamed(routes::newCourse, createArgs); break;
+    case OpenNewActiveCourse: opened = router.toNamed(routes::newActiveCourse, createArgs); break;
     }
     return opened && seeAll ? router.depth() : 0;
 }

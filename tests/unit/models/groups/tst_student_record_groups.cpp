@@ -52,21 +52,28 @@ private Q_SLOTS:
     {
         addColumns();
         for (const auto &[file, r] : readers())
-            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << "" << "" << "" << "" << "";
+            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << "";
 
         // Wallet, coins and coupons
         row("balance: no history", "wallet_balance.json", "/balance_history", kDrop, "", "/balance_history", kAbsent);
-        row("balance: history null", "wallet_balance.json", "/balance_history", "null", "", "/balance_history", kAbsent);
+        row("balance: history null", "wallet_balance.json", "/balance_history", "null", "", "/balance_history",
+            kAbsent);
         row("balance: empty history", "wallet_balance.json", "/balance_history", "[]", "", "/balance_history", "[]");
         row("balance: count as text", "wallet_balance.json", "/cart_count", "\"2\"", "cart_count");
         row("balance: balance as number", "wallet_balance.json", "/current_balance", "12.5", "current_balance");
         row("coins: no task list", "wallet_coins.json", "/coins_list", kDrop, "coins_list");
         row("coins: task list null", "wallet_coins.json", "/coins_list", "null", "coins_list");
         row("coins: task list not an object", "wallet_coins.json", "/coins_list", "[]", "coins_list");
-        row("coins: only two tasks", "wallet_coins.json", "/coins_list", R"({"share":{"coins":5},"profile":{"coins":1}})",
-            "", "/coins_list", R"({"share":{"coins":5,"completed":null},"profile":{"coins":1,"completed":null}})");
+        row("coins: only two tasks", "wallet_coins.json", "/coins_list",
+            R"({"share":{"coins":5},"profile":{"coins":1}})", "", "/coins_list",
+            R"({"share":{"coins":5,"completed":null},"profile":{"coins":1,"completed":null}})");
         row("coins: no history", "wallet_coins.json", "/coins_history", kDrop, "", "/coins_history", kAbsent);
-        row("coins: task coins as text", "wallet_coins.json", "/coins_list/quizz/coins", "\"20\"", "coins_list.quizz.coins");
+        row("coins: task coins as text", "wallet_coins.json", "/coins_list/quizz/coins", "\"20\"",
+            "coins_list.quizz.coins");
         row("my coins: rate as number", "my_coins.json", "/coin_to_dinar", "0.25", "", "/coin_to_dinar", "\"0.25\"");
         row("my coins: no rate", "my_coins.json", "/coin_to_dinar", kDrop, "", "/coin_to_dinar", "\"0.0\"");
         row("my coins: rate null", "my_coins.json", "/coin_to_dinar", "null", "", "/coin_to_dinar", "\"0.0\"");
@@ -158,7 +165,8 @@ private Q_SLOTS:
         row("chat: lecture null", "chat.json", "/lecture", "null", "", "/lecture/custom_fields", "[]");
         row("chat: lecture without creation time", "chat.json", "/lecture/created_at", kDrop, "lecture.created_at");
         row("chat: lecture time not a date", "chat.json", "/lecture/updated_at", "\"later\"", "lecture.updated_at");
-        row("chat: lecture times written", "chat.json", "", "", "", "/lecture/created_at", "\"2025-01-05T10:00:00.000Z\"");
+        row("chat: lecture times written", "chat.json", "", "", "", "/lecture/created_at",
+            "\"2025-01-05T10:00:00.000Z\"");
         row("chat: custom fields as sent", "chat.json", "", "", "", "/lecture/custom_fields", R"([{"k":1.0},"x",3])");
         row("chat: no custom fields", "chat.json", "/lecture/custom_fields", kDrop, "", "/lecture/custom_fields", "[]");
         row("chat: custom fields not a list", "chat.json", "/lecture/custom_fields", "{}", "lecture.custom_fields");
@@ -168,7 +176,8 @@ private Q_SLOTS:
         row("inbox: course without name", "chat_courses.json", "/0/name", kDrop, "", "/0/name", "null");
         row("inbox: lecture without name", "chat_lectures.json", "/0/name", "null", "", "/0/name", "null");
         row("inbox: no chats", "chat_lectures.json", "/0/chats", kDrop, "", "/0/chats", "null");
-        row("inbox: student id as text", "chat_lectures.json", "/0/chats/0/student_id", "\"8\"", "[0].chats[0].student_id");
+        row("inbox: student id as text", "chat_lectures.json", "/0/chats/0/student_id", "\"8\"",
+            "[0].chats[0].student_id");
         row("rows: no messages", "all_chat.json", "/messages", kDrop, "messages");
         row("rows: no lecture", "all_chat.json", "/lecture", kDrop, "lecture");
         row("rows: lecture without update time", "all_chat.json", "/lecture/updated_at", "null", "lecture.updated_at");
@@ -183,8 +192,10 @@ private Q_SLOTS:
         // Search and subscriptions
         for (const char *key : {"courses", "teachers", "sub_courses", "lectures"})
             QTest::newRow(qPrintable(QStringLiteral("search: no ") + QLatin1String(key)))
-                << "search.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << "" << "";
-        row("search: course without lock", "search.json", "/courses/0/is_locked", kDrop, "", "/courses/0/is_locked", "0");
+                << "search.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << ""
+                << "";
+        row("search: course without lock", "search.json", "/courses/0/is_locked", kDrop, "", "/courses/0/is_locked",
+            "0");
         row("search: lecture without lock", "search.json", "/lectures/0/is_locked", kDrop, "", "/lectures/0/is_locked",
             "null");
         row("search: course without media", "search.json", "/courses/0/media", kDrop, "courses[0].media");
@@ -194,7 +205,8 @@ private Q_SLOTS:
             "courses[0].created_at");
         row("search: item update time null", "search.json", "/sub_courses/0/updated_at", "null",
             "sub_courses[0].updated_at");
-        row("search: item date only", "search.json", "", "", "", "/lectures/0/created_at", "\"2025-01-05T00:00:00.000\"");
+        row("search: item date only", "search.json", "", "", "", "/lectures/0/created_at",
+            "\"2025-01-05T00:00:00.000\"");
         row("search: item description never filled", "search.json", "", "", "", "/lectures/0/description", "null");
         row("search: teacher id as text", "search.json", "/teachers/0/id", "\"5\"", "teachers[0].id");
         row("subscriptions: no services", "subscriptions.json", "/services", kDrop, "", "/services", kAbsent);
@@ -213,7 +225,8 @@ private Q_SLOTS:
         row("profile: media null", "teacher_details.json", "/media", "null", "media");
         row("profile: empty lists", "teacher_details.json", "/media", "[]", "", "/media", "[]");
         row("profile: course id as text", "teacher_details.json", "/courses/0/id", "\"11\"", "courses[0].id");
-        row("institutes: no name", "second_categories.json", "/0/name", kDrop, "", "/0/name", R"({"ar":null,"en":null})");
+        row("institutes: no name", "second_categories.json", "/0/name", kDrop, "", "/0/name",
+            R"({"ar":null,"en":null})");
         row("institutes: year as text", "second_categories.json", "/0/year", "\"2019\"", "[0].year");
     }
     void mutations() { runRow(readers(), kData); }
@@ -230,8 +243,9 @@ private Q_SLOTS:
 
     void localMessageIsOwn()
     {
-        const auto m = models::chat::Messages::local(81, QStringLiteral("Hi"), std::nullopt, QStringLiteral("2025-01-05"),
-                                                     std::nullopt, std::nullopt, std::nullopt);
+        const auto m =
+            models::chat::Messages::local(81, QStringLiteral("Hi"), std::nullopt, QStringLiteral("2025-01-05"),
+                                          std::nullopt, std::nullopt, std::nullopt);
         QCOMPARE(m.myMessage, 1);
         QVERIFY(!m.pinned && !m.readAt && !m.vimeoUri);
         QCOMPARE(m.toJson().at("my_message"), 1);

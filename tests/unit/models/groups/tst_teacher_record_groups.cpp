@@ -56,11 +56,15 @@ private Q_SLOTS:
     {
         addColumns();
         for (const auto &[file, r] : readers())
-            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << "" << "" << "" << "" << "";
+            QTest::newRow(qPrintable(QStringLiteral("valid ") + file)) << file << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << ""
+                                                                       << "";
 
         // Course tree
-        row("course: no attendance price", "teacher_course.json", "/attendance_price", kDrop, "",
-            "/attendance_price", "\"null\"");
+        row("course: no attendance price", "teacher_course.json", "/attendance_price", kDrop, "", "/attendance_price",
+            "\"null\"");
         row("course: attendance price a number", "teacher_course.json", "/attendance_price", "5", "",
             "/attendance_price", "\"5\"");
         row("course: price a number", "teacher_course.json", "/price", "30", "price");
@@ -166,8 +170,8 @@ private Q_SLOTS:
         row("class lists: courses null", "class_lists.json", "/courses", "null", "courses");
         row("class lists: course without lectures", "class_lists.json", "/courses/0/lectures", kDrop,
             "courses[0].lectures");
-        row("class lists: course without media", "class_lists.json", "/courses/0/media", kDrop, "",
-            "/courses/0/media", "[]");
+        row("class lists: course without media", "class_lists.json", "/courses/0/media", kDrop, "", "/courses/0/media",
+            "[]");
         row("class lists: room without name", "class_lists.json", "/rooms/0/name", kDrop, "", "/rooms/0/name",
             "\"null\"");
         row("class lists: capacity as text", "class_lists.json", "/rooms/0/capacity", "\"40\"", "rooms[0].capacity");
@@ -175,11 +179,13 @@ private Q_SLOTS:
         // Active class details
         for (const char *key : {"lectures", "students", "sessions", "course"})
             QTest::newRow(qPrintable(QStringLiteral("class: no ") + QLatin1String(key)))
-                << "active_class.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << "" << "";
+                << "active_class.json" << QStringLiteral("/") + QLatin1String(key) << kDrop << key << ""
+                << "";
         for (const char *key : {"name", "description", "second_category", "media"})
             QTest::newRow(qPrintable(QStringLiteral("class course: no ") + QLatin1String(key)))
                 << "active_class.json" << QStringLiteral("/course/") + QLatin1String(key) << kDrop
-                << QStringLiteral("course.") + QLatin1String(key) << "" << "";
+                << QStringLiteral("course.") + QLatin1String(key) << ""
+                << "";
         row("class: empty lists", "active_class.json", "/students", "[]", "", "/students", "[]");
         row("class details: no name", "active_class.json", "/name", kDrop, "", "/name", "\"null\"");
         row("class: description reduced to Arabic", "active_class.json", "", "", "", "/course/description",
@@ -249,12 +255,14 @@ private Q_SLOTS:
     void newSessionRow()
     {
         const models::active_class::SessionCreate row;
-        QCOMPARE(models::toBytes(row.toJson()), QByteArray(R"({"date":null,"from":null,"to":null,"id":null,"room_id":0})"));
+        QCOMPARE(models::toBytes(row.toJson()),
+                 QByteArray(R"({"date":null,"from":null,"to":null,"id":null,"room_id":0})"));
     }
 
     void sessionRowOfLoadedClass()
     {
-        const auto cls = models::readBytes<models::active_class::ActiveClassDetailsModel>(fixtureBytes("active_class.json"));
+        const auto cls =
+            models::readBytes<models::active_class::ActiveClassDetailsModel>(fixtureBytes("active_class.json"));
         QVERIFY2(cls.ok(), qPrintable(cls.error));
         const auto row = models::active_class::SessionCreate::fromSession(cls.value->sessions.at(0));
         QCOMPARE(row.id, 51);
@@ -282,8 +290,9 @@ private Q_SLOTS:
 
     void joiningClassReadsWhatItWrites()
     {
-        const QByteArray sent = R"({"id":31,"price":"15.000","current_room":"Hall A","course_name":{"en":"Calc"},)"
-                                R"("current_session":{"id":51,"room":{"id":2,"name":"Hall A"}},"sessions":[{"id":51}]})";
+        const QByteArray sent =
+            R"({"id":31,"price":"15.000","current_room":"Hall A","course_name":{"en":"Calc"},)"
+            R"("current_session":{"id":51,"room":{"id":2,"name":"Hall A"}},"sessions":[{"id":51}]})";
         const auto r = models::readBytes<models::class_rooms::ActiveClassRooms>(sent);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.value->id, 31);
@@ -292,7 +301,8 @@ private Q_SLOTS:
         const auto back = models::read<models::class_rooms::ActiveClassRooms>(r.value->toJson());
         QVERIFY2(back.ok(), qPrintable(back.error));
         QCOMPARE(models::toBytes(back.value->toJson()), models::toBytes(r.value->toJson()));
-        QCOMPARE(models::toBytes(r.value->toJson().at("current_session").at("room").at("name")), QByteArray("\"Hall A\""));
+        QCOMPARE(models::toBytes(r.value->toJson().at("current_session").at("room").at("name")),
+                 QByteArray("\"Hall A\""));
     }
 
     void subscribersViewOfAnyItem()
