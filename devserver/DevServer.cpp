@@ -52,10 +52,7 @@ QByteArray Request::header(const QByteArray &name) const
     return {};
 }
 
-QString Request::locale() const
-{
-    return header("locale") == "en" ? QStringLiteral("en") : QStringLiteral("ar");
-}
+QString Request::locale() const { return header("locale") == "en" ? QStringLiteral("en") : QStringLiteral("ar"); }
 
 QJsonObject Request::jsonBody() const { return QJsonDocument::fromJson(body).object(); }
 
@@ -92,9 +89,8 @@ QHash<QString, QString> Request::formFields() const
                 value.chop(2);
             const auto fm = fileRe.match(head);
             // A file part is recorded by its name and size.
-            out.insert(m.captured(1), fm.hasMatch()
-                                          ? QStringLiteral("file:%1:%2").arg(fm.captured(1)).arg(value.size())
-                                          : QString::fromUtf8(value));
+            out.insert(m.captured(1), fm.hasMatch() ? QStringLiteral("file:%1:%2").arg(fm.captured(1)).arg(value.size())
+                                                    : QString::fromUtf8(value));
         }
         return out;
     }
@@ -106,7 +102,8 @@ QHash<QString, QString> Request::formFields() const
 
 Reply envelope(bool success, const QString &message, const QJsonValue &data, int status)
 {
-    QJsonObject o{{QStringLiteral("success"), success}, {QStringLiteral("message"), message}, {QStringLiteral("data"), data}};
+    QJsonObject o{
+        {QStringLiteral("success"), success}, {QStringLiteral("message"), message}, {QStringLiteral("data"), data}};
     return Reply{status, QJsonDocument(o).toJson(QJsonDocument::Compact)};
 }
 
@@ -197,11 +194,44 @@ Reply DevServer::control(const Request &r)
     return Reply{404, "{}"};
 }
 
+// Matches "teachers/{id}" against "teachers/7", filling the parameters.
+static bool matchPath(const QString &pattern, const QString &path, QHash<QString, QString> &params)
+{
+    if (!pattern.contains(QLatin1Char('{')))
+        return pattern == path;
+    const QStringList want = pattern.split(QLatin1Char('/'));
+    const QStringList got = path.split(QLatin1Char('/'));
+    if (want.size() != got.size())
+        return false;
+    QHash<QString, QString> found;
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        const QString &w = want.at(i);
+        if (w.startsWith(QLatin1Char('{')) && w.endsWith(QLatin1Char('}'))) {
+            if (got.at(i).isEmpty())
+                return false;
+            found.insert(w.mid(1, w.size() - 2), got.at(i));
+        } else if (w != got.at(i)) {
+            return false;
+        }
+    }
+    params = found;
+    return true;
+}
+
 Reply DevServer::dispatch(const Request &r)
 {
-    for (const auto &e : endpointTable())
-        if (e.path == r.path && (e.method == QLatin1String("*") || e.method == r.method))
-            return e.handler(*this, r);
+    // Exact paths win over patterns, so "courses/search" is not taken by "courses/{id}".
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &e : endpointTable()) {
+            if (e.method != QLatin1String("*") && e.method != r.method)
+                continue;
+            if ((pass == 0) == e.path.contains(QLatin1Char('{')))
+                continue;
+            Request withParams = r;
+            if (matchPath(e.path, r.path, withParams.params))
+                return e.handler(*this, withParams);
+        }
+    }
     return fail(QStringLiteral("no such endpoint: ") + r.path, 404);
 }
 

@@ -19,11 +19,14 @@ namespace devserver {
 struct Request
 {
     QString method;
-    QString path;      // below the REST root, without the query: "version/is_live"
+    QString path; // below the REST root, without the query: "version/is_live"
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    QString host;      // the Host header, for addresses that point back here
+    QString host; // the Host header, for addresses that point back here
+    QHash<QString, QString> params; // path parameters: "{id}" of "teachers/{id}"
+
+    QString param(const QString &name) const { return params.value(name); }
 
     QByteArray header(const QByteArray &name) const;
     QString locale() const; // "ar" unless the request says "en"
@@ -52,7 +55,7 @@ using Handler = std::function<Reply(DevServer &, const Request &)>;
 struct Endpoint
 {
     QString method; // "GET", "POST", or "*" for any
-    QString path;   // exact path below the REST root
+    QString path;   // path below the REST root; a "{name}" segment matches any one segment
     Handler handler;
 };
 
@@ -68,7 +71,8 @@ struct EndpointRegistrar
 };
 #define DEVSERVER_CAT2(a, b) a##b
 #define DEVSERVER_CAT(a, b) DEVSERVER_CAT2(a, b)
-#define DEVSERVER_ENDPOINTS(...) static const ::devserver::EndpointRegistrar DEVSERVER_CAT(devEndpoints_, __LINE__){__VA_ARGS__};
+#define DEVSERVER_ENDPOINTS(...)                                                                                       \
+    static const ::devserver::EndpointRegistrar DEVSERVER_CAT(devEndpoints_, __LINE__){__VA_ARGS__};
 
 // A reply scripted by a test for the next request(s) of a path.
 struct Script
@@ -76,8 +80,8 @@ struct Script
     int status = 200;
     QByteArray body;
     int delayMs = 0;
-    bool drop = false;   // close the connection without a reply
-    int times = 1;       // how many requests it answers; -1 for all
+    bool drop = false; // close the connection without a reply
+    int times = 1;     // how many requests it answers; -1 for all
 };
 
 // The local stand-in of the backend: the REST root at /public/api/, demo data

@@ -21,6 +21,17 @@ Reply echo(DevServer &, const Request &r)
                           {QStringLiteral("fields"), fieldsOf(r)}});
 }
 
+// Shows which pattern took a path and the parameters it read.
+Reply echoParams(DevServer &, const Request &r)
+{
+    QJsonObject params;
+    for (auto it = r.params.begin(); it != r.params.end(); ++it)
+        params.insert(it.key(), it.value());
+    return ok(QJsonObject{{QStringLiteral("params"), params}});
+}
+
+Reply echoFixed(DevServer &, const Request &) { return ok(QJsonObject{{QStringLiteral("fixed"), true}}); }
+
 Reply sendMessage(DevServer &, const Request &r)
 {
     const QJsonObject fields = fieldsOf(r);
@@ -32,9 +43,9 @@ Reply sendMessage(DevServer &, const Request &r)
 Reply logout(DevServer &, const Request &) { return ok(QJsonValue::Null, QStringLiteral("logged out")); }
 }
 
-DEVSERVER_ENDPOINTS(
-    Endpoint{QStringLiteral("*"), QStringLiteral("echo"), echo},
-    Endpoint{QStringLiteral("POST"), QStringLiteral("user/send_message"), sendMessage},
-    Endpoint{QStringLiteral("GET"), QStringLiteral("logout"), logout},
-)
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("*"), QStringLiteral("echo"), echo},
+                    Endpoint{QStringLiteral("*"), QStringLiteral("echo/{kind}/{id}"), echoParams},
+                    Endpoint{QStringLiteral("*"), QStringLiteral("echo/fixed/path"), echoFixed},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("user/send_message"), sendMessage},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("logout"), logout}, )
 }

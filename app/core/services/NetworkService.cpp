@@ -93,8 +93,7 @@ struct NetworkService::Reply
 
 // ---------------------------------------------------------------- set-up
 
-NetworkService::NetworkService()
-    : m_log(locator().get<LogService>()), m_nam(std::make_unique<QNetworkAccessManager>())
+NetworkService::NetworkService() : m_log(locator().get<LogService>()), m_nam(std::make_unique<QNetworkAccessManager>())
 {
     (void)connection(); // made only once the root view registered its connectivity controller
     m_nam->setAutoDeleteReplies(true);
@@ -138,12 +137,14 @@ std::chrono::milliseconds NetworkService::retryDelay(int n, double factor)
     return std::chrono::milliseconds(qint64(std::min(ms, 30000.0)));
 }
 
-QList<QPair<QByteArray, QByteArray>> NetworkService::headers(HeaderSet set, const QString &token, const QString &guestToken)
+QList<QPair<QByteArray, QByteArray>> NetworkService::headers(HeaderSet set, const QString &token,
+                                                             const QString &guestToken)
 {
     QList<QPair<QByteArray, QByteArray>> h;
     auto add = [&h](const QByteArray &name, const QByteArray &value) { h.append(qMakePair(name, value)); };
     add("Accept", "application/json");
-    const bool json = set == HeaderSet::JsonSignedIn || set == HeaderSet::JsonVisitor || set == HeaderSet::JsonAnonymous;
+    const bool json =
+        set == HeaderSet::JsonSignedIn || set == HeaderSet::JsonVisitor || set == HeaderSet::JsonAnonymous;
     if (json) {
         add("contentType", "application/json");
         add("Content-Type", "application/json");
@@ -214,7 +215,8 @@ void NetworkService::logStatus(const Reply &r) const
 
 QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetworkRequest req, QByteArray body,
                                                         QHttpMultiPart *multipart, std::chrono::milliseconds bound,
-                                                        BytesProgress onProgress, std::chrono::milliseconds connectBound)
+                                                        BytesProgress onProgress,
+                                                        std::chrono::milliseconds connectBound)
 {
     QNetworkReply *reply = multipart ? m_nam->post(req, multipart) : m_nam->sendCustomRequest(req, method, body);
     if (multipart)
@@ -259,9 +261,9 @@ QCoro::Task<NetworkService::Reply> NetworkService::send(QByteArray method, QNetw
     co_return out;
 }
 
-QCoro::Task<NetworkService::Reply> NetworkService::sendWithRetries(QString path, std::function<QNetworkRequest()> build,
-                                                                   std::chrono::milliseconds bound, bool refreshBeforeRaise,
-                                                                   std::chrono::milliseconds connectBound, bool retryTimeOut)
+QCoro::Task<NetworkService::Reply>
+NetworkService::sendWithRetries(QString path, std::function<QNetworkRequest()> build, std::chrono::milliseconds bound,
+                                bool refreshBeforeRaise, std::chrono::milliseconds connectBound, bool retryTimeOut)
 {
     for (int attempt = 1;; ++attempt) {
         // GCC 12 may destroy temporaries of a co_await expression twice: make the task first.
@@ -336,15 +338,11 @@ void ApiReply::logRefusal(const QString &error) const
 ApiReply NetworkService::returnResponse(const Reply &r)
 {
     switch (r.status) {
-    case 200:
-        return ApiReply::read(r.status, r.body, loggableAddress(r.url));
-    case 400:
-        throw ApiException(ApiException::Kind::BadRequest, QString::fromUtf8(r.body));
+    case 200: return ApiReply::read(r.status, r.body, loggableAddress(r.url));
+    case 400: throw ApiException(ApiException::Kind::BadRequest, QString::fromUtf8(r.body));
     case 401:
-    case 403:
-        throw ApiException(ApiException::Kind::Unauthorised, QString::fromUtf8(r.body));
-    default:
-        throw ApiException::badStatus(r.status);
+    case 403: throw ApiException(ApiException::Kind::Unauthorised, QString::fromUtf8(r.body));
+    default: throw ApiException::badStatus(r.status);
     }
 }
 
@@ -372,8 +370,9 @@ QCoro::Task<ApiReply> NetworkService::getReply(QString path)
 {
     preamble(path);
     const QUrl url = address(path);
-    auto task = sendWithRetries(path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); },
-                                readReplyBound(), false, readConnectBound(), false);
+    auto task = sendWithRetries(
+        path, [this, url] { return request(url, HeaderSet::JsonAnonymous, false); }, readReplyBound(), false,
+        readConnectBound(), false);
     const Reply r = co_await std::move(task);
     ApiReply result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     showIfFailed(result);
@@ -382,10 +381,31 @@ QCoro::Task<ApiReply> NetworkService::getReply(QString path)
 
 QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenReply(QString path)
 {
+    return getwithTokenImpl(std::move(path), false);
+}
+
+QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenOnceReply(QString path)
+{
+    return getwithTokenImpl(std::move(path), true);
+}
+
+QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenImpl(QString path, bool once)
+{
     preamble(path);
     const QUrl url = address(path);
-    auto task = sendWithRetries(path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), true);
-    const Reply r = co_await std::move(task);
+    Reply r;
+    if (once) {
+        auto task = send("GET", request(url, identitySet(true), false), {}, nullptr, attemptTimeout());
+        r = co_await std::move(task);
+        if (r.timedOut)
+            throw ApiException::timedOut();
+        if (!r.arrived())
+            throw ApiException::noInternet();
+    } else {
+        auto task = sendWithRetries(
+            path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), true);
+        r = co_await std::move(task);
+    }
     auto session = handleSessionStatus(r.status);
     const bool handled = co_await std::move(session);
     if (handled)
@@ -399,15 +419,13 @@ QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenReply(QString p
     co_return result;
 }
 
-QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString path, JsonBody body,
-                                                                        std::optional<ApiType> apiType,
-                                                                        bool showPopupMessage)
+QCoro::Task<std::optional<ApiReply>>
+NetworkService::postwithtokenReply(QString path, JsonBody body, std::optional<ApiType> apiType, bool showPopupMessage)
 {
     preamble(path);
     const QUrl url = address(path);
     m_log.wtf(loggableAddress(url));
-    auto task = send("POST", request(url, identitySet(true), false), body.toJson(),
-                     nullptr, 0ms);
+    auto task = send("POST", request(url, identitySet(true), false), body.toJson(), nullptr, 0ms);
     const Reply r = co_await std::move(task);
     if (!r.arrived())
         throw ApiException::noInternet();
@@ -418,9 +436,7 @@ QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString 
         co_return std::nullopt;
     std::optional<ApiReply> result;
     switch (r.status) {
-    case 443:
-        showLoginDialog(apiType);
-        co_return std::nullopt;
+    case 443: showLoginDialog(apiType); co_return std::nullopt;
     case 420:
         Router::instance().toNamed(routes::verification,
                                    {{QStringLiteral("mode"), false}, {QStringLiteral("countdown"), 60}});
@@ -431,8 +447,7 @@ QCoro::Task<std::optional<ApiReply>> NetworkService::postwithtokenReply(QString 
         limited.address = loggableAddress(url);
         co_return limited;
     }
-    default:
-        result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
+    default: result = isDecoded(r.status) ? returnResponse(r) : ApiReply::read(r.status, r.body, loggableAddress(url));
     }
 
     const bool shown = showIfFailed(*result);
@@ -566,13 +581,14 @@ QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMa
     MultipartForm form = MultipartForm::fromMap(fields);
     form.addFile(QStringLiteral("file"), filePath);
     auto task = send("POST", request(url, HeaderSet::JsonSignedIn, true), {}, form.build(), 0ms,
-                                  [progress](qint64 sent, qint64 total) {
-                                      if (progress && total > 0)
-                                          progress(std::round(double(sent) * 100.0 / double(total)));
-                                  });
+                     [progress](qint64 sent, qint64 total) {
+                         if (progress && total > 0)
+                             progress(std::round(double(sent) * 100.0 / double(total)));
+                     });
     const Reply r = co_await std::move(task);
     if (r.status < 200 || r.status > 299)
-        throw HttpClientError(r.status, QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
+        throw HttpClientError(r.status,
+                              QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
     co_return decodeJson(r.body);
 }
 
@@ -594,12 +610,16 @@ QString ApiException::prefix() const
     return {};
 }
 
-ApiException ApiException::noInternet() { return ApiException(Kind::FetchData, QStringLiteral("No Internet connection")); }
+ApiException ApiException::noInternet()
+{
+    return ApiException(Kind::FetchData, QStringLiteral("No Internet connection"));
+}
 ApiException ApiException::timedOut() { return ApiException(Kind::TimeOut, QStringLiteral("Connection timedout")); }
 ApiException ApiException::badStatus(int status)
 {
     return ApiException(Kind::FetchData,
-                        QStringLiteral("Error occured while Communication with Server with StatusCode : ") + QString::number(status));
+                        QStringLiteral("Error occured while Communication with Server with StatusCode : ")
+                            + QString::number(status));
 }
 
 QJsonValue Helper::getDatajson(const QJsonValue &reply) { return reply.toObject().value(QLatin1String("data")); }

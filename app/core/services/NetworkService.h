@@ -85,6 +85,9 @@ public:
     // Replies for records: the same operations, giving the reply's bytes.
     QCoro::Task<ApiReply> getReply(QString path);
     QCoro::Task<std::optional<ApiReply>> getwithTokenReply(QString path);
+    // One attempt only, for requests that change something on the server (a toggle,
+    // a deletion): a retry after an attempt that did arrive would repeat it.
+    QCoro::Task<std::optional<ApiReply>> getwithTokenOnceReply(QString path);
     // Status 407 comes back as a reply of that status.
     QCoro::Task<std::optional<ApiReply>> postwithtokenReply(QString path, JsonBody body,
                                                             std::optional<ApiType> apiType = std::nullopt,
@@ -152,6 +155,7 @@ private:
                                        std::chrono::milliseconds bound, bool refreshBeforeRaise,
                                        std::chrono::milliseconds connectBound = std::chrono::milliseconds(0),
                                        bool retryTimeOut = true);
+    QCoro::Task<std::optional<ApiReply>> getwithTokenImpl(QString path, bool once);
     void logStatus(const Reply &r) const;
 
     static ApiReply returnResponse(const Reply &r);

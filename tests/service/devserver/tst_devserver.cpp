@@ -29,11 +29,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("dataKind");
-        QTest::newRow("live check") << "version/is_live?version=28.1.8&system=windows" << "object";
-        QTest::newRow("version record") << "version?system=windows&number=28.1.8" << "object";
-        QTest::newRow("device number") << "generate_device_number" << "string";
-        QTest::newRow("phone numbers") << "phone_numbers?device_number=DEV-000001" << "object";
-        QTest::newRow("category tree") << "sections" << "array";
+        QTest::newRow("live check") << "version/is_live?version=28.1.8&system=windows"
+                                    << "object";
+        QTest::newRow("version record") << "version?system=windows&number=28.1.8"
+                                        << "object";
+        QTest::newRow("device number") << "generate_device_number"
+                                       << "string";
+        QTest::newRow("phone numbers") << "phone_numbers?device_number=DEV-000001"
+                                       << "object";
+        QTest::newRow("category tree") << "sections"
+                                       << "array";
     }
 
     void startupEndpointsAnswerWithTheEnvelope()
@@ -44,7 +49,11 @@ private Q_SLOTS:
         QCOMPARE(r.status, 200);
         QCOMPARE(r.json.value("success"), QJsonValue(true));
         const QJsonValue data = r.json.value("data");
-        QCOMPARE(data.isObject() ? "object" : data.isArray() ? "array" : data.isString() ? "string" : "other", dataKind);
+        QCOMPARE(data.isObject()   ? "object"
+                 : data.isArray()  ? "array"
+                 : data.isString() ? "string"
+                                   : "other",
+                 dataKind);
     }
 
     void liveLinkPointsBackAtTheStandIn()
@@ -63,7 +72,10 @@ private Q_SLOTS:
 
     void scriptedStatusBodyAndCount()
     {
-        QVERIFY(m_server.script({{"path", "sections"}, {"status", 500}, {"body", QJsonObject{{"success", false}, {"message", "boom"}}}, {"times", 2}}));
+        QVERIFY(m_server.script({{"path", "sections"},
+                                 {"status", 500},
+                                 {"body", QJsonObject{{"success", false}, {"message", "boom"}}},
+                                 {"times", 2}}));
         QCOMPARE(get(QStringLiteral("sections")).status, 500);
         const Result second = get(QStringLiteral("sections"));
         QCOMPARE(second.status, 500);
@@ -81,11 +93,34 @@ private Q_SLOTS:
         QCOMPARE(dropped.error, QNetworkReply::RemoteHostClosedError);
         QVERIFY(m_server.reset());
 
-        QVERIFY(m_server.script({{"path", "version"}, {"delay_ms", 300}, {"status", 200}, {"body", QJsonObject{{"success", true}}}}));
+        QVERIFY(m_server.script(
+            {{"path", "version"}, {"delay_ms", 300}, {"status", 200}, {"body", QJsonObject{{"success", true}}}}));
         QElapsedTimer t;
         t.start();
         QCOMPARE(get(QStringLiteral("version")).status, 200);
         QVERIFY(t.elapsed() >= 250);
+    }
+
+    void pathParameters_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("json");
+        QTest::newRow("two parameters") << "echo/course/7" << 200 << R"({"params":{"id":"7","kind":"course"}})";
+        QTest::newRow("exact path wins") << "echo/fixed/path" << 200 << R"({"fixed":true})";
+        QTest::newRow("empty segment") << "echo/course/" << 404 << QString();
+        QTest::newRow("extra segment") << "echo/course/7/8" << 404 << QString();
+    }
+
+    void pathParameters()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, json);
+        const Result r = get(path);
+        QCOMPARE(r.status, status);
+        if (!json.isEmpty())
+            QCOMPARE(r.json.value("data").toObject(), QJsonDocument::fromJson(json.toUtf8()).object());
     }
 
     void requestsAreRecorded()

@@ -23,9 +23,10 @@
 #include <QtTest>
 
 namespace {
-const QStringList kAllKeys = {"token", "myId", "role_id", "device_number", "guestToken", "phone", "phone_code",
-                              "code", "finger", "face", "flag", "isCleared", "sectionData", "unvData",
-                              "subjectData", "installments", "stories", "seen_videos", "password"};
+const QStringList kAllKeys = {"token",        "myId",       "role_id",     "device_number", "guestToken",
+                              "phone",        "phone_code", "code",        "finger",        "face",
+                              "flag",         "isCleared",  "sectionData", "unvData",       "subjectData",
+                              "installments", "stories",    "seen_videos", "password"};
 
 QJsonObject script(const QString &path, int status, const QJsonValue &body = {}, int times = 1)
 {
@@ -127,15 +128,23 @@ private Q_SLOTS:
         for (const char *op : {"getwithToken", "postwithtoken", "postListwithtoken", "dioPost"}) {
             const bool json = QLatin1String(op) != QLatin1String("postListwithtoken");
             QTest::newRow(qPrintable(QString("%1 signed in").arg(op))) << op << true << "" << bearer << "-" << json;
-            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << "" << "-" << "guest-123" << json;
+            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << ""
+                                                                     << "-"
+                                                                     << "guest-123" << json;
         }
         for (const char *op : {"postWithFormData", "uploadFile"}) {
             QTest::newRow(qPrintable(QString("%1 signed in").arg(op))) << op << true << "" << bearer << "-" << true;
             // The empty token still goes as "Bearer " (the server sees it trimmed).
-            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << "" << "Bearer" << "-" << true;
+            QTest::newRow(qPrintable(QString("%1 visitor").arg(op))) << op << false << ""
+                                                                     << "Bearer"
+                                                                     << "-" << true;
         }
-        QTest::newRow("get signed in") << "get" << true << "" << "-" << "-" << true;
-        QTest::newRow("get visitor, English") << "get" << false << "en" << "-" << "-" << true;
+        QTest::newRow("get signed in") << "get" << true << ""
+                                       << "-"
+                                       << "-" << true;
+        QTest::newRow("get visitor, English") << "get" << false << "en"
+                                              << "-"
+                                              << "-" << true;
         QTest::newRow("getwithToken signed in, English") << "getwithToken" << true << "en" << bearer << "-" << true;
     }
 
@@ -167,7 +176,8 @@ private Q_SLOTS:
         else if (op == "postListwithtoken")
             QVERIFY(QCoro::waitFor(m_net->postListwithtoken(path, {{"payment_ids[0]", "7"}})).isObject());
         else if (op == "dioPost")
-            QVERIFY(QCoro::waitFor(m_net->dioPost(path, {{"a", "b"}, {"f", QUrl::fromLocalFile(file.fileName())}})).isObject());
+            QVERIFY(QCoro::waitFor(m_net->dioPost(path, {{"a", "b"}, {"f", QUrl::fromLocalFile(file.fileName())}}))
+                        .isObject());
         else if (op == "postWithFormData") {
             MultipartForm form;
             form.addField("a", "b");
@@ -264,7 +274,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, op);
         QVERIFY(f.server.script(script("echo", 500, envelope(false, "server broke"))));
-        const QJsonValue result = op == "get" ? QCoro::waitFor(m_net->get("echo")) : *QCoro::waitFor(m_net->getwithToken("echo"));
+        const QJsonValue result =
+            op == "get" ? QCoro::waitFor(m_net->get("echo")) : *QCoro::waitFor(m_net->getwithToken("echo"));
         QCOMPARE(result.toObject().value("message").toString(), QString("server broke"));
         QCOMPARE(f.requestsTo("echo").size(), 1);
         QVERIFY(m_waits.isEmpty());
@@ -282,6 +293,25 @@ private Q_SLOTS:
         QCOMPARE(error, QString("Connection Timeout: Connection timedout"));
         QCOMPARE(m_waits.size(), NetworkService::kMaxAttempts - 1);
         QTRY_COMPARE(f.requestsTo("echo").size(), NetworkService::kMaxAttempts);
+    }
+
+    void sendOnceNeverRepeats()
+    {
+        // A time-out after the request arrived must not send it again.
+        NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
+        QJsonObject slow{{"path", "echo"}, {"delay_ms", 600}, {"times", -1}};
+        QVERIFY(f.server.script(slow));
+        const QString error = thrownBy(m_net->getwithTokenOnceReply("echo"));
+        NetworkService::setAttemptTimeout({});
+        QCOMPARE(error, QString("Connection Timeout: Connection timedout"));
+        QVERIFY(m_waits.isEmpty());
+        QTest::qWait(800);
+        QCOMPARE(f.requestsTo("echo").size(), 1);
+
+        QVERIFY(f.server.reset());
+        const auto reply = QCoro::waitFor(m_net->getwithTokenOnceReply("echo"));
+        QVERIFY(reply && reply->success);
+        QCOMPARE(f.requestsTo("echo").size(), 1);
     }
 
     void status201RaisesFetchData_data()
@@ -306,7 +336,9 @@ private Q_SLOTS:
             error = thrownBy(m_net->postwithtoken("echo", {}));
         else
             error = thrownBy(m_net->postListwithtoken("echo", {}));
-        QCOMPARE(error, QString("Error During Communication: Error occured while Communication with Server with StatusCode : 201"));
+        QCOMPARE(
+            error,
+            QString("Error During Communication: Error occured while Communication with Server with StatusCode : 201"));
     }
 
     void notJsonPassesTheDecodingError()
@@ -360,7 +392,9 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(std::move(second)).has_value());
 
         QCOMPARE(f.requestsTo("echo").size(), 2);
-        QCOMPARE(f.shown(), QStringList{translate("Your account has been used by another user or deleted, Please contact with the administration")});
+        QCOMPARE(f.shown(),
+                 QStringList{translate(
+                     "Your account has been used by another user or deleted, Please contact with the administration")});
         QCOMPARE(nav.count(), 1);
         QCOMPARE(Router::instance().current(), QString("/Splash"));
         QVERIFY(constans().after403Res());
@@ -408,7 +442,8 @@ private Q_SLOTS:
                              << "You are already <font color=\"green\">joined</font> this session";
         QTest::newRow("432") << 432 << true << "assets/images/error.svg"
                              << "You account is <font color=\"red\">blocked</font> Please pay all debts first";
-        QTest::newRow("popup on 200") << 200 << true << "assets/jsons/chechout_done.json" << "joined <b>now</b>";
+        QTest::newRow("popup on 200") << 200 << true << "assets/jsons/chechout_done.json"
+                                      << "joined <b>now</b>";
     }
 
     void statusDialogs()
@@ -417,7 +452,8 @@ private Q_SLOTS:
         QFETCH(bool, popup);
         QFETCH(QString, image);
         QFETCH(QString, content);
-        QVERIFY(f.server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
+        QVERIFY(
+            f.server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
         const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}, std::nullopt, popup));
         QVERIFY(result.has_value());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
@@ -557,9 +593,8 @@ private Q_SLOTS:
         QStringList lines;
         static QStringList *sink = nullptr;
         sink = &lines;
-        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            sink->append(m);
-        });
+        const auto previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
         LogService::setSink([&lines](LogService::Level, const QString &m) { lines.append(m); });
         QLoggingCategory::setFilterRules("pexa.net.debug=true");
         storage().saveToDisk("token", "TOKEN-SECRET");
@@ -585,11 +620,16 @@ private Q_SLOTS:
         for (const char *op : {"getReply", "getwithTokenReply", "postwithtokenReply", "postListwithtokenReply"}) {
             const QString o = QLatin1String(op);
             QTest::newRow(qPrintable(o + ": id 5.0")) << o << R"([{"id":5.0,"name":"a"}])"
-                                                      << "data[0].id: expected whole number, got real number" << "";
-            QTest::newRow(qPrintable(o + ": name 5.0")) << o << R"([{"id":5,"name":5.0}])" << "" << "5.0";
+                                                      << "data[0].id: expected whole number, got real number"
+                                                      << "";
+            QTest::newRow(qPrintable(o + ": name 5.0")) << o << R"([{"id":5,"name":5.0}])"
+                                                        << ""
+                                                        << "5.0";
         }
-        QTest::newRow("getReply: id as text") << "getReply" << R"([{"id":"5"}])"
-                                              << "data[0].id: expected whole number, got string" << "";
+        QTest::newRow("getReply: id as text") << "getReply"
+                                              << R"([{"id":"5"}])"
+                                              << "data[0].id: expected whole number, got string"
+                                              << "";
     }
 
     void repliesReachTheRecordsAsSent()
@@ -601,7 +641,8 @@ private Q_SLOTS:
         const QString raw = R"({"success":true,"message":"","data":)" + data + "}";
         QVERIFY(f.server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
         if (!error.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record refused.*echo.*" + QRegularExpression::escape(error)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("record refused.*echo.*" + QRegularExpression::escape(error)));
 
         std::optional<ApiReply> reply;
         if (op == "getReply")
@@ -635,8 +676,8 @@ private Q_SLOTS:
         QTest::newRow("message not a text") << R"({"success":false,"message":5})" << 0 << "" << false; // empty: no bar
         QTest::newRow("a bare list") << R"([1,2])" << -1 << "" << false;
         // The fast parser refuses whole numbers beyond 64 bits; the reply still arrives.
-        QTest::newRow("huge number elsewhere") << R"({"success":false,"message":"m","n":123456789012345678901234})"
-                                               << 0 << "m" << true;
+        QTest::newRow("huge number elsewhere")
+            << R"({"success":false,"message":"m","n":123456789012345678901234})" << 0 << "m" << true;
     }
 
     void envelopeOfTheReply()
