@@ -2,6 +2,8 @@
 
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
+
+#include <QCoro/QCoroTask>
 #include "core/state/ControllerRegistry.h"
 
 #include <QPointer>
@@ -206,6 +208,50 @@ private Q_SLOTS:
         QCOMPARE(router.arguments().value(QStringLiteral("flag")), QVariant(true));
         router.back();
         QCOMPARE(router.arguments().value(QStringLiteral("flag")), QVariant(false));
+    }
+
+    void pushForResult_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("back with a result") << "back" << QVariant(QStringLiteral("done"));
+        QTest::newRow("back without one") << "back-empty" << QVariant();
+        QTest::newRow("replaced") << "off" << QVariant();
+        QTest::newRow("stack replaced") << "all" << QVariant();
+        QTest::newRow("unknown route") << "unknown" << QVariant();
+    }
+
+    void pushForResult()
+    {
+        QFETCH(QString, close);
+        QFETCH(QVariant, result);
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/home.qml")));
+        bool completed = false;
+        QVariant got;
+        const QString name = close == "unknown" ? QStringLiteral("/nowhere") : QStringLiteral("/test/plain");
+        auto opener = [&]() -> QCoro::Task<> {
+            got = co_await router.toNamedForResult(name);
+            completed = true;
+        };
+        auto task = opener();
+        if (close != "unknown") {
+            QVERIFY(!completed);
+            // A page pushed on top and closed again does not end the waiting one.
+            router.toNamed(QStringLiteral("/test/beta"));
+            router.back(QStringLiteral("not mine"));
+            QVERIFY(!completed);
+        }
+        if (close == "back")
+            router.back(QStringLiteral("done"));
+        else if (close == "back-empty")
+            router.back();
+        else if (close == "off")
+            router.offNamed(QStringLiteral("/test/beta"));
+        else if (close == "all")
+            router.offAllNamed(QStringLiteral("/test/beta"));
+        QTRY_VERIFY(completed);
+        QCOMPARE(got, result);
     }
 
     void splashRouteExists() { QVERIFY(RouteTable::instance().find(QStringLiteral("/Splash"))); }

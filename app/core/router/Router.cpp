@@ -5,9 +5,22 @@
 
 #include <QJSEngine>
 #include <QLoggingCategory>
+#include <QCoro/QCoroSignal>
 #include <QSet>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcRouter, "pexa.router")
+
+// Carries a page's result to the coroutine that pushed it.
+class Router::Waiter : public QObject
+{
+    Q_OBJECT
+public:
+    bool done = false;
+    QVariant result;
+Q_SIGNALS:
+    void finished();
+};
 
 Router &Router::instance()
 {
@@ -29,7 +42,26 @@ bool Router::offAllNamed(const QString &name, const QVariantMap &arguments)
     return open(ReplaceAll, name, arguments);
 }
 
-bool Router::open(Op op, const QString &name, const QVariantMap &arguments)
+QCoro::Task<QVariant> Router::toNamedForResult(QString name, QVariantMap arguments)
+{
+    auto waiter = std::make_shared<Waiter>();
+    if (!open(Push, name, arguments, waiter))
+        co_return QVariant();
+    if (!waiter->done)
+        co_await qCoro(waiter.get(), &Waiter::finished);
+    co_return waiter->result;
+}
+
+void Router::finish(const Entry &e, const QVariant &result)
+{
+    if (!e.waiter || e.waiter->done)
+        return;
+    e.waiter->done = true;
+    e.waiter->result = result;
+    Q_EMIT e.waiter->finished();
+}
+
+bool Router::open(Op op, const QString &name, const QVariantMap &arguments, std::shared_ptr<Waiter> waiter)
 {
     const RouteDef *def = RouteTable::instance().find(name);
     if (!def) {
@@ -50,7 +82,7 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments)
     auto &registry = ControllerRegistry::instance();
     registry.setLeaving(leavingIds);
 
-    Entry entry{m_nextId++, name, arguments.isEmpty() ? def->defaults : arguments, def->page};
+    Entry entry{m_nextId++, name, arguments.isEmpty() ? def->defaults : arguments, def->page, std::move(waiter)};
     if (op == Replace && !m_stack.isEmpty())
         m_stack.removeLast();
     else if (op == ReplaceAll)
@@ -67,10 +99,12 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments)
         registry.removeScope(e.id);
     registry.setLeaving({});
     Q_EMIT currentChanged();
+    for (const auto &e : leaving)
+        finish(e, {});
     return true;
 }
 
-bool Router::back()
+bool Router::back(const QVariant &result)
 {
     if (m_stack.size() <= 1)
         return false;
@@ -78,12 +112,15 @@ bool Router::back()
     Q_EMIT navigate(Pop, {}, m_stack.last().arguments);
     ControllerRegistry::instance().removeScope(e.id);
     Q_EMIT currentChanged();
+    finish(e, result);
     return true;
 }
 
 void Router::setHome(const QUrl &page)
 {
-    m_stack.clear();
+    const QList<Entry> leaving = std::exchange(m_stack, {});
+    for (const auto &e : leaving)
+        finish(e, {});
     m_stack.push_back(Entry{0, QString(), {}, page});
     Q_EMIT navigate(ReplaceAll, page, {});
     Q_EMIT currentChanged();
@@ -111,6 +148,10 @@ QList<QUrl> Router::pages() const
 
 void Router::reset()
 {
-    m_stack.clear();
+    const QList<Entry> leaving = std::exchange(m_stack, {});
     Q_EMIT currentChanged();
+    for (const auto &e : leaving)
+        finish(e, {});
 }
+
+#include "Router.moc"

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+#include <QCoro/QCoroTask>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -30,7 +32,11 @@ public:
     Q_INVOKABLE bool toNamed(const QString &name, const QVariantMap &arguments = {});
     Q_INVOKABLE bool offNamed(const QString &name, const QVariantMap &arguments = {});
     Q_INVOKABLE bool offAllNamed(const QString &name, const QVariantMap &arguments = {});
-    Q_INVOKABLE bool back();
+    // Leaves the current page; a page pushed with toNamedForResult hands `result` to its opener.
+    Q_INVOKABLE bool back(const QVariant &result = {});
+    // Pushes a route and completes when that page leaves the stack: with the result
+    // given to back(), or an invalid value when it was replaced or the route is unknown.
+    QCoro::Task<QVariant> toNamedForResult(QString name, QVariantMap arguments = {});
 
     // The unnamed first page of the stack (the splash page at start).
     void setHome(const QUrl &page);
@@ -54,14 +60,17 @@ private:
     // One instance, shared with QML through create().
     Router() = default;
 
+    class Waiter;
     struct Entry
     {
         int id = 0;
         QString name;
         QVariantMap arguments;
         QUrl page;
+        std::shared_ptr<Waiter> waiter; // set for a push that waits for its result
     };
-    bool open(Op op, const QString &name, const QVariantMap &arguments);
+    bool open(Op op, const QString &name, const QVariantMap &arguments, std::shared_ptr<Waiter> waiter = {});
+    static void finish(const Entry &e, const QVariant &result);
 
     QList<Entry> m_stack;
     int m_nextId = 1;
