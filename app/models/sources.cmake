@@ -4,6 +4,7 @@ find_package(simdjson REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pexa_app_sources(SOURCES
     Record.h Record.cpp
+    JsResult.h
     Media.h Media.cpp
     HomeModels.h HomeModels.cpp
     CourseDetailsModels.h CourseDetailsModels.cpp
