@@ -144,6 +144,14 @@ void HomeController::clearSections()
     Q_EMIT sectionsChanged();
 }
 
+void HomeController::setSections(const QList<Sections> &sections)
+{
+    m_sections = sections;
+    setIsSectionsLoading(false);
+    initLevelsIndex();
+    Q_EMIT sectionsChanged();
+}
+
 QVariantList HomeController::sectionMaps() const
 {
     QVariantList out;

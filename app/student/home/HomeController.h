@@ -66,6 +66,8 @@ public:
     void initLevelsIndex();
     // Drops the tree (not reloaded).
     void clearSections();
+    // A tree read elsewhere; the positions follow the stored selections.
+    void setSections(const QList<models::category::Sections> &sections);
 
     // Creates the visitor's guest token once, or loads the stored one.
     QCoro::Task<> guestCreate();
