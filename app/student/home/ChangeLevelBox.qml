@@ -26,6 +26,7 @@ AbstractButton {
     readonly property string picture: element && element.media && element.media.length > 0
                                       ? (element.media[0].url || "") : ""
     readonly property real imageSize: w / 25.6
+    readonly property bool nameScrolls: nameLabel.scrolls
 
     objectName: "levelTile" + level + "_" + position
     Accessible.name: title
@@ -45,7 +46,9 @@ AbstractButton {
         border.color: box.chosen ? Theme.tabUnselected : Theme.fieldBorder
     }
 
-    contentItem: Item {
+    // Not the contentItem: the name's ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Column {
             anchors.centerIn: parent
             spacing: 6
@@ -66,17 +69,24 @@ AbstractButton {
                     id: nameLabel
                     // A name wider than the tile scrolls sideways without end.
                     readonly property bool scrolls: implicitWidth > nameBox.width + 1
-                    x: scrolls ? 0 : (nameBox.width - implicitWidth) / 2
+                    // An Arabic name starts at its right end.
+                    readonly property real startX: Constans.isNameArabic(box.title) ? nameBox.width - implicitWidth : 0
+                    readonly property real endX: Constans.isNameArabic(box.title) ? 0 : nameBox.width - implicitWidth
+                    x: scrolls ? startX : (nameBox.width - implicitWidth) / 2
                     text: box.title + " "
                     font.pixelSize: box.w / (box.level === 0 ? 64 : 80)
                     font.family: Constans.isNameArabic(box.title) ? "Al-Jazeera" : "Nunito"
                     color: box.chosen ? Theme.tabUnselected : Theme.hint
-                    NumberAnimation on x {
+                    SequentialAnimation on x {
                         running: nameLabel.scrolls
                         loops: Animation.Infinite
-                        from: nameBox.width
-                        to: -nameLabel.implicitWidth
-                        duration: Math.max(1, 40 * (nameBox.width + nameLabel.implicitWidth))
+                        PauseAnimation { duration: 1200 }
+                        NumberAnimation {
+                            from: nameLabel.startX
+                            to: nameLabel.endX
+                            duration: Math.max(1, 25 * (nameLabel.implicitWidth - nameBox.width))
+                        }
+                        PauseAnimation { duration: 1200 }
                     }
                 }
             }

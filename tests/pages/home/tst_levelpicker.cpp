@@ -143,8 +143,11 @@ private Q_SLOTS:
         QVERIFY(!tile(0, 0));
         QCOMPARE(sheetTitle(), Translation::instance().t(QStringLiteral("secondLevel")));
         QVERIFY(tile(1, 0)->property("chosen").toBool());
+        if (m_lang == QLatin1String("en")) // "College of Engineering" is wider than its tile
+            QVERIFY(tile(1, 0)->property("nameScrolls").toBool());
         m_page.verifyNamedControls();
         picturesShown();
+        QTest::mouseMove(m_page.view(), QPoint(5, 5)); // no tile hovered in the picture
         m_page.screenshot(QStringLiteral("level-picker-second-%1.png").arg(m_lang));
 
         // A tap beside the card closes it; the positions stay as they were.
