@@ -69,6 +69,8 @@ QCoro::Task<> MyDrawerController::myprofile()
         }
     } catch (const std::exception &e) {
         qCWarning(lcDrawer) << "my_profile failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcDrawer) << "my_profile failed";
     }
     Q_EMIT changed();
 }
