@@ -1,1 +1,1 @@
-pexa_feature(URI Pexa.Account SOURCES MyDrawerController.h ProfileController.h AccountRoutes.cpp AccountStartup.cpp)
+pexa_feature(URI Pexa.Account SOURCES MyDrawerController.h MyDrawerController.cpp ProfileController.h AccountRoutes.cpp AccountStartup.cpp)
