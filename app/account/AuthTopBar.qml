@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The top bar of the sign-in pages: a back button (or an empty square in its

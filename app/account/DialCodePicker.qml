@@ -14,17 +14,15 @@ AbstractButton {
 
     text: code === "" ? "+965" : code
     Accessible.name: Translation.t("Country code") + " " + text
-    implicitWidth: codeLabel.implicitWidth + 28
+    implicitWidth: contentItem.implicitWidth + 28
     padding: 0
-    contentItem: Item {
-        Label {
-            id: codeLabel
-            objectName: "dialCodeLabel"
-            anchors.centerIn: parent
-            text: picker.text + " \u25BE"
-            font.pixelSize: 15
-            color: Theme.textDark
-        }
+    contentItem: Label {
+        objectName: "dialCodeLabel"
+        text: picker.text + " \u25BE"
+        font.pixelSize: 15
+        color: Theme.textDark
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
     background: null
     onClicked: {

@@ -15,13 +15,10 @@ AbstractButton {
 
     text: AppShell.language === "en" ? "EN" : "AR"
     Accessible.name: Translation.t("Language") + " " + text
-    implicitWidth: row.implicitWidth + 16
+    implicitWidth: contentItem.implicitWidth + 16
     implicitHeight: 40
     padding: 0
-    contentItem: Item {
-        Row {
-            id: row
-            anchors.centerIn: parent
+    contentItem: Row {
             spacing: 6
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +41,6 @@ AbstractButton {
                 font.pixelSize: 16
                 color: Theme.textDark
             }
-        }
     }
     background: null
     onClicked: menu.open()

@@ -15,7 +15,13 @@ Rectangle {
     property bool showNumbers: false
     property bool hideBack: false
 
-    Component.onCompleted: hideBack = Router.arguments.value === true
+    // The route's arguments as the page was built.
+    property var routeArgs: ({})
+
+    Component.onCompleted: {
+        routeArgs = Router.arguments
+        hideBack = routeArgs.value === true
+    }
 
     function dismiss() {
         page.showNumbers = false

@@ -11,6 +11,9 @@ Rectangle {
     color: Theme.background
     readonly property SignInController signIn: Registry.find("SignInController") as SignInController
     readonly property real contentWidth: Math.min(width - 48, 460)
+    property var routeArgs: ({})
+
+    Component.onCompleted: routeArgs = Router.arguments
 
     TapHandler { onTapped: page.forceActiveFocus() }
 
@@ -70,7 +73,7 @@ Rectangle {
             labelSize: 18
             text: Translation.t("Send OTP")
             onClicked: {
-                const registration = String(Router.arguments.value) === "false"
+                const registration = String(page.routeArgs.value) === "false"
                 page.signIn.start(registration ? SignInController.RegisterOtpSend : SignInController.LoginOtpSend)
             }
         }

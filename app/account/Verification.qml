@@ -13,10 +13,12 @@ Rectangle {
     readonly property SignInController signIn: Registry.find("SignInController") as SignInController
     readonly property real boxSize: 64
 
+    property var routeArgs: ({})
+
     Component.onCompleted: {
-        const args = Router.arguments
-        entry.login = args.mode !== false
-        entry.begin(Number(args.countdown || 0))
+        routeArgs = Router.arguments
+        entry.login = routeArgs.mode !== false
+        entry.begin(Number(routeArgs.countdown || 0))
     }
 
     CodeEntry {
