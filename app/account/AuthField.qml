@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// A text field of the sign-in forms, laid out left to right: optional views in
-// front and behind, the idle border dark while `filled`, the validation text under it.
+// A text field of the sign-in forms: optional views in front and behind, the
+// idle border dark while `filled`, the validation text under it. Phone and
+// password fields are laid out left to right in both languages.
 Column {
     id: field
     property string text: ""
@@ -12,8 +13,10 @@ Column {
     property string error: ""
     property bool obscure: false
     property int inputHints: Qt.ImhNone
-    property Component leading: null
-    property Component trailing: null
+    property bool leftToRight: false
+    // Views in front of the text and behind it (a dial-code picker, an eye button).
+    property alias leading: front.data
+    property alias trailing: back.data
     readonly property alias input: input
     signal edited(string text)
     signal tapped()
@@ -29,17 +32,15 @@ Column {
         border.width: 1
         border.color: input.activeFocus || field.filled ? Theme.textDark : Theme.fieldBorder
         Row {
-            LayoutMirroring.enabled: false
+            LayoutMirroring.enabled: field.leftToRight ? false : AppShell.rightToLeft
             LayoutMirroring.childrenInherit: true
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
-            Loader {
+            Item {
                 id: front
-                anchors.verticalCenter: parent.verticalCenter
+                width: childrenRect.width
                 height: parent.height
-                sourceComponent: field.leading
-                active: field.leading !== null
             }
             TextField {
                 id: input
@@ -48,6 +49,7 @@ Column {
                 text: field.text
                 placeholderText: field.hint
                 Accessible.name: field.hint
+                // Mirrored to the right in an Arabic page unless the field is left to right.
                 horizontalAlignment: TextInput.AlignLeft
                 echoMode: field.obscure ? TextInput.Password : TextInput.Normal
                 inputMethodHints: field.inputHints
@@ -57,12 +59,10 @@ Column {
                 onTextEdited: field.edited(text)
                 onPressed: field.tapped()
             }
-            Loader {
+            Item {
                 id: back
-                anchors.verticalCenter: parent.verticalCenter
+                width: childrenRect.width
                 height: parent.height
-                sourceComponent: field.trailing
-                active: field.trailing !== null
             }
         }
     }

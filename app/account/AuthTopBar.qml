@@ -1,5 +1,6 @@
 import QtQuick
 import Pexa
+import Pexa.Account
 
 // The top bar of the sign-in pages: a back button (or an empty square in its
 // place) and the language drop-down on the other side.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // A country dial-code picker in front of a phone field: shows `code` and
 // offers the bundled countries, searchable by name or code.
@@ -18,7 +19,8 @@ AbstractButton {
     padding: 0
     contentItem: Label {
         objectName: "dialCodeLabel"
-        text: picker.text + " \u25BE"
+        // The mark keeps the "+" in front in a right-to-left page.
+        text: "\u200E" + picker.text + " \u25BE"
         font.pixelSize: 15
         color: Theme.textDark
         horizontalAlignment: Text.AlignHCenter

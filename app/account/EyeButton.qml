@@ -1,5 +1,6 @@
 import QtQuick
 import Pexa
+import Pexa.Account
 
 // Shows or hides the password characters.
 IconButton {

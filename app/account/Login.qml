@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // Sign-in with a phone number and a password; the ways to the code login (or
 // to continuing as a guest) and to registration.
@@ -75,21 +76,21 @@ Rectangle {
                 width: parent.width
                 text: page.signIn ? page.signIn.phoneController : ""
                 hint: Translation.t("Your Phone Number")
+                leftToRight: true
                 filled: page.signIn ? page.signIn.phoneFilled : false
                 error: page.signIn ? page.signIn.phoneError : ""
                 inputHints: Qt.ImhDialableCharactersOnly
                 onEdited: (text) => page.signIn.phoneController = text
                 onTapped: scrollLater.restart()
-                leading: Component {
-                    DialCodePicker {
-                        code: page.signIn ? page.signIn.phoneCodeController : "+965"
-                        onPicked: (code) => page.signIn.phoneCodeController = code
-                    }
+                leading: DialCodePicker {
+                    height: 52
+                    code: page.signIn ? page.signIn.phoneCodeController : "+965"
+                    onPicked: (code) => page.signIn.phoneCodeController = code
                 }
-                trailing: Component {
-                    IconButton {
+                trailing: IconButton {
                         objectName: "numbersButton"
                         width: 36
+                        height: 52
                         text: Translation.t("Remembered numbers")
                         contentItem: Label {
                             text: "\u25BE"
@@ -99,7 +100,6 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                         }
                         onClicked: page.showNumbers = !page.showNumbers
-                    }
                 }
             }
             Column {
@@ -112,6 +112,7 @@ Rectangle {
                         required property string modelData
                         width: parent ? parent.width : 0
                         text: modelData
+                        font.pixelSize: 15
                         LayoutMirroring.enabled: false
                         onClicked: {
                             page.showNumbers = false
@@ -125,16 +126,17 @@ Rectangle {
                 width: parent.width
                 text: page.signIn ? page.signIn.passwordController : ""
                 hint: Translation.t("passworD")
+                leftToRight: true
                 obscure: page.signIn ? page.signIn.obscurePassword : true
                 filled: page.signIn ? page.signIn.passwordFilled : false
                 error: page.signIn ? page.signIn.passwordError : ""
                 onEdited: (text) => page.signIn.passwordController = text
-                trailing: Component {
-                    EyeButton { signIn: page.signIn }
-                }
+                trailing: EyeButton { height: 52; signIn: page.signIn }
             }
             CheckBox {
                 objectName: "savePassword"
+                width: parent.width
+                font.pixelSize: 15
                 text: Translation.t("Save Password")
                 checked: page.signIn ? page.signIn.savePassword : false
                 onToggled: page.signIn.savePassword = checked

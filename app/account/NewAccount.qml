@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The phone-entry page: sends a registration code (argument "false") or a login code.
 Rectangle {
@@ -52,17 +53,17 @@ Rectangle {
             width: parent.width
             text: page.signIn ? page.signIn.phoneController : ""
             hint: Translation.t("Your Phone Number")
+            leftToRight: true
             filled: page.signIn ? page.signIn.phoneFilled : false
             error: page.signIn ? page.signIn.phoneError : ""
             inputHints: Qt.ImhDialableCharactersOnly
             onEdited: (text) => page.signIn.phoneController = text
-            leading: Component {
-                DialCodePicker {
-                    code: page.signIn ? page.signIn.phoneCodeController : "+965"
-                    onPicked: (code) => {
-                        page.signIn.phoneCodeController = code
-                        phone.input.forceActiveFocus()
-                    }
+            leading: DialCodePicker {
+                height: 52
+                code: page.signIn ? page.signIn.phoneCodeController : "+965"
+                onPicked: (code) => {
+                    page.signIn.phoneCodeController = code
+                    phone.input.forceActiveFocus()
                 }
             }
         }

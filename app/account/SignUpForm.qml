@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The registration form after the code was verified: names and a password.
 Rectangle {
@@ -87,13 +88,12 @@ Rectangle {
                 width: parent.width
                 text: page.signIn ? page.signIn.passwordController : ""
                 hint: Translation.t("Password")
+                leftToRight: true
                 obscure: page.signIn ? page.signIn.obscurePassword : true
                 filled: page.signIn ? page.signIn.passwordFilled : false
                 error: page.signIn ? page.signIn.passwordError : ""
                 onEdited: (text) => page.signIn.passwordController = text
-                trailing: Component {
-                    EyeButton { signIn: page.signIn }
-                }
+                trailing: EyeButton { height: 52; signIn: page.signIn }
             }
             AppButton {
                 objectName: "registerNowButton"

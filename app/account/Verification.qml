@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The four code boxes, "Next" and the resend countdown. The boxes and the
 // countdown stay left to right in both languages.
@@ -131,12 +132,22 @@ Rectangle {
                 font.pixelSize: 16
                 color: Theme.textDark
             }
-            Label {
+            // One label per part: a single line of digits and colons would be
+            // reordered by the right-to-left paragraph of an Arabic page.
+            Row {
                 objectName: "countdownTime"
-                text: entry.timeText
-                font.pixelSize: 16
-                font.bold: true
-                color: Theme.textDark
+                readonly property string text: entry.timeText
+                spacing: 4
+                Repeater {
+                    model: entry.timeText.split(" ")
+                    delegate: Label {
+                        required property string modelData
+                        text: modelData
+                        font.pixelSize: 16
+                        font.bold: true
+                        color: Theme.textDark
+                    }
+                }
             }
         }
         LinkText {
