@@ -35,6 +35,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         languages: bar.app ? bar.app.languageNames : []
         selectedIndex: bar.app ? bar.app.languageIndex : 0
-        onChosen: (name) => { if (bar.signIn) bar.signIn.chooseLanguage(name) }
+        onChanged: (name) => { if (bar.signIn) bar.signIn.chooseLanguage(name) }
     }
 }

@@ -11,7 +11,7 @@ AbstractButton {
     objectName: "languageButton"
     property var languages: []
     property int selectedIndex: 0
-    signal chosen(string name)
+    signal changed(string name)
 
     text: AppShell.language === "en" ? "EN" : "AR"
     Accessible.name: Translation.t("Language") + " " + text
@@ -86,7 +86,7 @@ AbstractButton {
                 }
                 onClicked: {
                     menu.close()
-                    button.chosen(modelData)
+                    button.changed(modelData)
                 }
             }
         }

@@ -136,6 +136,22 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"value", true}}));
     }
 
+    // The label follows the UI language; a row of the menu switches it and tells the server.
+    void languageButton()
+    {
+        open("/Signup", "NewAccount");
+        QCOMPARE(item("languageLabel")->property("text").toString(), m_lang == "en" ? "EN" : "AR");
+        m_page.click(item("languageButton"));
+        QQuickItem *row =
+            m_page.itemWithText(m_lang == "en" ? QString::fromUtf8("العربية") : QStringLiteral("English"));
+        QVERIFY(row);
+        m_page.click(row);
+        const QString other = m_lang == "en" ? "ar" : "en";
+        QTRY_COMPARE(getLanguage(), other);
+        QTRY_COMPARE(f.requestsTo("guest/change_language").size(), 1);
+        QTRY_COMPARE(item("languageLabel")->property("text").toString(), other == "en" ? "EN" : "AR");
+    }
+
     // The boxes and the countdown read left to right in both languages.
     void verificationPage()
     {
