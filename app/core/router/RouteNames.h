@@ -15,6 +15,7 @@ inline constexpr QLatin1StringView versioning{"/Versioning"};
 inline constexpr QLatin1StringView initialSettings{"/InitialSettings"};
 inline constexpr QLatin1StringView home{"/home"};
 inline constexpr QLatin1StringView homePageTeacher{"/HomePageTeacher"};
+inline constexpr QLatin1StringView login{"/Login"};
 inline constexpr QLatin1StringView verification{"/Verification"};
 inline constexpr QLatin1StringView signup{"/Signup"};
 inline constexpr QLatin1StringView signUpForm{"/SignUpForm"};
@@ -46,6 +47,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(initialSettings)
     PEXA_ROUTE_NAME(home)
     PEXA_ROUTE_NAME(homePageTeacher)
+    PEXA_ROUTE_NAME(login)
     PEXA_ROUTE_NAME(verification)
     PEXA_ROUTE_NAME(signup)
     PEXA_ROUTE_NAME(signUpForm)
