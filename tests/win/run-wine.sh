@@ -62,8 +62,10 @@ if [ -n "$engine" ]; then
     export PEXA_TEST_REPORT="Z:$work/report.txt"
 fi
 
-"$wine" "$@" 2>"$work/stderr.txt"
+# A program that never ends its loop fails here, not at the test's time-out.
+timeout 120 "$wine" "$@" 2>"$work/stderr.txt"
 code=$?
+[ $code = 124 ] && "$wineserver" -k
 "$wineserver" -w
 
 failed=0
