@@ -198,6 +198,11 @@ void sizeAndDpiMessages()
     CHECK_EQ(windowRect(w).right - windowRect(w).left, 800);
     CHECK_EQ(childRect(view), client);
 
+    row = "WM_ACTIVATE gives the child the keyboard focus";
+    ::SetFocus(nullptr);
+    CHECK_EQ(::SendMessageW(w, WM_ACTIVATE, WA_ACTIVE, 0), 0);
+    CHECK(::GetFocus() == view);
+
     row = "WM_DPICHANGED takes the suggested rectangle";
     RECT suggested{40, 50, 40 + 1000, 50 + 700};
     CHECK_EQ(::SendMessageW(w, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested)), 0);
