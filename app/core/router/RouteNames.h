@@ -27,6 +27,9 @@ inline constexpr QLatin1StringView seeAll{"/SeeAll"};
 inline constexpr QLatin1StringView seeAllTeacher{"/SeeAllTeacher"};
 inline constexpr QLatin1StringView newCourse{"/NewCourse"};
 inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
+inline constexpr QLatin1StringView setting{"/setting"};
+inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
+inline constexpr QLatin1StringView profile{"/Profile"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -59,6 +62,9 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(seeAllTeacher)
     PEXA_ROUTE_NAME(newCourse)
     PEXA_ROUTE_NAME(newActiveCourse)
+    PEXA_ROUTE_NAME(setting)
+    PEXA_ROUTE_NAME(termsAndPolicy)
+    PEXA_ROUTE_NAME(profile)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
