@@ -9,16 +9,10 @@ SettingsPanel {
     id: dialog
     objectName: "changeBiometrics"
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
-    property bool face: false
-    property bool finger: false
+    // Read once as the dialog is made; a toggle then owns the value.
+    property bool face: drawer ? drawer.biometricFlag("face") : true
+    property bool finger: drawer ? drawer.biometricFlag("finger") : true
     title: Translation.t("Biometrics")
-
-    Component.onCompleted: {
-        if (!drawer)
-            return
-        face = drawer.biometricFlag("face")
-        finger = drawer.biometricFlag("finger")
-    }
 
     component BiometricRow: RowLayout {
         id: row
@@ -41,10 +35,29 @@ SettingsPanel {
             color: Theme.text
         }
         Switch {
+            id: toggle
             objectName: "biometricSwitch"
             checked: row.on
             Accessible.name: row.label
             onToggled: row.toggled()
+            indicator: Rectangle {
+                implicitWidth: 48
+                implicitHeight: 26
+                x: toggle.leftPadding
+                y: (toggle.height - height) / 2
+                radius: 13
+                color: toggle.checked ? Theme.brand : Theme.placeholder
+                Behavior on color { ColorAnimation { duration: 200 } }
+                Rectangle {
+                    width: 22
+                    height: 22
+                    radius: 11
+                    y: 2
+                    x: toggle.checked !== toggle.mirrored ? parent.width - width - 2 : 2
+                    color: Theme.background
+                    Behavior on x { NumberAnimation { duration: 200 } }
+                }
+            }
         }
     }
 

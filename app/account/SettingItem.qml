@@ -60,6 +60,7 @@ Column {
                 Label {
                     objectName: "profileName"
                     text: item.name
+                    horizontalAlignment: Text.AlignLeft
                     font.family: "Nunito"
                     font.bold: true
                     font.pixelSize: 16
@@ -67,7 +68,8 @@ Column {
                 }
                 Label {
                     objectName: "profileNumber"
-                    text: item.number
+                    // A phone number reads left to right inside Arabic text too.
+                    text: "\u200E" + item.number
                     font.family: "Nunito"
                     font.pixelSize: 14
                     color: Theme.muted
@@ -79,6 +81,7 @@ Column {
                 Layout.fillWidth: true
                 text: Translation.t(item.title)
                 font.family: Constans.getFont()
+                horizontalAlignment: Text.AlignLeft
                 font.bold: true
                 font.pixelSize: 16
                 color: item.isLogout ? Theme.textOnPrimary : Theme.text

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCoro::waitFor(drawer->myprofileShort());
         open("/setting", "Setting");
         QCOMPARE(item("profileName")->property("text").toString(), "Sara Hamad");
-        QCOMPARE(item("profileNumber")->property("text").toString(), "+965 55500001");
+        QCOMPARE(item("profileNumber")->property("text").toString(), QString::fromUtf8("\u200E+965 55500001"));
         QCOMPARE(item("profileCard")->property("profileImg").toString(), MyDrawerController::defaultAvatar());
         m_page.click(item("settingRow"));
         QCOMPARE(Router::instance().current(), "/Profile");
