@@ -21,7 +21,8 @@ Rectangle {
     readonly property real rowWidth: Math.min(width - 48, 720)
 
     Component.onCompleted: {
-        fromHomeTeacher = Router.arguments.fromHomeTeacher === true
+        const args = Router.arguments
+        fromHomeTeacher = args["fromHomeTeacher"] === true
         roleId = Constans.roleId
     }
 

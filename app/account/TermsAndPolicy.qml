@@ -22,8 +22,8 @@ Rectangle {
 
     Component.onCompleted: {
         const args = Router.arguments
-        title = args.title || ""
-        kind = args.kind || 0
+        title = args["title"] || ""
+        kind = args["kind"] || 0
         if (!drawer)
             return
         if (kind === 1)
