@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Pdf
+import Pexa
+import Pexa.Student.Media
+
+// The pages of a PDF file stacked vertically; only the pages near the view are drawn.
+Item {
+    id: root
+    property url source
+    // Fit each page into the view (width and height) instead of the view's width.
+    property bool fitPage: false
+    property int startPage: 0
+    readonly property int pageCount: doc.status === PdfDocument.Ready ? doc.pageCount : 0
+    readonly property bool failed: doc.status === PdfDocument.Error
+    property int currentPage: 0
+    signal loaded()
+    signal pageSwitched(int page)
+
+    function goTo(page: int) {
+        if (pageCount === 0)
+            return
+        const p = Math.max(0, Math.min(pageCount - 1, page))
+        list.positionViewAtIndex(p, ListView.Beginning)
+        setCurrent(p)
+    }
+    function setCurrent(page: int) {
+        if (page === currentPage)
+            return
+        currentPage = page
+        pageSwitched(page)
+    }
+
+    PdfDocument {
+        id: doc
+        source: root.source
+        onStatusChanged: {
+            if (status === PdfDocument.Ready) {
+                root.currentPage = 0
+                root.loaded()
+                if (root.startPage > 0)
+                    Qt.callLater(() => root.goTo(root.startPage))
+            } else if (status === PdfDocument.Error) {
+                MediaRules.log("pdf: the file could not be read")
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "pdfPages"
+        anchors.fill: parent
+        clip: true
+        spacing: 8
+        model: root.pageCount
+        cacheBuffer: height
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: {
+            if (!moving && !dragging && !flicking)
+                return
+            const i = indexAt(width / 2, contentY + height / 3)
+            if (i >= 0)
+                root.setCurrent(i)
+        }
+        delegate: Item {
+            id: pageItem
+            required property int index
+            readonly property size points: doc.pagePointSize(index)
+            readonly property real aspect: points.width > 0 ? points.height / points.width : 1.414
+            width: list.width
+            height: root.fitPage ? list.height : list.width * aspect
+            PdfPageImage {
+                objectName: "pdfPage" + pageItem.index
+                anchors.centerIn: parent
+                width: root.fitPage ? Math.min(parent.width, parent.height / pageItem.aspect) : parent.width
+                height: width * pageItem.aspect
+                document: doc
+                currentFrame: pageItem.index
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+                sourceSize.height: height
+            }
+        }
+    }
+}

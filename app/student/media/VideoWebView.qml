@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Media
+
+// Any video address in a web view; only its button closes the page.
+Item {
+    id: page
+    objectName: "videoWebViewPage"
+    focus: true
+    property var args: ({})
+
+    ScriptHost {
+        id: host
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.mediaBlack
+    }
+
+    Loader {
+        id: viewLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: WebVideoView {
+            host: host
+            address: page.args.url ?? ""
+        }
+    }
+
+    RoundBackButton {
+        objectName: "videoBackButton"
+        diameter: 40
+        arrowSize: 20
+        fill: Theme.translucentWhite
+        bordered: false
+        x: page.LayoutMirroring.enabled ? page.width - width - 16 : 16
+        y: 16
+        onClicked: Router.back()
+    }
+
+    // Leaving the app closes an in-page player's picture-in-picture.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationSuspended || Qt.application.state === Qt.ApplicationHidden)
+                MediaRules.closePip()
+            else
+                MediaRules.log("video page: application state " + Qt.application.state)
+        }
+    }
+
+    // Back requests are declined: only the button closes the page.
+    Keys.onEscapePressed: event => event.accepted = true
+    Keys.onBackPressed: event => event.accepted = true
+
+    Component.onCompleted: {
+        args = Router.arguments
+        viewLoader.active = true
+    }
+    Component.onDestruction: host.dispose()
+}
