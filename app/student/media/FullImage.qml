@@ -51,7 +51,6 @@ Item {
         PinchHandler {
             target: null
             property real startZoom: 1
-            rotationAxis.enabled: false
             onActiveChanged: if (active) startZoom = page.zoom
             onActiveScaleChanged: page.setZoom(startZoom * activeScale)
         }

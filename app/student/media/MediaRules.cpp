@@ -6,6 +6,7 @@
 #include "core/utils/WindowManager.h"
 #include "models/LectureDetailsModels.h"
 
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QRegularExpression>
@@ -220,4 +221,16 @@ int NoteWatch::noteKey() const
         return 1;
     const QVariant id = MediaRules::record(m_course->property("currentNote")).value(QStringLiteral("id"));
     return id.isValid() && !id.isNull() ? id.toInt() : 1;
+}
+
+AppLifecycle::AppLifecycle(QObject *parent) : QObject(parent)
+{
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) { report(int(s)); });
+}
+
+void AppLifecycle::report(int state)
+{
+    Q_EMIT changed(state == Qt::ApplicationSuspended, state == Qt::ApplicationHidden);
 }

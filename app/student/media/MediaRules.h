@@ -79,6 +79,11 @@ public:
     Q_INVOKABLE static void pickNotePage(int page, int pageCount);
     // `notePdfPath` of the course controller (empty without one).
     Q_INVOKABLE static QObject *courseController();
+    // A numeric property of an object (the player's 64-bit positions) as a number.
+    Q_INVOKABLE static double number(QObject *object, const QString &name)
+    {
+        return object ? object->property(name.toLatin1().constData()).toDouble() : 0;
+    }
     Q_INVOKABLE static void logAddress(const QUrl &url);
     Q_INVOKABLE static void log(const QString &message);
     // Leaves the picture-in-picture mode of an in-page player; the desktop keeps
@@ -105,4 +110,19 @@ Q_SIGNALS:
 
 private:
     QObject *m_course = nullptr;
+};
+
+// The application's lifecycle for the player pages: every change, with whether
+// the app was paused (suspended) or hidden.
+class AppLifecycle : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit AppLifecycle(QObject *parent = nullptr);
+    // Tests and the pages report a change as the system would.
+    Q_INVOKABLE void report(int state);
+
+Q_SIGNALS:
+    void changed(bool paused, bool hidden);
 };

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Pdf
-import Pexa
 import Pexa.Student.Media
 
 // The pages of a PDF file stacked vertically; only the pages near the view are drawn.
@@ -39,11 +38,18 @@ Item {
                 root.currentPage = 0
                 root.loaded()
                 if (root.startPage > 0)
-                    Qt.callLater(() => root.goTo(root.startPage))
+                    toStart.start()
             } else if (status === PdfDocument.Error) {
                 MediaRules.log("pdf: the file could not be read")
             }
         }
+    }
+
+    // The list has its pages only after this turn of the event loop.
+    Timer {
+        id: toStart
+        interval: 0
+        onTriggered: root.goTo(root.startPage)
     }
 
     ListView {

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Media
 
@@ -41,13 +41,12 @@ Item {
     }
 
     // Leaving the app closes an in-page player's picture-in-picture.
-    Connections {
-        target: Qt.application
-        function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationSuspended || Qt.application.state === Qt.ApplicationHidden)
+    AppLifecycle {
+        onChanged: (paused, hidden) => {
+            if (paused)
                 MediaRules.closePip()
             else
-                MediaRules.log("video page: application state " + Qt.application.state)
+                MediaRules.log("video page: application state changed")
         }
     }
 

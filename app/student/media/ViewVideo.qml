@@ -20,6 +20,24 @@ Item {
                                                 || player.mediaStatus === MediaPlayer.StalledMedia)
     readonly property var speeds: [0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property alias player: player
+    // Milliseconds; the player's own properties are 64-bit, which the QML tools of Qt 6.4 cannot type.
+    property real duration: 0
+    property real position: 0
+    Connections {
+        target: player
+        function onDurationChanged() {
+            page.duration = MediaRules.number(player, "duration")
+        }
+        function onPositionChanged() {
+            page.position = MediaRules.number(player, "position")
+        }
+    }
+
+    Timer {
+        id: closeSoon
+        interval: 0
+        onTriggered: Router.back()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +53,7 @@ Item {
     }
 
     ScreenAwake {
-        active: !page.closed && player.source.toString() !== "" && !page.failed
+        active: !page.closed && String(player.source) !== "" && !page.failed
     }
 
     Item {
@@ -126,9 +144,9 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 height: 16
-                audioLength: player.duration
-                playedPosition: player.position
-                loadedPosition: player.position
+                audioLength: page.duration
+                playedPosition: page.position
+                loadedPosition: page.position
                 showRemaining: false
                 onSeekEnd: ms => player.setPosition(ms)
             }
@@ -183,7 +201,7 @@ Item {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.mediaWhite
-                    text: MediaRules.remainingText(player.position) + " / " + MediaRules.remainingText(player.duration)
+                    text: MediaRules.remainingText(page.position) + " / " + MediaRules.remainingText(page.duration)
                 }
             }
 
@@ -237,7 +255,7 @@ Item {
         player.playbackRate = speeds[(i + 1) % speeds.length]
     }
     function jump(ms: real) {
-        player.setPosition(Math.max(0, Math.min(player.duration, player.position + ms)))
+        player.setPosition(Math.max(0, Math.min(page.duration, page.position + ms)))
     }
     // Back: leave full screen first, then close the page once.
     function leave() {
@@ -252,10 +270,9 @@ Item {
     }
 
     // Every lifecycle change but hiding pauses the video.
-    Connections {
-        target: Qt.application
-        function onStateChanged() {
-            if (Qt.application.state !== Qt.ApplicationHidden)
+    AppLifecycle {
+        onChanged: (paused, hidden) => {
+            if (!hidden)
                 player.pause()
         }
     }
@@ -269,7 +286,7 @@ Item {
         if (Constans.videoOpenCancelled) {
             Constans.videoOpenCancelled = false
             closed = true
-            Qt.callLater(() => Router.back())
+            closeSoon.start()
             return
         }
         player.source = args.url ?? args.videoUrl ?? ""

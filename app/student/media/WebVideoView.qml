@@ -12,6 +12,8 @@ Item {
     property url address
     readonly property bool allowed: MediaRules.webAddressAllowed(address)
     readonly property alias view: web
+    // The scripts' own world (ApplicationWorld): they see the page's document, not its scripts.
+    readonly property int isolatedWorld: 1
 
     WebEngineView {
         id: web
@@ -37,7 +39,7 @@ Item {
     Connections {
         target: root.host
         function onRunRequested(id: int, script: string) {
-            web.runJavaScript(script, WebEngineScript.ApplicationWorld, result => root.host.answer(id, result))
+            web.runJavaScript(script, root.isolatedWorld, result => root.host.answer(id, result))
         }
         function onDisposedChanged() {
             if (root.host.disposed)
