@@ -16,7 +16,7 @@ Rectangle {
     property int pageCount: 0
     property int targetPage: 0
     property bool arrowsShown: true
-    readonly property PdfPages pdf: loader.item as PdfPages
+    readonly property PdfPages pdf: keyed.count > 0 ? keyed.itemAt(0) as PdfPages : null
 
     color: Theme.pdfBackground
 
@@ -81,24 +81,25 @@ Rectangle {
     }
 
     // A new note builds a new view.
-    Loader {
-        id: loader
-        objectName: "embeddedPdfLoader"
+    Item {
+        objectName: "embeddedPdfArea"
         anchors.top: appBar.bottom
         anchors.bottom: controls.top
         anchors.left: parent.left
         anchors.right: parent.right
-        property int key: watch.noteKey
-        onKeyChanged: {
-            active = false
-            active = true
-        }
-        sourceComponent: PdfPages {
-            source: view.path ? "file://" + view.path : ""
-            fitPage: true
-            startPage: view.targetPage
-            onLoaded: view.pageCount = pageCount
-            onPageSwitched: p => view.currentPage = p
+        Repeater {
+            id: keyed
+            model: [watch.noteKey]
+            delegate: PdfPages {
+                required property int modelData
+                width: parent ? parent.width : 0
+                height: parent ? parent.height : 0
+                source: view.path ? "file://" + view.path : ""
+                fitPage: true
+                startPage: view.targetPage
+                onLoaded: view.pageCount = pageCount
+                onPageSwitched: p => view.currentPage = p
+            }
         }
     }
 

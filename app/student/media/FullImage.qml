@@ -58,7 +58,6 @@ Item {
 
     WheelHandler {
         target: null
-        acceptedModifiers: Qt.NoModifier | Qt.ControlModifier
         onWheel: event => page.setZoom(page.zoom * (event.angleDelta.y > 0 ? 1.1 : 1 / 1.1))
     }
 

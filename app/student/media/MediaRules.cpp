@@ -5,6 +5,9 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/WindowManager.h"
 #include "models/LectureDetailsModels.h"
+#include "student/media/PdfPageImages.h"
+
+#include <QQmlEngine>
 
 #include <QGuiApplication>
 #include <QMetaMethod>
@@ -233,4 +236,11 @@ AppLifecycle::AppLifecycle(QObject *parent) : QObject(parent)
 void AppLifecycle::report(int state)
 {
     Q_EMIT changed(state == Qt::ApplicationSuspended, state == Qt::ApplicationHidden);
+}
+
+void MediaRules::ensurePdfImages()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (engine && !engine->imageProvider(QStringLiteral("pdfpage")))
+        engine->addImageProvider(QStringLiteral("pdfpage"), new PdfPageImages);
 }

@@ -84,6 +84,12 @@ public:
     {
         return object ? object->property(name.toLatin1().constData()).toDouble() : 0;
     }
+    // Gives the engine the PDF page pictures ("image://pdfpage/...") once.
+    Q_INVOKABLE void ensurePdfImages();
+    Q_INVOKABLE static QString pdfPageSource(const QString &path, int page)
+    {
+        return QStringLiteral("image://pdfpage/%1/").arg(page) + QString::fromUtf8(QUrl::toPercentEncoding(path));
+    }
     Q_INVOKABLE static void logAddress(const QUrl &url);
     Q_INVOKABLE static void log(const QString &message);
     // Leaves the picture-in-picture mode of an in-page player; the desktop keeps

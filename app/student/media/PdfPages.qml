@@ -7,10 +7,12 @@ import Pexa.Student.Media
 Item {
     id: root
     property url source
+    readonly property string path: String(source).startsWith("file://") ? decodeURIComponent(String(source).substring(7)) : ""
     // Fit each page into the view (width and height) instead of the view's width.
     property bool fitPage: false
     property int startPage: 0
-    readonly property int pageCount: doc.status === PdfDocument.Ready ? doc.pageCount : 0
+    // Set before `loaded` is emitted, so its handlers see the count.
+    property int pageCount: 0
     readonly property bool failed: doc.status === PdfDocument.Error
     property int currentPage: 0
     signal loaded()
@@ -30,10 +32,13 @@ Item {
         pageSwitched(page)
     }
 
+    Component.onCompleted: MediaRules.ensurePdfImages()
+
     PdfDocument {
         id: doc
         source: root.source
         onStatusChanged: {
+            root.pageCount = status === PdfDocument.Ready ? doc.pageCount : 0
             if (status === PdfDocument.Ready) {
                 root.currentPage = 0
                 root.loaded()
@@ -75,14 +80,13 @@ Item {
             readonly property real aspect: points.width > 0 ? points.height / points.width : 1.414
             width: list.width
             height: root.fitPage ? list.height : list.width * aspect
-            PdfPageImage {
+            Image {
                 objectName: "pdfPage" + pageItem.index
                 anchors.centerIn: parent
                 width: root.fitPage ? Math.min(parent.width, parent.height / pageItem.aspect) : parent.width
                 height: width * pageItem.aspect
-                document: doc
-                currentFrame: pageItem.index
-                asynchronous: true
+                source: root.path === "" ? "" : MediaRules.pdfPageSource(root.path, pageItem.index)
+                cache: false
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: width
                 sourceSize.height: height
