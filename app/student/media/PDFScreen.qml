@@ -94,7 +94,9 @@ Rectangle {
         Row {
             anchors.centerIn: parent
             spacing: 6
+            // Narrow on the left, wide on the right, in both languages.
             LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: zoomBar.height * 0.6

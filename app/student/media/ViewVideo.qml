@@ -44,11 +44,16 @@ Item {
         color: Theme.mediaBlack
     }
 
+    MediaDevices {
+        id: devices
+    }
+    AudioOutput {
+        id: audio
+    }
     MediaPlayer {
         id: player
-        audioOutput: AudioOutput {
-            id: audio
-        }
+        // Without a sound device Qt 6.4's FFmpeg back end crashes writing the sound: play it silent then.
+        audioOutput: devices.audioOutputs.length > 0 ? audio : null
         videoOutput: output
     }
 
@@ -271,6 +276,7 @@ Item {
 
     // Every lifecycle change but hiding pauses the video.
     AppLifecycle {
+        objectName: "videoLifecycle"
         onChanged: (paused, hidden) => {
             if (!hidden)
                 player.pause()
