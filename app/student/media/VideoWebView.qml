@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pexa
 import Pexa.Student.Media
@@ -19,14 +18,10 @@ Item {
         color: Theme.mediaBlack
     }
 
-    Loader {
-        id: viewLoader
+    WebVideoView {
+        id: webView
         anchors.fill: parent
-        active: false
-        sourceComponent: WebVideoView {
-            host: host
-            address: page.args.url ?? ""
-        }
+        host: host
     }
 
     RoundBackButton {
@@ -56,7 +51,7 @@ Item {
 
     Component.onCompleted: {
         args = Router.arguments
-        viewLoader.active = true
+        webView.start(args.url ?? "")
     }
     Component.onDestruction: host.dispose()
 }

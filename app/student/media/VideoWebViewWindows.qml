@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -29,14 +28,10 @@ Item {
         color: Theme.background
     }
 
-    Loader {
-        id: viewLoader
+    WebVideoView {
+        id: webView
         anchors.fill: parent
-        active: false
-        sourceComponent: WebVideoView {
-            host: host
-            address: page.args.url ?? ""
-        }
+        host: host
     }
 
     Rectangle {
@@ -67,7 +62,7 @@ Item {
         args = Router.arguments
         videoState.video = args.video
         videoState.copyrightJs = args.copyrightJs ?? ""
-        viewLoader.active = true
+        webView.start(args.url ?? "")
         videoState.start()
     }
     Component.onDestruction: videoState.dispose()

@@ -47,11 +47,13 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        host.address = address
-        if (allowed)
-            web.url = address
-        else {
+    // Loads `to` once the page has its arguments.
+    function start(to: url) {
+        address = to
+        host.address = to
+        if (allowed) {
+            web.url = to
+        } else {
             MediaRules.log("web view: refused an address that is not http(s)")
             host.loadFinished(false)
         }

@@ -12,6 +12,11 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+// The web views need this before the application object.
+static void startWebEngine() { QtWebEngineQuick::initialize(); }
+Q_CONSTRUCTOR_FUNCTION(startWebEngine)
 
 // Counts the keep-awake requests instead of calling the desktop.
 class FakeScreenAwake : public ScreenAwakeBackend
@@ -128,6 +133,26 @@ private Q_SLOTS:
         open(QUrl::fromLocalFile(bad).toString());
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item("videoError")->isVisible(), 15000);
         m_page.click(m_page.item("videoBackButton"));
+        QCOMPARE(Router::instance().depth(), 1);
+    }
+
+    // A page whose view never initialises (an address it refuses) shows only the
+    // spinner; a back request still leaves it, without a result.
+    void videoPageThatNeverStarts()
+    {
+        Router::instance().reset();
+        Router::instance().toNamed(QString(routes::fullImage));
+        Router::instance().toNamed(
+            QString(routes::videoWebViewWindows),
+            {{"url", "file:///etc/hostname"}, {"video", QVariantMap{{"duration", "00:00:03"}}}, {"copyrightJs", ""}});
+        m_page.root()->setProperty("pageSource", RouteTable::page(QStringLiteral("Pexa.Student.Media"),
+                                                                  QStringLiteral("VideoWebViewWindows.qml")));
+        QMetaObject::invokeMethod(m_page.root(), "load");
+        QVERIFY(page());
+        QVERIFY(m_page.item("startSpinner")->isVisible());
+        QVERIFY(!m_page.item("videoBackButton")->isVisible());
+        page()->forceActiveFocus();
+        m_page.press(Qt::Key_Escape);
         QCOMPARE(Router::instance().depth(), 1);
     }
 
