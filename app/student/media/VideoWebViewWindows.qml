@@ -20,7 +20,6 @@ Item {
     VideoWindowsState {
         id: videoState
         host: host
-        onFinished: result => Router.back(result)
     }
 
     Rectangle {

@@ -1,6 +1,7 @@
 #include "student/media/VideoWindowsState.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/Router.h"
 #include "core/services/LogService.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/time/Clock.h"
@@ -174,6 +175,9 @@ void VideoWindowsState::close(const QVariant &result)
     if (m_closed)
         return;
     m_closed = true;
+    // From here, not through QML: a map that passes through JavaScript comes back as another type.
+    if (m_closesRoute)
+        Router::instance().back(result);
     Q_EMIT finished(result);
 }
 

@@ -45,6 +45,8 @@ public:
     std::optional<QString> duration() const { return m_duration; }
     // The course controller asked for `isIntro` and told `videoCompleted`; the registry's when none is set.
     void setCourse(QObject *course) { m_course = course; }
+    // Off in tests that have no page on the router.
+    void setClosesRoute(bool closes) { m_closesRoute = closes; }
 
     // Runs the start-up once (load, 2 s, scripts, the poll timer).
     Q_INVOKABLE void start();
@@ -64,7 +66,7 @@ Q_SIGNALS:
     void copyrightJsChanged();
     void readyChanged();
     void pollingChanged();
-    // The page closes with `result` (invalid: no result); emitted once.
+    // The page closed with `result` (invalid: no result), through the router; emitted once.
     void finished(const QVariant &result);
 
 private:
@@ -83,6 +85,7 @@ private:
     bool m_started = false;
     bool m_stopped = false;
     bool m_closed = false;
+    bool m_closesRoute = true;
     std::unique_ptr<Ticker> m_wait; // the 2 s after loading
     std::unique_ptr<Ticker> m_ticker;
     std::optional<models::JsResult> m_latest;

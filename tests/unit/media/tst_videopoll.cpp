@@ -63,6 +63,7 @@ class TestVideoPoll : public QObject
         m_state = std::make_unique<VideoWindowsState>();
         m_state->setHost(m_host.get());
         m_state->setCourse(m_course.get());
+        m_state->setClosesRoute(false);
         m_state->setVideo(video);
         m_state->setCopyrightJs(QStringLiteral("copyright"));
         connect(m_state.get(), &VideoWindowsState::finished, this, [this](const QVariant &r) { m_results << r; });
@@ -315,6 +316,63 @@ private Q_SLOTS:
         QVERIFY(!m_state->polling());
         QVERIFY(m_host->disposed());
         QCOMPARE(m_clock->activeTickers(), 0);
+    }
+
+    // The real host runs scripts only while the page shows the origin it was given.
+    void hostRunsOnlyOnItsOrigin()
+    {
+        ScriptHost host;
+        QList<int> requests;
+        connect(&host, &ScriptHost::runRequested, this, [&](int id, const QString &) { requests << id; });
+        std::optional<QString> answer = QStringLiteral("unset");
+        auto runOnce = [&] {
+            answer = QStringLiteral("unset");
+            [](ScriptHost *h, std::optional<QString> *out) -> QCoro::Task<> {
+                auto run = h->run(QStringLiteral("script"));
+                *out = co_await std::move(run);
+            }(&host, &answer);
+            settle();
+        };
+        host.setAddress(QUrl("http://127.0.0.1:9/host/video/1?h=x"));
+        runOnce(); // not loaded yet
+        QVERIFY(requests.isEmpty());
+        QCOMPARE(answer, std::nullopt);
+
+        host.loadFinished(true);
+        host.pageAddressChanged(QUrl("http://127.0.0.1:9/host/video/1"));
+        runOnce();
+        QCOMPARE(requests.size(), 1);
+        host.answer(requests.last(), true);
+        settle();
+        QCOMPARE(answer, std::optional<QString>("true"));
+
+        host.pageAddressChanged(QUrl("https://elsewhere.example/"));
+        runOnce();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(answer, std::nullopt);
+
+        host.pageAddressChanged(QUrl("http://127.0.0.1:9/other"));
+        runOnce();
+        QCOMPARE(requests.size(), 2);
+        host.dispose(); // a run under way gives nothing
+        settle();
+        QCOMPARE(answer, std::nullopt);
+        host.answer(requests.last(), QStringLiteral("late"));
+        runOnce();
+        QCOMPARE(requests.size(), 2);
+    }
+
+    void hostRefusesOtherSchemes()
+    {
+        ScriptHost host;
+        int requests = 0;
+        connect(&host, &ScriptHost::runRequested, this, [&] { ++requests; });
+        host.setAddress(QUrl("http://video.example/1")); // http away from this machine
+        host.loadFinished(true);
+        host.pageAddressChanged(QUrl("http://video.example/1"));
+        [](ScriptHost *h) -> QCoro::Task<> { co_await h->run(QStringLiteral("script")); }(&host);
+        settle();
+        QCOMPARE(requests, 0);
     }
 
     // A map from QML gives the duration as well.
