@@ -1,6 +1,7 @@
 #include "student/media/PdfPageImages.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QPdfDocument>
 #include <QUrl>
@@ -15,10 +16,19 @@ QMutex &lock()
     static QMutex m;
     return m;
 }
-// The last few documents drawn from, by path.
+// The last few documents drawn from, by path; closed with the application
+// object, since a document must not outlive it.
 QCache<QString, OpenDocument> &documents()
 {
     static QCache<QString, OpenDocument> cache(4);
+    static const bool closing = [] {
+        qAddPostRoutine([] {
+            QMutexLocker guard(&lock());
+            documents().clear();
+        });
+        return true;
+    }();
+    Q_UNUSED(closing);
     return cache;
 }
 }
