@@ -29,6 +29,10 @@ inline constexpr QLatin1StringView newCourse{"/NewCourse"};
 inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
 inline constexpr QLatin1StringView confirmation{"/Confirmation"};
 inline constexpr QLatin1StringView videoWebViewWindows{"/VideoWebViewWindows"};
+inline constexpr QLatin1StringView videoWebView{"/VideoWebView"};
+inline constexpr QLatin1StringView viewVideo{"/ViewVideo"};
+inline constexpr QLatin1StringView fullImage{"/FullImage"};
+inline constexpr QLatin1StringView pdfScreen{"/PDFScreen"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -63,6 +67,10 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(newActiveCourse)
     PEXA_ROUTE_NAME(confirmation)
     PEXA_ROUTE_NAME(videoWebViewWindows)
+    PEXA_ROUTE_NAME(videoWebView)
+    PEXA_ROUTE_NAME(viewVideo)
+    PEXA_ROUTE_NAME(fullImage)
+    PEXA_ROUTE_NAME(pdfScreen)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,4 +1,3 @@
 pexa_feature(URI Pexa.Student.Course
     SOURCES CourseController.h CourseController.cpp ZavLiveStreamingController.h CourseStartup.cpp CourseRoutes.cpp
-    VideoPagePlaceholderRoute.cpp
     QML ConfirmationPlaceholder.qml)
