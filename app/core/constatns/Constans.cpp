@@ -94,7 +94,6 @@ void Constans::reset()
     setSeeAllScrollOffset(0);
     setAddonDialogOpen(false);
     setClosingLecturePage(false);
-    setVideoOpenCancelled(false);
     for (auto *script :
          {&m_playPipJs, &m_checkPipJs, &m_hidePipButton, &m_progressBarJs, &m_progressBarAlterJs, &m_hideDebugJs,
           &m_replayButtonJs, &m_captionButtonJs, &m_transcriptButtonJs, &m_pauseClickButtonJs, &m_hideProgressBar})

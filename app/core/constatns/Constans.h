@@ -90,8 +90,6 @@ class Constans : public QObject
     PEXA_PROPERTY(bool, addonDialogOpen, setAddonDialogOpen);
     // The teacher is leaving the lecture page: a video page starting now closes itself.
     PEXA_PROPERTY(bool, closingLecturePage, setClosingLecturePage);
-    // A lecture card's loading overlay is up: a native video page opening now closes itself.
-    PEXA_PROPERTY(bool, videoOpenCancelled, setVideoOpenCancelled);
 
     // The version record's extras: player scripts, the drawer's maker entry,
     // the teacher upload quota (bytes) and its free part.
