@@ -1,6 +1,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
-// Until the page is built the route holds a placeholder naming it.
-PEXA_ROUTES(RouteDef{
-    routes::initialSettings, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}})
+PEXA_ROUTES(RouteDef{routes::initialSettings,
+                     RouteTable::page(QStringLiteral("Pexa.Account"), QStringLiteral("InitialSettings.qml")),
+                     {},
+                     {}})

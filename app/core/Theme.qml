@@ -32,4 +32,11 @@ QtObject {
     readonly property color badge: "#E53935"
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
     readonly property color tourDim: Qt.rgba(0, 0, 0, 0.6)
+    // The account status of the drawer.
+    readonly property color statusGreen: "#27AE60"
+    readonly property color statusOrange: "#F88B25"
+    readonly property color statusRed: "#FF0000"
+    function status(name: string): color {
+        return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
+    }
 }
