@@ -5,7 +5,7 @@ import Pexa
 // One entry tile of a drawer: the icon in a light circle, the title under it.
 AbstractButton {
     id: tile
-    property string icon: ""
+    property string iconAsset: ""
     property string title: "" // a translation key
     readonly property real w: Window.width > 0 ? Window.width : 1280
     width: w / 12.8
@@ -30,7 +30,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 width: parent.width * 0.55
                 height: width
-                asset: tile.icon
+                asset: tile.iconAsset
                 vector: true
             }
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The student's and the visitor's side drawer: who is signed in and the
 // account pages. A pure view over the short profile and the app-wide flags.
@@ -112,21 +113,20 @@ Rectangle {
                         radius: height / 2
                         color: Theme.scrim
                     }
-                    contentItem: Item {
-                        AppIcon {
-                            width: coins.height
-                            height: width
-                            asset: "assets/images/drawer_icons.svg"
-                            vector: true
-                        }
-                        Label {
-                            id: coinsText
-                            x: coins.height
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "  " + (drawer.shortProfile.coins || 0) + "  "
-                            color: Theme.textOnPrimary
-                            font.pixelSize: drawer.w / 110
-                        }
+                    contentItem: Item {}
+                    AppIcon {
+                        width: coins.height
+                        height: width
+                        asset: "assets/images/drawer_icons.svg"
+                        vector: true
+                    }
+                    Label {
+                        id: coinsText
+                        x: coins.height
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "  " + (drawer.shortProfile.coins || 0) + "  "
+                        color: Theme.textOnPrimary
+                        font.pixelSize: drawer.w / 110
                     }
                     onClicked: drawer.open(RouteNames.totalCoins)
                 }
@@ -184,8 +184,10 @@ Rectangle {
                     color: "transparent"
                     border.color: status.tone
                 }
-                contentItem: Label {
+                contentItem: Item {}
+                Label {
                     id: statusText
+                    anchors.fill: parent
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: Translation.t(drawer.shortProfile.status || "")
@@ -211,7 +213,7 @@ Rectangle {
                     delegate: DrawerItem {
                         required property var modelData
                         objectName: "entry_" + modelData.route
-                        icon: modelData.icon
+                        iconAsset: modelData.icon
                         title: modelData.title
                         onClicked: drawer.open(modelData.route)
                     }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The first-start choice of the three levels: section, university, subject.
 Rectangle {
@@ -13,12 +14,12 @@ Rectangle {
     readonly property var args: Router.arguments
 
     InitialSettingsState {
-        id: state
+        id: levels
         objectName: "initialSettingsState"
         fromLogin: page.args.fromLogin === true
         fromProfile: page.args.fromProfile === true
     }
-    Component.onCompleted: state.begin(Number(page.args.value) || 0)
+    Component.onCompleted: levels.begin(Number(page.args.value) || 0)
 
     // Top bar: back on steps 1 and 2, the language control at the end side.
     Item {
@@ -27,7 +28,7 @@ Rectangle {
         height: page.w / 25
         IconButton {
             objectName: "backButton"
-            visible: state.currentStep > 0
+            visible: levels.currentStep > 0
             text: Translation.t("Back")
             anchors.left: parent.left
             anchors.leftMargin: page.w / 64
@@ -37,7 +38,7 @@ Rectangle {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            onClicked: state.back()
+            onClicked: levels.back()
         }
         Item {
             id: languageSlot
@@ -57,7 +58,7 @@ Rectangle {
         width: parent.width
         contentHeight: body.height
         clip: true
-        visible: !state.loading
+        visible: !levels.loading
         Column {
             id: body
             width: parent.width
@@ -89,10 +90,10 @@ Rectangle {
                     delegate: Rectangle {
                         required property int index
                         anchors.verticalCenter: parent.verticalCenter
-                        width: index === state.currentStep ? page.w / 40 : page.w / 160
+                        width: index === levels.currentStep ? page.w / 40 : page.w / 160
                         height: page.w / 160
                         radius: height / 2
-                        color: index === state.currentStep ? Theme.brand : Theme.icon
+                        color: index === levels.currentStep ? Theme.brand : Theme.icon
                     }
                 }
             }
@@ -101,19 +102,19 @@ Rectangle {
                 objectName: "levelCards"
                 readonly property real cardWidth: page.w / 8
                 readonly property int perRow: Math.max(1, Math.floor((page.width * 0.8 + spacing) / (cardWidth + spacing)))
-                readonly property int inRow: Math.min(perRow, Math.max(1, state.items.length))
+                readonly property int inRow: Math.min(perRow, Math.max(1, levels.items.length))
                 width: inRow * cardWidth + (inRow - 1) * spacing
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: page.w / 80
                 Repeater {
-                    model: state.items
+                    model: levels.items
                     delegate: SelectUnv {
                         required property var modelData
                         required property int index
                         objectName: "levelCard" + index
                         label: modelData.label
                         picture: modelData.picture
-                        onPressed: state.pick(index)
+                        onClicked: levels.pick(index)
                     }
                 }
             }
@@ -124,10 +125,10 @@ Rectangle {
         id: loginBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: state.showLogin ? page.w / 16 : 0
+        height: levels.showLogin ? page.w / 16 : 0
         AppButton {
             objectName: "loginRegisterButton"
-            visible: state.showLogin
+            visible: levels.showLogin
             anchors.centerIn: parent
             width: page.w / 5
             height: page.w / 32

@@ -56,6 +56,4 @@ AbstractButton {
             pixelSize: card.w / 90
         }
     }
-    onClicked: pressed()
-    signal pressed()
 }
