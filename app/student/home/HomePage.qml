@@ -198,6 +198,7 @@ Rectangle {
                         spacing: page.w / 100
                         clip: true
                         model: page.homeData.courses || []
+                        onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
                             required property var modelData
                             data: modelData

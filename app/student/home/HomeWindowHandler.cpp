@@ -3,6 +3,10 @@
 #include "core/utils/WindowManager.h"
 #include "core/widgets/Overlay.h"
 
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <cstdio>
+
 HomeWindowHandler::HomeWindowHandler(QObject *parent) : QObject(parent) {}
 
 HomeWindowHandler::~HomeWindowHandler()
@@ -55,4 +59,23 @@ void HomeWindowHandler::askToExit()
             return;
     Overlay::instance().openDialog(DialogRequest{
         QStringLiteral("WindowsDialog"), {{QStringLiteral("child"), QStringLiteral("AreYouSureExitBottomSheet")}}});
+}
+
+void HomeWindowHandler::coursesShown(int count)
+{
+    static bool reported = false;
+    const int wanted = qEnvironmentVariableIntValue("PEXA_QUIT_AFTER_HOME_COURSES");
+    QQuickWindow *window = WindowManager::instance().window();
+    if (reported || wanted <= 0 || count < wanted || !window)
+        return;
+    reported = true;
+    connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            std::fputs("home rendered\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
+    window->update();
 }

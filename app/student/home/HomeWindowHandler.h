@@ -25,6 +25,10 @@ public:
     // The exit question alone (also the page's back request).
     Q_INVOKABLE void askToExit();
 
+    // For the cold-start benchmark (PEXA_QUIT_AFTER_HOME_COURSES=n): once n
+    // course cards are shown, the next frame prints "home rendered" and ends the run.
+    Q_INVOKABLE void coursesShown(int count);
+
 private:
     bool m_started = false;
 };
