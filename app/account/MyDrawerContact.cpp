@@ -54,4 +54,4 @@ void MyDrawerController::openMakerLink()
         qCInfo(lcContact) << " could not launch ";
 }
 
-void MyDrawerController::reloadShortProfile() { Q_EMIT changed(); }
+void MyDrawerController::reloadShortProfile() { myprofileShort(); }

@@ -1,38 +1,61 @@
 #pragma once
 
 #include "core/state/Controller.h"
+#include "models/OrderModels.h"
 #include "models/UserModels.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The shared account state of the drawer: the short profile the start-up resets.
+// The shared account state: the short profile of the drawer and the headers,
+// the full profile with its field coins, countries and cities.
 class MyDrawerController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered at start-up")
     Q_PROPERTY(QVariantMap shortProfile READ shortProfileMap NOTIFY changed)
+    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
+    Q_PROPERTY(QVariantMap fieldCoins READ fieldCoinsMap NOTIFY changed)
+    Q_PROPERTY(QVariantList countries READ countryMaps NOTIFY changed)
+    Q_PROPERTY(QVariantList cities READ cityMaps NOTIFY changed)
 
 public:
     explicit MyDrawerController(QObject *parent = nullptr) : Controller(parent) {}
 
     // Empties the short profile (a visitor's drawer) and announces a change.
-    void onInit() override
-    {
-        m_shortProfile = {};
-        Q_EMIT changed();
-    }
+    void onInit() override;
+
+    // Loads the full profile and takes the user's three levels from it.
+    QCoro::Task<> myprofile();
+    // Loads the short profile; turns both biometric switches on.
+    QCoro::Task<> myprofileShort();
 
     const models::profile::Shortprofile &shortProfile() const { return m_shortProfile; }
     QVariantMap shortProfileMap() const { return m_shortProfile.toMap(); }
+    const models::profile::User &user() const { return m_user; }
+    QVariantMap userMap() const { return m_user.toMap(); }
+    const models::profile::Fieldcoins &fieldCoins() const { return m_fieldCoins; }
+    QVariantMap fieldCoinsMap() const { return m_fieldCoins.toMap(); }
+    const QList<models::order::Country> &countries() const { return m_countries; }
+    QVariantList countryMaps() const;
+    const QList<models::order::City> &cities() const { return m_cities; }
+    QVariantList cityMaps() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void takeLevels(const models::profile::User &user);
+
     models::profile::Shortprofile m_shortProfile;
+    models::profile::User m_user;
+    models::profile::Fieldcoins m_fieldCoins;
+    QList<models::order::Country> m_countries;
+    QList<models::order::City> m_cities;
 
     // Contact data and outside addresses.
     Q_PROPERTY(QVariantMap contactInfo READ contactInfoMap NOTIFY changed)

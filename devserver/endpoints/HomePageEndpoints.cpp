@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-// The contact data and the generated pictures of levels, courses and teachers.
+// The contact data and the generated pictures of levels, courses, teachers and users.
 namespace devserver {
 namespace {
 constexpr int kWidth = 320;
@@ -37,7 +37,8 @@ Reply pictures(DevServer &, const Request &r)
     const QString kind = r.param(QStringLiteral("kind"));
     const auto m = file.match(r.param(QStringLiteral("file")));
     if (!m.hasMatch()
-        || (kind != QLatin1String("level") && kind != QLatin1String("course") && kind != QLatin1String("teacher")))
+        || (kind != QLatin1String("level") && kind != QLatin1String("course") && kind != QLatin1String("teacher")
+            && kind != QLatin1String("user")))
         return Reply{404, "{}"};
     return Reply{200, picture(kind, m.captured(1).toLongLong()), "image/png"};
 }
@@ -101,6 +102,30 @@ QString pictureUrl(const Request &r, const QString &kind, qint64 id)
 }
 
 QJsonValue treeWithPictures(const Request &r, const QJsonValue &tree) { return withPictures(r, tree); }
+
+QJsonObject homeWithPictures(const Request &r, QJsonObject home)
+{
+    auto each = [&](const char *list, auto change) {
+        QJsonArray items = home.value(QLatin1String(list)).toArray();
+        for (int i = 0; i < items.size(); ++i) {
+            QJsonObject o = items[i].toObject();
+            change(o, o.value(QStringLiteral("id")).toInteger());
+            items[i] = o;
+        }
+        home.insert(QLatin1String(list), items);
+    };
+    each("courses", [&](QJsonObject &o, qint64 id) {
+        o.insert(QStringLiteral("media"),
+                 QJsonArray{QJsonObject{{"id", id}, {"url", pictureUrl(r, QStringLiteral("course"), id)}}});
+    });
+    each("teachers", [&](QJsonObject &o, qint64 id) {
+        o.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("teacher"), id));
+    });
+    each("packages", [&](QJsonObject &o, qint64 id) {
+        o.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("course"), id));
+    });
+    return home;
+}
 
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("contact_us"), contactUs},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("pictures/{kind}/{file}"), pictures}, )

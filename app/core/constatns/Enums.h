@@ -11,6 +11,16 @@ QML_ELEMENT
 // is not registered offers.
 enum class ApiType { LoginWithPassword, LoginWithOtp };
 Q_ENUM_NS(ApiType)
+
+// The level of a category pick: section, university, subject.
+enum class Levels { level1, level2, level3 };
+Q_ENUM_NS(Levels)
+
+// What a subject pick reloads.
+enum class FilterType { All, Courses, Packages };
+Q_ENUM_NS(FilterType)
 }
 
 using ApiType = Enums::ApiType;
+using Levels = Enums::Levels;
+using FilterType = Enums::FilterType;

@@ -1,25 +1,86 @@
 #include "student/home/HomeController.h"
 
+#include "account/MyDrawerController.h"
 #include "core/constatns/Constans.h"
-#include "models/UserModels.h"
-#include "core/services/LogService.h"
+#include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
 #include "core/state/Session.h"
+#include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
 
+#include <QCoro/QCoroSignal>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcHome, "pexa.home")
 
+namespace {
+using models::category::DCategory;
+using models::category::Sections;
+using models::profile::SelectedSections;
+
+LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
+
+template <class T>
+const T *at(const QList<T> &list, int position)
+{
+    return position >= 0 && position < list.size() ? &list[position] : nullptr;
+}
+
+// A load started by a pick is not awaited: its failure ends in the log.
+QCoro::Task<> detached(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcHome) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcHome) << what << "failed";
+    }
+}
+
+bool dialogOpen(int id)
+{
+    for (const QVariant &d : Overlay::instance().dialogs())
+        if (d.toMap().value(QStringLiteral("id")).toInt() == id)
+            return true;
+    return false;
+}
+
+QCoro::Task<> closed(int id)
+{
+    while (dialogOpen(id))
+        co_await qCoro(&Overlay::instance(), &Overlay::dialogsChanged);
+}
+
+void commit(SelectedSections &target, const QString &key, const Name &title, std::optional<qint64> id)
+{
+    target = SelectedSections{title, id.value_or(0)};
+    storage().saveToDisk(key, models::profile::storedSelection(target));
+}
+} // namespace
+
 HomeController::HomeController(QObject *parent)
-    : Controller(parent), m_isSectionsLoading(false), m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0)
-{}
+    : Controller(parent), m_isLoading(true), m_isStoriesLoading(true), m_isSectionsLoading(true),
+      m_isFavoritesLoaded(false), m_isScrolling(false), m_showThirdLevel(false), m_showSearchBar(false),
+      m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0), m_tempFirstLevelIndex(-1),
+      m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0), m_pageIndex(0), m_selectedAttendance(-1)
+{
+    // The panels' auto-close timer exists before any panel opens, so it can always be stopped.
+    m_panelTimer.setSingleShot(true);
+    m_panelTimer.setInterval(std::chrono::seconds(15));
+}
+
+HomeController::~HomeController() = default;
 
 void HomeController::onInit()
 {
     connect(&Session::instance(), &Session::levelsInvalid, this, &HomeController::clearSections, Qt::UniqueConnection);
 }
+
+// ---- Category tree ----
 
 QCoro::Task<> HomeController::getSections()
 {
@@ -31,7 +92,7 @@ QCoro::Task<> HomeController::getSections()
         auto task = net.getReply(QStringLiteral("sections"));
         const ApiReply reply = co_await std::move(task);
         if (reply.succeeded()) {
-            auto read = reply.record<QList<models::category::Sections>>();
+            auto read = reply.record<QList<Sections>>();
             if (!read.ok())
                 throw DecodeError(QStringLiteral("sections: ") + read.error);
             m_sections = std::move(*read.value);
@@ -52,20 +113,27 @@ void HomeController::initLevelsIndex()
         return;
     const auto &c = constans();
     for (int i = 0; i < m_sections.size(); ++i)
-        if (m_sections[i].id == c.sectionData.id)
+        if (m_sections[i].id.value_or(0) == c.sectionData.id.value_or(0))
             setFirstLevelIndex(i);
+    // A reload may have made the tree shorter than a kept position.
     if (m_firstLevelIndex >= m_sections.size())
-        return;
+        setFirstLevelIndex(0);
     const auto &second = m_sections[m_firstLevelIndex].secondCategories;
     for (int i = 0; i < second.size(); ++i)
-        if (second[i].id == c.unvData.id)
+        if (second[i].id.value_or(0) == c.unvData.id.value_or(0))
             setSecondLevelIndex(i);
-    if (m_secondLevelIndex >= second.size() || !second[m_secondLevelIndex].thirdCategories)
+    if (m_secondLevelIndex >= second.size())
+        setSecondLevelIndex(0);
+    if (second.isEmpty() || !second[m_secondLevelIndex].thirdCategories) {
+        setThirdLevelIndex(0);
         return;
+    }
     const auto &third = *second[m_secondLevelIndex].thirdCategories;
     for (int i = 0; i < third.size(); ++i)
-        if (third[i].id == c.subjectData.id)
+        if (third[i].id.value_or(0) == c.subjectData.id.value_or(0))
             setThirdLevelIndex(i);
+    if (m_thirdLevelIndex >= third.size())
+        setThirdLevelIndex(0);
 }
 
 void HomeController::clearSections()
@@ -76,10 +144,477 @@ void HomeController::clearSections()
     Q_EMIT sectionsChanged();
 }
 
+void HomeController::setSections(const QList<Sections> &sections)
+{
+    m_sections = sections;
+    setIsSectionsLoading(false);
+    initLevelsIndex();
+    Q_EMIT sectionsChanged();
+}
+
 QVariantList HomeController::sectionMaps() const
 {
     QVariantList out;
     for (const auto &s : m_sections)
         out.append(s.toMap());
     return out;
+}
+
+// ---- Guest token, teachers ----
+
+QString HomeController::levelQuery() const
+{
+    const auto &c = constans();
+    return QStringLiteral("first_category_id=%1&second_category_id=%2&third_category_id=%3")
+        .arg(c.sectionData.id.value_or(0))
+        .arg(c.unvData.id.value_or(0))
+        .arg(c.subjectData.id.value_or(0));
+}
+
+QCoro::Task<> HomeController::guestCreate()
+{
+    const QString stored = storage().getString(QStringLiteral("guestToken"));
+    if (!stored.isEmpty() || !constans().token().isEmpty()) {
+        constans().setGuestToken(stored);
+        co_return;
+    }
+    NetworkService &net = locator().get<NetworkService>();
+    auto task = net.postwithtokenReply(QStringLiteral("guest/create"),
+                                       {{QStringLiteral("fcm_token"), constans().guestToken()}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply && reply->succeeded()) {
+        const QString token =
+            reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+        if (!token.isEmpty()) {
+            storage().saveToDisk(QStringLiteral("guestToken"), token);
+            // At once: the visitor's next requests must carry it, not only after a restart.
+            constans().setGuestToken(token);
+        }
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> HomeController::getTeachers()
+{
+    setIsLoading(true);
+    m_teachers.clear();
+    Q_EMIT teachersChanged();
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("teachers?") + levelQuery());
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<QList<models::home::Teachers>>();
+            if (!read.ok())
+                throw DecodeError(QStringLiteral("teachers: ") + read.error);
+            m_teachers = std::move(*read.value);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    Q_EMIT teachersChanged();
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> HomeController::getTeacherDetails(qint64 id, bool fromCartFav)
+{
+    if (!fromCartFav)
+        setIsLoading(true);
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("teachers/%1?limit=20&offset=0&").arg(id) + levelQuery());
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::notification::TeachersDetails>();
+            if (!read.ok())
+                throw DecodeError(QStringLiteral("teacher: ") + read.error);
+            m_teachersDetails = std::move(*read.value);
+            Q_EMIT teachersDetailsChanged();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+// ---- Home payload and countdowns ----
+
+QCoro::Task<> HomeController::getHome(bool fromCartFav, bool fromNotesStore)
+{
+    m_isReloadingHome = true;
+    // A load from the notes store never shows the placeholders, not even for a moment.
+    if (!fromCartFav && !fromNotesStore)
+        setIsLoading(true);
+    if (!m_homeLoaded)
+        setIsStoriesLoading(true);
+
+    std::exception_ptr failure;
+    try {
+        auto &c = constans();
+        if (!c.token().isEmpty() && c.sectionData.id.value_or(0) == 0
+            && ControllerRegistry::instance().isRegistered<MyDrawerController>()) {
+            MyDrawerController *drawer = ControllerRegistry::instance().find<MyDrawerController>();
+            co_await drawer->myprofile();
+            co_await drawer->myprofileShort();
+        }
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("home?") + levelQuery());
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply) {
+            c.setAfter411Res(false);
+            if (reply->succeeded()) {
+                auto read = reply->record<models::home::Home>();
+                if (!read.ok())
+                    throw DecodeError(QStringLiteral("home: ") + read.error);
+                // The old payload's countdowns go with it.
+                stopCountdowns();
+                m_home = std::move(*read.value);
+                m_homeLoaded = true;
+                m_countdowns.resize(m_home.packages.size());
+                for (int i = 0; i < m_home.packages.size(); ++i)
+                    if (m_home.packages[i].expiredAt)
+                        startTimers(*m_home.packages[i].expiredAt, i);
+                m_isReloadingHome = false;
+                Q_EMIT homeDataChanged();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    auto &c = constans();
+    c.setNotificationCount(int(m_home.notificationCount.value_or(0)));
+    c.setCartCount(int(m_home.cartCount.value_or(0)));
+    c.setInstallmentCount(int(m_home.installmentCount.value_or(0)));
+    co_await getSeenStoriesLocalStorage();
+    setIsLoading(false);
+    setIsStoriesLoading(false);
+    closeAllLoading();
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+void HomeController::startTimers(const QString &expiredAt, int position)
+{
+    const QDateTime end = QDateTime::fromString(expiredAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!end.isValid()) {
+        qCWarning(lcHome).noquote() << "Error: FormatException";
+        return;
+    }
+    const qint64 secs = qMax<qint64>(0, Clock::instance().now().secsTo(end));
+    auto countdown = std::make_unique<Countdown>();
+    countdown->remaining = std::chrono::seconds(secs - secs % 60);
+    Countdown *self = countdown.get();
+    countdown->ticker = Clock::instance().every(std::chrono::seconds(1), [this, self] {
+        if (self->remaining >= std::chrono::seconds(1))
+            self->remaining -= std::chrono::seconds(1);
+        else
+            self->ticker->stop();
+        Q_EMIT homeDataChanged();
+    });
+    m_countdowns[std::size_t(position)] = std::move(countdown);
+}
+
+void HomeController::stopCountdowns()
+{
+    for (auto &c : m_countdowns)
+        if (c && c->ticker)
+            c->ticker->stop();
+    m_countdowns.clear();
+}
+
+std::optional<std::chrono::seconds> HomeController::remainingTime(int position) const
+{
+    if (position < 0 || std::size_t(position) >= m_countdowns.size() || !m_countdowns[std::size_t(position)])
+        return std::nullopt;
+    return m_countdowns[std::size_t(position)]->remaining;
+}
+
+int HomeController::remainingSeconds(int position) const
+{
+    const auto left = remainingTime(position);
+    return left ? int(left->count()) : -1;
+}
+
+int HomeController::runningCountdowns() const
+{
+    int n = 0;
+    for (const auto &c : m_countdowns)
+        if (c && c->ticker && c->ticker->isActive())
+            ++n;
+    return n;
+}
+
+QVariantMap HomeController::homeMap() const
+{
+    QVariantMap map = m_home.toMap();
+    QVariantList packages;
+    for (int i = 0; i < m_home.packages.size(); ++i) {
+        QVariantMap p = m_home.packages[i].toMap();
+        if (const auto left = remainingTime(i))
+            p.insert(QStringLiteral("remainingTime"), qint64(left->count()));
+        packages.append(p);
+    }
+    map.insert(QStringLiteral("packages"), packages);
+    return map;
+}
+
+// ---- Scrolling, attendances ----
+
+void HomeController::setScrollController(QObject *view)
+{
+    if (m_scrollController == view)
+        return;
+    disconnect(m_scrollWatch);
+    m_scrollController = view;
+    Q_EMIT scrollControllerChanged();
+}
+
+void HomeController::listeningToScrollOffset()
+{
+    // The page attaches its list in the same frame that calls this.
+    QTimer::singleShot(0, this, [this] {
+        disconnect(m_scrollWatch);
+        QObject *view = m_scrollController;
+        const int moving = view ? view->metaObject()->indexOfProperty("moving") : -1;
+        if (moving < 0)
+            return;
+        const QMetaMethod notify = view->metaObject()->property(moving).notifySignal();
+        const QMetaMethod follow = metaObject()->method(metaObject()->indexOfSlot("followScrolling()"));
+        m_scrollWatch = connect(view, notify, this, follow);
+        followScrolling();
+    });
+}
+
+void HomeController::followScrolling()
+{
+    if (m_scrollController)
+        setIsScrolling(m_scrollController->property("moving").toBool());
+}
+
+void HomeController::onSelectAttendance(int position)
+{
+    setSelectedAttendance(position == m_selectedAttendance ? -1 : position);
+    Q_EMIT attendancesChanged();
+}
+
+void HomeController::setAttendances(const QList<models::home::AddOn> &addOns)
+{
+    m_attendances = addOns;
+    Q_EMIT attendancesChanged();
+}
+
+QVariantList HomeController::attendanceMaps() const
+{
+    QVariantList out;
+    for (const auto &a : m_attendances)
+        out.append(a.toMap());
+    return out;
+}
+
+QVariantList HomeController::teacherMaps() const
+{
+    QVariantList out;
+    for (const auto &t : m_teachers)
+        out.append(t.toMap());
+    return out;
+}
+
+// ---- Level picks ----
+
+bool HomeController::hasOneSecondLevel(int first) const
+{
+    const Sections *s = at(m_sections, first);
+    return s && s->secondCategories.size() == 1;
+}
+
+void HomeController::commitLevels(bool all)
+{
+    const Sections *first = at(m_sections, m_firstLevelIndex);
+    const DCategory *second = first ? at(first->secondCategories, m_secondLevelIndex) : nullptr;
+    if (!second)
+        return;
+    const DCategory *third = second->thirdCategories ? at(*second->thirdCategories, m_thirdLevelIndex) : nullptr;
+    auto &c = constans();
+    if (all) {
+        commit(c.sectionData, QStringLiteral("sectionData"), first->name, first->id);
+        commit(c.unvData, QStringLiteral("unvData"), second->name, second->id);
+    }
+    // A second level without subjects: no subject (id 0, no title).
+    commit(c.subjectData, QStringLiteral("subjectData"), third ? third->name : Name{},
+           third ? third->id : std::nullopt);
+}
+
+void HomeController::reloadAfterPick(ReloadLists lists, bool fromNotes, bool seeAll)
+{
+    if (fromNotes)
+        Q_EMIT notesStoreReloadRequested();
+    detached(getHome(), "home");
+    if (!ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
+        return;
+    if (lists.courses)
+        Q_EMIT coursesReloadRequested();
+    if (lists.packages)
+        Q_EMIT packagesReloadRequested(seeAll);
+    if (lists.teachers)
+        detached(getTeachers(), "teachers");
+}
+
+void HomeController::onchangeLevelFilter(Levels level, int position, FilterType filterType, bool fromNotes, bool seeAll)
+{
+    switch (level) {
+    case Levels::level1: detached(onChangeFirstLevelValue(position, fromNotes), "first level pick"); break;
+    case Levels::level2: detached(onChangeSecondLevelValue(position, fromNotes), "second level pick"); break;
+    case Levels::level3:
+        detached(onChangeThirdLevelValue(position, filterType, fromNotes, seeAll), "subject pick");
+        break;
+    }
+}
+
+void HomeController::changeLevel(int level, int position, int filterType, bool fromNotes, bool seeAll)
+{
+    if (level < 0 || level > 2 || filterType < 0 || filterType > 2)
+        return;
+    onchangeLevelFilter(Levels(level), position, FilterType(filterType), fromNotes, seeAll);
+}
+
+QCoro::Task<> HomeController::onChangeFirstLevelValue(int position, bool fromNotes)
+{
+    if (position == m_firstLevelIndex || !at(m_sections, position))
+        co_return;
+    setTempFirstLevelIndex(m_firstLevelIndex);
+    setSecondLevelIndex(0);
+    setThirdLevelIndex(0);
+    setFirstLevelIndex(position);
+    if (hasOneSecondLevel(position)) {
+        commitLevels(true);
+        reloadAfterPick({true, true, true}, fromNotes, false);
+    }
+}
+
+QCoro::Task<> HomeController::onChangeSecondLevelValue(int position, bool fromNotes)
+{
+    const Sections *first = at(m_sections, m_firstLevelIndex);
+    if (!first || !at(first->secondCategories, position))
+        co_return;
+    setSecondLevelIndex(position);
+    setThirdLevelIndex(0);
+    commitLevels(true);
+    setIsStoriesLoading(true);
+    reloadAfterPick({true, true, true}, fromNotes, false);
+}
+
+QCoro::Task<> HomeController::onChangeThirdLevelValue(int position, FilterType filterType, bool fromNotes, bool seeAll)
+{
+    if (position == m_thirdLevelIndex)
+        co_return;
+    const Sections *first = at(m_sections, m_firstLevelIndex);
+    const DCategory *second = first ? at(first->secondCategories, m_secondLevelIndex) : nullptr;
+    if (!second || !second->thirdCategories || !at(*second->thirdCategories, position))
+        co_return;
+    setThirdLevelIndex(position);
+    commitLevels(false);
+    ReloadLists lists;
+    lists.courses = filterType != FilterType::Packages;
+    lists.packages = filterType != FilterType::Courses;
+    lists.teachers = filterType == FilterType::All;
+    reloadAfterPick(lists, fromNotes, seeAll);
+    if (!seeAll)
+        setShowThirdLevel(false);
+}
+
+QString HomeController::levelSheetSource()
+{
+    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/ChangeLevelBottomSheet");
+}
+
+QCoro::Task<> HomeController::pickLevels(bool fromNotes)
+{
+    if (m_isLoading)
+        co_return;
+    setTempFirstLevelIndex(m_firstLevelIndex);
+    setTempSecondLevelIndex(m_secondLevelIndex);
+    setTempThirdLevelIndex(m_thirdLevelIndex);
+    const auto open = [fromNotes](Levels level) {
+        return Overlay::instance().openDialog(
+            QStringLiteral("WindowsDialog"),
+            {{QStringLiteral("child"), levelSheetSource()},
+             {QStringLiteral("childProperties"),
+              QVariantMap{{QStringLiteral("level"), int(level)}, {QStringLiteral("fromNotes"), fromNotes}}}});
+    };
+    co_await closed(open(Levels::level1));
+    if (hasOneSecondLevel(m_firstLevelIndex) || m_tempFirstLevelIndex == -1) {
+        setTempFirstLevelIndex(-1); // the pickers are closed: no copy is held
+        co_return;
+    }
+    co_await closed(open(Levels::level2));
+    // No load started: the second level was not chosen.
+    if (!m_isLoading) {
+        setFirstLevelIndex(m_tempFirstLevelIndex);
+        setSecondLevelIndex(m_tempSecondLevelIndex);
+        setThirdLevelIndex(m_tempThirdLevelIndex);
+    }
+    setTempFirstLevelIndex(-1);
+}
+
+void HomeController::openLevelPicker(bool fromNotes) { detached(pickLevels(fromNotes), "level picker"); }
+
+// ---- Seen stories ----
+
+QCoro::Task<> HomeController::changeStorySeenStatus(int id)
+{
+    if (m_seenStories.contains(id))
+        co_return;
+    m_seenStories.append(id);
+    QList<int> ids;
+    for (const auto &s : std::as_const(m_seenStories))
+        if (s)
+            ids.append(*s);
+    co_await storage().saveSeenStory(QStringLiteral("stories"), ids);
+    co_await getSeenStoriesLocalStorage();
+}
+
+QCoro::Task<> HomeController::getSeenStoriesLocalStorage()
+{
+    const QList<std::optional<int>> stored = storage().getSeenStories();
+    if (!stored.isEmpty()) {
+        m_seenStories = stored;
+        Q_EMIT seenStoriesChanged();
+    }
+    co_return;
+}
+
+void HomeController::markStorySeen(int id) { detached(changeStorySeenStatus(id), "seen story"); }
+
+bool HomeController::isStorySeen(int id) const { return m_seenStories.contains(id); }
+
+void HomeController::setSeenStories(const QList<std::optional<int>> &ids)
+{
+    m_seenStories = ids;
+    Q_EMIT seenStoriesChanged();
+}
+
+QVariantList HomeController::seenStoryList() const
+{
+    QVariantList out;
+    for (const auto &s : m_seenStories)
+        out.append(s ? QVariant(*s) : QVariant());
+    return out;
+}
+
+void HomeController::setSeenStoryList(const QVariantList &ids)
+{
+    QList<std::optional<int>> out;
+    for (const QVariant &v : ids)
+        out.append(v.isNull() || !v.isValid() ? std::nullopt : std::optional<int>(v.toInt()));
+    setSeenStories(out);
 }

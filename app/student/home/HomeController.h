@@ -1,28 +1,61 @@
 #pragma once
 
+#include "core/constatns/Enums.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
+#include "core/time/Clock.h"
 #include "models/CategoryModels.h"
+#include "models/HomeModels.h"
+#include "models/NotificationModels.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QTimer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
 
-// The student home's state: the category tree and the positions chosen in it.
+// The student home's state: the home payload with its package countdowns, the
+// teachers, the guest token, the category tree with the positions chosen in it,
+// the level picks and the seen stories.
 class HomeController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered at start-up")
+    PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    PEXA_PROPERTY(bool, isStoriesLoading, setIsStoriesLoading);
     PEXA_PROPERTY(bool, isSectionsLoading, setIsSectionsLoading);
+    PEXA_PROPERTY(bool, isFavoritesLoaded, setIsFavoritesLoaded);
+    PEXA_PROPERTY(bool, isScrolling, setIsScrolling);
+    PEXA_PROPERTY(bool, showThirdLevel, setShowThirdLevel);
+    PEXA_PROPERTY(bool, showSearchBar, setShowSearchBar);
     PEXA_PROPERTY(int, firstLevelIndex, setFirstLevelIndex);
     PEXA_PROPERTY(int, secondLevelIndex, setSecondLevelIndex);
     PEXA_PROPERTY(int, thirdLevelIndex, setThirdLevelIndex);
+    PEXA_PROPERTY(int, tempFirstLevelIndex, setTempFirstLevelIndex);
+    PEXA_PROPERTY(int, tempSecondLevelIndex, setTempSecondLevelIndex);
+    PEXA_PROPERTY(int, tempThirdLevelIndex, setTempThirdLevelIndex);
+    PEXA_PROPERTY(int, pageIndex, setPageIndex);
+    PEXA_PROPERTY(int, selectedAttendance, setSelectedAttendance);
     Q_PROPERTY(QVariantList sections READ sectionMaps NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantMap homeData READ homeMap NOTIFY homeDataChanged)
+    Q_PROPERTY(QVariantList teachers READ teacherMaps NOTIFY teachersChanged)
+    Q_PROPERTY(QVariantMap teachersDetails READ teachersDetailsMap NOTIFY teachersDetailsChanged)
+    Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
+    Q_PROPERTY(QVariantList seenStories READ seenStoryList WRITE setSeenStoryList NOTIFY seenStoriesChanged)
+    // The scroll view of the home list (a Flickable); the home page attaches it.
+    Q_PROPERTY(QObject *scrollController READ scrollController WRITE setScrollController NOTIFY scrollControllerChanged)
 
 public:
     explicit HomeController(QObject *parent = nullptr);
+    ~HomeController() override;
 
     void onInit() override;
 
@@ -33,13 +66,120 @@ public:
     void initLevelsIndex();
     // Drops the tree (not reloaded).
     void clearSections();
+    // A tree read elsewhere; the positions follow the stored selections.
+    void setSections(const QList<models::category::Sections> &sections);
+
+    // Creates the visitor's guest token once, or loads the stored one.
+    QCoro::Task<> guestCreate();
+    QCoro::Task<> getTeachers();
+    QCoro::Task<> getTeacherDetails(qint64 id, bool fromCartFav = false);
+    // Loads the home payload, sets the badges and starts the package countdowns.
+    QCoro::Task<> getHome(bool fromCartFav = false, bool fromNotesStore = false);
+
+    Q_INVOKABLE void listeningToScrollOffset();
+    Q_INVOKABLE void onSelectAttendance(int position);
+
+    // A pick on any level; starts the matching operation and returns at once.
+    void onchangeLevelFilter(Levels level, int position, FilterType filterType = FilterType::All,
+                             bool fromNotes = false, bool seeAll = false);
+    // QML passes the enums as their numbers.
+    Q_INVOKABLE void changeLevel(int level, int position, int filterType = 0, bool fromNotes = false,
+                                 bool seeAll = false);
+    QCoro::Task<> onChangeFirstLevelValue(int position, bool fromNotes = false);
+    QCoro::Task<> onChangeSecondLevelValue(int position, bool fromNotes = false);
+    QCoro::Task<> onChangeThirdLevelValue(int position, FilterType filterType = FilterType::All, bool fromNotes = false,
+                                          bool seeAll = false);
+    // The two-step level picker of the home search bar and the notes store's level bar.
+    QCoro::Task<> pickLevels(bool fromNotes = false);
+    Q_INVOKABLE void openLevelPicker(bool fromNotes = false);
+    // The picker body's address, for the dialog frame.
+    static QString levelSheetSource();
+
+    QCoro::Task<> changeStorySeenStatus(int id);
+    QCoro::Task<> getSeenStoriesLocalStorage();
+    Q_INVOKABLE void markStorySeen(int id);
+    Q_INVOKABLE bool isStorySeen(int id) const;
 
     const QList<models::category::Sections> &sections() const { return m_sections; }
     QVariantList sectionMaps() const;
+    const models::home::Home &homeData() const { return m_home; }
+    QVariantMap homeMap() const;
+    const QList<models::home::Teachers> &teachers() const { return m_teachers; }
+    QVariantList teacherMaps() const;
+    const models::notification::TeachersDetails &teachersDetails() const { return m_teachersDetails; }
+    QVariantMap teachersDetailsMap() const { return m_teachersDetails.toMap(); }
+    const QList<models::home::AddOn> &attendances() const { return m_attendances; }
+    void setAttendances(const QList<models::home::AddOn> &addOns);
+    QVariantList attendanceMaps() const;
+    const QList<std::optional<int>> &seenStories() const { return m_seenStories; }
+    void setSeenStories(const QList<std::optional<int>> &ids);
+    QVariantList seenStoryList() const;
+    void setSeenStoryList(const QVariantList &ids);
+    QObject *scrollController() const { return m_scrollController; }
+    void setScrollController(QObject *view);
+    QTimer &panelTimer() { return m_panelTimer; }
+
+    // A home load is under way (cleared by a load that brought a payload).
+    bool isReloadingHome() const { return m_isReloadingHome; }
+    // The time left of the package at `position` of the current payload; none
+    // when it has no countdown.
+    std::optional<std::chrono::seconds> remainingTime(int position) const;
+    // Seconds left, or -1 without a countdown.
+    Q_INVOKABLE int remainingSeconds(int position) const;
+    // Countdowns of the current payload still ticking.
+    int runningCountdowns() const;
 
 Q_SIGNALS:
     void sectionsChanged();
+    void homeDataChanged();
+    void teachersChanged();
+    void teachersDetailsChanged();
+    void attendancesChanged();
+    void seenStoriesChanged();
+    void scrollControllerChanged();
+    // Any load of this controller ended: watchers of the whole controller redraw.
+    void changed();
+    // Hooks of the reload step for the lists other controllers own: the catalogue
+    // (CourseController's getCourses / getPackages at offset 0) and the notes store
+    // (NotesStoreController.onRefreshList). Emitted in the reload step's order.
+    void coursesReloadRequested();
+    void packagesReloadRequested(bool fromSeeAll);
+    void notesStoreReloadRequested();
+
+private Q_SLOTS:
+    void followScrolling();
 
 private:
+    struct Countdown
+    {
+        std::chrono::seconds remaining{0};
+        std::unique_ptr<Ticker> ticker;
+    };
+    struct ReloadLists
+    {
+        bool courses = false;
+        bool packages = false;
+        bool teachers = false;
+    };
+
+    void startTimers(const QString &expiredAt, int position);
+    void stopCountdowns();
+    void commitLevels(bool all);
+    void reloadAfterPick(ReloadLists lists, bool fromNotes, bool seeAll);
+    QString levelQuery() const;
+    bool hasOneSecondLevel(int first) const;
+
     QList<models::category::Sections> m_sections;
+    models::home::Home m_home;
+    bool m_homeLoaded = false;
+    bool m_isReloadingHome = false;
+    // One slot per package of the current payload; a new payload replaces them all.
+    std::vector<std::unique_ptr<Countdown>> m_countdowns;
+    QList<models::home::Teachers> m_teachers;
+    models::notification::TeachersDetails m_teachersDetails;
+    QList<models::home::AddOn> m_attendances;
+    QList<std::optional<int>> m_seenStories;
+    QPointer<QObject> m_scrollController;
+    QMetaObject::Connection m_scrollWatch;
+    QTimer m_panelTimer;
 };

@@ -14,12 +14,11 @@ Rectangle {
     color: Theme.updateBackground
     focus: true
     readonly property real w: width > 0 ? width : 1280
-    // Read untyped: the payload side of the home controller is filled by its own work.
-    readonly property var home: Registry.find("HomeController")
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property MyDrawerController account: Registry.find("MyDrawerController") as MyDrawerController
-    readonly property var homeData: home && home.homeData ? home.homeData : ({})
-    readonly property bool isLoading: !!(home && home.isLoading)
-    readonly property bool sectionsLoading: !!(home && home.isSectionsLoading)
+    readonly property var homeData: home ? home.homeData : ({})
+    readonly property bool isLoading: home ? home.isLoading : false
+    readonly property bool sectionsLoading: home ? home.isSectionsLoading : false
     readonly property bool after411: Constans.after411Res
     readonly property bool levelHasSubjects: {
         void (home && home.sections)
@@ -33,38 +32,17 @@ Rectangle {
     property bool started: false
 
     function count(list) { return list ? list.length : 0 }
-    function call(target, name) {
-        if (target && typeof target[name] === "function")
-            return target[name]()
-        return undefined
-    }
-    // The profile first for a signed-in user, then the guest token for a visitor.
-    function userDataStep() {
-        if (Constans.token !== "")
-            page.call(page.account, "myprofileShort")
-        page.call(page.home, "guestCreate")
-    }
-    function startLoads() {
-        userDataStep()
-        if (page.home && page.home.isLoading !== undefined)
-            page.home.isLoading = true
-        page.call(page.home, "getSections")
-        page.call(page.home, "getHome")
-    }
-    function refresh() {
-        if (page.home && page.home.isLoading !== undefined)
-            page.home.isLoading = true
-        page.call(page.home, "getSections")
-        page.call(page.home, "getHome")
-        userDataStep()
-    }
     function openDrawer() { drawer.open() }
 
     HomeWindowHandler { id: windows }
+    HomePageActions { id: loads; objectName: "homeLoads" }
 
     Component.onCompleted: {
         windows.start()
-        page.call(page.home, "listeningToScrollOffset")
+        if (page.home) {
+            page.home.scrollController = feedView
+            page.home.listeningToScrollOffset()
+        }
         page.forceActiveFocus()
     }
     // The loads start once the first frame is on screen.
@@ -73,7 +51,7 @@ Rectangle {
         enabled: !page.started
         function onFrameSwapped() {
             page.started = true
-            page.startLoads()
+            loads.start()
         }
     }
 
@@ -131,7 +109,7 @@ Rectangle {
         width: parent.width
         contentHeight: feedColumn.height
         clip: true
-        onDragEnded: if (contentY < -page.w / 25) page.refresh()
+        onDragEnded: if (contentY < -page.w / 25) loads.refresh()
 
         Label {
             objectName: "pullHint"

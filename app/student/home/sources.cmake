@@ -1,5 +1,6 @@
 pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
-    QML HomePage.qml
+    HomePageActions.h HomePageActions.cpp
+    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
         widgets/HomeCourseWidget.qml widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml)

@@ -55,6 +55,14 @@ class TestHomePages : public QObject
         return content ? PageHarness::item(content, name) : nullptr;
     }
 
+    void signIn(const QString &token)
+    {
+        f.storage().saveToDisk("token", token);
+        f.storage().saveToDisk("role_id", 3);
+        constans().setToken(token);
+        constans().setRoleId(3);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
 
@@ -148,6 +156,108 @@ private Q_SLOTS:
         m_page.click(drawerItem(QStringLiteral("entry_/setting")));
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/setting"));
         QTRY_COMPARE(drawer->property("position").toDouble(), 0.0);
+    }
+
+    // The start: the profile (signed in) or the guest token (new visitor), the tree and the payload.
+    void homeStart_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("notSent");
+        QTest::newRow("new visitor") << "" << QStringList{"guest/create", "sections", "home"}
+                                     << QStringList{"user/my_profile_short"};
+        QTest::newRow("signed-in student")
+            << "student-token-101" << QStringList{"user/my_profile_short", "sections", "home"}
+            << QStringList{"guest/create"};
+    }
+
+    void homeStart()
+    {
+        QFETCH(QString, token);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, notSent);
+        if (!token.isEmpty())
+            signIn(token);
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        show(PEXA_HOME_HOST);
+        auto *home = ControllerRegistry::instance().find<HomeController>();
+        QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading() && !home->isSectionsLoading(), 20000);
+        QTRY_VERIFY(m_page.item(QStringLiteral("courseRow"))->property("count").toInt() > 0);
+        QStringList paths, withToken;
+        for (const auto &r : f.server.requests()) {
+            const QJsonObject request = r.toObject();
+            paths << request.value("path").toString();
+            // A signed-in user's requests carry the token (leftovers of an earlier row do not).
+            if (token.isEmpty() || StandInFixture::header(request, "Authorization") == "Bearer " + token)
+                withToken << request.value("path").toString();
+        }
+        for (const QString &path : sent)
+            QVERIFY2(paths.contains(path), qPrintable(paths.join(u' ')));
+        for (const QString &path : notSent)
+            QVERIFY2(!withToken.contains(path), qPrintable(withToken.join(u' ')));
+    }
+
+    // While the payload loads the sections show their placeholders and the notes store button is absent.
+    void homeLoadingAndLoaded()
+    {
+        constans().setIsLive(true);
+        QVERIFY(f.server.script(QJsonObject{{"path", "home"},
+                                            {"delay_ms", 1500},
+                                            {"times", -1},
+                                            {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        show(PEXA_HOME_HOST);
+        auto *home = ControllerRegistry::instance().find<HomeController>();
+        QTRY_VERIFY(!home->isSectionsLoading());
+        QVERIFY(home->isLoading());
+        QVERIFY(m_page.item(QStringLiteral("courseLoading"))->isVisible());
+        QVERIFY(m_page.item(QStringLiteral("teachersLoading"))->isVisible());
+        QVERIFY(m_page.item(QStringLiteral("homeCouponsLoading"))->isVisible());
+        QVERIFY(!m_page.item(QStringLiteral("notesStoreButton"))->isVisible());
+        screenshot(QStringLiteral("home-loading"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading(), 20000);
+        // The pull to refresh loads again, now with the stand-in's payload.
+        QVERIFY(f.server.reset());
+        QVERIFY(QMetaObject::invokeMethod(PageHarness::object(m_page.root(), QStringLiteral("homeLoads")), "refresh"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("courseRow"))->property("count").toInt() > 0, 20000);
+        QTRY_VERIFY(!home->isLoading());
+        QVERIFY(m_page.item(QStringLiteral("coursesBlock"))->isVisible());
+        m_page.verifyNamedControls();
+        screenshot(QStringLiteral("home-loaded"));
+    }
+
+    // A signed-in student's drawer: name, phone, status and the account entries.
+    void studentDrawer()
+    {
+        constans().setIsLive(true);
+        signIn(QStringLiteral("student-token-101"));
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        show(PEXA_HOME_HOST);
+        auto *account = ControllerRegistry::instance().find<MyDrawerController>();
+        QTRY_VERIFY_WITH_TIMEOUT(account->shortProfile().id.has_value(), 20000);
+        m_page.click(m_page.item(QStringLiteral("logo")));
+        QObject *drawer = PageHarness::object(m_page.root(), QStringLiteral("homeDrawer"));
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        QVERIFY(!drawerItem(QStringLiteral("drawerLogin"))->isVisible());
+        QVERIFY(drawerItem(QStringLiteral("drawerName"))->isVisible());
+        QVERIFY(drawerItem(QStringLiteral("drawerStatus"))->isVisible());
+        QVERIFY(drawerItem(QStringLiteral("coinsBadge"))->isVisible());
+        QVERIFY(drawerItem(QStringLiteral("editProfile"))->isVisible());
+        QVERIFY(drawerItem(QStringLiteral("drawerPicture"))->isVisible());
+        QStringList entries;
+        for (QQuickItem *child : drawerItem(QStringLiteral("drawerEntries"))->childItems())
+            if (child->objectName().startsWith(QLatin1String("entry_")))
+                entries << child->objectName().mid(6);
+        QCOMPARE(entries, (QStringList{"/Subscriptions", "/Billing", "/wallet", "/ContactUs", "/Favorites", "/setting",
+                                       "/HelpCenter"}));
+        m_page.verifyNamedControls();
+        screenshot(QStringLiteral("drawer-student"));
+
+        // The status box opens billing on the upcoming tab (to_debt 0).
+        m_page.click(drawerItem(QStringLiteral("drawerStatus")));
+        QTRY_COMPARE(Router::instance().current(), QStringLiteral("/Billing"));
+        QCOMPARE(Router::instance().arguments().value("value").toInt(), 2);
     }
 
     // Under the 411 flag only "No Data" shows; the drawer still opens.

@@ -1,0 +1,148 @@
+#include "DevServer.h"
+#include "Pictures.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+// The student home: the guest token, the home payload for the chosen levels,
+// the teachers and a teacher's page, the full and the short profile
+// (data/home.json; the users of data/accounts.json).
+namespace devserver {
+namespace {
+QJsonObject homeData(DevServer &s) { return s.data(QStringLiteral("home.json")).toObject(); }
+
+qint64 firstLevel(const Request &r) { return r.query.queryItemValue(QStringLiteral("first_category_id")).toLongLong(); }
+
+// Entries tagged with a first level other than the asked one are left out; no level asked keeps all.
+QJsonArray forLevel(const QJsonArray &all, qint64 first)
+{
+    QJsonArray out;
+    for (const QJsonValue &v : all) {
+        QJsonObject o = v.toObject();
+        const qint64 level = o.value(QStringLiteral("first_category_id")).toInteger();
+        if (first != 0 && o.contains(QStringLiteral("first_category_id")) && level != first)
+            continue;
+        out.append(o);
+    }
+    return out;
+}
+
+// "1d13h20m40s", "-2h": an offset from now, so demo offers stay ahead (or behind).
+qint64 offsetSeconds(const QString &text)
+{
+    static const QRegularExpression part(QStringLiteral("(\\d+)([dhms])"));
+    qint64 total = 0;
+    for (auto it = part.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const qint64 n = m.captured(1).toLongLong();
+        const QChar unit = m.captured(2).at(0);
+        total += unit == 'd' ? n * 86400 : unit == 'h' ? n * 3600 : unit == 'm' ? n * 60 : n;
+    }
+    return text.startsWith('-') ? -total : total;
+}
+
+QJsonArray packages(const QJsonArray &all)
+{
+    QJsonArray out;
+    for (const QJsonValue &v : all) {
+        QJsonObject o = v.toObject();
+        const QJsonValue in = o.take(QStringLiteral("expires_in"));
+        if (in.isString())
+            o.insert(QStringLiteral("expired_at"), QDateTime::currentDateTime()
+                                                       .addSecs(offsetSeconds(in.toString()))
+                                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonObject userByToken(DevServer &s, const Request &r)
+{
+    // Registrations of this run live in the state the account endpoints keep.
+    const QJsonArray all =
+        s.state().contains(QStringLiteral("users"))
+            ? s.state().value(QStringLiteral("users")).toArray()
+            : s.data(QStringLiteral("accounts.json")).toObject().value(QStringLiteral("users")).toArray();
+    const QByteArray auth = r.header("Authorization");
+    for (const QJsonValue &v : all)
+        if (auth == "Bearer " + v.toObject().value(QStringLiteral("token")).toString().toUtf8()) {
+            QJsonObject u = v.toObject();
+            u.remove(QStringLiteral("password"));
+            return u;
+        }
+    return {};
+}
+
+Reply unauthenticated(const Request &r)
+{
+    return fail(pick(r, QJsonObject{{"en", "Please sign in first"}, {"ar", "يرجى تسجيل الدخول أولاً"}}));
+}
+
+Reply guestCreate(DevServer &s, const Request &)
+{
+    const int n = s.state().value(QStringLiteral("guestCounter")).toInt() + 1;
+    s.state().insert(QStringLiteral("guestCounter"), n);
+    return ok(QJsonObject{{QStringLiteral("token"), QStringLiteral("guest-token-%1").arg(n)}});
+}
+
+Reply home(DevServer &s, const Request &r)
+{
+    QJsonObject h = homeData(s).value(QStringLiteral("home")).toObject();
+    const qint64 first = firstLevel(r);
+    for (const char *key : {"courses", "teachers"})
+        h.insert(QLatin1String(key), forLevel(h.value(QLatin1String(key)).toArray(), first));
+    h.insert(QStringLiteral("packages"), packages(forLevel(h.value(QStringLiteral("packages")).toArray(), first)));
+    return ok(homeWithPictures(r, h));
+}
+
+Reply teachers(DevServer &s, const Request &r)
+{
+    const QJsonObject h = homeData(s).value(QStringLiteral("home")).toObject();
+    return ok(forLevel(h.value(QStringLiteral("teachers")).toArray(), firstLevel(r)));
+}
+
+Reply teacherDetails(DevServer &s, const Request &r)
+{
+    const QJsonValue d = homeData(s).value(QStringLiteral("teacher_details")).toObject().value(r.param("id"));
+    if (!d.isObject())
+        return fail(pick(r, QJsonObject{{"en", "Teacher not found"}, {"ar", "المعلم غير موجود"}}));
+    return ok(d);
+}
+
+Reply myProfile(DevServer &s, const Request &r)
+{
+    const QJsonObject user = userByToken(s, r);
+    if (user.isEmpty())
+        return unauthenticated(r);
+    QJsonObject data = homeData(s).value(QStringLiteral("profile")).toObject();
+    data.insert(QStringLiteral("user"), user);
+    return ok(data);
+}
+
+Reply myProfileShort(DevServer &s, const Request &r)
+{
+    const QJsonObject u = userByToken(s, r);
+    if (u.isEmpty())
+        return unauthenticated(r);
+    QJsonObject p;
+    for (const char *key : {"id", "first_name", "last_name", "phone_code", "phone"})
+        p.insert(QLatin1String(key), u.value(QLatin1String(key)));
+    p.insert(QStringLiteral("profile_completed"), 0);
+    p.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("user"), u.value("id").toInteger()));
+    p.insert(QStringLiteral("coins"), 15);
+    p.insert(QStringLiteral("profile_completed_percentage"), 60);
+    p.insert(QStringLiteral("balance"), 7.5);
+    p.insert(QStringLiteral("status"), QStringLiteral("Active"));
+    p.insert(QStringLiteral("color"), QStringLiteral("#1D377F"));
+    p.insert(QStringLiteral("to_debt"), 0);
+    return ok(p);
+}
+} // namespace
+
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("POST"), QStringLiteral("guest/create"), guestCreate},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("home"), home},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("teachers"), teachers},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("teachers/{id}"), teacherDetails},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("user/my_profile"), myProfile},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("user/my_profile_short"), myProfileShort}, )
+}
