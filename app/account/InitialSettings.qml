@@ -12,6 +12,7 @@ Rectangle {
     color: Theme.background
     readonly property real w: width > 0 ? width : 1280
     readonly property var args: Router.arguments
+    readonly property AppController app: Registry.find("AppController") as AppController
 
     InitialSettingsState {
         id: levels
@@ -40,14 +41,13 @@ Rectangle {
             mirrorInRtl: true
             onClicked: levels.back()
         }
-        Item {
-            id: languageSlot
-            objectName: "languageSlot"
+        LanguageButton {
             anchors.right: parent.right
             anchors.rightMargin: page.w / 64
             anchors.verticalCenter: parent.verticalCenter
-            width: page.w / 16
-            height: page.w / 40
+            languages: page.app ? page.app.languageNames : []
+            selectedIndex: page.app ? page.app.languageIndex : 0
+            onChanged: (name) => levels.chooseLanguage(name)
         }
     }
 

@@ -1,5 +1,6 @@
 #include "account/InitialSettingsState.h"
 
+#include "core/Controller/AppController.h"
 #include "core/constatns/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
@@ -174,6 +175,13 @@ void InitialSettingsState::pick(int index)
     const auto &t = (*university->thirdCategories)[index];
     m_subject = SelectedSections{t.name, t.id};
     finish();
+}
+
+void InitialSettingsState::chooseLanguage(const QString &name)
+{
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<AppController>())
+        registry.find<AppController>()->onPressLangButton(name);
 }
 
 void InitialSettingsState::back()

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void begin(int startStep);
     Q_INVOKABLE void pick(int index);
     Q_INVOKABLE void back();
+    // The top bar's language control.
+    Q_INVOKABLE void chooseLanguage(const QString &name);
 
     QVariantList items() const;
     bool showLogin() const;

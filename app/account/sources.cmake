@@ -1,4 +1,28 @@
-pexa_feature(URI Pexa.Account SOURCES MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp
-    ProfileController.h ProfileController.cpp InitialSettingsState.h InitialSettingsState.cpp DrawerRules.h DrawerRules.cpp
-    AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
-    QML InitialSettings.qml SelectUnv.qml TextOverFlowWidget.qml DrawerPage.qml DrawerItem.qml)
+pexa_feature(URI Pexa.Account
+    SOURCES
+        MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp ProfileController.h ProfileController.cpp
+        AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
+        SignInController.h SignInController.cpp
+        CodeEntry.h CodeEntry.cpp
+        DialCodes.h DialCodes.cpp
+        InitialSettingsState.h InitialSettingsState.cpp
+        DrawerRules.h DrawerRules.cpp
+    QML
+        Login.qml
+        NewAccount.qml
+        SignUpForm.qml
+        Verification.qml
+        LanguageButton.qml
+        DialCodePicker.qml
+        AuthTopBar.qml
+        AuthField.qml
+        EyeButton.qml
+        LinkText.qml
+        InitialSettings.qml
+        SelectUnv.qml
+        TextOverFlowWidget.qml
+        DrawerPage.qml
+        DrawerItem.qml
+    RESOURCES
+        countries.json
+)

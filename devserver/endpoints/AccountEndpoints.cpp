@@ -1,8 +1,9 @@
 #include "DevServer.h"
 
 // Accounts: one-time codes, sign-in, registration, password change, deletion,
-// the language switch and the teacher's element uploads. Two demo accounts
-// (data/accounts.json); registrations live for the run.
+// the language switch and the teacher's element uploads. Demo accounts in
+// data/accounts.json (two of them not verified yet, `active` 0); registrations
+// and verifications live for the run.
 namespace devserver {
 namespace {
 const QString kUsers = QStringLiteral("users");
@@ -49,12 +50,18 @@ QJsonObject signedIn(const QJsonObject &user)
     return u;
 }
 
+Reply notFound(const Request &r)
+{
+    return envelope(false, pick(r, QJsonObject{{"en", "This number is not registered"}, {"ar", "هذا الرقم غير مسجل"}}),
+                    QJsonValue::Null, 443);
+}
+
 Reply otpSend(DevServer &s, const Request &r, bool mustExist)
 {
     const QJsonObject body = r.jsonBody();
     const bool exists = findByPhone(s, body) >= 0;
     if (mustExist && !exists)
-        return envelope(false, QStringLiteral("not found"), QJsonValue::Null, 443);
+        return notFound(r);
     if (!mustExist && exists)
         return fail(pick(r, QJsonObject{{"en", "This number is already registered"}, {"ar", "هذا الرقم مسجل بالفعل"}}));
     return ok(60, QStringLiteral("code sent"));
@@ -71,7 +78,13 @@ Reply loginOtpVerify(DevServer &s, const Request &r)
     const int i = findByPhone(s, body);
     if (i < 0 || body.value(QStringLiteral("code")).toString() != code(s))
         return wrongCode(r);
-    return ok(signedIn(users(s).at(i).toObject()));
+    // The code proves the phone: the account is verified from now on.
+    QJsonArray all = users(s);
+    QJsonObject u = all.at(i).toObject();
+    u.insert(QStringLiteral("active"), 1);
+    all.replace(i, u);
+    s.state().insert(kUsers, all);
+    return ok(signedIn(u));
 }
 
 Reply registerOtpVerify(DevServer &s, const Request &r)
@@ -87,7 +100,7 @@ Reply registerWithCode(DevServer &s, const Request &r)
     if (body.value(QStringLiteral("code")).toString() != code(s))
         return wrongCode(r);
     if (findByPhone(s, body) >= 0)
-        return fail(QStringLiteral("already registered"));
+        return fail(pick(r, QJsonObject{{"en", "This number is already registered"}, {"ar", "هذا الرقم مسجل بالفعل"}}));
     QJsonArray all = users(s);
     const int id = 1000 + int(all.size());
     QJsonObject u{{"id", id}, {"role_id", 3}, {"active", 1}, {"token", QStringLiteral("student-token-%1").arg(id)}};
@@ -105,7 +118,7 @@ Reply login(DevServer &s, const Request &r)
     const QJsonObject body = r.jsonBody();
     const int i = findByPhone(s, body);
     if (i < 0)
-        return envelope(false, QStringLiteral("not found"), QJsonValue::Null, 443);
+        return notFound(r);
     const QJsonObject u = users(s).at(i).toObject();
     if (u.value(QStringLiteral("password")) != body.value(QStringLiteral("password")))
         return fail(pick(r, QJsonObject{{"en", "Wrong password"}, {"ar", "كلمة المرور غير صحيحة"}}));

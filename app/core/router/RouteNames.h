@@ -15,6 +15,7 @@ inline constexpr QLatin1StringView versioning{"/Versioning"};
 inline constexpr QLatin1StringView initialSettings{"/InitialSettings"};
 inline constexpr QLatin1StringView home{"/home"};
 inline constexpr QLatin1StringView homePageTeacher{"/HomePageTeacher"};
+inline constexpr QLatin1StringView login{"/Login"};
 inline constexpr QLatin1StringView verification{"/Verification"};
 inline constexpr QLatin1StringView signup{"/Signup"};
 inline constexpr QLatin1StringView signUpForm{"/SignUpForm"};
@@ -26,7 +27,6 @@ inline constexpr QLatin1StringView seeAll{"/SeeAll"};
 inline constexpr QLatin1StringView seeAllTeacher{"/SeeAllTeacher"};
 inline constexpr QLatin1StringView newCourse{"/NewCourse"};
 inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
-inline constexpr QLatin1StringView login{"/Login"};
 inline constexpr QLatin1StringView basicInformation{"/BasicInformation"};
 inline constexpr QLatin1StringView profile{"/Profile"};
 inline constexpr QLatin1StringView totalCoins{"/TotalCoins"};
@@ -57,6 +57,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(initialSettings)
     PEXA_ROUTE_NAME(home)
     PEXA_ROUTE_NAME(homePageTeacher)
+    PEXA_ROUTE_NAME(login)
     PEXA_ROUTE_NAME(verification)
     PEXA_ROUTE_NAME(signup)
     PEXA_ROUTE_NAME(signUpForm)
@@ -68,7 +69,6 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(seeAllTeacher)
     PEXA_ROUTE_NAME(newCourse)
     PEXA_ROUTE_NAME(newActiveCourse)
-    PEXA_ROUTE_NAME(login)
     PEXA_ROUTE_NAME(basicInformation)
     PEXA_ROUTE_NAME(profile)
     PEXA_ROUTE_NAME(totalCoins)

@@ -152,6 +152,8 @@ QCoro::Task<> AuthService::registerOtpVerify(QString code, QString phone, QStrin
         co_return;
     storePhone(phone, phoneCode);
     storage().saveToDisk(QStringLiteral("code"), code);
+    // The form reads the verified number from the store, so the fields start over first.
+    Q_EMIT Session::instance().registrationVerified();
     Router::instance().offAllNamed(routes::signUpForm);
 }
 

@@ -22,6 +22,8 @@ Q_SIGNALS:
     void levelsInvalid();
     // A 443 on the one-time-code sign-in: a registration code is wanted for the typed number.
     void registerOtpRequested();
+    // A registration code was accepted: the sign-in state starts afresh before the form opens.
+    void registrationVerified();
     // The account is gone and the store cleared; the profile wizard starts afresh.
     void accountDeleted();
 

@@ -21,17 +21,9 @@ class AccountTest : public QObject
 {
     Q_OBJECT
     StandInFixture f;
-    std::unique_ptr<QSignalSpy> m_refused;
 
     AuthService &auth() { return locator().get<AuthService>(); }
     QVariant stored(const QString &key) { return f.storage().getFromDisk(key); }
-    QStringList refusedRoutes() const
-    {
-        QStringList out;
-        for (const auto &a : *m_refused)
-            out << a.at(0).toString();
-        return out;
-    }
     void signInAsStudent()
     {
         f.storage().saveToDisk("token", "student-token-101");
@@ -46,13 +38,8 @@ private Q_SLOTS:
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         constans().setDeviceNumber("DEV-000042");
         constans().setGuestToken("guest-9");
-        m_refused = std::make_unique<QSignalSpy>(&Router::instance(), &Router::failed);
     }
-    void cleanup()
-    {
-        m_refused.reset();
-        f.cleanup();
-    }
+    void cleanup() { f.cleanup(); }
 
     void loginWithPassword_data()
     {
@@ -113,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(auth().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(stored("myId").toInt(), 55);
         QVERIFY(!stored("token").isValid());
-        QCOMPARE(refusedRoutes(), QStringList{"/Verification"}); // the code page comes with the account pages
+        QCOMPARE(Router::instance().current(), QString("/Verification"));
+        QCOMPARE(Router::instance().arguments(), (QVariantMap{{"countdown", 0}}));
     }
 
     void otpSend_data()
@@ -141,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(raw, QString(R"({"phone":"%1","phone_code":"965","device_number":"DEV-000042"%2})")
                           .arg(phone, login ? "" : R"(,"platform":"Windows")"));
         QCOMPARE(stored("device_number").toString(), "DEV-000042");
-        QCOMPARE(refusedRoutes(), QStringList{"/Verification"});
+        QCOMPARE(Router::instance().current(), QString("/Verification"));
+        QCOMPARE(Router::instance().arguments(), (QVariantMap{{"mode", login}, {"countdown", 60}}));
     }
 
     void loginOtpVerify_data()
@@ -191,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(stored("phone_code").toString(), ok ? "+965" : "");
         if (ok) {
             QCOMPARE(stored("code").toString(), code);
-            QCOMPARE(refusedRoutes(), QStringList{"/SignUpForm"});
+            QCOMPARE(Router::instance().current(), QString("/SignUpForm"));
         } else {
             // The client shows the refusal; the operation does not show it again.
             QCOMPARE(f.shown().size(), 1);

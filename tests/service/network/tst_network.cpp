@@ -493,6 +493,7 @@ private Q_SLOTS:
         QFETCH(int, apiType);
         QSignalSpy otpAsked(&Session::instance(), &Session::registerOtpRequested);
         QSignalSpy failed(&Router::instance(), &Router::failed);
+        const QString before = Router::instance().current();
         QVERIFY(f.server.script(script("echo", 443, envelope(false, "not found"))));
         const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
         QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {}, type)).has_value());
@@ -503,9 +504,13 @@ private Q_SLOTS:
         Overlay::instance().act(d.value("id").toInt(), "create");
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(otpAsked.count(), apiType == int(ApiType::LoginWithOtp) ? 1 : 0);
-        QCOMPARE(failed.count(), apiType == int(ApiType::LoginWithPassword) ? 1 : 0);
-        if (!failed.isEmpty())
-            QCOMPARE(failed.first().first().toString(), QString("/Signup"));
+        QCOMPARE(failed.count(), 0);
+        if (apiType == int(ApiType::LoginWithPassword)) {
+            QCOMPARE(Router::instance().current(), QString("/Signup"));
+            QCOMPARE(Router::instance().arguments(), (QVariantMap{{"value", "false"}}));
+        } else {
+            QCOMPARE(Router::instance().current(), before);
+        }
     }
 
     void logOutKeepsTheKeptKeys_data()

@@ -166,8 +166,8 @@ private Q_SLOTS:
     {
         auto &steps = StartupSteps::instance();
         QCOMPARE(steps.names(StartupPhase::PageCreated),
-                 (QStringList{"HomeController", "HomeTeacherController", "MyDrawerController", "ProfileController",
-                              "MainController"}));
+                 (QStringList{"SignInBinding", "HomeController", "HomeTeacherController", "MyDrawerController",
+                              "ProfileController", "MainController"}));
         QCOMPARE(steps.names(StartupPhase::Decision),
                  (QStringList{"CourseController", "ZavLiveStreamingController", "MyDrawerController.onInit",
                               "HomeController.getSections", "MainController.getNumbersHistory",

@@ -76,9 +76,8 @@ QList<int> colourLiterals(const QString &text)
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/Verification"), QStringLiteral("/Signup"),          QStringLiteral("/SignUpForm"),
-    QStringLiteral("/ChatPage"),     QStringLiteral("/SeeAll"),          QStringLiteral("/SeeAllTeacher"),
-    QStringLiteral("/NewCourse"),    QStringLiteral("/NewActiveCourse"), QStringLiteral("/Login"),
+    QStringLiteral("/ChatPage"),  QStringLiteral("/SeeAll"),          QStringLiteral("/SeeAllTeacher"),
+    QStringLiteral("/NewCourse"), QStringLiteral("/NewActiveCourse"),
 };
 }
 
