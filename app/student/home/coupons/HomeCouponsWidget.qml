@@ -29,6 +29,7 @@ Item {
             height: strip.height
             text: title + " " + (modelData.code || "")
             Accessible.name: text
+            padding: strip.w / 128
             background: Rectangle {
                 radius: 12
                 color: Theme.updateBackground
@@ -37,7 +38,7 @@ Item {
             contentItem: Column {
                 spacing: 2
                 Label {
-                    width: ticket.width - 16
+                    width: ticket.availableWidth
                     text: ticket.title
                     font.pixelSize: strip.w / 100
                     font.weight: Font.Bold
