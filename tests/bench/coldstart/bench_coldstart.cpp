@@ -30,8 +30,11 @@ double runOnce(const QString &program, const QProcessEnvironment &env, const QBy
         return -1;
     QByteArray out;
     while (!(out += p.readAllStandardOutput()).contains(mark)) {
-        if (!p.waitForReadyRead(30000))
+        if (!p.waitForReadyRead(30000)) {
+            // What the program said, to tell why it never got there.
+            std::fputs(p.readAllStandardError().right(2000).constData(), stderr);
             return -1;
+        }
     }
     const double ms = double(t.nsecsElapsed()) / 1e6;
     p.waitForFinished(10000);
@@ -57,6 +60,8 @@ bool scriptHome(DevServerProcess &server)
                                                 {"coupons", QJsonArray()},
                                                 {"packages", QJsonArray()},
                                                 {"stories", QJsonArray()},
+                                                {"slides", QJsonArray()},
+                                                {"my_subscriptions", QJsonArray()},
                                                 {"show_store", 0}}}};
     return server.script(QJsonObject{{"path", "home"}, {"status", 200}, {"times", -1}, {"body", home}});
 }
