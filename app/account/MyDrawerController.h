@@ -56,4 +56,30 @@ private:
     models::profile::Fieldcoins m_fieldCoins;
     QList<models::order::Country> m_countries;
     QList<models::order::City> m_cities;
+
+    // Contact data and outside addresses.
+    Q_PROPERTY(QVariantMap contactInfo READ contactInfoMap NOTIFY changed)
+    Q_PROPERTY(bool dataLoaded READ dataLoaded NOTIFY changed)
+
+public:
+    // GET "contact_us" into contactInfo; dataLoaded tells whether it succeeded.
+    QCoro::Task<> contactUs();
+    const models::profile::Contactus &contactInfo() const { return m_contactInfo; }
+    QVariantMap contactInfoMap() const { return m_contactInfo.toMap(); }
+    bool dataLoaded() const { return m_dataLoaded; }
+    // Throws LaunchError ("Could not launch " + the address).
+    void launchUrlFun(const QString &address, bool website = false);
+    // Opens a WhatsApp chat with the number's digits; a failure is only logged.
+    Q_INVOKABLE void launchWhatsapp(const QString &phone);
+    // The home page's support button: loads the contact data when no number is known yet.
+    QCoro::Task<> openSupportChat();
+    Q_INVOKABLE void support() { openSupportChat(); }
+    // The drawer's maker entry (the version record's address); a failure is only logged.
+    Q_INVOKABLE void openMakerLink();
+    // The short profile again, after the picture changed.
+    void reloadShortProfile();
+
+private:
+    models::profile::Contactus m_contactInfo;
+    bool m_dataLoaded = false;
 };

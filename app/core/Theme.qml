@@ -46,4 +46,11 @@ QtObject {
     readonly property color indicatorBox: "#E8E8E8"
     readonly property color barShadow: "#9E9E9E"
     readonly property color controlsScrim: Qt.rgba(0, 0, 0, 0.35)
+    // The account status of the drawer.
+    readonly property color statusGreen: "#27AE60"
+    readonly property color statusOrange: "#F88B25"
+    readonly property color statusRed: "#FF0000"
+    function status(name: string): color {
+        return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
+    }
 }

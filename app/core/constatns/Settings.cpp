@@ -11,6 +11,9 @@
 #ifndef PEXA_PRODUCTION_TILE_URL
 #define PEXA_PRODUCTION_TILE_URL "https://{s}.tile.example.org/{z}/{x}/{y}.png"
 #endif
+#ifndef PEXA_WHATSAPP_HOST
+#define PEXA_WHATSAPP_HOST "api.whatsapp.com"
+#endif
 #ifndef PEXA_APP_VERSION
 #define PEXA_APP_VERSION "28.1.8"
 #endif
@@ -33,6 +36,12 @@ QString apiRoot()
     if (!v.endsWith(QLatin1Char('/')))
         v += QLatin1Char('/');
     return v;
+}
+
+QString whatsappHost()
+{
+    const QString v = env("PEXA_WHATSAPP_HOST");
+    return v.isEmpty() ? QStringLiteral(PEXA_WHATSAPP_HOST) : v;
 }
 
 QString rtdbRoot()

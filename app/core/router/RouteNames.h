@@ -33,6 +33,16 @@ inline constexpr QLatin1StringView videoWebView{"/VideoWebView"};
 inline constexpr QLatin1StringView viewVideo{"/ViewVideo"};
 inline constexpr QLatin1StringView fullImage{"/FullImage"};
 inline constexpr QLatin1StringView pdfScreen{"/PDFScreen"};
+inline constexpr QLatin1StringView basicInformation{"/BasicInformation"};
+inline constexpr QLatin1StringView profile{"/Profile"};
+inline constexpr QLatin1StringView totalCoins{"/TotalCoins"};
+inline constexpr QLatin1StringView billing{"/Billing"};
+inline constexpr QLatin1StringView wallet{"/wallet"};
+inline constexpr QLatin1StringView contactUs{"/ContactUs"};
+inline constexpr QLatin1StringView favorites{"/Favorites"};
+inline constexpr QLatin1StringView setting{"/setting"};
+inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
+inline constexpr QLatin1StringView notesStore{"/NotesStore"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -71,6 +81,16 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(viewVideo)
     PEXA_ROUTE_NAME(fullImage)
     PEXA_ROUTE_NAME(pdfScreen)
+    PEXA_ROUTE_NAME(basicInformation)
+    PEXA_ROUTE_NAME(profile)
+    PEXA_ROUTE_NAME(totalCoins)
+    PEXA_ROUTE_NAME(billing)
+    PEXA_ROUTE_NAME(wallet)
+    PEXA_ROUTE_NAME(contactUs)
+    PEXA_ROUTE_NAME(favorites)
+    PEXA_ROUTE_NAME(setting)
+    PEXA_ROUTE_NAME(helpCenter)
+    PEXA_ROUTE_NAME(notesStore)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
