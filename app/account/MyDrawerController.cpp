@@ -9,11 +9,11 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/Controller/AppController.h"
 #include "core/utils/Language.h"
+#include "core/utils/UrlLauncher.h"
 #include "core/utils/Validator.h"
 #include "core/widgets/Overlay.h"
 #include "student/home/HomeController.h"
 
-#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -381,14 +381,7 @@ bool MyDrawerController::openDocumentLink(const QString &address, bool external)
 {
     // On the desktop an outside application and the default handling are the same road.
     Q_UNUSED(external)
-    const QUrl url(address, QUrl::StrictMode);
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
-                                     QStringLiteral("tel")};
-    if (!url.isValid() || !allowed.contains(url.scheme().toLower()) || !QDesktopServices::openUrl(url)) {
-        qCWarning(lcDrawer).noquote() << "Could not launch" << NetworkService::loggableAddress(url);
-        return false;
-    }
-    return true;
+    return UrlLauncher::instance().tryLaunch(address);
 }
 
 QString MyDrawerController::defaultAvatar() { return Settings::imageHost() + QStringLiteral("avatar_default.png"); }

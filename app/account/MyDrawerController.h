@@ -26,7 +26,6 @@ class MyDrawerController : public Controller
     // Settings, terms, password change and account deletion.
     Q_PROPERTY(QString termsText READ termsText NOTIFY changed)
     Q_PROPERTY(QString privacyText READ privacyText NOTIFY changed)
-    Q_PROPERTY(bool dataLoaded READ dataLoaded NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
     Q_PROPERTY(QString profileCardImage READ profileCardImage NOTIFY changed)
@@ -97,7 +96,6 @@ public:
 
     QString termsText() const { return m_termsText; }
     QString privacyText() const { return m_privacyText; }
-    bool dataLoaded() const { return m_dataLoaded; }
     bool loading() const { return m_loading; }
     bool canDelete() const { return m_canDelete; }
     // The short profile's photo, or the backend's default avatar.
@@ -118,7 +116,32 @@ private:
     QList<models::order::City> m_cities;
     QString m_termsText;
     QString m_privacyText;
-    bool m_dataLoaded = false;
     bool m_loading = false;
     bool m_canDelete = false;
+
+    // Contact data and outside addresses.
+    Q_PROPERTY(QVariantMap contactInfo READ contactInfoMap NOTIFY changed)
+    Q_PROPERTY(bool dataLoaded READ dataLoaded NOTIFY changed)
+
+public:
+    // GET "contact_us" into contactInfo; dataLoaded tells whether it succeeded.
+    QCoro::Task<> contactUs();
+    const models::profile::Contactus &contactInfo() const { return m_contactInfo; }
+    QVariantMap contactInfoMap() const { return m_contactInfo.toMap(); }
+    bool dataLoaded() const { return m_dataLoaded; }
+    // Throws LaunchError ("Could not launch " + the address).
+    void launchUrlFun(const QString &address, bool website = false);
+    // Opens a WhatsApp chat with the number's digits; a failure is only logged.
+    Q_INVOKABLE void launchWhatsapp(const QString &phone);
+    // The home page's support button: loads the contact data when no number is known yet.
+    QCoro::Task<> openSupportChat();
+    Q_INVOKABLE void support() { openSupportChat(); }
+    // The drawer's maker entry (the version record's address); a failure is only logged.
+    Q_INVOKABLE void openMakerLink();
+    // The short profile again, after the picture changed.
+    void reloadShortProfile();
+
+private:
+    models::profile::Contactus m_contactInfo;
+    bool m_dataLoaded = false;
 };

@@ -14,6 +14,9 @@
 #ifndef PEXA_PRODUCTION_IMAGE_HOST
 #define PEXA_PRODUCTION_IMAGE_HOST "https://pexa-api.example.com/public/images/"
 #endif
+#ifndef PEXA_WHATSAPP_HOST
+#define PEXA_WHATSAPP_HOST "api.whatsapp.com"
+#endif
 #ifndef PEXA_APP_VERSION
 #define PEXA_APP_VERSION "28.1.8"
 #endif
@@ -36,6 +39,12 @@ QString apiRoot()
     if (!v.endsWith(QLatin1Char('/')))
         v += QLatin1Char('/');
     return v;
+}
+
+QString whatsappHost()
+{
+    const QString v = env("PEXA_WHATSAPP_HOST");
+    return v.isEmpty() ? QStringLiteral(PEXA_WHATSAPP_HOST) : v;
 }
 
 QString rtdbRoot()

@@ -6,6 +6,7 @@
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
 #include "core/utils/Language.h"
+#include "core/utils/UrlLauncher.h"
 #include "core/utils/Validator.h"
 #include "models/UserModels.h"
 
@@ -322,16 +323,29 @@ private Q_SLOTS:
     void documentLinks_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("script") << "javascript:alert(1)";
-        QTest::newRow("file") << "file:///etc/passwd";
-        QTest::newRow("no scheme") << "pexa.example.com";
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web") << "https://pexa.example.com/help" << true;
+        QTest::newRow("mail") << "mailto:help@pexa.example.com" << true;
+        QTest::newRow("phone") << "tel:+96555500001" << true;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("no scheme") << "pexa.example.com" << false;
     }
     // Only web, mail and phone addresses leave the program; a refusal is logged.
     void documentLinks()
     {
         QFETCH(QString, address);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not launch"));
-        QVERIFY(!drawer->openDocumentLink(address, true));
+        QFETCH(bool, opened);
+        QList<QUrl> handed;
+        UrlLauncher::instance().setOpener([&handed](const QUrl &u) {
+            handed << u;
+            return true;
+        });
+        if (!opened)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not launch"));
+        QCOMPARE(drawer->openDocumentLink(address, true), opened);
+        UrlLauncher::instance().setOpener({});
+        QCOMPARE(handed, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
     }
 
     // The language dialog's choice: stored before the server hears it, dialog closed.

@@ -1,0 +1,1 @@
+pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h)
