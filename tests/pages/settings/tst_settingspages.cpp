@@ -161,6 +161,13 @@ private Q_SLOTS:
         // Nothing stored but "ar" (or the test's language): Arabic is marked unless English is stored.
         QCOMPARE(item("changeLanguage")->property("selection").toInt(), m_lang == "en" ? 1 : 2);
         shot("dialog_language");
+        // With no stored language, Arabic is marked.
+        m_page.click(QPoint(20, 790));
+        QTRY_COMPARE(dialogs(), 0);
+        LanguageStore::instance().clear();
+        m_page.click(item("languageRow")->findChild<QQuickItem *>("settingRow"));
+        QTRY_VERIFY(shown("changeLanguage"));
+        QCOMPARE(item("changeLanguage")->property("selection").toInt(), 2);
     }
 
     // The typed text survives a tap outside; the eye shows the characters.
