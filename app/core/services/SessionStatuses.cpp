@@ -148,9 +148,8 @@ QCoro::Task<> NetworkService::logOut()
 
 QCoro::Task<> NetworkService::endSessionLocally()
 {
-    // Never stored means on; keeping it must not turn it off.
-    const bool finger = storage().getBool(QStringLiteral("finger"), true);
-    const bool face = storage().getBool(QStringLiteral("face"), true);
+    const bool finger = storage().getBool(QStringLiteral("finger"));
+    const bool face = storage().getBool(QStringLiteral("face"));
     Q_EMIT Session::instance().sessionCleared();
     co_await storage().clearStorage();
     storage().saveToDisk(QStringLiteral("device_number"), constans().deviceNumber());

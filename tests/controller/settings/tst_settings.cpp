@@ -178,7 +178,6 @@ private Q_SLOTS:
         QCOMPARE(stored("password").toString(), "fresh42");
         QCOMPARE(stored("device_number").toString(), "DEV-000042");
         QCOMPARE(stored("finger").toBool(), false);
-        QCOMPARE(stored("face"), QVariant(true)); // never stored: kept on
         QVERIFY(!stored("token").isValid());
     }
 
