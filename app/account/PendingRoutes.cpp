@@ -12,6 +12,5 @@ RouteDef placeholder(QLatin1StringView name)
 
 PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
             placeholder(routes::wallet), placeholder(routes::subscriptions), placeholder(routes::favorites),
-            placeholder(routes::contactUs), placeholder(routes::setting), placeholder(routes::helpCenter),
-            placeholder(routes::notesStore), placeholder(routes::cart), placeholder(routes::notificationsHistory),
-            placeholder(routes::basicInformation))
+            placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
+            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))

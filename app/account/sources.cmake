@@ -26,3 +26,23 @@ pexa_feature(URI Pexa.Account
     RESOURCES
         countries.json
 )
+
+# Settings: the page and its rows, the language, password and biometrics
+# dialogs, the terms page and the logout and deletion sheets.
+pexa_feature(URI Pexa.Account
+    SOURCES
+        SettingsRoutes.cpp
+    QML
+        SettingItem.qml
+        SettingItemLoading.qml
+        SettingsPanel.qml
+        Setting.qml
+        ChangeLanguage.qml
+        ChangePassword.qml
+        ChangeBiometrics.qml
+        TermsAndPolicy.qml
+        LogoutBottomSheet.qml
+        DeleteAccountBottomSheet.qml
+        DeleteAccountBottomSheetConf.qml
+        CannotDeleteAccountBottomSheet.qml
+)

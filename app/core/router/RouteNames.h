@@ -43,6 +43,7 @@ inline constexpr QLatin1StringView favorites{"/Favorites"};
 inline constexpr QLatin1StringView setting{"/setting"};
 inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
 inline constexpr QLatin1StringView notesStore{"/NotesStore"};
+inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -91,6 +92,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(setting)
     PEXA_ROUTE_NAME(helpCenter)
     PEXA_ROUTE_NAME(notesStore)
+    PEXA_ROUTE_NAME(termsAndPolicy)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
