@@ -5,18 +5,34 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/WindowManager.h"
 #include "models/LectureDetailsModels.h"
+#include "student/course/CourseController.h"
 #include "student/media/PdfPageImages.h"
 
 #include <QQmlEngine>
 
 #include <QGuiApplication>
-#include <QMetaMethod>
-#include <QMetaProperty>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMedia, "pexa.media")
+
+// A report started from a page is not awaited: its failure ends in the log.
+QCoro::Task<> detached(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcMedia) << "note report failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcMedia) << "note report failed";
+    }
+}
+}
 
 namespace media {
 
@@ -170,60 +186,47 @@ void MediaRules::reportNoteOpened(const QVariant &note)
 {
     if (Constans::instance().token().isEmpty())
         return;
-    QObject *course = courseController();
+    CourseController *course = courseController();
     if (!course)
         return;
     const QVariant id = record(note).value(QStringLiteral("id"));
+    if (!id.isValid() || id.isNull())
+        return;
     // The course controller owns the report; it is started, not awaited.
-    if (course->metaObject()->indexOfMethod("changeWatchStateNote(QVariant)") >= 0)
-        QMetaObject::invokeMethod(course, "changeWatchStateNote", Q_ARG(QVariant, id));
-    else if (course->metaObject()->indexOfMethod("changeWatchStateNote(int)") >= 0)
-        QMetaObject::invokeMethod(course, "changeWatchStateNote", Q_ARG(int, id.toInt()));
-    else
-        LogService().i(QStringLiteral("note report: the course controller has no changeWatchStateNote"));
+    detached(course->changeWatchStateNote(id.toLongLong()));
 }
 
-QObject *MediaRules::courseController()
+CourseController *MediaRules::courseController()
 {
     auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered(QStringLiteral("CourseController")) ? registry.find(QStringLiteral("CourseController"))
-                                                                     : nullptr;
+    return registry.isRegistered<CourseController>() ? registry.find<CourseController>() : nullptr;
 }
 
 void MediaRules::pickNotePage(int page, int pageCount)
 {
-    QObject *course = courseController();
+    CourseController *course = courseController();
     if (!course)
         return;
-    course->setProperty("isLastPage", page == pageCount);
-    course->setProperty("currentPage", page);
+    course->setIsLastPage(page == pageCount);
+    course->setCurrentPage(page);
 }
 
 NoteWatch::NoteWatch(QObject *parent) : QObject(parent), m_course(MediaRules::courseController())
 {
     if (!m_course)
         return;
-    const QMetaObject *mo = m_course->metaObject();
-    const QMetaMethod changed = metaObject()->method(metaObject()->indexOfSignal("changed()"));
-    const QMetaMethod pathChanged = metaObject()->method(metaObject()->indexOfSignal("pathChanged()"));
-    for (const char *name : {"notePdfPath", "currentNote"}) {
-        const int i = mo->indexOfProperty(name);
-        if (i >= 0 && mo->property(i).hasNotifySignal()) {
-            connect(m_course, mo->property(i).notifySignal(), this, changed);
-            if (qstrcmp(name, "notePdfPath") == 0)
-                connect(m_course, mo->property(i).notifySignal(), this, pathChanged);
-        }
-    }
+    connect(m_course, &CourseController::notePdfPathChanged, this, &NoteWatch::changed);
+    connect(m_course, &CourseController::notePdfPathChanged, this, &NoteWatch::pathChanged);
+    connect(m_course, &CourseController::currentNoteChanged, this, &NoteWatch::changed);
 }
 
-QString NoteWatch::notePdfPath() const { return m_course ? m_course->property("notePdfPath").toString() : QString(); }
+QString NoteWatch::notePdfPath() const { return m_course ? m_course->notePdfPath() : QString(); }
 
 int NoteWatch::noteKey() const
 {
-    if (!m_course)
+    if (!m_course || !m_course->currentNote() || !m_course->currentNote()->id)
         return 1;
-    const QVariant id = MediaRules::record(m_course->property("currentNote")).value(QStringLiteral("id"));
-    return id.isValid() && !id.isNull() ? id.toInt() : 1;
+    return int(*m_course->currentNote()->id);
 }
 
 AppLifecycle::AppLifecycle(QObject *parent) : QObject(parent)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
@@ -50,6 +51,8 @@ private:
 };
 }
 
+class CourseController;
+
 // The same rules for QML.
 class MediaRules : public QObject
 {
@@ -77,8 +80,8 @@ public:
     Q_INVOKABLE static void reportNoteOpened(const QVariant &note);
     // The page picker's choice for the note report: `currentPage` and `isLastPage` of the course controller.
     Q_INVOKABLE static void pickNotePage(int page, int pageCount);
-    // `notePdfPath` of the course controller (empty without one).
-    Q_INVOKABLE static QObject *courseController();
+    // The registered course controller; null before the start-up registers it.
+    static CourseController *courseController();
     // A numeric property of an object (the player's 64-bit positions) as a number.
     Q_INVOKABLE static double number(QObject *object, const QString &name)
     {
@@ -115,7 +118,7 @@ Q_SIGNALS:
     void pathChanged();
 
 private:
-    QObject *m_course = nullptr;
+    QPointer<CourseController> m_course;
 };
 
 // The application's lifecycle for the player pages: every change, with whether

@@ -32,7 +32,12 @@ Item {
         pageSwitched(page)
     }
 
-    Component.onCompleted: MediaRules.ensurePdfImages()
+    // Page pictures ask the engine's provider only once it is there: the file may open first.
+    property bool imagesReady: false
+    Component.onCompleted: {
+        MediaRules.ensurePdfImages()
+        imagesReady = true
+    }
 
     PdfDocument {
         id: doc
@@ -85,7 +90,7 @@ Item {
                 anchors.centerIn: parent
                 width: root.fitPage ? Math.min(parent.width, parent.height / pageItem.aspect) : parent.width
                 height: width * pageItem.aspect
-                source: root.path === "" ? "" : MediaRules.pdfPageSource(root.path, pageItem.index)
+                source: root.path === "" || !root.imagesReady ? "" : MediaRules.pdfPageSource(root.path, pageItem.index)
                 cache: false
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: width

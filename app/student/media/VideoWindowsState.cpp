@@ -3,12 +3,10 @@
 #include "core/constatns/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/LogService.h"
-#include "core/state/ControllerRegistry.h"
 #include "core/time/Clock.h"
 #include "models/LectureDetailsModels.h"
+#include "student/course/CourseController.h"
 #include "student/media/MediaRules.h"
-
-#include <QMetaProperty>
 
 using namespace std::chrono_literals;
 
@@ -51,14 +49,11 @@ void VideoWindowsState::setCopyrightJs(const QString &js)
     Q_EMIT copyrightJsChanged();
 }
 
-QObject *VideoWindowsState::courseController() const
+void VideoWindowsState::setCourse(CourseController *course) { m_course = course; }
+
+CourseController *VideoWindowsState::courseController() const
 {
-    if (m_course)
-        return m_course;
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered(QStringLiteral("CourseController")))
-        return nullptr;
-    return registry.find(QStringLiteral("CourseController"));
+    return m_course ? m_course.data() : MediaRules::courseController();
 }
 
 void VideoWindowsState::start()
@@ -94,8 +89,8 @@ void VideoWindowsState::afterWait()
 {
     if (m_stopped || !m_host)
         return;
-    QObject *course = courseController();
-    const bool intro = course && course->property("isIntro").toBool();
+    CourseController *course = courseController();
+    const bool intro = course && course->isIntro();
     if (!intro)
         m_host->runDetached(m_copyrightJs);
     const Constans &c = Constans::instance();
@@ -128,16 +123,11 @@ QCoro::Task<> VideoWindowsState::returnDuration()
     if (!self || m_closed || !m_host)
         co_return;
     if (replay == QStringLiteral("true")) {
-        if (QObject *course = courseController()) {
-            const QMetaObject *mo = course->metaObject();
-            const int index = mo->indexOfProperty("videoCompleted");
-            if (index >= 0) {
-                const QMetaProperty p = mo->property(index);
-                const bool was = p.read(course).toBool();
-                p.write(course, true);
-                if (was && p.hasNotifySignal())
-                    p.notifySignal().invoke(course); // observers hear it again
-            }
+        if (CourseController *course = courseController()) {
+            if (course->videoCompleted())
+                Q_EMIT course->videoCompletedChanged(); // observers hear it again
+            else
+                course->setVideoCompleted(true);
         }
         m_latest = models::JsResult{1, QStringLiteral("00:00:00")};
         stopTimer();

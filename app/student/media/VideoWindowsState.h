@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CourseController;
 class Ticker;
 
 // The desktop video page's state: its start-up over the script host, the
@@ -44,7 +45,7 @@ public:
     // The video's duration text; nothing when the record has none.
     std::optional<QString> duration() const { return m_duration; }
     // The course controller asked for `isIntro` and told `videoCompleted`; the registry's when none is set.
-    void setCourse(QObject *course) { m_course = course; }
+    void setCourse(CourseController *course);
     // Off in tests that have no page on the router.
     void setClosesRoute(bool closes) { m_closesRoute = closes; }
 
@@ -74,10 +75,10 @@ private:
     void afterWait();
     void stopTimer();
     void close(const QVariant &result);
-    QObject *courseController() const;
+    CourseController *courseController() const;
 
     QPointer<ScriptHost> m_host;
-    QPointer<QObject> m_course;
+    QPointer<CourseController> m_course;
     QVariant m_video;
     std::optional<QString> m_duration;
     QString m_copyrightJs;

@@ -1,12 +1,17 @@
 // The baseline of the start-up benchmark: a bare Qt Quick window that quits
-// after its first frame.
+// after its first frame. With --webengine it first initialises WebEngine, as
+// the program's host does, to show what that costs on its own.
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--webengine") == 0)
+        QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QQuickView view;
     view.setGeometry(10, 10, 1280, 720);

@@ -1,6 +1,7 @@
 // Cold start: time from process start to the first frame of the splash page,
 // and to a rendered student home of 25 courses (a visitor with stored levels,
-// against the stand-in), beside a bare Qt Quick window in the same run.
+// against the stand-in), beside a bare Qt Quick window in the same run, with
+// and without WebEngine initialised (the program's host always initialises it).
 // Prints the medians and the ratios.
 #include "DevServerProcess.h"
 
@@ -19,13 +20,14 @@
 #include <vector>
 
 namespace {
-double runOnce(const QString &program, const QProcessEnvironment &env, const QByteArray &mark = "first frame")
+double runOnce(const QString &program, const QProcessEnvironment &env, const QByteArray &mark = "first frame",
+               const QStringList &arguments = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    p.start(program, {});
+    p.start(program, arguments);
     if (!p.waitForStarted(10000))
         return -1;
     QByteArray out;
@@ -109,11 +111,12 @@ int main(int argc, char *argv[])
     homeEnv.insert(QStringLiteral("PEXA_QUIT_AFTER_HOME_COURSES"), QStringLiteral("25"));
     homeEnv.insert(QStringLiteral("PEXA_API_ROOT"), server.restRoot());
 
-    std::vector<double> pexa, bare, home;
+    std::vector<double> pexa, bare, bareWeb, home;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir data; // a first start each time
         env.insert(QStringLiteral("PEXA_DATA_DIR"), data.path());
         bare.push_back(runOnce(QStringLiteral(BARE_QUICK), env));
+        bareWeb.push_back(runOnce(QStringLiteral(BARE_QUICK), env, "first frame", {QStringLiteral("--webengine")}));
         pexa.push_back(runOnce(QStringLiteral(PEXA_PROGRAM), env));
         QTemporaryDir visitor;
         if (!writeVisitorStore(visitor.path()))
@@ -122,15 +125,18 @@ int main(int argc, char *argv[])
         home.push_back(runOnce(QStringLiteral(PEXA_PROGRAM), homeEnv, "home rendered"));
     }
     if (std::find(pexa.begin(), pexa.end(), -1) != pexa.end() || std::find(bare.begin(), bare.end(), -1) != bare.end()
-        || std::find(home.begin(), home.end(), -1) != home.end()) {
+        || std::find(home.begin(), home.end(), -1) != home.end()
+        || std::find(bareWeb.begin(), bareWeb.end(), -1) != bareWeb.end()) {
         std::fputs("a run did not reach its first frame\n", stderr);
         return 1;
     }
-    const double p = median(pexa), b = median(bare), h = median(home);
+    const double p = median(pexa), b = median(bare), bw = median(bareWeb), h = median(home);
     std::printf("cold start to first frame, median of %d runs\n", runs);
     std::printf("  bare Qt Quick window:        %8.1f ms\n", b);
+    std::printf("  the same, WebEngine on:      %8.1f ms\n", bw);
     std::printf("  pexa splash page:            %8.1f ms\n", p);
     std::printf("  ratio:                       %8.2f\n", p / b);
+    std::printf("  ratio, both WebEngine on:    %8.2f\n", p / bw);
     std::printf("  student home, 25 courses:    %8.1f ms\n", h);
     std::printf("  ratio to the bare window:    %8.2f\n", h / b);
     return 0;

@@ -1,6 +1,7 @@
 if(PEXA_BUILD_BENCHMARKS)
     add_executable(bare_quick ${CMAKE_CURRENT_LIST_DIR}/bare_quick.cpp)
-    target_link_libraries(bare_quick PRIVATE Qt6::Gui Qt6::Quick Qt6::Qml)
+    find_package(Qt6 REQUIRED COMPONENTS WebEngineQuick)
+    target_link_libraries(bare_quick PRIVATE Qt6::Gui Qt6::Quick Qt6::Qml Qt6::WebEngineQuick)
     add_executable(bench_coldstart ${CMAKE_CURRENT_LIST_DIR}/bench_coldstart.cpp)
     target_link_libraries(bench_coldstart PRIVATE app pexa_testsupport Qt6::Core)
     target_compile_definitions(bench_coldstart PRIVATE

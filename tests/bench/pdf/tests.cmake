@@ -10,3 +10,15 @@ if(benchmark_FOUND)
     set_tests_properties(bench_pdfpages PROPERTIES LABELS bench TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+if(PEXA_BUILD_BENCHMARKS)
+    # The full PDF page's push to its first page on screen.
+    add_executable(bench_pdfscreen ${CMAKE_CURRENT_LIST_DIR}/bench_pdfscreen.cpp
+        ${PROJECT_SOURCE_DIR}/tests/pages/media/MediaSamples.cpp)
+    target_include_directories(bench_pdfscreen PRIVATE ${PROJECT_SOURCE_DIR}/tests/pages/media)
+    target_link_libraries(bench_pdfscreen PRIVATE app pexa_testsupport Qt6::Gui)
+    target_compile_definitions(bench_pdfscreen PRIVATE PEXA_MEDIA_HOST="${PROJECT_SOURCE_DIR}/tests/pages/media/MediaHost.qml")
+    add_test(NAME bench_pdfscreen COMMAND bench_pdfscreen)
+    set_tests_properties(bench_pdfscreen PROPERTIES LABELS bench TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PEXA_KEYCHAIN=memory")
+endif()

@@ -1,5 +1,5 @@
 pexa_add_test(NAME tst_pdfviewers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pdfviewers.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MediaSamples.cpp LABELS pages LANG)
+    ${CMAKE_CURRENT_LIST_DIR}/MediaSamples.cpp LABELS pages DEVSERVER LANG)
 target_compile_definitions(tst_pdfviewers PRIVATE PEXA_MEDIA_HOST="${CMAKE_CURRENT_LIST_DIR}/MediaHost.qml")
 pexa_add_test(NAME tst_mediaviews SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mediaviews.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediaSamples.cpp LABELS pages LANG)

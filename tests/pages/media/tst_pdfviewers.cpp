@@ -1,3 +1,5 @@
+#include "DevServerProcess.h"
+#include "FakeConnectivity.h"
 #include "MediaSamples.h"
 #include "PageHarness.h"
 #include "TestEnvironment.h"
@@ -8,6 +10,7 @@
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
+#include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 
 #include <QQuickItem>
@@ -19,6 +22,8 @@ class TestPdfViewers : public QObject
     Q_OBJECT
     QString m_lang;
     std::unique_ptr<TestEnvironment> m_env;
+    DevServerProcess m_server; // for the note reports
+    FakeConnectivity m_connectivity;
     PageHarness m_page;
     QTemporaryDir m_dir;
     QString m_pdf10, m_pdf5;
@@ -46,10 +51,10 @@ class TestPdfViewers : public QObject
         QMetaObject::invokeMethod(m_page.root(), "load");
         QVERIFY(page());
     }
-    void openPdfScreen(const QString &path)
+    void openPdfScreen(const QString &path, const QVariantMap &shown = note())
     {
         Router::instance().reset();
-        Router::instance().toNamed(QString(routes::pdfScreen), {{"note", note()}, {"path", path}});
+        Router::instance().toNamed(QString(routes::pdfScreen), {{"note", shown}, {"path", path}});
         load(QStringLiteral("PDFScreen.qml"));
         QTRY_VERIFY(pdf()->property("pageCount").toInt() > 0);
     }
@@ -59,7 +64,11 @@ private Q_SLOTS:
     {
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
         m_env = std::make_unique<TestEnvironment>();
+        m_env->openStore();
         LanguageStore::instance().setLang(m_lang);
+        QVERIFY(m_server.start());
+        constans().setBaseUrl(m_server.restRoot());
+        ControllerRegistry::instance().put(new ConnectionManagerController(&m_connectivity));
         m_course = ControllerRegistry::instance().put(new CourseController);
         m_pdf10 = m_dir.filePath("ten.pdf");
         m_pdf5 = m_dir.filePath("five.pdf");
@@ -67,7 +76,11 @@ private Q_SLOTS:
         QVERIFY(samples::writePdf(m_pdf5, 5));
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_MEDIA_HOST)), QSize(1280, 760)));
     }
-    void cleanup() { QMetaObject::invokeMethod(m_page.root(), "unload"); }
+    void cleanup()
+    {
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        constans().setToken(QString()); // a visitor unless a test signs in
+    }
     void cleanupTestCase() { m_env.reset(); }
 
     void startsOnPageOne()
@@ -125,6 +138,34 @@ private Q_SLOTS:
         QVERIFY(m_page.item("nextPageButton")->isVisible());
     }
 
+    // Opening a note reports it for a signed-in user only.
+    void noteReportOnlyWhenSignedIn()
+    {
+        QVERIFY(m_server.reset());
+        constans().setToken(QString());
+        QVariantMap visitorNote = note();
+        visitorNote["id"] = 8;
+        openPdfScreen(m_pdf10, visitorNote);
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+
+        // The signed-in report marks the log: a visitor's report, sent before it, would be there too.
+        constans().setToken(QStringLiteral("student-token-101"));
+        openPdfScreen(m_pdf10);
+        const auto reports = [this] {
+            QList<int> ids;
+            for (const auto &r : m_server.requests())
+                if (r.toObject().value("path").toString() == "note/change_watch_state")
+                    ids << QJsonDocument::fromJson(r.toObject().value("body").toString().toUtf8())
+                               .object()
+                               .value("note_id")
+                               .toInt();
+            return ids;
+        };
+        QTRY_VERIFY(!reports().isEmpty());
+        QTRY_VERIFY(!Overlay::instance().loading());
+        QCOMPARE(reports(), QList<int>{7});
+    }
+
     void zoom()
     {
         openPdfScreen(m_pdf10);
@@ -176,6 +217,34 @@ private Q_SLOTS:
         click("previousPageButton"); // on the first page: nothing
         QCOMPARE(page()->property("currentPage").toInt(), 0);
         m_page.verifyNamedControls();
+    }
+
+    // Another note's file starts the in-page view again on its first page.
+    void embeddedResetsOnANewNote()
+    {
+        m_course->setNotePdfPath(m_pdf5);
+        load(QStringLiteral("EmbeddedPDFScreen.qml"), {{"path", m_pdf5}, {"note", note()}});
+        QTRY_COMPARE(page()->property("pageCount").toInt(), 5);
+        click("lastPageButton");
+        click("pageIndicator"); // the picker instead of the arrows
+        QCOMPARE(page()->property("currentPage").toInt(), 4);
+        QVERIFY(!page()->property("arrowsShown").toBool());
+
+        // As the lecture page does on a new note: the course controller first, then the view's file.
+        models::lecture_details::Note next;
+        next.id = 8;
+        m_course->setCurrentNote(next);
+        m_course->setNotePdfPath(m_pdf10);
+        QCOMPARE(page()->property("currentPage").toInt(), 0);
+        QCOMPARE(page()->property("targetPage").toInt(), 0);
+        QVERIFY(page()->property("arrowsShown").toBool());
+        page()->setProperty("path", m_pdf10);
+        QTRY_COMPARE(page()->property("pageCount").toInt(), 10);
+        QCOMPARE(page()->property("currentPage").toInt(), 0);
+        QCOMPARE(page()->property("pdf").value<QObject *>()->property("currentPage").toInt(), 0);
+        QCOMPARE(m_page.item("pageIndicator")->property("text").toString(), "1 / 10");
+        m_course->setCurrentNote(std::nullopt);
+        m_course->setNotePdfPath(QString());
     }
 
     void desktopPreviewOpensTheFullPage()

@@ -2,6 +2,7 @@
 #include "core/time/Clock.h"
 #include "models/JsResult.h"
 #include "models/LectureDetailsModels.h"
+#include "student/course/CourseController.h"
 #include "student/media/ScriptHost.h"
 #include "student/media/VideoWindowsState.h"
 
@@ -25,25 +26,13 @@ public:
     }
 };
 
-class FakeCourse : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isIntro MEMBER isIntro)
-    Q_PROPERTY(bool videoCompleted MEMBER videoCompleted NOTIFY videoCompletedChanged)
-public:
-    bool isIntro = false;
-    bool videoCompleted = false;
-Q_SIGNALS:
-    void videoCompletedChanged();
-};
-
 // The desktop video page's start-up and poll over a fake script host, on a manual clock.
 class TestVideoPoll : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ScopedManualClock> m_clock;
     std::unique_ptr<FakeScriptHost> m_host;
-    std::unique_ptr<FakeCourse> m_course;
+    std::unique_ptr<CourseController> m_course;
     std::unique_ptr<VideoWindowsState> m_state;
     QList<QVariant> m_results;
 
@@ -96,12 +85,14 @@ private Q_SLOTS:
         c.setProgressBarAlterJs(QStringLiteral("percent"));
         m_clock = std::make_unique<ScopedManualClock>();
         m_host = std::make_unique<FakeScriptHost>();
-        m_course = std::make_unique<FakeCourse>();
+        m_course = std::make_unique<CourseController>();
+        m_course->setIsIntro(false);
         m_results.clear();
     }
     void cleanup()
     {
         m_state.reset();
+        m_course.reset();
         m_host.reset();
         m_clock.reset();
     }
@@ -117,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, intro);
         QFETCH(QStringList, scripts);
-        m_course->isIntro = intro;
+        m_course->setIsIntro(intro);
         makeState(video("00:10:00"));
         m_state->start();
         m_host->loadFinished(true);
@@ -211,15 +202,15 @@ private Q_SLOTS:
     void endReached()
     {
         QFETCH(bool, wasCompleted);
-        m_course->videoCompleted = wasCompleted;
-        QSignalSpy notified(m_course.get(), &FakeCourse::videoCompletedChanged);
+        m_course->setVideoCompleted(wasCompleted);
+        QSignalSpy notified(m_course.get(), &CourseController::videoCompletedChanged);
         m_host->answers = {{"replay", "true"}};
         makeState(video("00:10:00"));
         startPolling();
         advance(1s);
         QCOMPARE(m_results.size(), 1);
         QCOMPARE(models::JsResult::fromVariant(m_results[0]), (models::JsResult{1, "00:00:00"}));
-        QVERIFY(m_course->videoCompleted);
+        QVERIFY(m_course->videoCompleted());
         if (wasCompleted)
             QCOMPARE(notified.size(), 1);
         QVERIFY(!m_state->polling());
