@@ -27,6 +27,8 @@ inline constexpr QLatin1StringView seeAll{"/SeeAll"};
 inline constexpr QLatin1StringView seeAllTeacher{"/SeeAllTeacher"};
 inline constexpr QLatin1StringView newCourse{"/NewCourse"};
 inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
+inline constexpr QLatin1StringView favorites{"/Favorites"};
+inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -59,6 +61,8 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(seeAllTeacher)
     PEXA_ROUTE_NAME(newCourse)
     PEXA_ROUTE_NAME(newActiveCourse)
+    PEXA_ROUTE_NAME(favorites)
+    PEXA_ROUTE_NAME(courseDetails)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,2 +1,2 @@
-pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeRoutes.cpp HomeStartup.cpp
+pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeCart.cpp HomeRoutes.cpp HomeStartup.cpp
     QML ChangeLevelBottomSheet.qml ChangeLevelBox.qml)
