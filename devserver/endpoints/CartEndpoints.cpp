@@ -5,7 +5,7 @@
 // The cart of this run, the favourites with the follow toggle and the
 // subscriptions (data/cart.json, favorites.json, subscriptions.json).
 // An item's university comes from cart.json, else from the visitor's
-// `second_category_id`; a cart of one university refuses another's (407)
+// `second_category_id`, else it is the demo's default one; a cart of one university refuses another's (407)
 // unless the add says `ignore_semester_diff` 1, which empties it first.
 namespace devserver {
 namespace {
@@ -22,7 +22,10 @@ qint64 universityOf(DevServer &s, const QJsonObject &body)
             .value(QStringLiteral("universities"))
             .toObject()
             .value(key(body.value(QStringLiteral("type")).toString(), body.value(QStringLiteral("id")).toInteger()));
-    return u.isDouble() ? u.toInteger() : body.value(QStringLiteral("second_category_id")).toInteger();
+    if (u.isDouble())
+        return u.toInteger();
+    const QJsonValue asked = body.value(QStringLiteral("second_category_id"));
+    return asked.isDouble() ? asked.toInteger() : cartData(s).value(QStringLiteral("default_university")).toInteger();
 }
 
 QJsonArray packageCourses(DevServer &s, qint64 id)

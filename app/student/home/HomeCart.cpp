@@ -45,8 +45,14 @@ CourseController *courseController()
 void correct(const char *op, QGenericArgument a = {}, QGenericArgument b = {}, QGenericArgument c = {},
              QGenericArgument d = {})
 {
-    if (!QMetaObject::invokeMethod(courseController(), op, Qt::DirectConnection, a, b, c, d))
-        qCDebug(lcCart) << "course state has no" << op;
+    CourseController *course = courseController();
+    const QMetaObject *meta = course->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == op) {
+            QMetaObject::invokeMethod(course, op, Qt::DirectConnection, a, b, c, d);
+            return;
+        }
+    qCDebug(lcCart) << "course state has no" << op;
 }
 
 // Closes what sits on top of the page: the message bar, else the top dialog
