@@ -18,7 +18,7 @@ Rectangle {
     property var courseIdForSubCourse: undefined
     property bool fromBilling: false
     readonly property SubscriptionsController subscriptions: Registry.find("SubscriptionsController") as SubscriptionsController
-    readonly property bool addServices: SubscriptionsController.showsAddServices(type, isLocked === true, isSer, fromBilling)
+    readonly property bool addServices: subscriptions !== null && subscriptions.showsAddServices(type, isLocked === true, isSer, fromBilling)
 
     width: Math.max(340, w / 3.5)
     height: column.implicitHeight + 48

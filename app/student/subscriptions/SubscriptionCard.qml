@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pexa
 import Pexa.Student.Subscriptions
@@ -10,7 +12,10 @@ Item {
     implicitHeight: 96
 
     function openSheet() {
-        const values = SubscriptionsController.sheetValues(tab, entry)
+        const subs = Registry.find("SubscriptionsController") as SubscriptionsController
+        if (!subs)
+            return
+        const values = subs.sheetValues(tab, entry)
         values.itemName = (entry.name || {})[Constans.getLanguage()] || ""
         AppOverlay.openDialog("WindowsDialog", {
             childSource: "qrc:/qt/qml/Pexa/Student/Subscriptions/SubscriptionBottomSheet",
