@@ -33,7 +33,7 @@ Item {
     }
 
     Shortcut {
-        sequence: StandardKey.Back
+        sequence: "Alt+Left"
         onActivated: page.platformBack()
     }
 
