@@ -14,15 +14,22 @@ function(pexa_app_sources)
     endforeach()
 endfunction()
 
-# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER] [LANG])
+# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER] [LANG] [DISPLAY])
 # QUICK runs on the offscreen platform; DEVSERVER makes the stand-in's path known.
+# DISPLAY (web views, video) runs on the test command's X display (Xvfb) instead
+# of the offscreen platform, with Chromium's sandbox off (the tests run as root).
 # LANG runs the test twice, as name_ar and name_en, with PEXA_TEST_LANG set to
 # the language (the executable stays `name`).
 function(pexa_add_test)
-    cmake_parse_arguments(ARG "QUICK;DEVSERVER;LANG" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "QUICK;DEVSERVER;LANG;DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE app pexa_testsupport Qt6::Test ${ARG_LIBS})
-    set(env "QT_QPA_PLATFORM=offscreen;PEXA_KEYCHAIN=memory;QT_LOGGING_RULES=qt.qpa.*=false")
+    set(env "PEXA_KEYCHAIN=memory;QT_LOGGING_RULES=qt.qpa.*=false;QT_MEDIA_BACKEND=ffmpeg")
+    if(ARG_DISPLAY)
+        list(APPEND env "QT_QPA_PLATFORM=xcb;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
     if(ARG_DEVSERVER)
         add_dependencies(${ARG_NAME} devserver)
         list(APPEND env "PEXA_DEVSERVER=$<TARGET_FILE:devserver>")

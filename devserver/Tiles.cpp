@@ -35,6 +35,16 @@ QByteArray chunk(const char *type, const QByteArray &data)
     const QByteArray body = QByteArray(type) + data;
     return be32(quint32(data.size())) + body + be32(crc32(body));
 }
+
+// Rows already carry their filter byte.
+QByteArray pngOf(int width, int height, const QByteArray &raw)
+{
+    QByteArray ihdr = be32(quint32(width)) + be32(quint32(height));
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    // qCompress puts a 4-byte length before the zlib stream.
+    const QByteArray idat = qCompress(raw, 6).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", {});
+}
 }
 
 // A plain land colour, a grid of streets and a tile border, varied by tile so
@@ -58,11 +68,16 @@ QByteArray tilePng(int z, int x, int y)
             raw.append(char(r)).append(char(g)).append(char(b));
         }
     }
-    QByteArray ihdr = be32(kSize) + be32(kSize);
-    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
-    // qCompress puts a 4-byte length before the zlib stream.
-    const QByteArray idat = qCompress(raw, 6).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", {});
+    return pngOf(kSize, kSize, raw);
+}
+
+QByteArray rgbPng(int width, int height, const QByteArray &pixels)
+{
+    QByteArray raw;
+    raw.reserve((width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y)
+        raw.append(char(0)).append(pixels.mid(y * width * 3, width * 3));
+    return pngOf(width, height, raw);
 }
 
 std::optional<QByteArray> tileForPath(const QString &path)

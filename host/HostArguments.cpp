@@ -1,25 +1,29 @@
 #include "HostArguments.h"
 
+#include "HostLayout.h"
+
 #include <QStringDecoder>
 
 namespace host {
 QStringList commandLineArguments(int argc, const char *const *argv)
 {
-    QStringList out;
-    for (int i = 1; i < argc; ++i) {
+    const auto args = layout::argumentsAfterProgram<QString>(argc, argv, [](const char *arg) -> std::optional<QString> {
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decode(QByteArrayView(argv[i]));
-        out << (decode.hasError() ? QString() : text);
-    }
-    return out;
+        QString text = decode(QByteArrayView(arg));
+        if (decode.hasError())
+            return std::nullopt;
+        return text;
+    });
+    return QStringList(args.begin(), args.end());
 }
 
 PexaEngineProject engineProject(const QString &dataFolder, const QStringList &arguments)
 {
+    const QString base = dataFolder + QLatin1Char('/');
     PexaEngineProject p;
-    p.assetsPath = dataFolder + QStringLiteral("/assets");
-    p.icuDataPath = dataFolder + QStringLiteral("/icudtl.dat");
-    p.libraryPath = dataFolder + QStringLiteral("/app.so");
+    p.assetsPath = base + QLatin1String(layout::assetsFolder);
+    p.icuDataPath = base + QLatin1String(layout::icuDataFile);
+    p.libraryPath = base + QLatin1String(layout::applicationLibrary);
     p.arguments = arguments;
     return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostLayout.h"
 #include "core/entry/PexaEntry.h"
 
 #include <QString>
@@ -16,12 +17,12 @@ PexaEngineProject engineProject(const QString &dataFolder, const QStringList &ar
 // Window placement of the hidden top-level window: origin and size in logical units.
 struct WindowPlacement
 {
-    QString title = QStringLiteral("PEXA");
-    int x = 10;
-    int y = 10;
-    int width = 1280;
-    int height = 720;
+    QString title = QString::fromLatin1(layout::windowTitle);
+    int x = layout::windowX;
+    int y = layout::windowY;
+    int width = layout::windowWidth;
+    int height = layout::windowHeight;
 };
 
-inline const char *failureMessage() { return "Failed to create view controller."; }
+inline const char *failureMessage() { return layout::failureMessage; }
 }

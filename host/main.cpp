@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
 #include <memory>
 
@@ -13,6 +14,10 @@
 int main(int argc, char *argv[])
 {
     const QStringList arguments = host::commandLineArguments(argc, argv);
+    // The web views need this before the application object; one media back end for every machine.
+    QtWebEngineQuick::initialize();
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pexa"));
     app.setOrganizationName(QStringLiteral("pexa"));

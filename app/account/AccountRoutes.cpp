@@ -6,12 +6,8 @@ namespace {
 QUrl accountPage(const char *file) { return RouteTable::page(QStringLiteral("Pexa.Account"), QLatin1String(file)); }
 }
 
-// Until the level selection is built its route holds a placeholder naming it.
 // The sign-in pages share the controller their binding registers.
-PEXA_ROUTES(RouteDef{routes::initialSettings,
-                     RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
-                     {},
-                     {}},
+PEXA_ROUTES(RouteDef{routes::initialSettings, accountPage("InitialSettings.qml"), {}, {}},
             RouteDef{routes::login, accountPage("Login.qml"), SignInBinding::dependencies, {}},
             RouteDef{routes::signup, accountPage("NewAccount.qml"), SignInBinding::dependencies, {}},
             RouteDef{routes::signUpForm, accountPage("SignUpForm.qml"), SignInBinding::dependencies, {}},

@@ -1,13 +1,21 @@
 #include "account/MyDrawerController.h"
 
 #include "core/constatns/Constans.h"
+#include "core/constatns/Settings.h"
+#include "core/services/AuthService.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/Controller/AppController.h"
+#include "core/utils/Language.h"
+#include "core/utils/UrlLauncher.h"
+#include "core/utils/Validator.h"
+#include "core/widgets/Overlay.h"
 #include "student/home/HomeController.h"
 
 #include <QLoggingCategory>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcDrawer, "pexa.drawer")
 
@@ -155,4 +163,231 @@ QVariantList MyDrawerController::cityMaps() const
     for (const auto &c : m_cities)
         out.append(c.toMap());
     return out;
+}
+
+// ---------------------------------------------------------------- settings
+
+namespace {
+// The stored selection's id; a missing or unreadable entry counts as 0.
+qint64 storedLevelId(const char *key)
+{
+    const auto read = readStoredSelection(storage().getFromDisk(QLatin1String(key)));
+    return read.ok() ? read.value->id.value_or(0) : 0;
+}
+
+void logFailure(const char *what, const std::exception_ptr &e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception &x) {
+        qCWarning(lcDrawer) << what << "failed:" << x.what();
+    } catch (...) {
+        qCWarning(lcDrawer) << what << "failed";
+    }
+}
+
+// Runs an operation started from QML; a failure that reaches here is logged.
+QCoro::Task<> detached(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        logFailure(what, std::current_exception());
+    }
+}
+} // namespace
+
+QCoro::Task<> MyDrawerController::terms() { return loadText(QStringLiteral("terms"), &m_termsText); }
+
+QCoro::Task<> MyDrawerController::privacyPolicy() { return loadText(QStringLiteral("privacy_policy"), &m_privacyText); }
+
+QCoro::Task<> MyDrawerController::loadText(QString path, QString *target)
+{
+    m_dataLoaded = false;
+    Q_EMIT changed();
+    const QString query = QStringLiteral("?first_category_id=%1&second_category_id=%2&third_category_id=%3")
+                              .arg(storedLevelId("sectionData"))
+                              .arg(storedLevelId("unvData"))
+                              .arg(storedLevelId("subjectData"));
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(path + query);
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
+            if (data.isString()) {
+                *target = data.toString();
+                m_dataLoaded = true;
+            } else {
+                qCWarning(lcDrawer) << path << "answered without a text";
+            }
+        }
+    } catch (...) {
+        logFailure(qPrintable(path), std::current_exception());
+    }
+    Q_EMIT changed();
+}
+
+bool MyDrawerController::changePasswordFormValid() const
+{
+    return Validator::validatePassword(newPasswordController()).isEmpty()
+           && Validator::validatePasswordConf(confirmPasswordController(), newPasswordController()).isEmpty();
+}
+
+QCoro::Task<> MyDrawerController::changePassword()
+{
+    setChangePasswordFormSaved(true);
+    if (!changePasswordFormValid())
+        co_return;
+    m_loading = true;
+    Q_EMIT changed();
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        const QString password = newPasswordController();
+        auto task = locator().get<AuthService>().changePassword(password);
+        if (co_await std::move(task)) {
+            // Logout writes the held value back, so both must take the new one.
+            storage().saveToDisk(QStringLiteral("password"), password);
+            constans().setSavedPassword(password);
+            setNewPasswordController({});
+            setConfirmPasswordController({});
+            setNewPasswordFilled(false);
+            setConfirmPasswordFilled(false);
+            setChangePasswordFormSaved(false);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_loading = false;
+    closeAllLoading();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void MyDrawerController::togglePasswordView(PasswordFlag flag)
+{
+    if (flag == PasswordFlag::HideNewPassword)
+        setHideNewPassword(!hideNewPassword());
+    else
+        setHideConfirmPassword(!hideConfirmPassword());
+    Q_EMIT changed();
+}
+
+QCoro::Task<> MyDrawerController::checkIfAccountCanBeDelete()
+{
+    m_loading = true;
+    Q_EMIT changed();
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("user/check_delete_my_account"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            const QJsonValue v =
+                reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("can_delete"));
+            if (v.isBool())
+                m_canDelete = v.toBool();
+            else
+                qCWarning(lcDrawer) << "check_delete_my_account: can_delete is not a yes/no";
+        }
+    } catch (...) {
+        logFailure("check_delete_my_account", std::current_exception());
+    }
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> MyDrawerController::deleteMyAccount()
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<AuthService>().deleteMyAccount();
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> MyDrawerController::logOut()
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().logOut();
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void MyDrawerController::loadTerms() { detached(terms(), "terms"); }
+void MyDrawerController::loadPrivacyPolicy() { detached(privacyPolicy(), "privacy_policy"); }
+void MyDrawerController::submitPasswordChange() { detached(changePassword(), "change_password"); }
+void MyDrawerController::startDeleteCheck() { detached(checkIfAccountCanBeDelete(), "check_delete_my_account"); }
+void MyDrawerController::confirmDeletion(int dialogId)
+{
+    [](MyDrawerController *self, int id) -> QCoro::Task<> {
+        try {
+            co_await self->deleteMyAccount();
+        } catch (...) {
+            logFailure("delete_my_account", std::current_exception());
+            co_return;
+        }
+        // The token goes only with an accepted deletion.
+        if (constans().token().isEmpty())
+            Overlay::instance().close(id);
+    }(this, dialogId);
+}
+void MyDrawerController::confirmLogout() { detached(logOut(), "logout"); }
+
+void MyDrawerController::chooseLanguage(int dialogId, const QString &code)
+{
+    if (code != QLatin1String("en") && code != QLatin1String("ar"))
+        return;
+    Overlay::instance().close(dialogId);
+    detached(changeLanguageTo(code), "language switch");
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<AppController>())
+        detached(registry.find<AppController>()->changeLanguage(), "change_language");
+}
+
+namespace {
+bool isBiometricKey(const QString &key) { return key == QLatin1String("face") || key == QLatin1String("finger"); }
+}
+
+bool MyDrawerController::biometricFlag(const QString &key) const
+{
+    if (!isBiometricKey(key))
+        return false;
+    const QVariant v = storage().getFromDisk(key);
+    return v.isValid() ? v.toBool() : true;
+}
+
+void MyDrawerController::setBiometricFlag(const QString &key, bool on)
+{
+    if (isBiometricKey(key))
+        storage().saveToDisk(key, on);
+}
+
+bool MyDrawerController::openDocumentLink(const QString &address, bool external)
+{
+    // On the desktop an outside application and the default handling are the same road.
+    Q_UNUSED(external)
+    return UrlLauncher::instance().tryLaunch(address);
+}
+
+QString MyDrawerController::defaultAvatar() { return Settings::imageHost() + QStringLiteral("avatar_default.png"); }
+
+QString MyDrawerController::profileCardImage() const
+{
+    const QString image = m_shortProfile.image.value_or(QString());
+    return image.isEmpty() ? defaultAvatar() : image;
 }

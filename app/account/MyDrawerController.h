@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/Controller.h"
+#include "core/state/Property.h"
 #include "models/OrderModels.h"
 #include "models/UserModels.h"
 
@@ -22,6 +23,20 @@ class MyDrawerController : public Controller
     Q_PROPERTY(QVariantMap fieldCoins READ fieldCoinsMap NOTIFY changed)
     Q_PROPERTY(QVariantList countries READ countryMaps NOTIFY changed)
     Q_PROPERTY(QVariantList cities READ cityMaps NOTIFY changed)
+    // Settings, terms, password change and account deletion.
+    Q_PROPERTY(QString termsText READ termsText NOTIFY changed)
+    Q_PROPERTY(QString privacyText READ privacyText NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
+    Q_PROPERTY(QString profileCardImage READ profileCardImage NOTIFY changed)
+    PEXA_PROPERTY(QString, newPasswordController, setNewPasswordController);
+    PEXA_PROPERTY(QString, confirmPasswordController, setConfirmPasswordController);
+    PEXA_PROPERTY(bool, newPasswordFilled, setNewPasswordFilled) = false;
+    PEXA_PROPERTY(bool, confirmPasswordFilled, setConfirmPasswordFilled) = false;
+    PEXA_PROPERTY(bool, hideNewPassword, setHideNewPassword) = true;
+    PEXA_PROPERTY(bool, hideConfirmPassword, setHideConfirmPassword) = true;
+    // The password form shows its validators' messages once it has been saved.
+    PEXA_PROPERTY(bool, changePasswordFormSaved, setChangePasswordFormSaved) = false;
 
 public:
     explicit MyDrawerController(QObject *parent = nullptr) : Controller(parent) {}
@@ -45,15 +60,88 @@ public:
     const QList<models::order::City> &cities() const { return m_cities; }
     QVariantList cityMaps() const;
 
+    // ---- settings, terms, password, deletion, logout
+    enum class PasswordFlag { HideNewPassword, HideConfirmPassword };
+    Q_ENUM(PasswordFlag)
+
+    QCoro::Task<> terms();
+    QCoro::Task<> privacyPolicy();
+    // Validates the password form first; a transport failure goes on to the caller.
+    QCoro::Task<> changePassword();
+    Q_INVOKABLE void togglePasswordView(MyDrawerController::PasswordFlag flag);
+    QCoro::Task<> checkIfAccountCanBeDelete();
+    // Both fail towards the caller after the overlay is removed.
+    QCoro::Task<> deleteMyAccount();
+    QCoro::Task<> logOut();
+
+    // QML starts the operations without awaiting them; failures are logged.
+    Q_INVOKABLE void loadTerms();
+    Q_INVOKABLE void loadPrivacyPolicy();
+    Q_INVOKABLE void submitPasswordChange();
+    Q_INVOKABLE void startDeleteCheck();
+    // The final confirmation closes once the server has accepted the deletion.
+    Q_INVOKABLE void confirmDeletion(int dialogId);
+    Q_INVOKABLE void confirmLogout();
+    // The language dialog's choice ("en" or "ar"): stored and switched, the dialog
+    // closed, then the server told.
+    Q_INVOKABLE void chooseLanguage(int dialogId, const QString &code);
+    // Opens a link of the terms (external) or of the privacy policy; only web,
+    // mail and phone addresses. False, logged, for any other.
+    Q_INVOKABLE bool openDocumentLink(const QString &address, bool external);
+    // The stored "face" or "finger" switch; never stored counts as on.
+    Q_INVOKABLE bool biometricFlag(const QString &key) const;
+    Q_INVOKABLE void setBiometricFlag(const QString &key, bool on);
+    // True when the password form's fields pass their validators.
+    Q_INVOKABLE bool changePasswordFormValid() const;
+
+    QString termsText() const { return m_termsText; }
+    QString privacyText() const { return m_privacyText; }
+    bool loading() const { return m_loading; }
+    bool canDelete() const { return m_canDelete; }
+    // The short profile's photo, or the backend's default avatar.
+    QString profileCardImage() const;
+    static QString defaultAvatar();
+
 Q_SIGNALS:
     void changed();
 
 private:
     void takeLevels(const models::profile::User &user);
+    QCoro::Task<> loadText(QString path, QString *target);
 
     models::profile::Shortprofile m_shortProfile;
     models::profile::User m_user;
     models::profile::Fieldcoins m_fieldCoins;
     QList<models::order::Country> m_countries;
     QList<models::order::City> m_cities;
+    QString m_termsText;
+    QString m_privacyText;
+    bool m_loading = false;
+    bool m_canDelete = false;
+
+    // Contact data and outside addresses.
+    Q_PROPERTY(QVariantMap contactInfo READ contactInfoMap NOTIFY changed)
+    Q_PROPERTY(bool dataLoaded READ dataLoaded NOTIFY changed)
+
+public:
+    // GET "contact_us" into contactInfo; dataLoaded tells whether it succeeded.
+    QCoro::Task<> contactUs();
+    const models::profile::Contactus &contactInfo() const { return m_contactInfo; }
+    QVariantMap contactInfoMap() const { return m_contactInfo.toMap(); }
+    bool dataLoaded() const { return m_dataLoaded; }
+    // Throws LaunchError ("Could not launch " + the address).
+    void launchUrlFun(const QString &address, bool website = false);
+    // Opens a WhatsApp chat with the number's digits; a failure is only logged.
+    Q_INVOKABLE void launchWhatsapp(const QString &phone);
+    // The home page's support button: loads the contact data when no number is known yet.
+    QCoro::Task<> openSupportChat();
+    Q_INVOKABLE void support() { openSupportChat(); }
+    // The drawer's maker entry (the version record's address); a failure is only logged.
+    Q_INVOKABLE void openMakerLink();
+    // The short profile again, after the picture changed.
+    void reloadShortProfile();
+
+private:
+    models::profile::Contactus m_contactInfo;
+    bool m_dataLoaded = false;
 };

@@ -1,9 +1,12 @@
 pexa_feature(URI Pexa.Account
     SOURCES
-        MyDrawerController.h MyDrawerController.cpp ProfileController.h AccountRoutes.cpp AccountStartup.cpp
+        MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp ProfileController.h ProfileController.cpp
+        AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
         SignInController.h SignInController.cpp
         CodeEntry.h CodeEntry.cpp
         DialCodes.h DialCodes.cpp
+        InitialSettingsState.h InitialSettingsState.cpp
+        DrawerRules.h DrawerRules.cpp
     QML
         Login.qml
         NewAccount.qml
@@ -15,6 +18,31 @@ pexa_feature(URI Pexa.Account
         AuthField.qml
         EyeButton.qml
         LinkText.qml
+        InitialSettings.qml
+        SelectUnv.qml
+        TextOverFlowWidget.qml
+        DrawerPage.qml
+        DrawerItem.qml
     RESOURCES
         countries.json
+)
+
+# Settings: the page and its rows, the language, password and biometrics
+# dialogs, the terms page and the logout and deletion sheets.
+pexa_feature(URI Pexa.Account
+    SOURCES
+        SettingsRoutes.cpp
+    QML
+        SettingItem.qml
+        SettingItemLoading.qml
+        SettingsPanel.qml
+        Setting.qml
+        ChangeLanguage.qml
+        ChangePassword.qml
+        ChangeBiometrics.qml
+        TermsAndPolicy.qml
+        LogoutBottomSheet.qml
+        DeleteAccountBottomSheet.qml
+        DeleteAccountBottomSheetConf.qml
+        CannotDeleteAccountBottomSheet.qml
 )

@@ -80,6 +80,7 @@ Control {
         anchors.fill: parent
         z: 10
         OverlayHost {}
+        ImagePickerHost {}
     }
     Item {
         id: toastLayer

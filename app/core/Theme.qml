@@ -35,4 +35,25 @@ QtObject {
     // The light grey ground behind the favourites and subscriptions panels.
     readonly property color pageGround: "#F4F4F4"
     readonly property color softButton: "#E8E8E8"
+    // Media viewers
+    readonly property color mediaBlack: "#000000"
+    readonly property color mediaWhite: "#FFFFFF"
+    readonly property color imageViewerBackground: "#F4F4F4"
+    readonly property color roundButtonBorder: "#D6D6D6"
+    readonly property color translucentWhite: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color seekLoaded: "#B0BEC5"
+    readonly property color seekTrack: "#E0E0E0"
+    readonly property color pdfBackground: "#EEEEEE"
+    readonly property color pdfDim: Qt.rgba(0, 0, 0, 0.4)
+    readonly property color pickerCircle: "#E0E0E0"
+    readonly property color indicatorBox: "#E8E8E8"
+    readonly property color barShadow: "#9E9E9E"
+    readonly property color controlsScrim: Qt.rgba(0, 0, 0, 0.35)
+    // The account status of the drawer.
+    readonly property color statusGreen: "#27AE60"
+    readonly property color statusOrange: "#F88B25"
+    readonly property color statusRed: "#FF0000"
+    function status(name: string): color {
+        return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
+    }
 }

@@ -3,6 +3,8 @@
 #include "models/Record.h"
 #include "models/Media.h"
 
+#include <chrono>
+
 namespace models::home {
 
 struct Notes;
@@ -113,6 +115,7 @@ struct Package
     QList<QString> images{};
     Name secondCategoryName{};
     std::optional<QString> image{};
+    std::optional<std::chrono::seconds> remainingTime; // a running countdown's time left, never read or written
 
     PEXA_RECORD(Package)
 };

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "Pictures.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -91,7 +92,7 @@ Reply home(DevServer &s, const Request &r)
     for (const char *key : {"courses", "teachers"})
         h.insert(QLatin1String(key), forLevel(h.value(QLatin1String(key)).toArray(), first));
     h.insert(QStringLiteral("packages"), packages(forLevel(h.value(QStringLiteral("packages")).toArray(), first)));
-    return ok(h);
+    return ok(homeWithPictures(r, h));
 }
 
 Reply teachers(DevServer &s, const Request &r)
@@ -127,7 +128,7 @@ Reply myProfileShort(DevServer &s, const Request &r)
     for (const char *key : {"id", "first_name", "last_name", "phone_code", "phone"})
         p.insert(QLatin1String(key), u.value(QLatin1String(key)));
     p.insert(QStringLiteral("profile_completed"), 0);
-    p.insert(QStringLiteral("image"), QStringLiteral("/demo/images/user-%1.png").arg(u.value("id").toInteger()));
+    p.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("user"), u.value("id").toInteger()));
     p.insert(QStringLiteral("coins"), 15);
     p.insert(QStringLiteral("profile_completed_percentage"), 60);
     p.insert(QStringLiteral("balance"), 7.5);

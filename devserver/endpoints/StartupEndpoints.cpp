@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "Pictures.h"
 
 // Start-up: the live check, the version record, device numbers, the phone
 // numbers remembered for a device and the category tree.
@@ -35,7 +36,11 @@ Reply phoneNumbers(DevServer &s, const Request &r)
     return ok(entry);
 }
 
-Reply sections(DevServer &s, const Request &) { return ok(s.data(QStringLiteral("sections.json"))); }
+// Level pictures point back at this stand-in.
+Reply sections(DevServer &s, const Request &r)
+{
+    return ok(treeWithPictures(r, s.data(QStringLiteral("sections.json"))));
+}
 }
 
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("version/is_live"), isLive},

@@ -90,6 +90,8 @@ void Constans::reset()
     setChatLectureName({});
     setTeacherTreeFromHome(false);
     setLectureTabIndex(0);
+    setQuizzPage(0);
+    setVideoOpenCancelled(false);
     setSeeAllScrollOffset(0);
     setAddonDialogOpen(false);
     setClosingLecturePage(false);

@@ -83,6 +83,10 @@ class Constans : public QObject
     PEXA_PROPERTY(QString, chatLectureName, setChatLectureName);
     PEXA_PROPERTY(bool, teacherTreeFromHome, setTeacherTreeFromHome);
     PEXA_PROPERTY(int, lectureTabIndex, setLectureTabIndex);
+    // The student's lecture tab chosen last (0 videos, 1 quizzes, 2 other files).
+    PEXA_PROPERTY(int, quizzPage, setQuizzPage);
+    // A native video page opening while a card's loading overlay is up closes itself.
+    PEXA_PROPERTY(bool, videoOpenCancelled, setVideoOpenCancelled);
     // Scroll position of the student see-all list; 0 stands for "none kept".
     PEXA_PROPERTY(double, seeAllScrollOffset, setSeeAllScrollOffset);
     PEXA_PROPERTY(bool, addonDialogOpen, setAddonDialogOpen);

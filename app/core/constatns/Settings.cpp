@@ -11,6 +11,12 @@
 #ifndef PEXA_PRODUCTION_TILE_URL
 #define PEXA_PRODUCTION_TILE_URL "https://{s}.tile.example.org/{z}/{x}/{y}.png"
 #endif
+#ifndef PEXA_PRODUCTION_IMAGE_HOST
+#define PEXA_PRODUCTION_IMAGE_HOST "https://pexa-api.example.com/public/images/"
+#endif
+#ifndef PEXA_WHATSAPP_HOST
+#define PEXA_WHATSAPP_HOST "api.whatsapp.com"
+#endif
 #ifndef PEXA_APP_VERSION
 #define PEXA_APP_VERSION "28.1.8"
 #endif
@@ -35,6 +41,12 @@ QString apiRoot()
     return v;
 }
 
+QString whatsappHost()
+{
+    const QString v = env("PEXA_WHATSAPP_HOST");
+    return v.isEmpty() ? QStringLiteral(PEXA_WHATSAPP_HOST) : v;
+}
+
 QString rtdbRoot()
 {
     const QString v = env("PEXA_RTDB_ROOT");
@@ -45,6 +57,16 @@ QString tileUrl()
 {
     const QString v = env("PEXA_TILE_URL");
     return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_TILE_URL) : v;
+}
+
+QString imageHost()
+{
+    QString v = env("PEXA_IMAGE_HOST");
+    if (v.isEmpty())
+        return QStringLiteral(PEXA_PRODUCTION_IMAGE_HOST);
+    if (!v.endsWith(QLatin1Char('/')))
+        v += QLatin1Char('/');
+    return v;
 }
 
 QString dataDir()

@@ -9,6 +9,8 @@ QString builtInApiRoot(); // the production REST root, ending in "/public/api/"
 QString apiRoot();        // PEXA_API_ROOT, else the built-in root
 QString rtdbRoot();       // PEXA_RTDB_ROOT, else the built-in realtime database root
 QString tileUrl();        // PEXA_TILE_URL, else the built-in map tile address ({s}, {z}, {x}, {y})
+QString imageHost();      // PEXA_IMAGE_HOST, else the backend's image host (ends in "/")
+QString whatsappHost();   // PEXA_WHATSAPP_HOST, else the built-in WhatsApp API host
 QString dataDir();        // PEXA_DATA_DIR, else the application data folder
 bool memoryKeychain();    // PEXA_KEYCHAIN=memory
 QString appVersion();

@@ -27,7 +27,23 @@ inline constexpr QLatin1StringView seeAll{"/SeeAll"};
 inline constexpr QLatin1StringView seeAllTeacher{"/SeeAllTeacher"};
 inline constexpr QLatin1StringView newCourse{"/NewCourse"};
 inline constexpr QLatin1StringView newActiveCourse{"/NewActiveCourse"};
+inline constexpr QLatin1StringView confirmation{"/Confirmation"};
+inline constexpr QLatin1StringView videoWebViewWindows{"/VideoWebViewWindows"};
+inline constexpr QLatin1StringView videoWebView{"/VideoWebView"};
+inline constexpr QLatin1StringView viewVideo{"/ViewVideo"};
+inline constexpr QLatin1StringView fullImage{"/FullImage"};
+inline constexpr QLatin1StringView pdfScreen{"/PDFScreen"};
+inline constexpr QLatin1StringView basicInformation{"/BasicInformation"};
+inline constexpr QLatin1StringView profile{"/Profile"};
+inline constexpr QLatin1StringView totalCoins{"/TotalCoins"};
+inline constexpr QLatin1StringView billing{"/Billing"};
+inline constexpr QLatin1StringView wallet{"/wallet"};
+inline constexpr QLatin1StringView contactUs{"/ContactUs"};
 inline constexpr QLatin1StringView favorites{"/Favorites"};
+inline constexpr QLatin1StringView setting{"/setting"};
+inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
+inline constexpr QLatin1StringView notesStore{"/NotesStore"};
+inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
 inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
 } // namespace routes
 
@@ -61,7 +77,23 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(seeAllTeacher)
     PEXA_ROUTE_NAME(newCourse)
     PEXA_ROUTE_NAME(newActiveCourse)
+    PEXA_ROUTE_NAME(confirmation)
+    PEXA_ROUTE_NAME(videoWebViewWindows)
+    PEXA_ROUTE_NAME(videoWebView)
+    PEXA_ROUTE_NAME(viewVideo)
+    PEXA_ROUTE_NAME(fullImage)
+    PEXA_ROUTE_NAME(pdfScreen)
+    PEXA_ROUTE_NAME(basicInformation)
+    PEXA_ROUTE_NAME(profile)
+    PEXA_ROUTE_NAME(totalCoins)
+    PEXA_ROUTE_NAME(billing)
+    PEXA_ROUTE_NAME(wallet)
+    PEXA_ROUTE_NAME(contactUs)
     PEXA_ROUTE_NAME(favorites)
+    PEXA_ROUTE_NAME(setting)
+    PEXA_ROUTE_NAME(helpCenter)
+    PEXA_ROUTE_NAME(notesStore)
+    PEXA_ROUTE_NAME(termsAndPolicy)
     PEXA_ROUTE_NAME(courseDetails)
 
 public:

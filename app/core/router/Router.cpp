@@ -4,6 +4,7 @@
 #include "core/state/ControllerRegistry.h"
 
 #include <QJSEngine>
+#include <QJSValue>
 #include <QLoggingCategory>
 #include <QCoro/QCoroSignal>
 #include <QSet>
@@ -112,7 +113,8 @@ bool Router::back(const QVariant &result)
     Q_EMIT navigate(Pop, {}, m_stack.last().arguments);
     ControllerRegistry::instance().removeScope(e.id);
     Q_EMIT currentChanged();
-    finish(e, result);
+    // A value from QML arrives as a script value: hand the opener plain variants.
+    finish(e, result.metaType() == QMetaType::fromType<QJSValue>() ? result.value<QJSValue>().toVariant() : result);
     return true;
 }
 

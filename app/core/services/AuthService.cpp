@@ -234,7 +234,7 @@ QCoro::Task<bool> AuthService::changePassword(QString newPassword)
     const std::optional<ApiReply> reply = co_await std::move(task);
     if (!reply || !reply->succeeded())
         co_return false;
-    Router::instance().back();
+    Overlay::instance().back(); // the password dialog
     readUser(*reply);
     showCustomSnackBar(reply->message, false);
     co_return true;
@@ -243,10 +243,12 @@ QCoro::Task<bool> AuthService::changePassword(QString newPassword)
 QCoro::Task<> AuthService::deleteMyAccount()
 {
     NetworkService &net = locator().get<NetworkService>();
-    auto task = net.getwithToken(QStringLiteral("user/delete_my_account"));
-    const NetworkService::Result reply = co_await std::move(task);
-    if (!reply)
+    // Sent once: a retry after an attempt that did arrive would delete again.
+    auto task = net.getwithTokenOnceReply(QStringLiteral("user/delete_my_account"));
+    const std::optional<ApiReply> answer = co_await std::move(task);
+    if (!answer)
         co_return;
+    const std::optional<QJsonValue> reply = answer->json();
     if (!succeeded(*reply)) {
         // The client shows a plain `success: false`; anything else unclear is shown here.
         if (!reply->toObject().value(QStringLiteral("success")).isBool())

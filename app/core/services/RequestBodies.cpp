@@ -70,9 +70,10 @@ void MultipartForm::addField(const QString &name, const QString &value)
     m_parts.append(Part{name, value, {}, false});
 }
 
-void MultipartForm::addFile(const QString &name, const QString &path, const QString &fileName)
+void MultipartForm::addFile(const QString &name, const QString &path, const QString &fileName,
+                            const QByteArray &contentType)
 {
-    m_parts.append(Part{name, path, fileName.isEmpty() ? QFileInfo(path).fileName() : fileName, true});
+    m_parts.append(Part{name, path, fileName.isEmpty() ? QFileInfo(path).fileName() : fileName, true, contentType});
 }
 
 MultipartForm MultipartForm::fromMap(const QVariantMap &fields)
@@ -108,7 +109,8 @@ QHttpMultiPart *MultipartForm::build() const
         }
         disposition += QStringLiteral("; filename=\"%1\"").arg(p.fileName);
         part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        part.setHeader(QNetworkRequest::ContentTypeHeader,
+                       p.contentType.isEmpty() ? QByteArrayLiteral("application/octet-stream") : p.contentType);
         part.setBodyDevice(file); // streamed from disk
         multi->append(part);
     }

@@ -34,7 +34,9 @@ class MultipartForm
 {
 public:
     void addField(const QString &name, const QString &value);
-    void addFile(const QString &name, const QString &path, const QString &fileName = {});
+    // An empty content type sends application/octet-stream.
+    void addFile(const QString &name, const QString &path, const QString &fileName = {},
+                 const QByteArray &contentType = {});
     // Text, number and yes/no values become fields; local file URLs become files.
     static MultipartForm fromMap(const QVariantMap &fields);
 
@@ -48,6 +50,7 @@ private:
         QString value; // text, or the path of a file
         QString fileName;
         bool isFile = false;
+        QByteArray contentType;
     };
     QList<Part> m_parts;
 };

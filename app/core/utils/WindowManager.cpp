@@ -2,6 +2,7 @@
 
 #include "core/constatns/Constans.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -14,9 +15,66 @@ WindowManager &WindowManager::instance()
 
 void WindowManager::attach(QQuickWindow *window)
 {
+    if (m_window)
+        m_window->removeEventFilter(this);
     m_window = window;
-    if (window)
-        connect(window, &QWindow::windowStateChanged, this, [this] { applySizeLock(); });
+    if (!window)
+        return;
+    m_wasMaximized = window->windowStates() & Qt::WindowMaximized;
+    window->installEventFilter(this);
+    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
+        applySizeLock();
+        if (m_window)
+            followState(m_window->windowStates());
+    });
+}
+
+// Only the edges count: the window system may repeat a state.
+void WindowManager::followState(Qt::WindowStates states)
+{
+    const bool now = states & Qt::WindowMaximized;
+    if (now == m_wasMaximized)
+        return;
+    m_wasMaximized = now;
+    if (now)
+        Q_EMIT maximized();
+    else
+        Q_EMIT unmaximized();
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && m_preventClose) {
+        event->ignore();
+        Q_EMIT closeRequested();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QCoro::Task<> WindowManager::setPreventClose(bool on)
+{
+    m_preventClose = on;
+    co_return;
+}
+
+QCoro::Task<bool> WindowManager::isPreventClose() const { co_return m_preventClose; }
+
+QCoro::Task<> WindowManager::setSize(QSize size)
+{
+    if (m_window) {
+        // A size lock of the old size would refuse the new one.
+        m_window->setMinimumSize(QSize(0, 0));
+        m_window->setMaximumSize(QSize((1 << 24) - 1, (1 << 24) - 1));
+        m_window->resize(size);
+        if (!m_resizable && !(m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            m_window->setMinimumSize(size);
+            m_window->setMaximumSize(size);
+        } else {
+            applySizeLock();
+        }
+    }
+    co_return;
 }
 
 QCoro::Task<> WindowManager::ensureInitialized() { co_return; }

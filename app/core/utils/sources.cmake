@@ -1,6 +1,8 @@
 pexa_app_sources(SOURCES
+    ImagePicker.cpp ImagePicker.h
     Language.cpp Language.h
     Translation.cpp Translation.h
     Validator.cpp Validator.h
+    UrlLauncher.cpp UrlLauncher.h
     WindowManager.cpp WindowManager.h
 )

@@ -3,6 +3,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/shell/Toast.h"
+#include "core/utils/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -168,7 +169,8 @@ void Overlay::doneToHome(int id)
 
 void Overlay::quitApp()
 {
-    // Destroying the main window ends the program.
+    // Destroying the main window ends the program; the close is the user's answer, not a new request.
+    WindowManager::instance().setPreventClose(false);
     for (QWindow *w : QGuiApplication::topLevelWindows())
         w->close();
     QCoreApplication::quit();

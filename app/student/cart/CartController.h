@@ -4,14 +4,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// The cart page's state. The subscriptions page and its sheet only need one
-// to be registered; the cart's operations come with the cart page.
+// The cart's state; registered lazily by the pages that lead to checkout.
 class CartController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("registered by the bindings that use it")
-
+    QML_UNCREATABLE("registered lazily by the pages that lead to checkout")
 public:
     explicit CartController(QObject *parent = nullptr) : Controller(parent) {}
 };

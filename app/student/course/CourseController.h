@@ -2,23 +2,239 @@
 
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
-#include "core/widgets/shared/AppBarRules.h"
+#include "core/time/Clock.h"
+#include "models/CourseDetailsModels.h"
+#include "models/HomeModels.h"
+#include "models/JsResult.h"
+#include "models/LectureDetailsModels.h"
+#include "models/SubCourseDetailsModels.h"
 
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
-// The course pages' state: the loading flag the app bars raise.
+// The state of the course, sub-course and lecture pages, the watch reports and
+// the paged course and package lists. One instance lives for the whole run.
 class CourseController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered by the start-up decision")
+
+    Q_PROPERTY(QVariantMap courseDetails READ courseDetailsMap NOTIFY courseDetailsChanged)
+    Q_PROPERTY(QVariantMap subCourseDetails READ subCourseDetailsMap NOTIFY subCourseDetailsChanged)
+    Q_PROPERTY(QVariantMap lectureData READ lectureDataMap NOTIFY lectureDataChanged)
+    Q_PROPERTY(QVariantList attendances READ attendancesMaps NOTIFY attendancesChanged)
+    Q_PROPERTY(QVariantList comments READ commentsMaps NOTIFY commentsChanged)
+    Q_PROPERTY(QVariantList seenIntroVideos READ seenIntroVideosList NOTIFY seenIntroVideosChanged)
+    Q_PROPERTY(QVariantMap currentVideo READ currentVideoMap NOTIFY currentVideoChanged)
+    Q_PROPERTY(QVariantMap currentNote READ currentNoteMap NOTIFY currentNoteChanged)
+    Q_PROPERTY(QVariantMap allCourses READ allCoursesMap NOTIFY allCoursesChanged)
+    Q_PROPERTY(QVariantList packages READ packagesMaps NOTIFY packagesChanged)
+    Q_PROPERTY(QVariantList subCoursesOpacity READ subCoursesOpacityList NOTIFY subCoursesOpacityChanged)
+    Q_PROPERTY(QVariantList servicesOpacity READ servicesOpacityList NOTIFY servicesOpacityChanged)
+    Q_PROPERTY(bool stopPackageTimers READ stopPackageTimers WRITE setStopPackageTimers NOTIFY stopPackageTimersChanged)
+
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    PEXA_PROPERTY(bool, lectureLoading, setLectureLoading);
+    PEXA_PROPERTY(bool, commentsLoading, setCommentsLoading);
+    PEXA_PROPERTY(int, tabIndex, setTabIndex);
+    PEXA_PROPERTY(int, currentVideoIndex, setCurrentVideoIndex);
+    PEXA_PROPERTY(bool, isIntro, setIsIntro);
+    PEXA_PROPERTY(bool, videoCompleted, setVideoCompleted);
+    PEXA_PROPERTY(int, currentPage, setCurrentPage);
+    PEXA_PROPERTY(bool, isLastPage, setIsLastPage);
+    PEXA_PROPERTY(QString, notePdfPath, setNotePdfPath);
+    PEXA_PROPERTY(double, notesOpacity, setNotesOpacity);
+    PEXA_PROPERTY(bool, loadingMore, setLoadingMore);
+    PEXA_PROPERTY(bool, hasMorePackages, setHasMorePackages);
+    PEXA_PROPERTY(Qt::ScreenOrientation, orientation, setOrientation);
 
 public:
-    explicit CourseController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+    using CourseDetails = models::course_details::CourseDetails;
+    using SubCourseDetails = models::sub_course_details::SubCourseDetails;
+    using LectureDetailsModel = models::lecture_details::LectureDetailsModel;
+    using Video = models::lecture_details::Video;
+    using Note = models::lecture_details::Note;
+    using CommentModel = models::lecture_details::CommentModel;
+    using CommentThreads = QList<QList<CommentModel>>;
 
-    void onInit() override
+    static constexpr int kPageSize = 25;
+    // Cart item codes used here.
+    static constexpr int kTypeSubCourse = 2; // also a single printed note, by its own id
+    static constexpr int kTypeNotes = 4;     // all printed notes of a course, by the course id
+
+    explicit CourseController(QObject *parent = nullptr);
+    ~CourseController() override;
+
+    void onInit() override;
+
+    // Loads
+    QCoro::Task<bool> getCourseDetails(int courseId);
+    QCoro::Task<> getSubCourseDetails(int subCourseId);
+    QCoro::Task<> getLectureDetails(int lectureId, bool hasLoader = true);
+    QCoro::Task<CommentThreads> getCommentsByLecture(int lectureId);
+    QCoro::Task<> refreshQuizzes();
+    Q_INVOKABLE void resetData();
+
+    // Watch tracking and the seen intro videos
+    QCoro::Task<> getSeenIntroVideosLocalStorage();
+    QCoro::Task<> changeIntroVideoSeenStatus(int courseId);
+    void setSeenIntroVideos(const QList<std::optional<int>> &ids);
+    QCoro::Task<> openVideoByIndex(int index);
+    QCoro::Task<> saveDurationDesktop(models::JsResult result);
+    QCoro::Task<> changeWatchPercentage(QString watched, qint64 videoId, int completed);
+    // The pages pass the in-page player's handle, which the desktop build never has.
+    QCoro::Task<> saveDuration(QObject *player = nullptr);
+    QCoro::Task<> changeWatchStateNote(qint64 noteId);
+    QCoro::Task<> stopVideo();
+    Q_INVOKABLE static int getSecondsFromStringDuration(const QString &text);
+    Q_INVOKABLE static QString formatDuration(int seconds);
+
+    // In-cart corrections after the server accepted a cart change (no request).
+    Q_INVOKABLE void updateCourseCart(int courseId);
+    Q_INVOKABLE void updateCourseDet();
+    Q_INVOKABLE void updateCourseAfterRemove();
+    Q_INVOKABLE void updateSubDetCart();
+    Q_INVOKABLE void updateSubCourseCart(int subCourseId, int value);
+    Q_INVOKABLE void updateLecture(int lectureId, int position, bool isService, int value);
+    Q_INVOKABLE void updateLectureDet(int value);
+    Q_INVOKABLE void updatsubAtt(int value);
+    Q_INVOKABLE void sddr();
+    Q_INVOKABLE void updateFav(const QString &courseId, int value = 0);
+
+    // Printed notes to the cart
+    QCoro::Task<> onAddNoteToCart(QObject *context, int noteIndex);
+    QCoro::Task<> onAddTotalNotes(QObject *context);
+
+    // Expand and collapse of the course page's blocks
+    Q_INVOKABLE void onChaangeOpacityValue(int index);
+    Q_INVOKABLE void onChaangeServisesOpacityValue(int index);
+    Q_INVOKABLE void onChaangeNoteOpacityValue();
+    // One 0 per sub-course and per service of the loaded course (the page calls it after a load).
+    Q_INVOKABLE void resetOpacities();
+
+    // Pushes the checkout page for an attendance upgrade; onReturn runs once it closed.
+    QCoro::Task<> upgradeAttendance(QString type, QString priceText, int courseId, double price,
+                                    std::function<QCoro::Task<>()> onReturn = {});
+    // The upgrade button of the attendance option at `index` of `attendances`.
+    QCoro::Task<> upgradeAttendanceAt(int index, std::function<QCoro::Task<>()> onReturn = {});
+    // "Attendance" for the option with id 0, "GoldenAttendance" otherwise.
+    static QString attendanceType(qint64 optionId);
+
+    QCoro::Task<> watchOtherFile(qint64 otherFileId);
+
+    // Paged lists with countdowns
+    QCoro::Task<> getCourses(int page, bool fromfav = false);
+    QCoro::Task<> getPackages(int page, bool fromSeeAll = false);
+    void startTimers(const QString &expiry, int position);
+    void startTimer1(int position);
+    void addTime1(int position);
+    // Time left until a local "yyyy-MM-dd HH:mm:ss", cut to whole minutes; nothing when unreadable.
+    static std::optional<std::chrono::seconds> difference(const QString &expiry);
+    bool stopPackageTimers() const { return m_stopPackageTimers; }
+    // Raising it stops every countdown at once.
+    void setStopPackageTimers(bool stop);
+    int runningCountdowns() const;
+
+    // How the notes operations reach the cart. The home controller's add and
+    // remove operations take this over once they exist; until then a plain
+    // request of the same form is sent.
+    struct CartItem
     {
-        connect(&AppBarRules::instance(), &AppBarRules::subscriptionCrumbChosen, this, [this] { setIsLoading(true); });
-    }
+        qint64 id = 0;
+        int type = 0;
+        QString name;
+        QObject *context = nullptr;
+        int noteIndex = -1;
+    };
+    using CartCall = std::function<QCoro::Task<bool>(CartItem)>;
+    void setCartOperations(CartCall add, CartCall remove);
+
+    // Records (C++ side)
+    const CourseDetails &courseDetails() const { return m_courseDetails; }
+    const SubCourseDetails &subCourseDetails() const { return m_subCourseDetails; }
+    const LectureDetailsModel &lectureData() const { return m_lectureData; }
+    void setCourseDetails(CourseDetails d);
+    void setSubCourseDetails(SubCourseDetails d);
+    void setLectureData(LectureDetailsModel d);
+    const QList<models::course_details::SubCourse> &attendances() const { return m_attendances; }
+    const CommentThreads &comments() const { return m_comments; }
+    void setComments(CommentThreads c);
+    const QList<int> &seenIntroVideos() const { return m_seenIntroVideos; }
+    const std::optional<Video> &currentVideo() const { return m_currentVideo; }
+    void setCurrentVideo(std::optional<Video> v);
+    const std::optional<Note> &currentNote() const { return m_currentNote; }
+    void setCurrentNote(std::optional<Note> n);
+    const models::home::AllCourses &allCourses() const { return m_allCourses; }
+    void setAllCourses(models::home::AllCourses a);
+    const QList<models::home::Package> &packages() const { return m_packages; }
+    const QList<double> &subCoursesOpacity() const { return m_subCoursesOpacity; }
+    const QList<double> &servicesOpacity() const { return m_servicesOpacity; }
+    QList<int> &watchedSeconds() { return m_watchedSeconds; }
+
+    QVariantMap courseDetailsMap() const { return m_courseDetails.toMap(); }
+    QVariantMap subCourseDetailsMap() const { return m_subCourseDetails.toMap(); }
+    QVariantMap lectureDataMap() const { return m_lectureData.toMap(); }
+    QVariantList attendancesMaps() const;
+    QVariantList commentsMaps() const;
+    QVariantList seenIntroVideosList() const;
+    QVariantMap currentVideoMap() const { return m_currentVideo ? m_currentVideo->toMap() : QVariantMap(); }
+    QVariantMap currentNoteMap() const { return m_currentNote ? m_currentNote->toMap() : QVariantMap(); }
+    QVariantMap allCoursesMap() const { return m_allCourses.toMap(); }
+    QVariantList packagesMaps() const;
+    QVariantList subCoursesOpacityList() const;
+    QVariantList servicesOpacityList() const;
+
+Q_SIGNALS:
+    void courseDetailsChanged();
+    void subCourseDetailsChanged();
+    void lectureDataChanged();
+    void attendancesChanged();
+    void commentsChanged();
+    void seenIntroVideosChanged();
+    void currentVideoChanged();
+    void currentNoteChanged();
+    void allCoursesChanged();
+    void packagesChanged();
+    void subCoursesOpacityChanged();
+    void servicesOpacityChanged();
+    void stopPackageTimersChanged();
+    // "notify": every view of the course state rebuilds.
+    void changed();
+
+private:
+    void takeCartCount(std::optional<qint64> count);
+    void notifyAll();
+    void stopAllCountdowns();
+    void startCountdownsFrom(int first);
+    QString levelQuery(int page) const;
+    QCoro::Task<bool> sendCart(bool add, CartItem item);
+
+    CourseDetails m_courseDetails;
+    SubCourseDetails m_subCourseDetails;
+    LectureDetailsModel m_lectureData;
+    QList<models::course_details::SubCourse> m_attendances;
+    CommentThreads m_comments;
+    QList<int> m_seenIntroVideos;
+    std::optional<Video> m_currentVideo;
+    std::optional<Note> m_currentNote;
+    QObject *m_webViewController = nullptr; // no desktop player hands one over
+    QList<int> m_watchedSeconds;
+    QList<double> m_subCoursesOpacity;
+    QList<double> m_servicesOpacity;
+    models::home::AllCourses m_allCourses;
+    QList<models::home::Package> m_packages;
+    bool m_stopPackageTimers = false;
+    // One countdown per package position at most; a replaced list drops them all.
+    QHash<int, std::shared_ptr<Ticker>> m_countdowns;
+    CartCall m_cartAdd;
+    CartCall m_cartRemove;
 };

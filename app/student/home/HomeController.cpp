@@ -1,6 +1,7 @@
 #include "student/home/HomeController.h"
 
 #include "account/MyDrawerController.h"
+#include "student/course/CourseController.h"
 #include "core/constatns/Constans.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -459,12 +460,16 @@ void HomeController::reloadAfterPick(ReloadLists lists, bool fromNotes, bool see
     if (fromNotes)
         Q_EMIT notesStoreReloadRequested();
     detached(getHome(), "home");
-    if (!ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
+    // The course lists reload only while the course state is alive (a course or see-all page is open).
+    auto *course = ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController"))
+                       ? ControllerRegistry::instance().find<CourseController>()
+                       : nullptr;
+    if (!course)
         return;
     if (lists.courses)
-        Q_EMIT coursesReloadRequested();
+        detached(course->getCourses(0), "courses");
     if (lists.packages)
-        Q_EMIT packagesReloadRequested(seeAll);
+        detached(course->getPackages(0, seeAll), "packages");
     if (lists.teachers)
         detached(getTeachers(), "teachers");
 }

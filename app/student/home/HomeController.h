@@ -190,11 +190,7 @@ Q_SIGNALS:
     void scrollControllerChanged();
     // Any load of this controller ended: watchers of the whole controller redraw.
     void changed();
-    // Hooks of the reload step for the lists other controllers own: the catalogue
-    // (CourseController's getCourses / getPackages at offset 0) and the notes store
-    // (NotesStoreController.onRefreshList). Emitted in the reload step's order.
-    void coursesReloadRequested();
-    void packagesReloadRequested(bool fromSeeAll);
+    // The reload step's hook for the notes store (NotesStoreController.onRefreshList).
     void notesStoreReloadRequested();
 
 private Q_SLOTS:

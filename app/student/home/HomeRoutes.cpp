@@ -1,5 +1,5 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
-// Until the page is built the route holds a placeholder naming it.
-PEXA_ROUTES(RouteDef{routes::home, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}})
+PEXA_ROUTES(RouteDef{
+    routes::home, RouteTable::page(QStringLiteral("Pexa.Student.Home"), QStringLiteral("HomePage.qml")), {}, {}})

@@ -1,2 +1,6 @@
 pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeCart.cpp HomeRoutes.cpp HomeStartup.cpp
-    QML ChangeLevelBottomSheet.qml ChangeLevelBox.qml)
+    HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
+    HomePageActions.h HomePageActions.cpp
+    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
+        widgets/HomeCourseWidget.qml widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
+        coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml)

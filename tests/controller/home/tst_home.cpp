@@ -501,8 +501,6 @@ private Q_SLOTS:
         storeLevels(1, 101, 102);
         loadTree();
         ControllerRegistry::instance().put(new CourseController);
-        QSignalSpy courseReloads(home, &HomeController::coursesReloadRequested);
-        QSignalSpy packageReloads(home, &HomeController::packagesReloadRequested);
         home->setShowThirdLevel(true);
         home->changeLevel(int(Levels::level3), 1, filter, false, seeAll);
         settle();
@@ -510,10 +508,8 @@ private Q_SLOTS:
         QVERIFY(!stored("sectionData").isValid());
         QVERIFY(!stored("unvData").isValid());
         QCOMPARE(f.requestsTo("home").size(), 1);
-        QCOMPARE(courseReloads.count(), courses ? 1 : 0);
-        QCOMPARE(packageReloads.count(), packages ? 1 : 0);
-        if (packages)
-            QCOMPARE(packageReloads.first().at(0).toBool(), seeAll);
+        QTRY_COMPARE(f.requestsTo("courses").size(), courses ? 1 : 0);
+        QTRY_COMPARE(f.requestsTo("packages").size(), packages ? 1 : 0);
         QTRY_COMPARE(f.requestsTo("teachers").size(), teachers ? 1 : 0);
         QCOMPARE(home->showThirdLevel(), seeAll);
 

@@ -1,0 +1,57 @@
+#include "account/MyDrawerController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/utils/UrlLauncher.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcContact, "pexa.contact")
+
+QCoro::Task<> MyDrawerController::contactUs()
+{
+    m_dataLoaded = false;
+    try {
+        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("contact_us"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::profile::Contactus>();
+            if (read.ok()) {
+                m_contactInfo = std::move(*read.value);
+                m_dataLoaded = true;
+            } else {
+                qCWarning(lcContact).noquote() << "contact_us:" << read.error;
+            }
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcContact) << "contact_us failed:" << e.what();
+    }
+    Q_EMIT changed();
+}
+
+void MyDrawerController::launchUrlFun(const QString &address, bool website)
+{
+    UrlLauncher::instance().launchUrlFun(address, website);
+}
+
+void MyDrawerController::launchWhatsapp(const QString &phone) { UrlLauncher::instance().launchWhatsapp(phone); }
+
+QCoro::Task<> MyDrawerController::openSupportChat()
+{
+    if (m_contactInfo.whatsapp.value_or(QString()).isEmpty()) {
+        auto load = contactUs();
+        co_await std::move(load);
+    }
+    const QString number = m_contactInfo.whatsapp.value_or(QString());
+    if (!number.isEmpty())
+        launchWhatsapp(number);
+}
+
+void MyDrawerController::openMakerLink()
+{
+    if (!UrlLauncher::instance().tryLaunch(constans().makerLinkUrl()))
+        qCInfo(lcContact) << " could not launch ";
+}
+
+void MyDrawerController::reloadShortProfile() { myprofileShort(); }

@@ -1,0 +1,17 @@
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+
+// Pages the drawer and the home page open that are not built yet: each holds
+// the placeholder naming it until its page registers the route (and drops its line here).
+namespace {
+RouteDef placeholder(QLatin1StringView name)
+{
+    return RouteDef{name, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}};
+}
+} // namespace
+
+PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
+            placeholder(routes::wallet),
+
+            placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
+            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))

@@ -1,0 +1,81 @@
+#include "core/utils/UrlLauncher.h"
+
+#include "core/constatns/Settings.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcLaunch, "pexa.launch")
+
+LaunchError::LaunchError(const QString &address)
+    : std::runtime_error((QStringLiteral("Could not launch ") + address).toStdString()), address(address)
+{}
+
+UrlLauncher &UrlLauncher::instance()
+{
+    static UrlLauncher launcher;
+    return launcher;
+}
+
+void UrlLauncher::setOpener(Opener opener) { m_opener = std::move(opener); }
+
+bool UrlLauncher::isAllowed(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel"))
+        return !url.path().isEmpty();
+    return false;
+}
+
+bool UrlLauncher::open(const QUrl &url) const { return m_opener ? m_opener(url) : QDesktopServices::openUrl(url); }
+
+void UrlLauncher::launchUrlFun(const QString &address, bool website)
+{
+    Q_UNUSED(website)
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!isAllowed(url) || !open(url)) {
+        // The address is an outside page's, no secret in it.
+        qCWarning(lcLaunch).noquote() << "Could not launch" << address;
+        throw LaunchError(address);
+    }
+}
+
+bool UrlLauncher::tryLaunch(const QString &address)
+{
+    try {
+        launchUrlFun(address);
+        return true;
+    } catch (const LaunchError &) {
+        return false;
+    }
+}
+
+QUrl UrlLauncher::whatsappLink(const QString &phone)
+{
+    QString digits;
+    for (const QChar c : phone)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(Settings::whatsappHost());
+    url.setPath(QStringLiteral("/send"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("phone"), digits);
+    url.setQuery(query);
+    return url;
+}
+
+bool UrlLauncher::launchWhatsapp(const QString &phone)
+{
+    const QUrl link = whatsappLink(phone);
+    if (isAllowed(link) && open(link))
+        return true;
+    qCWarning(lcLaunch).noquote() << "Could not launch" << link.toString();
+    return false;
+}

@@ -1,0 +1,923 @@
+#include "student/course/CourseController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/services/LocalStorageService.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "core/widgets/shared/AppBarRules.h"
+#include "models/UserModels.h"
+#include "student/cart/CartController.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcCourse, "pexa.course")
+
+namespace {
+NetworkService &net() { return locator().get<NetworkService>(); }
+LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
+
+bool signedIn() { return !storage().getFromDisk(QStringLiteral("token")).toString().isEmpty(); }
+
+QString cartTypeWord(int type)
+{
+    switch (type) {
+    case 0: return QStringLiteral("Package");
+    case 1: return QStringLiteral("Course");
+    case 2: return QStringLiteral("SubCourse");
+    case 4: return QStringLiteral("Notes");
+    case 5: return QStringLiteral("Attendance");
+    case 6: return QStringLiteral("SubAttendance");
+    case 9: return QStringLiteral("GoldenAttendance");
+    default: return QStringLiteral("ClassCourse");
+    }
+}
+
+// The video page's result comes back after the page closed; the controller may
+// have moved on to another lecture by then.
+QCoro::Task<> reportFromVideoPage(QPointer<CourseController> self, QVariantMap arguments)
+{
+    auto page = Router::instance().toNamedForResult(QString(routes::videoWebViewWindows), std::move(arguments));
+    const QVariant value = co_await std::move(page);
+    const auto result = models::JsResult::fromVariant(value);
+    if (!self || !result)
+        co_return;
+    auto report = self->saveDurationDesktop(*result);
+    co_await std::move(report);
+}
+} // namespace
+
+CourseController::CourseController(QObject *parent)
+    : Controller(parent), m_isLoading(true), m_lectureLoading(true), m_commentsLoading(false), m_tabIndex(0),
+      m_currentVideoIndex(-1), m_isIntro(true), m_videoCompleted(false), m_currentPage(0), m_isLastPage(false),
+      m_notesOpacity(0), m_loadingMore(false), m_hasMorePackages(true), m_orientation(Qt::PortraitOrientation)
+{
+    m_cartAdd = [this](CartItem item) { return sendCart(true, std::move(item)); };
+    m_cartRemove = [this](CartItem item) { return sendCart(false, std::move(item)); };
+}
+
+CourseController::~CourseController() = default;
+
+void CourseController::onInit()
+{
+    setTabIndex(0);
+    connect(&AppBarRules::instance(), &AppBarRules::subscriptionCrumbChosen, this, [this] { setIsLoading(true); });
+}
+
+void CourseController::setCartOperations(CartCall add, CartCall remove)
+{
+    m_cartAdd = std::move(add);
+    m_cartRemove = std::move(remove);
+}
+
+// ---- records ----
+
+void CourseController::setCourseDetails(CourseDetails d)
+{
+    m_courseDetails = std::move(d);
+    Q_EMIT courseDetailsChanged();
+}
+
+void CourseController::setSubCourseDetails(SubCourseDetails d)
+{
+    m_subCourseDetails = std::move(d);
+    Q_EMIT subCourseDetailsChanged();
+}
+
+void CourseController::setLectureData(LectureDetailsModel d)
+{
+    m_lectureData = std::move(d);
+    Q_EMIT lectureDataChanged();
+}
+
+void CourseController::setComments(CommentThreads c)
+{
+    m_comments = std::move(c);
+    Q_EMIT commentsChanged();
+}
+
+void CourseController::setCurrentVideo(std::optional<Video> v)
+{
+    m_currentVideo = std::move(v);
+    Q_EMIT currentVideoChanged();
+}
+
+void CourseController::setCurrentNote(std::optional<Note> n)
+{
+    m_currentNote = std::move(n);
+    Q_EMIT currentNoteChanged();
+}
+
+void CourseController::setAllCourses(models::home::AllCourses a)
+{
+    m_allCourses = std::move(a);
+    Q_EMIT allCoursesChanged();
+}
+
+QVariantList CourseController::attendancesMaps() const
+{
+    QVariantList out;
+    for (const auto &a : m_attendances)
+        out.append(a.toMap());
+    return out;
+}
+
+QVariantList CourseController::commentsMaps() const
+{
+    QVariantList out;
+    for (const auto &thread : m_comments) {
+        QVariantList t;
+        for (const auto &c : thread)
+            t.append(c.toMap());
+        out.append(QVariant(t));
+    }
+    return out;
+}
+
+QVariantList CourseController::seenIntroVideosList() const
+{
+    QVariantList out;
+    for (int id : m_seenIntroVideos)
+        out.append(id);
+    return out;
+}
+
+QVariantList CourseController::packagesMaps() const
+{
+    QVariantList out;
+    for (const auto &p : m_packages) {
+        QVariantMap m = p.toMap();
+        m.insert(QStringLiteral("remainingTime"),
+                 p.remainingTime ? QVariant(qint64(p.remainingTime->count())) : QVariant());
+        out.append(m);
+    }
+    return out;
+}
+
+QVariantList CourseController::subCoursesOpacityList() const
+{
+    QVariantList out;
+    for (double v : m_subCoursesOpacity)
+        out.append(v);
+    return out;
+}
+
+QVariantList CourseController::servicesOpacityList() const
+{
+    QVariantList out;
+    for (double v : m_servicesOpacity)
+        out.append(v);
+    return out;
+}
+
+void CourseController::takeCartCount(std::optional<qint64> count)
+{
+    if (count)
+        constans().setCartCount(int(*count));
+}
+
+void CourseController::notifyAll() { Q_EMIT changed(); }
+
+// ---- loads ----
+
+QCoro::Task<bool> CourseController::getCourseDetails(int courseId)
+{
+    auto seen = getSeenIntroVideosLocalStorage();
+    co_await std::move(seen);
+    setIsLoading(true);
+
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("device_number"), constans().deviceNumber());
+    query.addQueryItem(QStringLiteral("auto_intro"), QStringLiteral("0"));
+    query.addQueryItem(QStringLiteral("system"), QStringLiteral("Windows"));
+    const QString path = QStringLiteral("course/%1?").arg(courseId) + query.toString(QUrl::FullyEncoded);
+
+    bool loaded = false;
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(path);
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<CourseDetails>();
+            if (read.ok()) {
+                m_courseDetails = std::move(*read.value);
+                const int id = int(m_courseDetails.id.value_or(courseId));
+                constans().setCurrentCourseId(id);
+                m_attendances.clear();
+                for (const auto &s : m_courseDetails.services)
+                    if (s.id && (*s.id == 0 || *s.id == -1))
+                        m_attendances.append(s);
+                takeCartCount(m_courseDetails.cartCount);
+                Q_EMIT courseDetailsChanged();
+                Q_EMIT attendancesChanged();
+                auto mark = changeIntroVideoSeenStatus(id);
+                co_await std::move(mark);
+                loaded = true;
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    notifyAll();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return loaded;
+}
+
+QCoro::Task<> CourseController::getSubCourseDetails(int subCourseId)
+{
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(QStringLiteral("lectures_by_sub_course_id/%1").arg(subCourseId));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<SubCourseDetails>();
+            if (read.ok()) {
+                m_subCourseDetails = std::move(*read.value);
+                constans().setCurrentCourseId(int(m_subCourseDetails.subCourse.courseId.value_or(0)));
+                constans().setCurrentSubCourseId(int(m_subCourseDetails.subCourse.id.value_or(subCourseId)));
+                takeCartCount(m_subCourseDetails.cartCount);
+                Q_EMIT subCourseDetailsChanged();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    notifyAll();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CourseController::getLectureDetails(int lectureId, bool hasLoader)
+{
+    if (hasLoader)
+        setIsLoading(true);
+    setLectureLoading(true);
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(QStringLiteral("lecture/%1").arg(lectureId));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<LectureDetailsModel>();
+            if (read.ok()) {
+                m_lectureData = std::move(*read.value);
+                const auto &l = m_lectureData.lecture;
+                constans().setCurrentLectureId(int(l.id.value_or(lectureId)));
+                constans().setCurrentCourseId(int(l.courseId.value_or(0)));
+                constans().setCurrentSubCourseId(int(l.subCourseId.value_or(0)));
+                takeCartCount(m_lectureData.cartCount);
+                Q_EMIT lectureDataChanged();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    setLectureLoading(false);
+    notifyAll();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<CourseController::CommentThreads> CourseController::getCommentsByLecture(int lectureId)
+{
+    setCommentsLoading(true);
+    CommentThreads result;
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(QStringLiteral("comments_by_lecture/%1").arg(lectureId));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<CommentThreads>();
+            if (read.ok())
+                result = std::move(*read.value);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setCommentsLoading(false);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+QCoro::Task<> CourseController::refreshQuizzes()
+{
+    if (!m_lectureData.lecture.id)
+        co_return;
+    const qint64 lectureId = *m_lectureData.lecture.id;
+    auto request = net().getwithTokenReply(QStringLiteral("lecture/%1?quizz=1").arg(lectureId));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->succeeded() && m_lectureData.lecture.id == lectureId) {
+        auto read = reply->record<LectureDetailsModel>();
+        if (read.ok()) {
+            m_lectureData.quizzes = std::move(read.value->quizzes);
+            Q_EMIT lectureDataChanged();
+        }
+    }
+    notifyAll();
+}
+
+void CourseController::resetData()
+{
+    setIsIntro(true);
+    setCurrentVideo(std::nullopt);
+    setCurrentVideoIndex(-1);
+    m_webViewController = nullptr;
+    setCurrentNote(std::nullopt);
+    setIsLastPage(false);
+    setCurrentPage(0);
+    setVideoCompleted(false);
+}
+
+// ---- seen intro videos ----
+
+QCoro::Task<> CourseController::getSeenIntroVideosLocalStorage()
+{
+    m_seenIntroVideos.clear();
+    Q_EMIT seenIntroVideosChanged();
+    const auto stored = storage().getFirstTimeIntroVideos();
+    if (!stored.isEmpty())
+        setSeenIntroVideos(stored);
+    co_return;
+}
+
+void CourseController::setSeenIntroVideos(const QList<std::optional<int>> &ids)
+{
+    m_seenIntroVideos.clear();
+    for (const auto &id : ids)
+        if (id)
+            m_seenIntroVideos.append(*id);
+    Q_EMIT seenIntroVideosChanged();
+}
+
+QCoro::Task<> CourseController::changeIntroVideoSeenStatus(int courseId)
+{
+    if (m_seenIntroVideos.contains(courseId))
+        co_return;
+    m_seenIntroVideos.append(courseId);
+    auto save = storage().saveSeenStory(QStringLiteral("seen_videos"), m_seenIntroVideos);
+    co_await std::move(save);
+    auto reload = getSeenIntroVideosLocalStorage();
+    co_await std::move(reload);
+}
+
+// ---- watch tracking ----
+
+QCoro::Task<> CourseController::openVideoByIndex(int index)
+{
+    setVideoCompleted(false);
+    setCurrentVideoIndex(index);
+    if (index < 0 || index >= m_lectureData.videos.size())
+        co_return;
+    const Video video = m_lectureData.videos.at(index);
+    if (video.isPurchased.value_or(0) != 1)
+        co_return;
+    setCurrentVideo(video);
+    if (!video.vimeoUri)
+        co_return;
+    const QVariantMap arguments{{QStringLiteral("url"), video.url.value_or(QString())},
+                                {QStringLiteral("video"), QVariant::fromValue(video)},
+                                {QStringLiteral("copyrightJs"), m_courseDetails.showCopyrightJs}};
+    // Not awaited: this completes once the page is pushed, the report follows its close.
+    reportFromVideoPage(QPointer<CourseController>(this), arguments);
+}
+
+QCoro::Task<> CourseController::saveDurationDesktop(models::JsResult result)
+{
+    if (!m_currentVideo || !m_currentVideo->id)
+        co_return;
+    QString watched = result.watched;
+    watched.remove(QLatin1Char('"'));
+    changeWatchPercentage(watched, *m_currentVideo->id, result.completed);
+}
+
+QCoro::Task<> CourseController::changeWatchPercentage(QString watched, qint64 videoId, int completed)
+{
+    const JsonBody body{{QStringLiteral("vimeo_duration"), watched},
+                        {QStringLiteral("video_id"), videoId},
+                        {QStringLiteral("completed"), completed},
+                        {QStringLiteral("seconds"), int(m_watchedSeconds.size())}};
+    try {
+        auto request = net().postwithtokenReply(QStringLiteral("video/change_watch_percentage"), body);
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+            bool touched = false;
+            for (auto &v : m_lectureData.videos) {
+                if (v.id != videoId)
+                    continue;
+                if (data.contains(QStringLiteral("watch_percentage")))
+                    v.watchPercentage = data.value(QStringLiteral("watch_percentage")).toInteger();
+                if (data.contains(QStringLiteral("current_duration")))
+                    v.currentDuration = data.value(QStringLiteral("current_duration")).toString();
+                if (data.contains(QStringLiteral("url")))
+                    v.url = data.value(QStringLiteral("url")).toString();
+                touched = true;
+            }
+            if (touched)
+                Q_EMIT lectureDataChanged();
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCourse) << "watch report failed:" << e.what();
+    }
+    notifyAll();
+}
+
+QCoro::Task<> CourseController::saveDuration(QObject *)
+{
+    setVideoCompleted(false);
+    if (!m_currentVideo) {
+        if (m_currentNote && m_currentNote->id && signedIn())
+            changeWatchStateNote(*m_currentNote->id);
+        co_return;
+    }
+    if (m_currentVideo->vimeoUri)
+        constans().setRoleId(storage().getFromDisk(QStringLiteral("role_id")).toInt());
+}
+
+QCoro::Task<> CourseController::changeWatchStateNote(qint64 noteId)
+{
+    BotToastOverride();
+    const bool lastPage = m_isLastPage;
+    JsonBody body{{QStringLiteral("note_id"), noteId}};
+    if (!lastPage)
+        body.insert(QStringLiteral("page"), m_currentPage);
+    try {
+        auto request = net().postwithtokenReply(QStringLiteral("note/change_watch_state"), body);
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            if (lastPage) {
+                for (auto &n : m_lectureData.notes)
+                    if (n.id == noteId)
+                        n.isWatched = 1;
+                Q_EMIT lectureDataChanged();
+            }
+            setIsLastPage(false);
+            setCurrentPage(0);
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCourse) << "note report failed:" << e.what();
+    }
+    closeAllLoading();
+    notifyAll();
+}
+
+QCoro::Task<> CourseController::stopVideo() { co_return; }
+
+int CourseController::getSecondsFromStringDuration(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 3)
+        return 0;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return 0;
+    }
+    return values[0] * 3600 + values[1] * 60 + values[2];
+}
+
+QString CourseController::formatDuration(int seconds)
+{
+    seconds = std::max(seconds, 0);
+    const QString text = QStringLiteral("%1:%2:%3")
+                             .arg(seconds / 3600)
+                             .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return text.rightJustified(8, QLatin1Char('0'));
+}
+
+QCoro::Task<> CourseController::watchOtherFile(qint64 otherFileId)
+{
+    auto request = net().postwithtokenReply(QStringLiteral("other_file/change_watch_state"),
+                                            JsonBody{{QStringLiteral("other_file_id"), otherFileId}});
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->succeeded()) {
+        for (auto &o : m_lectureData.others)
+            if (o.id == otherFileId)
+                o.isWatched = 1;
+        Q_EMIT lectureDataChanged();
+    }
+    notifyAll();
+}
+
+// ---- in-cart corrections ----
+
+void CourseController::updateCourseCart(int courseId)
+{
+    bool touched = false;
+    for (auto &c : m_allCourses.courses)
+        if (c.id == courseId) {
+            c.inCart = 1;
+            touched = true;
+        }
+    if (touched)
+        Q_EMIT allCoursesChanged();
+    notifyAll();
+}
+
+void CourseController::updateCourseDet()
+{
+    m_courseDetails.inCart = 1;
+    for (auto &s : m_courseDetails.subCourses)
+        s.inCart = 0;
+    for (auto &s : m_courseDetails.services)
+        s.inCart = 0;
+    Q_EMIT courseDetailsChanged();
+    notifyAll();
+}
+
+void CourseController::updateCourseAfterRemove()
+{
+    for (auto &s : m_courseDetails.services)
+        if (s.inCart == 1)
+            s.inCart = 0;
+    Q_EMIT courseDetailsChanged();
+    notifyAll();
+}
+
+void CourseController::updateSubDetCart()
+{
+    m_subCourseDetails.inCart = 1;
+    for (auto &l : m_subCourseDetails.lectures)
+        l.inCart = 0;
+    Q_EMIT subCourseDetailsChanged();
+    notifyAll();
+}
+
+void CourseController::updateSubCourseCart(int subCourseId, int value)
+{
+    for (auto *list : {&m_courseDetails.subCourses, &m_courseDetails.services})
+        for (auto &s : *list)
+            if (s.id == subCourseId)
+                s.inCart = value;
+    Q_EMIT courseDetailsChanged();
+    notifyAll();
+}
+
+void CourseController::updateLecture(int lectureId, int position, bool isService, int value)
+{
+    auto &list = isService ? m_courseDetails.services : m_courseDetails.subCourses;
+    if (position >= 0 && position < list.size()) {
+        for (auto &l : list[position].classes)
+            if (l.id == lectureId)
+                l.inCart = value;
+        Q_EMIT courseDetailsChanged();
+    }
+    notifyAll();
+}
+
+void CourseController::updateLectureDet(int value)
+{
+    m_lectureData.lecture.inCart = value;
+    Q_EMIT lectureDataChanged();
+    notifyAll();
+}
+
+void CourseController::updatsubAtt(int value)
+{
+    if (m_subCourseDetails.subCourse.id) {
+        m_subCourseDetails.subCourse.inCartAttendance = value;
+        Q_EMIT subCourseDetailsChanged();
+    }
+    notifyAll();
+}
+
+void CourseController::sddr() { notifyAll(); }
+
+void CourseController::updateFav(const QString &courseId, int)
+{
+    bool ok = false;
+    const qint64 id = courseId.toLongLong(&ok);
+    bool touched = false;
+    if (ok)
+        for (auto &c : m_allCourses.courses)
+            if (c.id == id) {
+                c.isFavorite = c.isFavorite == 1 ? 0 : 1;
+                touched = true;
+            }
+    if (touched)
+        Q_EMIT allCoursesChanged();
+    notifyAll();
+}
+
+// ---- printed notes to the cart ----
+
+QCoro::Task<bool> CourseController::sendCart(bool add, CartItem item)
+{
+    JsonBody body{{QStringLiteral("type"), cartTypeWord(item.type)}};
+    if (add)
+        body.insert(QStringLiteral("version"), QStringLiteral("2"));
+    body.insert(QStringLiteral("id"), item.id);
+    if (add) {
+        body.insert(QStringLiteral("ignore_semester_diff"), 0);
+        if (!signedIn())
+            body.insert(QStringLiteral("second_category_id"), constans().unvData.id.value_or(0));
+    }
+    auto request = net().postwithtokenReply(add ? QStringLiteral("cart/add") : QStringLiteral("cart/remove"), body);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply)
+        co_return false;
+    const QJsonValue count = reply->json().toObject().value(QStringLiteral("data")).toObject().value("cart_count");
+    if (count.isDouble())
+        constans().setCartCount(count.toInt());
+    co_return reply->succeeded();
+}
+
+QCoro::Task<> CourseController::onAddNoteToCart(QObject *context, int noteIndex)
+{
+    if (noteIndex < 0 || noteIndex >= m_courseDetails.notes.size()) {
+        notifyAll();
+        co_return;
+    }
+    const auto courseId = m_courseDetails.id;
+    const auto note = m_courseDetails.notes.at(noteIndex);
+    const bool inCart = note.inCart.value_or(0) != 0;
+    CartItem item{note.id.value_or(0), kTypeSubCourse, note.name.translated(), context, noteIndex};
+    auto call = inCart ? m_cartRemove(std::move(item)) : m_cartAdd(std::move(item));
+    const bool accepted = co_await std::move(call);
+    // Another course may have been loaded meanwhile: then its notes are not ours to mark.
+    auto &notes = m_courseDetails.notes;
+    if (accepted && m_courseDetails.id == courseId && noteIndex < notes.size() && notes[noteIndex].id == note.id) {
+        if (inCart) {
+            notes[noteIndex].inCart = 0;
+            m_courseDetails.notesInCart = 0;
+        } else {
+            notes[noteIndex].inCart = 1;
+            bool all = true;
+            for (const auto &n : notes)
+                if (n.inCart.value_or(0) == 0 && n.isPurchased.value_or(0) == 0)
+                    all = false;
+            m_courseDetails.notesInCart = all ? 1 : 0;
+        }
+    }
+    Q_EMIT courseDetailsChanged();
+    notifyAll();
+}
+
+QCoro::Task<> CourseController::onAddTotalNotes(QObject *context)
+{
+    const auto courseId = m_courseDetails.id;
+    const bool inCart = m_courseDetails.notesInCart.value_or(0) != 0;
+    CartItem item{courseId.value_or(0), kTypeNotes, inCart ? QString() : Translation::instance().t("items"), context};
+    auto call = inCart ? m_cartRemove(std::move(item)) : m_cartAdd(std::move(item));
+    const bool accepted = co_await std::move(call);
+    if (accepted && m_courseDetails.id == courseId) {
+        const qint64 value = inCart ? 0 : 1;
+        m_courseDetails.notesInCart = value;
+        for (auto &n : m_courseDetails.notes)
+            n.inCart = value;
+    }
+    Q_EMIT courseDetailsChanged();
+    notifyAll();
+}
+
+// ---- expand and collapse ----
+
+namespace {
+bool flip(QList<double> &list, int index)
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    list[index] = list[index] == 0 ? 1 : 0;
+    return true;
+}
+} // namespace
+
+void CourseController::onChaangeOpacityValue(int index)
+{
+    if (flip(m_subCoursesOpacity, index))
+        Q_EMIT subCoursesOpacityChanged();
+}
+
+void CourseController::onChaangeServisesOpacityValue(int index)
+{
+    if (flip(m_servicesOpacity, index))
+        Q_EMIT servicesOpacityChanged();
+}
+
+void CourseController::onChaangeNoteOpacityValue() { setNotesOpacity(m_notesOpacity == 0 ? 1 : 0); }
+
+void CourseController::resetOpacities()
+{
+    m_subCoursesOpacity = QList<double>(m_courseDetails.subCourses.size(), 0);
+    m_servicesOpacity = QList<double>(m_courseDetails.services.size(), 0);
+    Q_EMIT subCoursesOpacityChanged();
+    Q_EMIT servicesOpacityChanged();
+}
+
+// ---- attendance upgrade ----
+
+QString CourseController::attendanceType(qint64 optionId)
+{
+    return optionId == 0 ? QStringLiteral("Attendance") : QStringLiteral("GoldenAttendance");
+}
+
+QCoro::Task<> CourseController::upgradeAttendanceAt(int index, std::function<QCoro::Task<>()> onReturn)
+{
+    if (index < 0 || index >= m_attendances.size())
+        co_return;
+    const auto option = m_attendances.at(index);
+    const QString price = option.price.value_or(QString());
+    auto upgrade = upgradeAttendance(attendanceType(option.id.value_or(0)), price, int(m_courseDetails.id.value_or(0)),
+                                     price.toDouble(), std::move(onReturn));
+    co_await std::move(upgrade);
+}
+
+QCoro::Task<> CourseController::upgradeAttendance(QString type, QString, int courseId, double price,
+                                                  std::function<QCoro::Task<>()> onReturn)
+{
+    resetData();
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<CartController>())
+        registry.lazyPut<CartController>([] { return new CartController; });
+    const QVariantMap arguments{{QStringLiteral("type"), type},
+                                {QStringLiteral("fromLocked"), true},
+                                {QStringLiteral("fromUpgrade"), true},
+                                {QStringLiteral("courseId"), courseId},
+                                {QStringLiteral("amount"), QString::number(price)}};
+    QPointer<CourseController> self(this);
+    auto page = Router::instance().toNamedForResult(QString(routes::confirmation), arguments);
+    co_await std::move(page);
+    if (!self || !onReturn)
+        co_return;
+    auto back = onReturn();
+    co_await std::move(back);
+}
+
+// ---- paged lists ----
+
+QString CourseController::levelQuery(int page) const
+{
+    const auto &c = constans();
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("first_category_id"), QString::number(c.sectionData.id.value_or(0)));
+    q.addQueryItem(QStringLiteral("second_category_id"), QString::number(c.unvData.id.value_or(0)));
+    q.addQueryItem(QStringLiteral("third_category_id"), QString::number(c.subjectData.id.value_or(0)));
+    q.addQueryItem(QStringLiteral("limit"), QString::number(kPageSize));
+    q.addQueryItem(QStringLiteral("offset"), QString::number(page));
+    return q.toString(QUrl::FullyEncoded);
+}
+
+QCoro::Task<> CourseController::getCourses(int page, bool fromfav)
+{
+    if (!fromfav && page == 0)
+        setIsLoading(true);
+    if (page > 0)
+        setLoadingMore(true);
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(QStringLiteral("courses?") + levelQuery(page));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::home::AllCourses>();
+            if (read.ok()) {
+                if (page == 0)
+                    m_allCourses = std::move(*read.value);
+                else
+                    m_allCourses.courses.append(read.value->courses);
+                Q_EMIT allCoursesChanged();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setLoadingMore(false);
+    closeAllLoading();
+    setIsLoading(false);
+    notifyAll();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CourseController::getPackages(int page, bool fromSeeAll)
+{
+    setIsLoading(true);
+    if (page > 0)
+        setLoadingMore(true);
+    std::exception_ptr failure;
+    try {
+        auto request = net().getwithTokenReply(QStringLiteral("packages?") + levelQuery(page));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<QList<models::home::Package>>();
+            if (read.ok()) {
+                // The old countdowns address positions of the old list: they go with it.
+                if (page == 0) {
+                    stopAllCountdowns();
+                    m_packages = std::move(*read.value);
+                    setHasMorePackages(true);
+                    if (fromSeeAll)
+                        startCountdownsFrom(0);
+                } else if (read.value->isEmpty()) {
+                    setHasMorePackages(false);
+                } else {
+                    const int first = int(m_packages.size());
+                    m_packages.append(*read.value);
+                    startCountdownsFrom(first);
+                }
+                Q_EMIT packagesChanged();
+                setStopPackageTimers(false);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setLoadingMore(false);
+    closeAllLoading();
+    setIsLoading(false);
+    notifyAll();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CourseController::startCountdownsFrom(int first)
+{
+    for (int i = first; i < m_packages.size(); ++i)
+        if (m_packages[i].expiredAt)
+            startTimers(*m_packages[i].expiredAt, i);
+}
+
+std::optional<std::chrono::seconds> CourseController::difference(const QString &expiry)
+{
+    QDateTime at = QDateTime::fromString(expiry, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid())
+        return std::nullopt;
+    at.setTimeSpec(Qt::LocalTime);
+    const qint64 secs = Clock::instance().now().secsTo(at);
+    // Whole minutes only, as the server's expiries are.
+    return std::chrono::seconds(secs / 60 * 60);
+}
+
+void CourseController::startTimers(const QString &expiry, int position)
+{
+    if (position < 0 || position >= m_packages.size())
+        return;
+    const auto left = difference(expiry);
+    if (!left) {
+        qCWarning(lcCourse) << "package" << position << "has an unreadable expiry:" << expiry;
+        return;
+    }
+    m_packages[position].remainingTime = std::max(*left, std::chrono::seconds(0));
+    if (left->count() <= 0) {
+        m_countdowns.remove(position);
+        return;
+    }
+    startTimer1(position);
+}
+
+void CourseController::startTimer1(int position)
+{
+    // Replacing the handle stops a countdown that already ran for this position.
+    m_countdowns.insert(position, std::shared_ptr<Ticker>(Clock::instance().every(
+                                      std::chrono::seconds(1), [this, position] { addTime1(position); })));
+}
+
+void CourseController::addTime1(int position)
+{
+    if (position < 0 || position >= m_packages.size() || !m_packages[position].remainingTime) {
+        m_countdowns.remove(position);
+        return;
+    }
+    auto &left = *m_packages[position].remainingTime;
+    if (left.count() >= 1)
+        left -= std::chrono::seconds(1);
+    if (left.count() <= 0 || m_stopPackageTimers)
+        m_countdowns.remove(position); // may destroy the running ticker: nothing below uses it
+    Q_EMIT packagesChanged();
+}
+
+void CourseController::stopAllCountdowns() { m_countdowns.clear(); }
+
+void CourseController::setStopPackageTimers(bool stop)
+{
+    if (stop)
+        stopAllCountdowns();
+    if (m_stopPackageTimers == stop)
+        return;
+    m_stopPackageTimers = stop;
+    Q_EMIT stopPackageTimersChanged();
+}
+
+int CourseController::runningCountdowns() const
+{
+    int n = 0;
+    for (const auto &t : m_countdowns)
+        if (t && t->isActive())
+            ++n;
+    return n;
+}

@@ -1,0 +1,274 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Account
+import Pexa.Student.Home
+
+// The student's start page: the home feed, the side drawer, the support and
+// notes store buttons, and the main window's close and maximise handling.
+Rectangle {
+    id: page
+    objectName: "homePage"
+    color: Theme.updateBackground
+    focus: true
+    readonly property real w: width > 0 ? width : 1280
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property MyDrawerController account: Registry.find("MyDrawerController") as MyDrawerController
+    readonly property var homeData: home ? home.homeData : ({})
+    readonly property bool isLoading: home ? home.isLoading : false
+    readonly property bool sectionsLoading: home ? home.isSectionsLoading : false
+    readonly property bool after411: Constans.after411Res
+    readonly property bool levelHasSubjects: {
+        void (home && home.sections)
+        void (home && home.firstLevelIndex)
+        void (home && home.secondLevelIndex)
+        return HomeSectionRules.chosenLevelHasSubjects()
+    }
+    readonly property var feed: HomeSectionRules.layout(isLoading, sectionsLoading, count(homeData.coupons),
+                                                        count(homeData.courses), count(homeData.teachers),
+                                                        count(homeData.packages), levelHasSubjects)
+    property bool started: false
+
+    function count(list) { return list ? list.length : 0 }
+    function openDrawer() { drawer.open() }
+
+    HomeWindowHandler { id: windows }
+    HomePageActions { id: loads; objectName: "homeLoads" }
+
+    Component.onCompleted: {
+        windows.start()
+        if (page.home) {
+            page.home.scrollController = feedView
+            page.home.listeningToScrollOffset()
+        }
+        page.forceActiveFocus()
+    }
+    // The loads start once the first frame is on screen.
+    Connections {
+        target: page.Window.window
+        enabled: !page.started
+        function onFrameSwapped() {
+            page.started = true
+            loads.start()
+        }
+    }
+
+    Keys.onBackPressed: (event) => { event.accepted = true; windows.askToExit() }
+    Shortcut {
+        sequences: ["Back", "Alt+Left"]
+        onActivated: windows.askToExit()
+    }
+
+    MyAppbar {
+        id: bar
+        objectName: "homeAppbar"
+        width: parent.width
+        height: page.w / 25
+        hideCart: page.after411
+        onLogoTapped: page.openDrawer()
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "homeDrawer"
+        width: page.w / 5.12
+        height: page.height
+        edge: AppShell.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        font.family: AppShell.fontFamily
+        padding: 0
+        contentItem: DrawerPage {
+            LayoutMirroring.enabled: AppShell.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            onNavigated: drawer.close()
+        }
+    }
+
+    Rectangle {
+        objectName: "noData"
+        visible: page.after411
+        anchors.top: bar.bottom
+        width: parent.width
+        height: Screen.height
+        color: Theme.background
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: page.height / 3
+            text: Translation.t("No Data")
+            font.pixelSize: page.w / 50
+        }
+    }
+
+    Flickable {
+        id: feedView
+        objectName: "homeFeed"
+        visible: !page.after411
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: feedColumn.height
+        clip: true
+        onDragEnded: if (contentY < -page.w / 25) loads.refresh()
+
+        Label {
+            objectName: "pullHint"
+            visible: feedView.contentY < -page.w / 60
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -feedView.contentY - height - 8
+            text: Translation.t("Refresh")
+            color: Theme.hint
+        }
+
+        Column {
+            id: feedColumn
+            width: parent.width
+            spacing: page.w / 160
+            topPadding: page.w / 160
+
+            // Sections of other pages, filled by their own work.
+            Item { objectName: "storiesSlot"; width: parent.width; height: 0 }
+            Item { objectName: "billingStatusSlot"; width: parent.width; height: 0 }
+            Item { objectName: "subscriptionsSlot"; width: parent.width; height: 0 }
+            Item { objectName: "adsSearchSlot"; width: parent.width; height: 0 }
+            Item { objectName: "levelThreeSlot"; width: parent.width; height: 0 }
+            Item { objectName: "packagesSlot"; width: parent.width; height: 0 }
+
+            // Coupons
+            HomeCouponsLoading { visible: page.feed.couponsLoading }
+            HomeDivider { objectName: "dividerAboveCoupons"; visible: page.feed.dividerAboveCoupons }
+            HomeCouponsWidget { visible: page.feed.coupons; coupons: page.homeData.coupons || [] }
+            HomeDivider { objectName: "dividerBelowCoupons"; visible: page.feed.dividerBelowCoupons }
+
+            // Courses
+            CourseLoading {
+                visible: page.feed.coursesLoading
+                width: parent.width - page.w / 40
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            HomeDivider { objectName: "dividerAboveCourses"; visible: page.feed.dividerAboveCourses }
+            Rectangle {
+                objectName: "coursesBlock"
+                visible: page.feed.courses
+                width: parent.width - page.w / 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: coursesColumn.height + page.w / 80
+                radius: 16
+                color: Theme.background
+                Column {
+                    id: coursesColumn
+                    x: page.w / 80
+                    y: page.w / 160
+                    width: parent.width - 2 * x
+                    spacing: page.w / 160
+                    TitleWidget {
+                        width: parent.width
+                        title: "Courses"
+                        isCourse: true
+                        fromHome: true
+                        onSeeAllClosed: feedView.contentYChanged()
+                    }
+                    ListView {
+                        objectName: "courseRow"
+                        width: parent.width
+                        height: page.w / 5.6
+                        orientation: ListView.Horizontal
+                        spacing: page.w / 100
+                        clip: true
+                        model: page.homeData.courses || []
+                        onCountChanged: windows.coursesShown(count)
+                        delegate: HomeCourseWidget {
+                            required property var modelData
+                            data: modelData
+                            isLocked: modelData.is_locked === 1
+                            isBlocked: modelData.is_blocked === 1
+                            count: page.count(page.homeData.courses)
+                            fromHome: true
+                        }
+                    }
+                }
+            }
+
+            // Teachers
+            TeachersLoading {
+                visible: page.feed.teachersLoading
+                width: parent.width - page.w / 40
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            HomeDivider { objectName: "dividerAboveTeachers"; visible: page.feed.dividerAboveTeachers }
+            Rectangle {
+                objectName: "teachersBlock"
+                visible: page.feed.teachers
+                width: parent.width - page.w / 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: teachersColumn.height + page.w / 80
+                radius: 16
+                color: Theme.background
+                Column {
+                    id: teachersColumn
+                    x: page.w / 80
+                    y: page.w / 160
+                    width: parent.width - 2 * x
+                    spacing: page.w / 160
+                    TitleWidget {
+                        width: parent.width
+                        title: "Teachers' Guide"
+                        isCourse: false
+                        fromHome: true
+                    }
+                    ListView {
+                        objectName: "teacherRow"
+                        width: parent.width
+                        height: page.w / 8
+                        orientation: ListView.Horizontal
+                        spacing: page.w / 100
+                        clip: true
+                        model: page.homeData.teachers || []
+                        delegate: HomeTeacherBox {
+                            required property var modelData
+                            data: modelData
+                            count: page.count(page.homeData.teachers)
+                        }
+                    }
+                }
+            }
+            // Room for the last cards to scroll clear of the floating buttons.
+            Item { objectName: "feedEnd"; width: parent.width; height: page.w / 10 }
+        }
+    }
+
+    RoundButton {
+        objectName: "supportButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: page.w / 64
+        width: page.w / 28
+        height: width
+        text: Translation.t("Support")
+        display: AbstractButton.IconOnly
+        Accessible.name: text
+        icon.source: "qrc:/assets/images/support.svg"
+        icon.color: Theme.textOnPrimary
+        icon.width: width / 2
+        icon.height: height / 2
+        background: Rectangle { radius: width / 2; color: Theme.brand }
+        onClicked: if (page.account) page.account.support()
+    }
+
+    AppButton {
+        objectName: "notesStoreButton"
+        visible: Constans.isLive && page.homeData.show_store === 1 && !page.isLoading
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: page.w / 64
+        width: page.w / 8
+        height: page.w / 28
+        implicitWidth: width
+        radius: height / 2
+        backgroundColor: Theme.primary
+        iconSource: "qrc:/assets/images/notes_store.svg"
+        text: Translation.t("Notes Store")
+        labelSize: page.w / 90
+        onClicked: Router.toNamed(RouteNames.notesStore)
+    }
+}

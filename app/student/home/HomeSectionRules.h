@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/CategoryModels.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// What the home feed's coupons, courses and teachers sections show, from plain inputs.
+struct HomeFeedInput
+{
+    bool isLoading = false;
+    bool isSectionsLoading = false;
+    int coupons = 0;
+    int courses = 0;
+    int teachers = 0;
+    int packages = 0;
+    bool levelHasSubjects = false; // the chosen second level has third-level categories
+};
+
+struct HomeFeedLayout
+{
+    bool couponsLoading = false;
+    bool coupons = false;
+    bool dividerAboveCoupons = false;
+    bool dividerBelowCoupons = false;
+    bool coursesLoading = false;
+    bool courses = false;
+    bool dividerAboveCourses = false;
+    bool teachersLoading = false;
+    bool teachers = false;
+    bool dividerAboveTeachers = false;
+
+    QVariantMap toMap() const;
+};
+
+HomeFeedLayout homeFeedLayout(const HomeFeedInput &in);
+// A level the tree does not hold counts as having no subjects.
+bool levelHasSubjects(const QList<models::category::Sections> &sections, int first, int second);
+
+// The rules for the page: it passes what it reads from HomeController.
+class HomeSectionRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit HomeSectionRules(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE static QVariantMap layout(bool isLoading, bool isSectionsLoading, int coupons, int courses,
+                                          int teachers, int packages, bool levelHasSubjects);
+    // Over HomeController's tree and chosen positions.
+    Q_INVOKABLE static bool chosenLevelHasSubjects();
+};

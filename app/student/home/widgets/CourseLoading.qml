@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pexa
+
+// The courses section while the home payload loads: the header and five card boxes.
+Rectangle {
+    id: view
+    objectName: "courseLoading"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property int boxes: 5
+    property string title: "Courses"
+    property real boxWidth: w / 6.4
+    property real boxHeight: w / 5.6
+    width: parent ? parent.width : w
+    height: column.height + w / 80
+    radius: 16
+    color: Theme.background
+    Column {
+        id: column
+        y: view.w / 160
+        x: view.w / 80
+        width: parent.width - 2 * x
+        spacing: view.w / 160
+        TitleWidget {
+            width: parent.width
+            title: view.title
+            isLoading: true
+            fromHome: true
+            showSeeAll: false
+        }
+        Row {
+            spacing: view.w / 100
+            Repeater {
+                model: view.boxes
+                delegate: AppLoading {
+                    width: view.boxWidth
+                    height: view.boxHeight
+                    radius: 12
+                }
+            }
+        }
+    }
+}

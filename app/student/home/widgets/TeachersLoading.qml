@@ -1,0 +1,10 @@
+import QtQuick
+
+// The teachers section while the home payload loads: the header and eight boxes.
+CourseLoading {
+    objectName: "teachersLoading"
+    boxes: 8
+    title: "Teachers' Guide"
+    boxWidth: w / 10.5
+    boxHeight: w / 8
+}

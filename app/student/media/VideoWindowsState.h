@@ -1,0 +1,92 @@
+#pragma once
+
+#include "models/JsResult.h"
+#include "student/media/ScriptHost.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class Ticker;
+
+// The desktop video page's state: its start-up over the script host, the
+// 1-second poll of the host's player and the result the page closes with.
+class VideoWindowsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ScriptHost *host READ host WRITE setHost NOTIFY hostChanged)
+    // The `Video` record (or a map with its "duration").
+    Q_PROPERTY(QVariant video READ video WRITE setVideo NOTIFY videoChanged)
+    Q_PROPERTY(QString copyrightJs READ copyrightJs WRITE setCopyrightJs NOTIFY copyrightJsChanged)
+    // The start-up has finished: the view replaces the spinner.
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
+
+public:
+    explicit VideoWindowsState(QObject *parent = nullptr);
+    ~VideoWindowsState() override;
+
+    ScriptHost *host() const { return m_host; }
+    void setHost(ScriptHost *host);
+    QVariant video() const { return m_video; }
+    void setVideo(const QVariant &video);
+    QString copyrightJs() const { return m_copyrightJs; }
+    void setCopyrightJs(const QString &js);
+    bool ready() const { return m_ready; }
+    bool polling() const { return m_ticker != nullptr; }
+    std::optional<models::JsResult> latestResult() const { return m_latest; }
+    // The video's duration text; nothing when the record has none.
+    std::optional<QString> duration() const { return m_duration; }
+    // The course controller asked for `isIntro` and told `videoCompleted`; the registry's when none is set.
+    void setCourse(QObject *course) { m_course = course; }
+    // Off in tests that have no page on the router.
+    void setClosesRoute(bool closes) { m_closesRoute = closes; }
+
+    // Runs the start-up once (load, 2 s, scripts, the poll timer).
+    Q_INVOKABLE void start();
+    // One poll of the player.
+    QCoro::Task<> returnDuration();
+    void tick();
+    // The page's own button: close without a result.
+    Q_INVOKABLE void closeByButton();
+    // A back request: stop the poll and close with the latest result.
+    Q_INVOKABLE void backRequested();
+    // The page goes away: stop the timer and release the view.
+    Q_INVOKABLE void dispose();
+
+Q_SIGNALS:
+    void hostChanged();
+    void videoChanged();
+    void copyrightJsChanged();
+    void readyChanged();
+    void pollingChanged();
+    // The page closed with `result` (invalid: no result), through the router; emitted once.
+    void finished(const QVariant &result);
+
+private:
+    void loaded();
+    void afterWait();
+    void stopTimer();
+    void close(const QVariant &result);
+    QObject *courseController() const;
+
+    QPointer<ScriptHost> m_host;
+    QPointer<QObject> m_course;
+    QVariant m_video;
+    std::optional<QString> m_duration;
+    QString m_copyrightJs;
+    bool m_ready = false;
+    bool m_started = false;
+    bool m_stopped = false;
+    bool m_closed = false;
+    bool m_closesRoute = true;
+    std::unique_ptr<Ticker> m_wait; // the 2 s after loading
+    std::unique_ptr<Ticker> m_ticker;
+    std::optional<models::JsResult> m_latest;
+};

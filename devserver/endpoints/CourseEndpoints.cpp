@@ -1,0 +1,311 @@
+#include "DevServer.h"
+
+#include <QDateTime>
+
+// Course viewing: course, sub-course and lecture details, comments, watch
+// reports, and the paged course and package lists. The demo catalogue is made
+// here: 60 courses and 40 packages, every course with the same shape.
+namespace devserver {
+namespace {
+constexpr int kCourses = 60;
+constexpr int kPackages = 40;
+
+QJsonObject name(const QString &en, const QString &ar) { return {{"en", en}, {"ar", ar}}; }
+
+QJsonObject courseName(int id)
+{
+    return name(QStringLiteral("Course %1 (Physics)").arg(id), QStringLiteral("الدورة %1 (فيزياء)").arg(id));
+}
+
+// Lecture ids: course * 100 + sub-course position * 10 + lecture position (1-based).
+int lectureId(int course, int sub, int lecture) { return course * 100 + sub * 10 + lecture; }
+int subCourseId(int course, int sub) { return course * 10 + sub; }
+
+QJsonArray classes(int course, int sub)
+{
+    QJsonArray out;
+    for (int l = 1; l <= 2; ++l)
+        out.append(
+            QJsonObject{{"id", lectureId(course, sub, l)},
+                        {"name", name(QStringLiteral("Lecture %1").arg(l), QStringLiteral("المحاضرة %1").arg(l))},
+                        {"price", "1.500"},
+                        {"duration", "00:45:00"},
+                        {"notes_count", 1},
+                        {"in_cart", 0},
+                        {"for_sale", 1},
+                        {"is_purchased", 0},
+                        {"course_id", course},
+                        {"sub_course_id", subCourseId(course, sub)}});
+    return out;
+}
+
+QJsonObject subCourse(int course, int sub)
+{
+    return {{"id", subCourseId(course, sub)},
+            {"course_id", course},
+            {"name", name(QStringLiteral("Chapter %1").arg(sub), QStringLiteral("الفصل %1").arg(sub))},
+            {"price", "5.000"},
+            {"for_sale", 1},
+            {"is_purchased", 0},
+            {"is_locked", 0},
+            {"is_blocked", 0},
+            {"has_attendance", 1},
+            {"attendance_price", "2.000"},
+            {"in_cart", 0},
+            {"lectures_count", 2},
+            {"classes", classes(course, sub)}};
+}
+
+// Services: a sub-course sold as a service, the attendance option (0), another
+// service and the golden attendance option (-1).
+QJsonArray services(int course)
+{
+    auto service = [course](int id, const QJsonObject &n, const char *price) {
+        return QJsonObject{{"id", id},      {"course_id", course}, {"name", n},    {"price", price},
+                           {"for_sale", 1}, {"is_purchased", 0},   {"in_cart", 0}, {"classes", QJsonArray()}};
+    };
+    QJsonObject extra = service(5, name("Revision", "مراجعة"), "3.000");
+    extra.insert("classes", classes(course, 5));
+    return {extra, service(0, name("Attendance", "الحضور"), "7.500"),
+            service(7, name("Exam pack", "حزمة الامتحان"), "2.000"),
+            service(-1, name("Golden attendance", "الحضور الذهبي"), "12.000")};
+}
+
+QJsonArray notes(int course)
+{
+    QJsonArray out;
+    for (int n = 0; n < 3; ++n)
+        out.append(QJsonObject{
+            {"id", course * 10 + n},
+            {"course_id", course},
+            {"name", name(QStringLiteral("Printed note %1").arg(n + 1), QStringLiteral("مذكرة مطبوعة %1").arg(n + 1))},
+            {"price", "1.000"},
+            {"is_purchased", n == 0 ? 1 : 0},
+            {"in_cart", 0}});
+    return out;
+}
+
+int cartCount(DevServer &s) { return s.state().value("course_cart_count").toInt(3); }
+
+Reply course(DevServer &s, const Request &r)
+{
+    const int id = r.param("id").toInt();
+    if (id < 1 || id > kCourses)
+        return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
+    return ok(QJsonObject{{"id", id},
+                          {"name", courseName(id)},
+                          {"description", name("A course of the demo catalogue.\r\nTwo chapters.",
+                                               "دورة من الكتالوج التجريبي.\r\nفصلان.")},
+                          {"price", "20.000"},
+                          {"price_after_discount", "18.000"},
+                          {"discount_percentage", "10"},
+                          {"is_purchased", id % 2},
+                          {"for_sale", 1},
+                          {"in_cart", 0},
+                          {"is_favorite", 0},
+                          {"notes_total_price", "3.000"},
+                          {"notes_in_cart", 0},
+                          {"notes_is_purchased", 0},
+                          {"cart_count", cartCount(s)},
+                          {"teacher_id", 7},
+                          {"teacher_first_name", "Huda"},
+                          {"teacher_last_name", "Nasser"},
+                          {"subscribers_count", 120},
+                          {"terms_count", 2},
+                          {"duration", "12:30:00"},
+                          {"show_copyright_js", "document.title = 'demo';"},
+                          {"sub_courses", QJsonArray{subCourse(id, 1), subCourse(id, 2)}},
+                          {"services", services(id)},
+                          {"notes", notes(id)},
+                          {"media", QJsonArray{QJsonObject{{"url", "https://example.invalid/course.jpg"}}}}});
+}
+
+Reply subCourseDetails(DevServer &s, const Request &r)
+{
+    const int id = r.param("id").toInt();
+    const int course = id / 10;
+    const int sub = id % 10;
+    if (course < 1 || course > kCourses || sub < 1 || sub > 2)
+        return fail(pick(r, name("Chapter not found", "الفصل غير موجود")));
+    QJsonArray lectures;
+    for (int l = 1; l <= 2; ++l)
+        lectures.append(QJsonObject{
+            {"id", lectureId(course, sub, l)},
+            {"name", pick(r, name(QStringLiteral("Lecture %1").arg(l), QStringLiteral("المحاضرة %1").arg(l)))},
+            {"in_cart", 0},
+            {"price", "1.500"}});
+    return ok(QJsonObject{{"cart_count", cartCount(s)},
+                          {"in_cart", 0},
+                          {"is_favorite", 0},
+                          {"sub_course", QJsonObject{{"id", id},
+                                                     {"course_id", course},
+                                                     {"name", pick(r, name(QStringLiteral("Chapter %1").arg(sub),
+                                                                           QStringLiteral("الفصل %1").arg(sub)))},
+                                                     {"course_name", pick(r, courseName(course))},
+                                                     {"is_purchased", 0},
+                                                     {"has_attendance", 1},
+                                                     {"is_purchased_attendance", 0},
+                                                     {"in_cart_attendance", 0},
+                                                     {"for_sale", 1},
+                                                     {"attendance_price", "2.000"}}},
+                          {"lectures", lectures}});
+}
+
+QJsonArray quizzes(int lecture, bool fresh)
+{
+    return {QJsonObject{{"id", lecture * 10 + 1},
+                        {"name", name("Quick check", "اختبار سريع")},
+                        {"total_questions", 5},
+                        {"answered_questions", fresh ? 5 : 0},
+                        {"mark", fresh ? 80.0 : 0.0}}};
+}
+
+Reply lecture(DevServer &s, const Request &r)
+{
+    const int id = r.param("id").toInt();
+    const int course = id / 100;
+    const int sub = (id / 10) % 10;
+    if (course < 1 || course > kCourses)
+        return fail(pick(r, name("Lecture not found", "المحاضرة غير موجودة")));
+    const bool quizzOnly = r.query.queryItemValue("quizz") == QLatin1String("1");
+    QJsonArray videos;
+    for (int v = 1; v <= 3; ++v) {
+        QJsonObject video{{"id", id * 10 + v},
+                          {"name", name(QStringLiteral("Part %1").arg(v), QStringLiteral("الجزء %1").arg(v))},
+                          {"duration", "00:15:00"},
+                          {"is_purchased", v == 3 ? 0 : 1},
+                          {"watch_percentage", 0},
+                          {"current_duration", "00:00:00"},
+                          {"thumbnail", "https://example.invalid/thumb.jpg"}};
+        if (v != 2) {
+            video.insert("vimeo_uri", QStringLiteral("/videos/%1").arg(id * 10 + v));
+            video.insert("url", QStringLiteral("https://player.example.invalid/video/%1").arg(id * 10 + v));
+        }
+        videos.append(video);
+    }
+    QJsonArray notes;
+    for (int n = 1; n <= 2; ++n)
+        notes.append(QJsonObject{{"id", id * 10 + n},
+                                 {"name", name(QStringLiteral("Note %1").arg(n), QStringLiteral("ملاحظة %1").arg(n))},
+                                 {"url", "https://example.invalid/note.pdf"},
+                                 {"is_purchased", 1},
+                                 {"is_watched", 0},
+                                 {"can_share", 0}});
+    const QJsonArray others{QJsonObject{{"id", id * 10 + 1},
+                                        {"name", name("Worksheet", "ورقة عمل")},
+                                        {"url", "https://example.invalid/sheet.docx"},
+                                        {"is_purchased", 1},
+                                        {"is_watched", 0}}};
+    return ok(QJsonObject{
+        {"cart_count", cartCount(s)},
+        {"lecture",
+         QJsonObject{{"id", id},
+                     {"course_id", course},
+                     {"sub_course_id", subCourseId(course, sub)},
+                     {"name", name(QStringLiteral("Lecture %1").arg(id), QStringLiteral("المحاضرة %1").arg(id))},
+                     {"description", name("<p>What this lecture covers.</p>", "<p>ما تغطيه المحاضرة.</p>")},
+                     {"price", "1.500"},
+                     {"in_cart", 0},
+                     {"is_purchased", 1}}},
+        {"videos", videos},
+        {"notes", notes},
+        {"quizzes", quizzes(id, quizzOnly)},
+        {"others", others},
+        {"comment", QJsonObject{{"id", 1}, {"message", pick(r, name("Welcome to the lecture", "مرحبا بكم"))}}}});
+}
+
+Reply comments(DevServer &, const Request &r)
+{
+    const int id = r.param("id").toInt();
+    QJsonArray threads;
+    for (int t = 0; t < 2; ++t)
+        threads.append(QJsonArray{
+            QJsonObject{{"id", id * 10 + t * 2}, {"message", pick(r, name("A question", "سؤال"))}, {"type", "student"}},
+            QJsonObject{
+                {"id", id * 10 + t * 2 + 1}, {"message", pick(r, name("The answer", "الجواب"))}, {"type", "teacher"}}});
+    return ok(threads);
+}
+
+Reply watchPercentage(DevServer &, const Request &r)
+{
+    const QJsonObject b = r.jsonBody();
+    const int video = b.value("video_id").toInt();
+    const bool completed = b.value("completed").toInt() == 1;
+    return ok(QJsonObject{{"watch_percentage", completed ? 100 : 40},
+                          {"current_duration", b.value("vimeo_duration").toString()},
+                          {"url", QStringLiteral("https://player.example.invalid/video/%1?t=1").arg(video)}});
+}
+
+Reply watchState(DevServer &, const Request &) { return ok(QJsonObject()); }
+
+int offsetOf(const Request &r) { return r.query.queryItemValue("offset").toInt(); }
+int limitOf(const Request &r)
+{
+    const int limit = r.query.queryItemValue("limit").toInt();
+    return limit > 0 ? limit : 25;
+}
+
+Reply courses(DevServer &, const Request &r)
+{
+    // `offset` is a page number.
+    const int limit = limitOf(r);
+    QJsonArray list;
+    for (int id = offsetOf(r) * limit + 1; id <= kCourses && list.size() < limit; ++id)
+        list.append(QJsonObject{{"id", id},
+                                {"name", courseName(id)},
+                                {"price", "20.000"},
+                                {"price_after_discount", "18.000"},
+                                {"discount_percentage", "10"},
+                                {"for_sale", 1},
+                                {"is_purchased", 0},
+                                {"in_cart", 0},
+                                {"is_favorite", 0},
+                                {"teacher_first_name", "Huda"},
+                                {"teacher_last_name", "Nasser"}});
+    return ok(QJsonObject{{"courses", list}, {"total_courses", kCourses}});
+}
+
+// Expiries relative to the request time: none, a few hours ahead, past, and
+// 2 days 3 h 10 min 40 s ahead, in turn.
+Reply packages(DevServer &, const Request &r)
+{
+    const int limit = limitOf(r);
+    const QDateTime now = QDateTime::currentDateTime();
+    QJsonArray list;
+    for (int id = offsetOf(r) * limit + 1; id <= kPackages && list.size() < limit; ++id) {
+        QJsonObject p{{"id", id},
+                      {"name", name(QStringLiteral("Bundle %1").arg(id), QStringLiteral("الباقة %1").arg(id))},
+                      {"description", name("Three courses together", "ثلاث دورات معا")},
+                      {"price", "30.000"},
+                      {"old_price", "45.000"},
+                      {"discount_percentage", "33"},
+                      {"is_purchased", 0},
+                      {"in_cart", 0},
+                      {"is_favorite", 0},
+                      {"images", QJsonArray{"https://example.invalid/bundle.jpg"}},
+                      {"second_category_name", name("Engineering", "الهندسة")}};
+        QDateTime expiry;
+        switch (id % 4) {
+        case 1: expiry = now.addSecs(3600 * (id % 12 + 1) + 40); break;
+        case 2: expiry = now.addDays(-1); break;
+        case 3: expiry = now.addSecs(((2 * 24 + 3) * 60 + 10) * 60 + 40); break;
+        default: break;
+        }
+        if (expiry.isValid())
+            p.insert("expired_at", expiry.toString("yyyy-MM-dd HH:mm:ss"));
+        list.append(p);
+    }
+    return ok(list);
+}
+} // namespace
+
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("course/{id}"), course},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("lectures_by_sub_course_id/{id}"), subCourseDetails},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("lecture/{id}"), lecture},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("comments_by_lecture/{id}"), comments},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("video/change_watch_percentage"), watchPercentage},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("note/change_watch_state"), watchState},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("other_file/change_watch_state"), watchState},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("courses"), courses},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("packages"), packages}, )
+}
