@@ -502,7 +502,8 @@ QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteVa
                     if (course.id.value_or(0) == n)
                         course.isFavorite = favoriteValue;
                 correct("updateFav", Q_ARG(QString, id), Q_ARG(int, favoriteValue));
-                Q_EMIT coursesReloadRequested();
+                if (ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
+                    detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0), "courses");
             } else if (kind == QLatin1String("sub_course")) {
                 removeById(m_favorite.subCourses, n);
             } else if (kind == QLatin1String("lecture")) {
