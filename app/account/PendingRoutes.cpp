@@ -11,6 +11,7 @@ RouteDef placeholder(QLatin1StringView name)
 } // namespace
 
 PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
-            placeholder(routes::wallet), placeholder(routes::subscriptions), placeholder(routes::favorites),
+            placeholder(routes::wallet),
+
             placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
             placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))

@@ -32,6 +32,9 @@ QtObject {
     readonly property color badge: "#E53935"
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
     readonly property color tourDim: Qt.rgba(0, 0, 0, 0.6)
+    // The light grey ground behind the favourites and subscriptions panels.
+    readonly property color pageGround: "#F4F4F4"
+    readonly property color softButton: "#E8E8E8"
     // Media viewers
     readonly property color mediaBlack: "#000000"
     readonly property color mediaWhite: "#FFFFFF"

@@ -48,13 +48,14 @@ const Schema<Teacher> &Teacher::schema()
 
 const Schema<Favorite> &Favorite::schema()
 {
-    static const Schema<Favorite> s{{
-                                        field<&Favorite::courses, List<home::Course>>("courses"),
-                                        field<&Favorite::teachers, List<Teacher>>("teachers"),
-                                        field<&Favorite::lectures, List<course_details::SubCourseLecture>>("lectures"),
-                                        field<&Favorite::subCourses, List<course_details::SubCourse>>("sub_courses"),
-                                    },
-                                    {"courses", "teachers", "lectures", "sub_courses"}};
+    static const Schema<Favorite> s{
+        {
+            field<&Favorite::courses, List<home::Course>>("courses"),
+            field<&Favorite::teachers, List<Teacher>>("teachers"),
+            field<&Favorite::lectures, List<course_details::SubCourseLecture>>("lectures"),
+            field<&Favorite::subCourses, ListOrEmpty<course_details::SubCourse>>("sub_courses"),
+        },
+        {"courses", "teachers", "lectures", "sub_courses"}};
     return s;
 }
 

@@ -79,6 +79,7 @@ void Constans::reset()
     setShareApp(false);
     setShareIns(false);
     setAddonsSubCourseToAddCart(false);
+    setAddonsPickerOpen(false);
     setAddonsListAddToCart({});
     setCurrentCourseId(0);
     setCurrentSubCourseId(0);

@@ -68,6 +68,8 @@ class Constans : public QObject
     PEXA_PROPERTY(bool, shareIns, setShareIns);
     // The next sub-course add also adds its attendance.
     PEXA_PROPERTY(bool, addonsSubCourseToAddCart, setAddonsSubCourseToAddCart);
+    // An add-ons picker is open; the next add's feedback closes it first.
+    PEXA_PROPERTY(bool, addonsPickerOpen, setAddonsPickerOpen);
     // The add-ons picked for the next course add (QML sees them as record maps).
     Q_PROPERTY(QVariantList addonsListAddToCart READ addonsListAddToCartMaps NOTIFY addonsListAddToCartChanged)
 

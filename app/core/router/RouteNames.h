@@ -44,6 +44,7 @@ inline constexpr QLatin1StringView setting{"/setting"};
 inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
 inline constexpr QLatin1StringView notesStore{"/NotesStore"};
 inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
+inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -93,6 +94,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(helpCenter)
     PEXA_ROUTE_NAME(notesStore)
     PEXA_ROUTE_NAME(termsAndPolicy)
+    PEXA_ROUTE_NAME(courseDetails)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,1 +1,2 @@
-pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h)
+pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h
+    QML AddToCartToast.qml AlertToAddCartBottomSheet.qml)

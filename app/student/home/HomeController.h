@@ -21,6 +21,27 @@
 #include <optional>
 #include <vector>
 
+// Where an add or a removal was started and what it carries besides the item.
+struct HomeCartOptions
+{
+    bool addaon = false;
+    bool alert = false;
+    bool detailsDialog = false;
+    bool fromCourse = false;
+    bool fromFav = false;
+    bool fromTeach = false;
+    bool fromdet = false;
+    bool fromhome = false;
+    bool fromseeAll = false;
+    bool isService = false;
+    std::optional<int> noteIndex;
+    std::optional<qint64> sub;    // id of the shown course's sub-course being added
+    std::optional<qint64> subDet; // id of the shown sub-course details
+    int subCourseId = -1;
+    static HomeCartOptions fromMap(const QVariantMap &map);
+    QVariantMap toMap() const;
+};
+
 // The student home's state: the home payload with its package countdowns, the
 // teachers, the guest token, the category tree with the positions chosen in it,
 // the level picks and the seen stories.
@@ -50,6 +71,7 @@ class HomeController : public Controller
     Q_PROPERTY(QVariantMap teachersDetails READ teachersDetailsMap NOTIFY teachersDetailsChanged)
     Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
     Q_PROPERTY(QVariantList seenStories READ seenStoryList WRITE setSeenStoryList NOTIFY seenStoriesChanged)
+    Q_PROPERTY(QVariantMap favorite READ favoriteMap NOTIFY favoriteChanged)
     // The scroll view of the home list (a Flickable); the home page attaches it.
     Q_PROPERTY(QObject *scrollController READ scrollController WRITE setScrollController NOTIFY scrollControllerChanged)
 
@@ -129,6 +151,34 @@ public:
     // Countdowns of the current payload still ticking.
     int runningCountdowns() const;
 
+    // ---- Cart (HomeCart.cpp) ----
+    using CartOptions = HomeCartOptions;
+    // The word "cart/add" and "cart/remove" send for an item-type code.
+    static QString cartTypeWord(int type);
+    QCoro::Task<bool> addToCartNew(qint64 id, int type, QObject *context, QString name, CartOptions options = {});
+    QCoro::Task<bool> removeFromCart(qint64 id, int type, CartOptions options = {});
+    // For pages: started without waiting; `options` holds the named values by their names.
+    Q_INVOKABLE void addToCart(qint64 id, int type, const QString &name, const QVariantMap &options = {});
+    Q_INVOKABLE void removeCartItem(qint64 id, int type, const QVariantMap &options = {});
+    // The alert's "Clear Cart Then Add": the refused add again, confirmed.
+    Q_INVOKABLE void confirmOtherUniversity(qint64 id, int type, const QString &name, const QVariantMap &options);
+
+    // ---- Favourites (HomeCart.cpp) ----
+    QCoro::Task<> getFavorites(bool withoutloader = false);
+    // Flips a favourite on the server; kind "course", "sub_course" or "lecture".
+    QCoro::Task<> favorites(QString id, QString kind, int favoriteValue = 0);
+    // Follow and unfollow are one request; sent once, a retry would flip it back.
+    QCoro::Task<> followingTeacher(qint64 id, bool fromFav = false);
+    // The favourites page's start: a load with the placeholder up.
+    Q_INVOKABLE void loadFavorites();
+    Q_INVOKABLE void toggleFavorite(qint64 id, const QString &kind, int favoriteValue = 0);
+    Q_INVOKABLE void toggleFollow(qint64 id, bool fromFav = false);
+    const models::category::Favorite &favorite() const { return m_favorite; }
+    void setFavorite(models::category::Favorite f);
+    QVariantMap favoriteMap() const { return m_favorite.toMap(); }
+    void setTeachersDetails(models::notification::TeachersDetails d);
+    void setHomeData(models::home::Home h);
+
 Q_SIGNALS:
     void sectionsChanged();
     void homeDataChanged();
@@ -136,6 +186,7 @@ Q_SIGNALS:
     void teachersDetailsChanged();
     void attendancesChanged();
     void seenStoriesChanged();
+    void favoriteChanged();
     void scrollControllerChanged();
     // Any load of this controller ended: watchers of the whole controller redraw.
     void changed();
@@ -178,4 +229,9 @@ private:
     QPointer<QObject> m_scrollController;
     QMetaObject::Connection m_scrollWatch;
     QTimer m_panelTimer;
+
+    // Cart and favourites
+    void applyPackageMarks(const QJsonObject &data);
+    void markHomeCourses(qint64 id, qint64 value);
+    models::category::Favorite m_favorite;
 };

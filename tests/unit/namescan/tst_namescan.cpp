@@ -76,8 +76,8 @@ QList<int> colourLiterals(const QString &text)
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/ChatPage"),  QStringLiteral("/SeeAll"),          QStringLiteral("/SeeAllTeacher"),
-    QStringLiteral("/NewCourse"), QStringLiteral("/NewActiveCourse"),
+    QStringLiteral("/ChatPage"),  QStringLiteral("/SeeAllTeacher"), QStringLiteral("/NewCourse"),
+    QStringLiteral("/NewActiveCourse"),
 };
 }
 

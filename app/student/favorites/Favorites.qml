@@ -1,0 +1,176 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Student.Home
+import Pexa.Student.Favorites
+
+// The student's favourite courses, followed teachers and favourite lectures.
+Item {
+    id: page
+    objectName: "favoritesPage"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real h: Window.height > 0 ? Window.height : 800
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property var favorite: home ? home.favorite : ({})
+    readonly property bool loaded: home !== null && home.isFavoritesLoaded
+
+    function goToCourses() {
+        Router.offNamed(RouteNames.seeAll, { title: Translation.t("Courses"), isCourses: true, isPackages: false })
+    }
+
+    // The load starts after the first frame, with the placeholder up.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.home?.loadFavorites()
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.pageGround }
+
+    CusAppbar {
+        id: appbar
+        title: Translation.t("Favorites")
+        fromFav: true
+        height: page.h / 3.13
+    }
+
+    FavoritesLoading {
+        anchors.top: appbar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !page.loaded
+    }
+
+    Rectangle {
+        visible: page.loaded
+        anchors.top: appbar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: page.w / 64
+        radius: 12
+        color: Theme.background
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            TabBar {
+                id: tabs
+                objectName: "favoriteTabs"
+                Layout.fillWidth: true
+                Repeater {
+                    model: ["Courses", "Teachers", "lectures"]
+                    delegate: TabButton {
+                        required property string modelData
+                        text: Translation.t(modelData)
+                        font.family: Constans.getFont()
+                        font.pixelSize: page.w / 71.1
+                    }
+                }
+            }
+
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: tabs.currentIndex
+
+                ScrollView {
+                    id: coursesTab
+                    objectName: "favoriteCourses"
+                    readonly property var courses: page.favorite.courses || []
+                    clip: true
+                    contentWidth: availableWidth
+                    Column {
+                        width: coursesTab.availableWidth
+                        spacing: 16
+                        NoItemsWidget {
+                            objectName: "favoriteEmpty0"
+                            visible: coursesTab.courses.length === 0
+                            width: parent.width
+                            height: visible ? page.h / 2 : 0
+                            image: "assets/images/noFavorite.png"
+                            title: Translation.t("No Favourites")
+                            message: Translation.t("You can add an item to your\n favourites by clicking “heart icon”")
+                            buttonLabel: Translation.t("Go To Courses")
+                            onButtonPressed: page.goToCourses()
+                        }
+                        Flow {
+                            width: parent.width
+                            spacing: 16
+                            Repeater {
+                                model: coursesTab.courses
+                                delegate: HomeCourseWidget {
+                                    required property var modelData
+                                    course: modelData
+                                    isLocked: modelData.is_locked === 1
+                                    isBlocked: modelData.is_blocked === 1
+                                    fromFav: true
+                                    fromHome: false
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ListView {
+                    id: teachersTab
+                    objectName: "favoriteTeachers"
+                    readonly property var teachers: page.favorite.teachers || []
+                    clip: true
+                    spacing: 12
+                    model: teachers
+                    header: NoItemsWidget {
+                        objectName: "favoriteEmpty1"
+                        visible: teachersTab.teachers.length === 0
+                        width: teachersTab.width
+                        height: visible ? page.h / 2 : 0
+                        image: "assets/images/noFavorite.png"
+                        title: Translation.t("No Favourites")
+                        message: Translation.t("You can add an item to your\n favourites by clicking “heart icon”")
+                        buttonLabel: Translation.t("Go To Teachers’")
+                        onButtonPressed: Router.offNamed(RouteNames.seeAll, {
+                            title: Translation.t("\"Teachers’ Guide\""), isCourses: false, isPackages: false })
+                    }
+                    delegate: SearchTeacher {
+                        required property var modelData
+                        width: teachersTab.width
+                        teacher: modelData
+                        fromFav: true
+                    }
+                }
+
+                ListView {
+                    id: lecturesTab
+                    objectName: "favoriteLectures"
+                    readonly property var lectures: page.favorite.lectures || []
+                    clip: true
+                    spacing: 12
+                    model: lectures
+                    header: NoItemsWidget {
+                        objectName: "favoriteEmpty2"
+                        visible: lecturesTab.lectures.length === 0
+                        width: lecturesTab.width
+                        height: visible ? page.h / 2 : 0
+                        image: "assets/images/noFavorite.png"
+                        title: Translation.t("No Favourites")
+                        message: Translation.t("You can add an item to your\n favourites by clicking “heart icon”")
+                        buttonLabel: Translation.t("Go To Courses")
+                        onButtonPressed: page.goToCourses()
+                    }
+                    delegate: LectureItem {
+                        required property var modelData
+                        width: lecturesTab.width
+                        lecture: modelData
+                        fromFav: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,561 @@
+// The cart operations every listing goes through, and the favourites with the
+// follow toggle: they keep the in-cart, favourite and following marks of the
+// lists the student may be looking at in step with the server.
+#include "student/home/HomeController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/RequestBodies.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
+#include "student/course/CourseController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCart, "pexa.cart")
+
+namespace {
+constexpr int kPackage = 0;
+constexpr int kCourse = 1;
+constexpr int kSubCourse = 2;
+constexpr int kNotes = 4;
+constexpr int kAttendance = 5;
+constexpr int kSubAttendance = 6;
+constexpr int kGoldenAttendance = 9;
+
+QString toastSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AddToCartToast.qml"); }
+QString alertSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet"); }
+
+CourseController *courseController()
+{
+    auto &reg = ControllerRegistry::instance();
+    if (!reg.isRegistered<CourseController>())
+        return reg.put(new CourseController);
+    return reg.find<CourseController>();
+}
+
+// The course state's corrections, by name: each changes marks in place on the
+// course pages' records and notifies them.
+void correct(const char *op, QGenericArgument a = {}, QGenericArgument b = {}, QGenericArgument c = {},
+             QGenericArgument d = {})
+{
+    CourseController *course = courseController();
+    const QMetaObject *meta = course->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == op) {
+            QMetaObject::invokeMethod(course, op, Qt::DirectConnection, a, b, c, d);
+            return;
+        }
+    qCDebug(lcCart) << "course state has no" << op;
+}
+
+// Closes what sits on top of the page: the message bar, else the top dialog
+// (the pickers and the alert are dialogs here). Never a page: a cart button
+// on a page must not leave it.
+void goBackOnce()
+{
+    Overlay &o = Overlay::instance();
+    if (o.barVisible())
+        o.dismissBar();
+    else if (o.dialogCount() > 0)
+        o.back();
+}
+
+template <class List>
+void markById(List &list, qint64 id, qint64 value)
+{
+    for (auto &e : list)
+        if (e.id.value_or(0) == id)
+            e.inCart = value;
+}
+
+template <class List>
+void removeById(List &list, qint64 id)
+{
+    list.removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
+}
+
+QCoro::Task<> detachedCart(QCoro::Task<bool> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcCart) << "cart request failed:" << e.what();
+    }
+}
+
+QCoro::Task<> detachedLoad(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcCart) << what << "failed:" << e.what();
+    }
+}
+} // namespace
+
+// ---- Cart ----
+
+HomeCartOptions HomeCartOptions::fromMap(const QVariantMap &m)
+{
+    HomeCartOptions o;
+    const auto flag = [&m](const char *key) { return m.value(QLatin1String(key)).toBool(); };
+    o.addaon = flag("addaon");
+    o.alert = flag("alert");
+    o.detailsDialog = flag("detailsDialog");
+    o.fromCourse = flag("fromCourse");
+    o.fromFav = flag("fromFav");
+    o.fromTeach = flag("fromTeach");
+    o.fromdet = flag("fromdet");
+    o.fromhome = flag("fromhome");
+    o.fromseeAll = flag("fromseeAll");
+    o.isService = flag("isService");
+    const auto number = [&m](const char *key) -> std::optional<qint64> {
+        const QVariant v = m.value(QLatin1String(key));
+        if (!v.isValid() || v.isNull())
+            return std::nullopt;
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    };
+    if (auto n = number("noteIndex"))
+        o.noteIndex = int(*n);
+    o.sub = number("sub");
+    o.subDet = number("subDet");
+    o.subCourseId = int(number("subCourseId").value_or(-1));
+    return o;
+}
+
+QVariantMap HomeCartOptions::toMap() const
+{
+    QVariantMap m{{QStringLiteral("addaon"), addaon},
+                  {QStringLiteral("alert"), alert},
+                  {QStringLiteral("detailsDialog"), detailsDialog},
+                  {QStringLiteral("fromCourse"), fromCourse},
+                  {QStringLiteral("fromFav"), fromFav},
+                  {QStringLiteral("fromTeach"), fromTeach},
+                  {QStringLiteral("fromdet"), fromdet},
+                  {QStringLiteral("fromhome"), fromhome},
+                  {QStringLiteral("fromseeAll"), fromseeAll},
+                  {QStringLiteral("isService"), isService},
+                  {QStringLiteral("subCourseId"), subCourseId}};
+    if (noteIndex)
+        m.insert(QStringLiteral("noteIndex"), *noteIndex);
+    if (sub)
+        m.insert(QStringLiteral("sub"), *sub);
+    if (subDet)
+        m.insert(QStringLiteral("subDet"), *subDet);
+    return m;
+}
+
+QString HomeController::cartTypeWord(int type)
+{
+    switch (type) {
+    case kPackage: return QStringLiteral("Package");
+    case kCourse: return QStringLiteral("Course");
+    case kSubCourse: return QStringLiteral("SubCourse");
+    case kNotes: return QStringLiteral("Notes");
+    case kAttendance: return QStringLiteral("Attendance");
+    case kSubAttendance: return QStringLiteral("SubAttendance");
+    case kGoldenAttendance: return QStringLiteral("GoldenAttendance");
+    default: return QStringLiteral("ClassCourse");
+    }
+}
+
+void HomeController::markHomeCourses(qint64 id, qint64 value) { markById(m_home.courses, id, value); }
+
+void HomeController::applyPackageMarks(const QJsonObject &data)
+{
+    const auto package = [this](const QJsonValue &v, qint64 value) {
+        if (!v.isDouble())
+            return;
+        markById(m_home.packages, v.toInteger(), value);
+        Q_EMIT homeDataChanged();
+        // The course state's package list follows once it keeps one (see the notes).
+    };
+    package(data.value(QStringLiteral("remove_package_id")), 0);
+    package(data.value(QStringLiteral("add_package_id")), 1);
+    const auto courses = [this](const QJsonValue &v, qint64 value) {
+        for (const QJsonValue &id : v.toArray()) {
+            markHomeCourses(id.toInteger(), value);
+            Q_EMIT homeDataChanged();
+        }
+    };
+    courses(data.value(QStringLiteral("remove_package_courses_ids")), 0);
+    courses(data.value(QStringLiteral("add_package_courses_ids")), 1);
+}
+
+QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *context, QString name, CartOptions options)
+{
+    auto &c = constans();
+    const QString word = cartTypeWord(type);
+    BotToastOverride();
+    JsonBody body{{QStringLiteral("type"), word},
+                  {QStringLiteral("version"), QStringLiteral("2")},
+                  {QStringLiteral("id"), id},
+                  {QStringLiteral("ignore_semester_diff"), options.alert ? 1 : 0}};
+    if (c.token().isEmpty())
+        body.insert(QStringLiteral("second_category_id"), c.unvData.id.value_or(0));
+
+    const auto fail = [this] {
+        closeAllLoading();
+        Q_EMIT changed();
+        return false;
+    };
+
+    NetworkService &net = locator().get<NetworkService>();
+    std::optional<ApiReply> reply;
+    try {
+        auto task = net.postwithtokenReply(QStringLiteral("cart/add"), std::move(body));
+        reply = co_await std::move(task);
+    } catch (...) {
+        closeAllLoading();
+        throw;
+    }
+    if (!reply)
+        co_return fail();
+    if (reply->status == 407) {
+        goBackOnce();
+        CartOptions kept = options;
+        kept.alert = false;
+        Overlay::instance().openDialog(
+            QStringLiteral("WindowsDialog"),
+            {{QStringLiteral("childSource"), alertSource()},
+             {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("itemId"), id},
+                                                             {QStringLiteral("itemName"), name},
+                                                             {QStringLiteral("itemType"), type},
+                                                             {QStringLiteral("options"), kept.toMap()}}}});
+        co_return fail();
+    }
+    if (!reply->succeeded())
+        co_return fail();
+    const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+    if (!data.value(QStringLiteral("cart_count")).isDouble()) {
+        closeAllLoading();
+        throw DecodeError(QStringLiteral("cart/add: no cart_count"));
+    }
+
+    if (options.alert)
+        goBackOnce(); // the alert
+
+    // The chosen add-ons go in after the course, each on its own.
+    if (type == kCourse && !c.addonsListAddToCart().isEmpty()) {
+        for (const auto &addOn : c.addonsListAddToCart()) {
+            const qint64 addOnId = addOn.id.value_or(0);
+            const int code = addOnId == 0 ? kAttendance : addOnId == -1 ? kGoldenAttendance : kSubCourse;
+            const qint64 sent = code == kSubCourse ? addOnId : addOn.courseId.value_or(0);
+            CartOptions o;
+            o.addaon = true;
+            o.fromhome = options.fromhome;
+            o.fromFav = options.fromFav;
+            o.fromTeach = options.fromTeach;
+            o.fromCourse = options.fromCourse;
+            o.fromseeAll = options.fromseeAll;
+            detachedCart(addToCartNew(sent, code, context, name, o));
+        }
+    }
+
+    if (type == kCourse || type == kAttendance || type == kGoldenAttendance) {
+        markHomeCourses(id, 1);
+        if (options.fromFav || options.alert) {
+            markById(m_favorite.courses, id, 1);
+            Q_EMIT favoriteChanged();
+        }
+        if (options.fromTeach || options.alert) {
+            markById(m_teachersDetails.courses, id, 1);
+            Q_EMIT teachersDetailsChanged();
+        }
+        Q_EMIT homeDataChanged();
+        courseController();
+        if (options.fromdet)
+            correct("updateCourseDet");
+        if (options.fromseeAll)
+            correct("updateCourseCart", Q_ARG(int, int(id)));
+    } else if (type == kSubCourse) {
+        if (options.sub && c.addonsSubCourseToAddCart()) {
+            CartOptions o;
+            o.addaon = true;
+            o.sub = options.sub;
+            o.fromFav = options.fromFav;
+            o.fromCourse = options.fromCourse;
+            detachedCart(addToCartNew(*options.sub, kSubAttendance, context, name, o));
+            c.setAddonsSubCourseToAddCart(false);
+        }
+        if (options.subDet && c.addonsSubCourseToAddCart()) {
+            CartOptions o;
+            o.addaon = true;
+            o.subDet = options.subDet;
+            o.fromFav = options.fromFav;
+            o.fromCourse = options.fromCourse;
+            detachedCart(addToCartNew(*options.subDet, kSubAttendance, context, name, o));
+            c.setAddonsSubCourseToAddCart(false);
+            markById(m_favorite.subCourses, *options.subDet, 1);
+            Q_EMIT favoriteChanged();
+        }
+        if (options.fromFav) {
+            markById(m_favorite.subCourses, id, 1);
+            Q_EMIT favoriteChanged();
+        } else {
+            courseController();
+            if (options.sub) {
+                correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 1));
+                correct("updateCourseCart", Q_ARG(int, int(id)));
+            }
+            if (options.subDet)
+                correct("updateSubDetCart");
+            correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 1));
+        }
+    } else if (type == 3) {
+        if (options.fromFav) {
+            markById(m_favorite.lectures, id, 1);
+            Q_EMIT favoriteChanged();
+        } else {
+            correct("updateLecture", Q_ARG(int, int(id)), Q_ARG(int, options.subCourseId),
+                    Q_ARG(bool, options.isService), Q_ARG(int, 1));
+        }
+    }
+
+    courseController();
+    c.setCartCount(int(data.value(QStringLiteral("cart_count")).toInteger()));
+    applyPackageMarks(data);
+
+    if (options.alert)
+        detachedLoad(getHome(), "home reload");
+
+    const auto toast = [&](std::optional<int> noteIndex, bool isService) {
+        QVariantMap p{{QStringLiteral("itemId"), id},           {QStringLiteral("itemType"), type},
+                      {QStringLiteral("name"), name},           {QStringLiteral("fromCourse"), options.fromCourse},
+                      {QStringLiteral("isService"), isService}, {QStringLiteral("showRemove"), true}};
+        if (noteIndex)
+            p.insert(QStringLiteral("noteIndex"), *noteIndex);
+        Overlay::instance().showAddToCartSnackBar(QUrl(toastSource()), p);
+    };
+    if (c.addonsPickerOpen()) {
+        goBackOnce(); // the picker
+        toast(std::nullopt, options.isService);
+        c.setAddonsPickerOpen(false);
+    } else if (!(options.addaon && (type == kAttendance || type == kSubCourse))) {
+        if (options.detailsDialog)
+            goBackOnce();
+        toast(options.noteIndex, false);
+    }
+    closeAllLoading();
+    co_return true;
+}
+
+QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOptions options)
+{
+    auto &c = constans();
+    BotToastOverride();
+    NetworkService &net = locator().get<NetworkService>();
+    std::optional<ApiReply> reply;
+    try {
+        auto task =
+            net.postwithtokenReply(QStringLiteral("cart/remove"),
+                                   JsonBody{{QStringLiteral("type"), cartTypeWord(type)}, {QStringLiteral("id"), id}});
+        reply = co_await std::move(task);
+    } catch (...) {
+        closeAllLoading();
+        throw;
+    }
+    if (!reply) {
+        closeAllLoading();
+        Q_EMIT changed();
+        co_return false;
+    }
+    const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+    const bool done = reply->succeeded();
+    if (done) {
+        courseController();
+        // Only codes that name a course take the course out of the home list:
+        // lecture 7 is not course 7.
+        if (type == kCourse || type == kAttendance || type == kGoldenAttendance) {
+            markHomeCourses(id, 0);
+            // The other lists that show the course follow, as the add marks them.
+            markById(m_favorite.courses, id, 0);
+            markById(m_teachersDetails.courses, id, 0);
+            Q_EMIT homeDataChanged();
+            Q_EMIT favoriteChanged();
+            Q_EMIT teachersDetailsChanged();
+        }
+        if (type == 3) {
+            if (options.fromFav && !options.fromCourse) {
+                markById(m_favorite.lectures, id, 0);
+                Q_EMIT favoriteChanged();
+            } else if (!options.fromCourse) {
+                correct("updateLecture", Q_ARG(int, int(id)), Q_ARG(int, options.subCourseId),
+                        Q_ARG(bool, options.isService), Q_ARG(int, 0));
+            }
+        }
+        if (type == kCourse) {
+            correct("updateCourseAfterRemove");
+        } else if (type == kSubCourse) {
+            correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 0));
+        } else if (type == kSubAttendance) {
+            correct("updatsubAtt", Q_ARG(int, 0));
+        }
+    }
+    courseController();
+    if (!data.value(QStringLiteral("cart_count")).isDouble()) {
+        closeAllLoading();
+        throw DecodeError(QStringLiteral("cart/remove: no cart_count"));
+    }
+    c.setCartCount(int(data.value(QStringLiteral("cart_count")).toInteger()));
+    applyPackageMarks(data);
+    closeAllLoading();
+    Q_EMIT changed();
+    co_return done;
+}
+
+void HomeController::addToCart(qint64 id, int type, const QString &name, const QVariantMap &options)
+{
+    detachedCart(addToCartNew(id, type, this, name, CartOptions::fromMap(options)));
+}
+
+void HomeController::removeCartItem(qint64 id, int type, const QVariantMap &options)
+{
+    detachedCart(removeFromCart(id, type, CartOptions::fromMap(options)));
+}
+
+void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &name, const QVariantMap &options)
+{
+    CartOptions o = CartOptions::fromMap(options);
+    o.alert = true;
+    const bool fromFav = o.fromFav;
+    detachedLoad(
+        [](HomeController *self, qint64 id, int type, QString name, CartOptions o, bool fromFav) -> QCoro::Task<> {
+            auto add = self->addToCartNew(id, type, self, name, o);
+            const bool ok = co_await std::move(add);
+            if (ok && fromFav)
+                co_await self->getFavorites(true);
+        }(this, id, type, name, o, fromFav),
+        "confirmed add");
+}
+
+// ---- Favourites ----
+
+void HomeController::setFavorite(models::category::Favorite f)
+{
+    m_favorite = std::move(f);
+    Q_EMIT favoriteChanged();
+}
+
+void HomeController::setTeachersDetails(models::notification::TeachersDetails d)
+{
+    m_teachersDetails = std::move(d);
+    Q_EMIT teachersDetailsChanged();
+}
+
+void HomeController::setHomeData(models::home::Home h)
+{
+    m_home = std::move(h);
+    Q_EMIT homeDataChanged();
+}
+
+QCoro::Task<> HomeController::getFavorites(bool withoutloader)
+{
+    if (!withoutloader)
+        setIsFavoritesLoaded(false);
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("favorites"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::category::Favorite>();
+            if (!read.ok())
+                throw DecodeError(QStringLiteral("favorites: ") + read.error);
+            setFavorite(std::move(*read.value));
+            if (!withoutloader)
+                setIsFavoritesLoaded(true);
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCart) << "favourites load failed:" << e.what();
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteValue)
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.postwithtokenReply(QStringLiteral("favorites"),
+                                           JsonBody{{QStringLiteral("type"), kind}, {QStringLiteral("id"), id}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (!reply)
+            throw ApiException(ApiException::Kind::FetchData, QStringLiteral("favorites: no reply"));
+        if (reply->succeeded()) {
+            const qint64 n = id.toLongLong();
+            if (kind == QLatin1String("course")) {
+                removeById(m_favorite.courses, n);
+                for (auto &course : m_home.courses)
+                    if (course.id.value_or(0) == n)
+                        course.isFavorite = favoriteValue;
+                for (auto &course : m_teachersDetails.courses)
+                    if (course.id.value_or(0) == n)
+                        course.isFavorite = favoriteValue;
+                correct("updateFav", Q_ARG(QString, id), Q_ARG(int, favoriteValue));
+                if (ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
+                    detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0), "courses");
+            } else if (kind == QLatin1String("sub_course")) {
+                removeById(m_favorite.subCourses, n);
+            } else if (kind == QLatin1String("lecture")) {
+                removeById(m_favorite.lectures, n);
+            }
+            Q_EMIT favoriteChanged();
+            Q_EMIT homeDataChanged();
+            Q_EMIT teachersDetailsChanged();
+            if (!m_teachersDetails.courses.isEmpty() && m_teachersDetails.id)
+                detachedLoad(getTeacherDetails(*m_teachersDetails.id, true), "teacher reload");
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Q_EMIT changed();
+    detachedLoad(getHome(true), "home reload");
+    closeAllLoading();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> HomeController::followingTeacher(qint64 id, bool fromFav)
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenOnceReply(QStringLiteral("teachers/follow/%1").arg(id));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && fromFav) {
+            removeById(m_favorite.teachers, id);
+            for (auto &t : m_home.teachers)
+                if (t.id.value_or(0) == id)
+                    t.isFollowing = 0;
+            Q_EMIT favoriteChanged();
+            Q_EMIT homeDataChanged();
+            detachedLoad(getHome(true), "home reload");
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void HomeController::loadFavorites() { detachedLoad(getFavorites(), "favourites"); }
+
+void HomeController::toggleFavorite(qint64 id, const QString &kind, int favoriteValue)
+{
+    detachedLoad(favorites(QString::number(id), kind, favoriteValue), "favourite");
+}
+
+void HomeController::toggleFollow(qint64 id, bool fromFav) { detachedLoad(followingTeacher(id, fromFav), "follow"); }

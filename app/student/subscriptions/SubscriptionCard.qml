@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pexa
+import Pexa.Student.Subscriptions
+
+// One entry of a subscriptions tab with its sheet button at the starting corner.
+Item {
+    id: holder
+    property var entry: ({})
+    property int tab: 0 // 0 courses, 1 sub-courses, 2 services, 3 lectures
+    implicitHeight: 96
+
+    function openSheet() {
+        const subs = Registry.find("SubscriptionsController") as SubscriptionsController
+        if (!subs)
+            return
+        const values = subs.sheetValues(tab, entry)
+        values.itemName = (entry.name || {})[Constans.getLanguage()] || ""
+        AppOverlay.openDialog("WindowsDialog", {
+            childSource: "qrc:/qt/qml/Pexa/Student/Subscriptions/SubscriptionBottomSheet",
+            childProperties: values
+        })
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: holder.tab === 0 ? courseCard : entryCard
+    }
+    Component {
+        id: courseCard
+        SearchCourse {
+            course: holder.entry
+            isLocked: holder.entry.is_locked === 1
+            isBlocked: holder.entry.is_blocked === 1
+            fromSubscription: true
+            fromSearch: false
+        }
+    }
+    Component {
+        id: entryCard
+        SubCourseLectureWidget {
+            entry: holder.entry
+            fromSubscription: true
+            fromSearch: false
+            isLecture: holder.tab === 3
+        }
+    }
+    IconButton {
+        objectName: "subscriptionMore"
+        text: Translation.t("Subscription")
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 10
+        width: 24
+        height: 24
+        asset: "assets/images/ellipsis.svg"
+        vector: true
+        onClicked: holder.openSheet()
+    }
+}

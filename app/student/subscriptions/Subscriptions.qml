@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Student.Subscriptions
+
+// What the student has bought: courses, sub-courses, services and lectures.
+Item {
+    id: page
+    objectName: "subscriptionsPage"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real h: Window.height > 0 ? Window.height : 800
+    property SubscriptionsController subscriptions: null
+    // Opened after a payment, with the rest of the stack replaced: leaving goes home.
+    property bool backToHome: false
+    readonly property var record: subscriptions ? subscriptions.subscriptions : ({})
+    readonly property var tabKeys: ["courses", "sub_courses", "services", "lectures"]
+
+    function platformBack() {
+        if (backToHome)
+            Router.offNamed(RouteNames.home)
+        else
+            Router.back()
+    }
+
+    Component.onCompleted: {
+        subscriptions = Registry.find("SubscriptionsController") as SubscriptionsController
+        const args = Router.arguments
+        backToHome = args.backToHome === true || args.value === true
+        subscriptions?.load()
+    }
+
+    Shortcut {
+        sequence: "Alt+Left"
+        onActivated: page.platformBack()
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.pageGround }
+
+    CusAppbar {
+        id: appbar
+        title: Translation.t("Subscriptions")
+        fromHomeTeacher: false
+        fromFav: true
+        backtohome: page.backToHome
+    }
+
+    Rectangle {
+        anchors.top: appbar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: page.w / 64
+        radius: 12
+        color: Theme.background
+
+        SubscriptionsLoading {
+            anchors.fill: parent
+            visible: page.subscriptions !== null && page.subscriptions.isLoading
+        }
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            visible: page.subscriptions === null || !page.subscriptions.isLoading
+
+            TabBar {
+                id: tabs
+                objectName: "subscriptionTabs"
+                width: parent.width
+                Repeater {
+                    model: ["Courses", "Sub-Courses", "Services", "lectures"]
+                    delegate: TabButton {
+                        required property string modelData
+                        text: Translation.t(modelData)
+                        font.family: Constans.getFont()
+                        font.pixelSize: page.w / 71.1
+                    }
+                }
+            }
+
+            StackLayout {
+                width: parent.width
+                height: parent.height - tabs.height - 12
+                currentIndex: tabs.currentIndex
+                Repeater {
+                    model: 4
+                    delegate: ListView {
+                        id: list
+                        required property int index
+                        readonly property var entries: page.record[page.tabKeys[index]] || []
+                        objectName: "subscriptionList" + index
+                        clip: true
+                        spacing: 12
+                        model: entries
+                        header: NoItemsWidget {
+                            objectName: "subscriptionEmpty" + list.index
+                            width: list.width
+                            height: list.entries.length === 0 ? list.height : 0
+                            visible: list.entries.length === 0
+                            image: "assets/images/noSubscription.png"
+                            title: Translation.t("No Subscriptions")
+                            message: Translation.t("Looks like you have not Subscriptions\n anything yet")
+                            buttonLabel: Translation.t("Go To Courses")
+                            onButtonPressed: Router.offNamed(RouteNames.seeAll, { title: Translation.t("Courses") })
+                        }
+                        delegate: SubscriptionCard {
+                            required property var modelData
+                            width: list.width
+                            entry: modelData
+                            tab: list.index
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,169 @@
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "core/router/Router.h"
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/RequestBodies.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartController.h"
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSubscriptions, "pexa.subscriptions")
+
+QCoro::Task<> SubscriptionsController::getMySubscriptions()
+{
+    setIsLoading(true);
+    std::exception_ptr failure;
+    bool notify = true;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("my_subscriptions"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply) {
+            auto read = reply->record<models::search::SubscriptionsModel>();
+            if (!read.ok())
+                throw DecodeError(QStringLiteral("my_subscriptions: ") + read.error);
+            m_subscriptions = std::move(*read.value);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setIsLoading(false);
+    if (failure) {
+        // The page follows the loading flag: it leaves its placeholder for the empty states.
+        Q_EMIT changed();
+        std::rethrow_exception(failure);
+    }
+    if (notify)
+        Q_EMIT changed();
+}
+
+void SubscriptionsController::load()
+{
+    [](SubscriptionsController *self) -> QCoro::Task<> {
+        try {
+            co_await self->getMySubscriptions();
+        } catch (const std::exception &e) {
+            qCWarning(lcSubscriptions) << "subscriptions load failed:" << e.what();
+        }
+    }(this);
+}
+
+QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int checkOnly, bool isService)
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.postwithtokenReply(QStringLiteral("order/partial_refund"),
+                                           JsonBody{{QStringLiteral("type"), type},
+                                                    {QStringLiteral("id"), id},
+                                                    {QStringLiteral("check_only"), checkOnly}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded() && checkOnly == 0) {
+            const auto drop = [id](std::optional<QList<models::search::Lecture>> &list) {
+                if (list)
+                    list->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
+            };
+            if (type == QLatin1String("Course") && m_subscriptions.courses)
+                m_subscriptions.courses->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
+            else if (type == QLatin1String("SubCourse"))
+                drop(isService ? m_subscriptions.services : m_subscriptions.subCourses);
+            else if (type == QLatin1String("ClassCourse"))
+                drop(m_subscriptions.lectures);
+        }
+        if (reply)
+            showCustomSnackBar(reply->message, !reply->succeeded());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void SubscriptionsController::withdraw(const QString &type, qint64 id, bool isService)
+{
+    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
+        try {
+            co_await self->refundOrder(type, id, 1, isService);
+        } catch (const std::exception &e) {
+            qCWarning(lcSubscriptions) << "refund quote failed:" << e.what();
+        }
+    }(this, type, id, isService);
+}
+
+bool SubscriptionsController::showsAddServices(const QString &type, bool isLocked, bool isSer, bool fromBilling)
+{
+    if (isLocked || fromBilling)
+        return false;
+    return type == QLatin1String("Course") || (type == QLatin1String("SubCourse") && !isSer);
+}
+
+QVariantMap SubscriptionsController::sheetValues(int tab, const QVariantMap &entry)
+{
+    const auto one = [&entry](const char *key) { return entry.value(QLatin1String(key)).toInt() == 1; };
+    const bool locked = one("is_blocked") || one("is_locked");
+    QVariantMap v{{QStringLiteral("itemId"), entry.value(QStringLiteral("id"))}};
+    switch (tab) {
+    case 0:
+        v.insert(QStringLiteral("type"), QStringLiteral("Course"));
+        v.insert(QStringLiteral("isLocked"), locked);
+        break;
+    case 1:
+        v.insert(QStringLiteral("type"), QStringLiteral("SubCourse"));
+        v.insert(QStringLiteral("isLocked"), locked);
+        v.insert(QStringLiteral("courseIdForSubCourse"), entry.value(QStringLiteral("course_id")));
+        break;
+    case 2:
+        v.insert(QStringLiteral("type"), QStringLiteral("SubCourse"));
+        v.insert(QStringLiteral("isSer"), true);
+        v.insert(QStringLiteral("isLocked"), locked);
+        break;
+    default: v.insert(QStringLiteral("type"), QStringLiteral("ClassCourse")); break;
+    }
+    return v;
+}
+
+void SubscriptionsController::addServices(const QString &type, qint64 id, qint64 courseIdForSubCourse)
+{
+    auto &c = constans();
+    Overlay::instance().back(); // the sheet
+    if (type == QLatin1String("Course")) {
+        c.setCurrentCourseId(int(id));
+        Router::instance().toNamed(routes::courseDetails, {{QStringLiteral("id"), id}});
+        return;
+    }
+    c.setFromSubscription(true);
+    c.setFromSearchPur(false);
+    c.setFromFav(false);
+    c.setFromHome(false);
+    c.setCurrentSubCourseId(int(id));
+    Router::instance().toNamed(routes::courseDetails,
+                               {{QStringLiteral("id"), courseIdForSubCourse}, {QStringLiteral("subCourseId"), id}});
+}
+
+namespace SubscriptionsControllerBinding {
+void dependencies()
+{
+    auto &reg = ControllerRegistry::instance();
+    if (!reg.isRegistered<SubscriptionsController>())
+        reg.put(new SubscriptionsController);
+    if (!reg.isRegistered<CartController>())
+        reg.put(new CartController);
+}
+} // namespace SubscriptionsControllerBinding
+
+PEXA_ROUTES(RouteDef{
+    routes::subscriptions,
+    RouteTable::page(QStringLiteral("Pexa.Student.Subscriptions"), QStringLiteral("Subscriptions.qml")),
+    SubscriptionsControllerBinding::dependencies,
+    {}})

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/state/Controller.h"
+#include "core/state/Property.h"
+#include "models/SearchModels.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// What the student has bought, in four lists, for the subscriptions page (and
+// the search and billing pages that share it).
+class SubscriptionsController : public Controller
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered by its binding")
+    PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    Q_PROPERTY(QVariantMap subscriptions READ subscriptionsMap NOTIFY changed)
+
+public:
+    explicit SubscriptionsController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+
+    // A transport failure goes on to the caller after the flag is lowered.
+    QCoro::Task<> getMySubscriptions();
+    Q_INVOKABLE void load();
+    // Asks for a refund quote (checkOnly 1) or refunds (0); the reply's text in the message bar.
+    QCoro::Task<> refundOrder(QString type, qint64 id, int checkOnly, bool isService);
+    Q_INVOKABLE void withdraw(const QString &type, qint64 id, bool isService);
+
+    // The subscription sheet offers "Add Services" only for an open course or
+    // an open sub-course that is not a service, and never in the billing variant.
+    Q_INVOKABLE static bool showsAddServices(const QString &type, bool isLocked, bool isSer, bool fromBilling);
+    // The sheet's opening values for an entry of a tab (0 courses, 1 sub-courses, 2 services, 3 lectures).
+    Q_INVOKABLE static QVariantMap sheetValues(int tab, const QVariantMap &entry);
+    // "Add Services": opens the course page at the course or the sub-course.
+    Q_INVOKABLE void addServices(const QString &type, qint64 id, qint64 courseIdForSubCourse);
+
+    const models::search::SubscriptionsModel &subscriptions() const { return m_subscriptions; }
+    QVariantMap subscriptionsMap() const { return m_subscriptions.toMap(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    models::search::SubscriptionsModel m_subscriptions;
+};
+
+// The binding of "/Subscriptions": a SubscriptionsController and a
+// CartController, each registered on first use.
+namespace SubscriptionsControllerBinding {
+void dependencies();
+}

@@ -1,0 +1,397 @@
+#include "StandInFixture.h"
+
+#include "core/services/ApiException.h"
+#include "models/UserModels.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include <QtTest>
+
+namespace {
+QJsonObject name(const QString &en) { return {{"ar", en + " ع"}, {"en", en}}; }
+
+QJsonObject course(int id, int inCart = 0)
+{
+    return {{"id", id},
+            {"name", name(QStringLiteral("Course %1").arg(id))},
+            {"in_cart", inCart},
+            {"notes", QJsonArray()},
+            {"add_ons", QJsonArray()},
+            {"media", QJsonArray()}};
+}
+
+QJsonObject package(int id, int inCart = 0)
+{
+    return {{"id", id},
+            {"name", name("Bundle")},
+            {"description", name("")},
+            {"images", QJsonArray()},
+            {"second_category_name", name("")},
+            {"in_cart", inCart}};
+}
+
+template <class T>
+T read(const QJsonObject &o)
+{
+    auto r = models::readData<T>(QJsonDocument(QJsonObject{{"data", o}}).toJson());
+    return r.ok() ? *r.value : T{};
+}
+
+// Course ids shown in the home, the favourites and a teacher's page.
+void showEverywhere(HomeController *home, const QList<int> &courses, const QJsonArray &packages = {})
+{
+    QJsonArray list;
+    for (int id : courses)
+        list.append(course(id, id == 7 ? 1 : 0));
+    home->setHomeData(read<models::home::Home>({{"status", "Active"},
+                                                {"stories", QJsonArray()},
+                                                {"courses", list},
+                                                {"packages", packages},
+                                                {"teachers", QJsonArray()},
+                                                {"slides", QJsonArray()},
+                                                {"coupons", QJsonArray()},
+                                                {"my_subscriptions", QJsonArray()}}));
+    home->setFavorite(
+        read<models::category::Favorite>({{"courses", list}, {"teachers", QJsonArray()}, {"lectures", QJsonArray()}}));
+    home->setTeachersDetails(read<models::notification::TeachersDetails>(
+        {{"id", 7}, {"courses", list}, {"second_category", QJsonArray()}, {"media", QJsonArray()}}));
+}
+
+int mark(const QList<models::home::Course> &list, int id)
+{
+    for (const auto &c : list)
+        if (c.id.value_or(0) == id)
+            return int(c.inCart.value_or(0));
+    return -1;
+}
+
+models::home::AddOn addOn(qint64 id, qint64 courseId)
+{
+    models::home::AddOn a;
+    a.id = id;
+    a.courseId = courseId;
+    return a;
+}
+
+int barsShown() { return (Overlay::instance().barVisible() ? 1 : 0) + Overlay::instance().queuedBars(); }
+} // namespace
+
+class CartTest : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    HomeController *home = nullptr;
+
+    void signIn()
+    {
+        f.storage().saveToDisk("token", "student-token-101");
+        constans().setToken("student-token-101");
+    }
+    bool add(qint64 id, int type, HomeController::CartOptions o = {})
+    {
+        return QCoro::waitFor(home->addToCartNew(id, type, home, QStringLiteral("Item"), o));
+    }
+    bool remove(qint64 id, int type, HomeController::CartOptions o = {})
+    {
+        return QCoro::waitFor(home->removeFromCart(id, type, o));
+    }
+    QJsonArray bodies(const QString &path)
+    {
+        QJsonArray out;
+        for (const QJsonValue &r : f.requestsTo(path))
+            out.append(QJsonDocument::fromJson(r.toObject().value("body").toString().toUtf8()).object());
+        return out;
+    }
+    QVariantMap topChild() const
+    {
+        return Overlay::instance()
+            .dialogs()
+            .last()
+            .toMap()
+            .value("properties")
+            .toMap()
+            .value("childProperties")
+            .toMap();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init()
+    {
+        QVERIFY(f.init());
+        home = ControllerRegistry::instance().put(new HomeController);
+    }
+    void cleanup()
+    {
+        ControllerRegistry::instance().clear();
+        home = nullptr;
+        constans().reset();
+        NetworkService::setAttemptTimeout({});
+        f.cleanup();
+    }
+
+    void everyCodeHasItsWord_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("word");
+        const QStringList words = {"Package",    "Course",        "SubCourse",   "ClassCourse", "Notes",
+                                   "Attendance", "SubAttendance", "ClassCourse", "ClassCourse", "GoldenAttendance"};
+        for (int code = 0; code < words.size(); ++code)
+            QTest::addRow("%d", code) << code << words[code];
+        QTest::newRow("unknown") << 42 << "ClassCourse";
+    }
+    void everyCodeHasItsWord()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, word);
+        signIn();
+        QVERIFY(add(31, code));
+        const QJsonObject sent = f.lastBody("cart/add");
+        QCOMPARE(sent, (QJsonObject{{"type", word}, {"version", "2"}, {"id", 31}, {"ignore_semester_diff", 0}}));
+        QVERIFY(remove(31, code));
+        QCOMPARE(f.lastBody("cart/remove"), (QJsonObject{{"type", word}, {"id", 31}}));
+        QCOMPARE(constans().cartCount(), 0);
+    }
+
+    void aVisitorNamesTheUniversity()
+    {
+        constans().unvData = {Name{}, 102};
+        QVERIFY(add(31, 1));
+        QCOMPARE(f.lastBody("cart/add").value("second_category_id").toInteger(), 102);
+        signIn();
+        QVERIFY(add(32, 1));
+        QVERIFY(!f.lastBody("cart/add").contains("second_category_id"));
+    }
+
+    void chosenAddOnsFollowTheCourse()
+    {
+        signIn();
+        constans().setAddonsListAddToCart({addOn(0, 31), addOn(-1, 31), addOn(57, 31)});
+        QVERIFY(add(31, 1));
+        QTRY_COMPARE(f.requestsTo("cart/add").size(), 4);
+        QTRY_COMPARE(constans().cartCount(), 4);
+        QStringList sent;
+        for (const QJsonValue &b : bodies("cart/add"))
+            sent << b["type"].toString() + ":" + QString::number(b["id"].toInteger());
+        QCOMPARE(sent, (QStringList{"Course:31", "Attendance:31", "GoldenAttendance:31", "SubCourse:57"}));
+    }
+
+    void afterThePickerOnlyTheCourseAndGoldenAttendanceSpeak()
+    {
+        signIn();
+        Overlay::instance().openDialog(QStringLiteral("WindowsDialog")); // the add-ons picker
+        constans().setAddonsPickerOpen(true);
+        constans().setAddonsListAddToCart({addOn(0, 31), addOn(-1, 31), addOn(57, 31)});
+        QVERIFY(add(31, 1));
+        QTRY_COMPARE(constans().cartCount(), 4);
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QVERIFY(!constans().addonsPickerOpen());
+        QCOMPARE(barsShown(), 2); // the course's and the golden attendance's
+        QCOMPARE(Overlay::instance().barProperties().value("itemType").toInt(), 1);
+    }
+
+    void anotherUniversityAsksFirst()
+    {
+        signIn();
+        showEverywhere(home, {31, 41});
+        QVERIFY(add(31, 1, {.fromhome = true}));
+        QVERIFY(!add(41, 1, {.fromhome = true}));
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        const QVariantMap alert = topChild();
+        QCOMPARE(alert.value("itemId").toInt(), 41);
+        QCOMPARE(alert.value("itemType").toInt(), 1);
+        QCOMPARE(mark(home->homeData().courses, 41), 0);
+        QCOMPARE(constans().cartCount(), 1);
+
+        const int homeLoads = f.requestsTo("home").size();
+        home->confirmOtherUniversity(41, 1, "Item", alert.value("options").toMap());
+        QTRY_COMPARE(constans().cartCount(), 1); // emptied, then this one
+        QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
+        QCOMPARE(f.lastBody("cart/add").value("ignore_semester_diff").toInt(), 1);
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(mark(home->favorite().courses, 41), 1);
+        QCOMPARE(mark(home->teachersDetails().courses, 41), 1);
+    }
+
+    void marksFollowTheOrigin_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<bool>("inFavorites");
+        QTest::addColumn<bool>("inTeacher");
+        QTest::newRow("home") << "fromhome" << false << false;
+        QTest::newRow("favourites") << "fromFav" << true << false;
+        QTest::newRow("teacher page") << "fromTeach" << false << true;
+        QTest::newRow("course page") << "fromdet" << false << false;
+    }
+    void marksFollowTheOrigin()
+    {
+        QFETCH(QString, origin);
+        QFETCH(bool, inFavorites);
+        QFETCH(bool, inTeacher);
+        signIn();
+        showEverywhere(home, {31, 32});
+        const auto options =
+            HomeController::CartOptions::fromMap({{origin, true}, {"fromCourse", origin == "fromdet"}});
+        QVERIFY(add(31, 1, options));
+        QCOMPARE(mark(home->homeData().courses, 31), 1);
+        QCOMPARE(mark(home->favorite().courses, 31), inFavorites ? 1 : 0);
+        QCOMPARE(mark(home->teachersDetails().courses, 31), inTeacher ? 1 : 0);
+        QCOMPARE(mark(home->homeData().courses, 32), 0);
+        QVERIFY(ControllerRegistry::instance().isRegistered<CourseController>());
+
+        QVERIFY(remove(31, 1, options));
+        QCOMPARE(mark(home->homeData().courses, 31), 0);
+        QCOMPARE(mark(home->favorite().courses, 31), 0);
+        QCOMPARE(mark(home->teachersDetails().courses, 31), 0);
+    }
+
+    void aPackageReplyMovesItsCourses()
+    {
+        signIn();
+        showEverywhere(home, {3, 4, 5}, {package(12)});
+        for (int id : {3, 4})
+            QVERIFY(add(id, 1));
+        QVERIFY(
+            f.script("cart/add", QJsonObject{{"success", true},
+                                             {"message", ""},
+                                             {"data", QJsonObject{{"cart_count", 1},
+                                                                  {"add_package_id", 12},
+                                                                  {"remove_package_id", QJsonValue::Null},
+                                                                  {"add_package_courses_ids", QJsonArray()},
+                                                                  {"remove_package_courses_ids", QJsonArray{3, 4}}}}}));
+        QVERIFY(add(12, 0));
+        QCOMPARE(home->homeData().packages.first().inCart.value_or(0), 1);
+        QCOMPARE(mark(home->homeData().courses, 3), 0);
+        QCOMPARE(mark(home->homeData().courses, 4), 0);
+        QCOMPARE(constans().cartCount(), 1);
+    }
+
+    void aRefusedRemovalOnlySetsTheBadge()
+    {
+        signIn();
+        showEverywhere(home, {7});
+        constans().setCartCount(9);
+        QVERIFY(!remove(7, 1, {.fromCourse = true}));
+        QCOMPARE(mark(home->homeData().courses, 7), 1);
+        QCOMPARE(constans().cartCount(), 0);
+    }
+
+    void removingALectureLeavesTheCourseOfItsNumber()
+    {
+        signIn();
+        showEverywhere(home, {7});
+        QVERIFY(add(7, 3, {.fromFav = true}));
+        QVERIFY(remove(7, 3, {.fromFav = true}));
+        QCOMPARE(mark(home->homeData().courses, 7), 1);
+    }
+
+    void aFollowThatTimedOutIsNotSentAgain()
+    {
+        signIn();
+        home->loadFavorites();
+        QTRY_VERIFY(home->isFavoritesLoaded());
+        NetworkService::setAttemptTimeout(std::chrono::milliseconds(200));
+        QVERIFY(f.server.script(QJsonObject{{"path", "teachers/follow/7"}, {"delay_ms", 1500}, {"times", 1}}));
+        QSignalSpy done(home, &HomeController::changed);
+        home->toggleFollow(7, true);
+        QTRY_VERIFY_WITH_TIMEOUT(done.size() > 0, 10000);
+        QCOMPARE(f.requestsTo("teachers/follow/7").size(), 1);
+        QCOMPARE(home->favorite().teachers.size(), 1); // nothing came back: nothing changed
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void favouritesLoadAndLoseEntries()
+    {
+        signIn();
+        home->loadFavorites();
+        QVERIFY(!home->isFavoritesLoaded()); // the placeholder until this load ends
+        QTRY_VERIFY(home->isFavoritesLoaded());
+        QCOMPARE(home->favorite().courses.size(), 2);
+        QCOMPARE(home->favorite().teachers.size(), 1);
+
+        home->toggleFollow(7, true);
+        QTRY_VERIFY(home->favorite().teachers.isEmpty());
+
+        home->loadFavorites(); // a second opening shows the placeholder again
+        QVERIFY(!home->isFavoritesLoaded());
+        QTRY_VERIFY(home->isFavoritesLoaded());
+        QVERIFY(home->favorite().teachers.isEmpty());
+
+        home->toggleFavorite(31, "course");
+        QTRY_COMPARE(home->favorite().courses.size(), 1);
+    }
+
+    void favouritesWithoutSubCoursesOrAnything()
+    {
+        signIn();
+        QVERIFY(f.script("favorites", QJsonObject{{"success", true},
+                                                  {"message", ""},
+                                                  {"data", QJsonObject{{"courses", QJsonArray()},
+                                                                       {"teachers", QJsonArray()},
+                                                                       {"lectures", QJsonArray()}}}}));
+        home->loadFavorites();
+        QTRY_VERIFY(home->isFavoritesLoaded());
+        QVERIFY(home->favorite().courses.isEmpty());
+        QVERIFY(home->favorite().teachers.isEmpty());
+        QVERIFY(home->favorite().lectures.isEmpty());
+    }
+
+    void addServicesOnlyForAnOpenCourseOrSubCourse_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<bool>("billing");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("course") << "Course" << false << false << false << true;
+        QTest::newRow("sub-course") << "SubCourse" << false << false << false << true;
+        QTest::newRow("service") << "SubCourse" << false << true << false << false;
+        QTest::newRow("lecture") << "ClassCourse" << false << false << false << false;
+        QTest::newRow("locked or blocked course") << "Course" << true << false << false << false;
+        QTest::newRow("billing variant") << "Course" << false << false << true << false;
+    }
+    void addServicesOnlyForAnOpenCourseOrSubCourse()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, locked);
+        QFETCH(bool, service);
+        QFETCH(bool, billing);
+        QFETCH(bool, offered);
+        QCOMPARE(SubscriptionsController::showsAddServices(type, locked, service, billing), offered);
+    }
+
+    void sheetValuesPerTab()
+    {
+        const QVariantMap entry{{"id", 57}, {"course_id", 31}, {"is_locked", 0}, {"is_blocked", 1}};
+        const QVariantMap sub = SubscriptionsController::sheetValues(1, entry);
+        QCOMPARE(sub.value("type").toString(), "SubCourse");
+        QCOMPARE(sub.value("courseIdForSubCourse").toInt(), 31);
+        QCOMPARE(sub.value("isLocked").toBool(), true);
+        const QVariantMap lecture = SubscriptionsController::sheetValues(3, entry);
+        QCOMPARE(lecture.value("type").toString(), "ClassCourse");
+        QVERIFY(!lecture.contains("isLocked"));
+        QCOMPARE(SubscriptionsController::sheetValues(2, entry).value("isSer").toBool(), true);
+    }
+
+    void subscriptionsLoadAndAFailedLoadEndsTheWait()
+    {
+        signIn();
+        auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
+        QSignalSpy changed(subs, &SubscriptionsController::changed);
+        subs->load();
+        QTRY_COMPARE(changed.size(), 1);
+        QVERIFY(!subs->isLoading());
+        QVERIFY(!subs->subscriptions().courses->isEmpty());
+        QVERIFY(!subs->subscriptions().lectures || subs->subscriptions().lectures->isEmpty());
+
+        QVERIFY(f.server.script(QJsonObject{{"path", "my_subscriptions"}, {"raw", "not json"}, {"times", 1}}));
+        subs->load();
+        QTRY_COMPARE(changed.size(), 2);
+        QVERIFY(!subs->isLoading());
+        QVERIFY(!subs->subscriptions().courses->isEmpty()); // the previous record stays
+    }
+};
+
+QTEST_MAIN(CartTest)
+#include "tst_cart.moc"
