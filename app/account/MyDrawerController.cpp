@@ -1,5 +1,7 @@
 #include "account/MyDrawerController.h"
 
+#include <functional>
+
 #include "core/constatns/Constans.h"
 #include "core/constatns/Settings.h"
 #include "core/services/AuthService.h"
@@ -298,12 +300,15 @@ QCoro::Task<> MyDrawerController::checkIfAccountCanBeDelete()
     Q_EMIT changed();
 }
 
-QCoro::Task<> MyDrawerController::deleteMyAccount()
+namespace {
+// Runs a request under the loading overlay, which goes on every road; a failure
+// reaches the caller after that.
+QCoro::Task<> underOverlay(std::function<QCoro::Task<>()> start)
 {
     BotToastOverride();
     std::exception_ptr failure;
     try {
-        auto task = locator().get<AuthService>().deleteMyAccount();
+        auto task = start();
         co_await std::move(task);
     } catch (...) {
         failure = std::current_exception();
@@ -312,20 +317,16 @@ QCoro::Task<> MyDrawerController::deleteMyAccount()
     if (failure)
         std::rethrow_exception(failure);
 }
+} // namespace
+
+QCoro::Task<> MyDrawerController::deleteMyAccount()
+{
+    return underOverlay([] { return locator().get<AuthService>().deleteMyAccount(); });
+}
 
 QCoro::Task<> MyDrawerController::logOut()
 {
-    BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().logOut();
-        co_await std::move(task);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
+    return underOverlay([] { return locator().get<NetworkService>().logOut(); });
 }
 
 void MyDrawerController::loadTerms() { detached(terms(), "terms"); }

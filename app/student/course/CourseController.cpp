@@ -123,6 +123,19 @@ void CourseController::setAllCourses(models::home::AllCourses a)
     Q_EMIT allCoursesChanged();
 }
 
+namespace {
+// Plain values (ids, opacities) as a QML list.
+template <class Range>
+QVariantList plainList(const Range &values)
+{
+    QVariantList out;
+    out.reserve(qsizetype(std::size(values)));
+    for (const auto &v : values)
+        out.append(QVariant::fromValue(v));
+    return out;
+}
+} // namespace
+
 QVariantList CourseController::attendancesMaps() const
 {
     QVariantList out;
@@ -143,13 +156,7 @@ QVariantList CourseController::commentsMaps() const
     return out;
 }
 
-QVariantList CourseController::seenIntroVideosList() const
-{
-    QVariantList out;
-    for (int id : m_seenIntroVideos)
-        out.append(id);
-    return out;
-}
+QVariantList CourseController::seenIntroVideosList() const { return plainList(m_seenIntroVideos); }
 
 QVariantList CourseController::packagesMaps() const
 {
@@ -163,21 +170,9 @@ QVariantList CourseController::packagesMaps() const
     return out;
 }
 
-QVariantList CourseController::subCoursesOpacityList() const
-{
-    QVariantList out;
-    for (double v : m_subCoursesOpacity)
-        out.append(v);
-    return out;
-}
+QVariantList CourseController::subCoursesOpacityList() const { return plainList(m_subCoursesOpacity); }
 
-QVariantList CourseController::servicesOpacityList() const
-{
-    QVariantList out;
-    for (double v : m_servicesOpacity)
-        out.append(v);
-    return out;
-}
+QVariantList CourseController::servicesOpacityList() const { return plainList(m_servicesOpacity); }
 
 void CourseController::takeCartCount(std::optional<qint64> count)
 {
