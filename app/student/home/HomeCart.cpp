@@ -40,21 +40,6 @@ CourseController *courseController()
     return reg.find<CourseController>();
 }
 
-// The course state's corrections, by name: each changes marks in place on the
-// course pages' records and notifies them.
-void correct(const char *op, QGenericArgument a = {}, QGenericArgument b = {}, QGenericArgument c = {},
-             QGenericArgument d = {})
-{
-    CourseController *course = courseController();
-    const QMetaObject *meta = course->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-        if (meta->method(i).name() == op) {
-            QMetaObject::invokeMethod(course, op, Qt::DirectConnection, a, b, c, d);
-            return;
-        }
-    qCDebug(lcCart) << "course state has no" << op;
-}
-
 // Closes what sits on top of the page: the message bar, else the top dialog
 // (the pickers and the alert are dialogs here). Never a page: a cart button
 // on a page must not leave it.
@@ -274,9 +259,9 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
         Q_EMIT homeDataChanged();
         courseController();
         if (options.fromdet)
-            correct("updateCourseDet");
+            courseController()->updateCourseDet();
         if (options.fromseeAll)
-            correct("updateCourseCart", Q_ARG(int, int(id)));
+            courseController()->updateCourseCart(int(id));
     } else if (type == kSubCourse) {
         if (options.sub && c.addonsSubCourseToAddCart()) {
             CartOptions o;
@@ -304,20 +289,19 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
         } else {
             courseController();
             if (options.sub) {
-                correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 1));
-                correct("updateCourseCart", Q_ARG(int, int(id)));
+                courseController()->updateSubCourseCart(int(id), 1);
+                courseController()->updateCourseCart(int(id));
             }
             if (options.subDet)
-                correct("updateSubDetCart");
-            correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 1));
+                courseController()->updateSubDetCart();
+            courseController()->updateSubCourseCart(int(id), 1);
         }
     } else if (type == 3) {
         if (options.fromFav) {
             markById(m_favorite.lectures, id, 1);
             Q_EMIT favoriteChanged();
         } else {
-            correct("updateLecture", Q_ARG(int, int(id)), Q_ARG(int, options.subCourseId),
-                    Q_ARG(bool, options.isService), Q_ARG(int, 1));
+            courseController()->updateLecture(int(id), options.subCourseId, options.isService, 1);
         }
     }
 
@@ -389,16 +373,15 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
                 markById(m_favorite.lectures, id, 0);
                 Q_EMIT favoriteChanged();
             } else if (!options.fromCourse) {
-                correct("updateLecture", Q_ARG(int, int(id)), Q_ARG(int, options.subCourseId),
-                        Q_ARG(bool, options.isService), Q_ARG(int, 0));
+                courseController()->updateLecture(int(id), options.subCourseId, options.isService, 0);
             }
         }
         if (type == kCourse) {
-            correct("updateCourseAfterRemove");
+            courseController()->updateCourseAfterRemove();
         } else if (type == kSubCourse) {
-            correct("updateSubCourseCart", Q_ARG(int, int(id)), Q_ARG(int, 0));
+            courseController()->updateSubCourseCart(int(id), 0);
         } else if (type == kSubAttendance) {
-            correct("updatsubAtt", Q_ARG(int, 0));
+            courseController()->updatsubAtt(0);
         }
     }
     courseController();
@@ -501,7 +484,7 @@ QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteVa
                 for (auto &course : m_teachersDetails.courses)
                     if (course.id.value_or(0) == n)
                         course.isFavorite = favoriteValue;
-                correct("updateFav", Q_ARG(QString, id), Q_ARG(int, favoriteValue));
+                courseController()->updateFav(id, favoriteValue);
                 if (ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
                     detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0), "courses");
             } else if (kind == QLatin1String("sub_course")) {
