@@ -41,6 +41,7 @@ Rectangle {
         }
         Column {
             id: buttons
+            width: parent.width
             spacing: 10
         }
     }

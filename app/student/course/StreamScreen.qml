@@ -71,7 +71,8 @@ Item {
         objectName: "bottomRow"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: page.w / 40
-        x: 0
+        anchors.left: parent.left
+        anchors.right: parent.right
         spacing: 0
         Item {
             width: page.w / 2 - page.w / 11

@@ -144,7 +144,7 @@ void StreamScreenState::showDisconnectionBackDrop()
     ++m_backdrops;
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), dialogSource("StreamDisconnectedBackdrop")},
+        {{QStringLiteral("child"), dialogSource("StreamDisconnectedBackdrop")},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("screen"), QVariant::fromValue(this)}}}});
 }
 
@@ -152,7 +152,7 @@ void StreamScreenState::showConfirmStopStreaming()
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), dialogSource("StreamConfirmStop")},
+        {{QStringLiteral("child"), dialogSource("StreamConfirmStop")},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("screen"), QVariant::fromValue(this)}}}});
 }
 
