@@ -12,6 +12,7 @@ StreamDialogBox {
 
     DialogButton {
         objectName: "reconnectButton"
+        anchors.left: parent?.left // at the start edge in both directions
         width: backdrop.w / 7.2
         height: backdrop.w / 25.6
         text: Translation.t("Reconnect")
@@ -22,6 +23,7 @@ StreamDialogBox {
     }
     DialogButton {
         objectName: "stopStreamingButton"
+        anchors.left: parent?.left // at the start edge in both directions
         width: backdrop.w / 7.2
         height: backdrop.w / 25.6
         text: Translation.t("Stop Streaming")

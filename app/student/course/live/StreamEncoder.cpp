@@ -11,6 +11,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -167,7 +168,16 @@ struct StreamEncoder::Impl
     }
 };
 
-StreamEncoder::StreamEncoder(LiveConfig config) : d(std::make_unique<Impl>()) { d->config = config; }
+StreamEncoder::StreamEncoder(LiveConfig config) : d(std::make_unique<Impl>())
+{
+    d->config = config;
+    // FFmpeg's own lines may name the ingest address with its key; our log says what failed.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+}
 
 StreamEncoder::~StreamEncoder() { close(); }
 

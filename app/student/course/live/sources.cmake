@@ -3,9 +3,9 @@
 # course feature.
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Multimedia Concurrent)
-pkg_check_modules(PEXA_FFMPEG REQUIRED IMPORTED_TARGET
+pkg_check_modules(PEXA_FFMPEG REQUIRED IMPORTED_TARGET GLOBAL
     libavformat libavcodec libavutil libswscale libswresample libavdevice libavfilter)
-pkg_check_modules(PEXA_VOICE REQUIRED IMPORTED_TARGET webrtc-audio-processing)
+pkg_check_modules(PEXA_VOICE REQUIRED IMPORTED_TARGET GLOBAL webrtc-audio-processing)
 add_library(pexa_live STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LiveConfig.h ${CMAKE_CURRENT_LIST_DIR}/IngestAddress.h
     ${CMAKE_CURRENT_LIST_DIR}/IngestAddress.cpp ${CMAKE_CURRENT_LIST_DIR}/StreamEncoder.h
