@@ -8,8 +8,10 @@
 #include "student/course/ZavLiveStreamingController.h"
 #include "student/course/live/IngestAddress.h"
 #include "student/course/live/StreamEncoder.h"
+#include "student/course/live/VoiceProcessing.h"
 
 #include <QDir>
+#include <cmath>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -288,6 +290,22 @@ private Q_SLOTS:
         QFETCH(QString, logged);
         QCOMPARE(ingest::isAcceptable(link), acceptable);
         QCOMPARE(ingest::loggable(ingest::fullAddress(link, "secret-key")), logged);
+    }
+
+    // The microphone's cleaning works in 10 ms blocks and keeps the rest for the next call.
+    void voiceBlocks()
+    {
+        VoiceProcessing voice(44100, 2, true, true);
+        QVERIFY(voice.isActive());
+        std::vector<float> tone(size_t(1000) * 2);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = 0.3f * std::sin(float(i / 2) * 0.0627f);
+        const std::vector<float> first = voice.process(tone.data(), 1000);
+        QCOMPARE(first.size(), size_t(2 * 441 * 2));
+        const std::vector<float> second = voice.process(tone.data(), 1000);
+        QCOMPARE(second.size(), size_t(2 * 441 * 2)); // 118 + 1000 frames: two more blocks
+        for (float v : second)
+            QVERIFY(std::isfinite(v) && v >= -1.0f && v <= 1.0f);
     }
 
     // The muxer itself refuses a local file address and writes nothing.
