@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Account
 
@@ -19,7 +18,8 @@ Rectangle {
     property bool fromHomeTeacher: false
 
     Component.onCompleted: {
-        fromHomeTeacher = Router.arguments["fromHomeTeacher"] === true
+        const args = Router.arguments
+        fromHomeTeacher = args["fromHomeTeacher"] === true
         drawer?.loadContact()
     }
 
@@ -88,7 +88,8 @@ Rectangle {
                     visible: page.has(modelData)
                     width: rows.width
                     icon: "assets/images/whats.svg"
-                    title: page.info[modelData] || ""
+                    // A number reads left to right inside Arabic text too.
+                    title: "\u200E" + (page.info[modelData] || "").trim()
                     onTapped: page.drawer?.launchWhatsapp(page.info[modelData])
                 }
             }

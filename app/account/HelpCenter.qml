@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtMultimedia
 import Pexa
 import Pexa.Account
@@ -18,7 +17,7 @@ Rectangle {
     Component.onCompleted: drawer?.loadFaqs()
 
     function text(name) { return name ? (page.lang === "en" ? name.en : name.ar) || "" : "" }
-    function picture(faq) { return faq.has_media === 1 && faq.media && faq.media.length > 0 ? faq.media[0].url || "" : "" }
+    function picture(faq) { return (faq.has_media === true || faq.has_media === 1) && faq.media && faq.media.length > 0 ? faq.media[0].url || "" : "" }
 
     function play(card) {
         if (card.playsInWebView) {

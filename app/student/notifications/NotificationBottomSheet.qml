@@ -13,6 +13,7 @@ Rectangle {
     height: text.implicitHeight + 48
     radius: 16
     color: Theme.background
+    border.color: Theme.cardBorder
     Label {
         id: text
         objectName: "notificationSheetText"

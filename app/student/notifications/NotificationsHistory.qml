@@ -20,7 +20,8 @@ Item {
 
     Component.onCompleted: {
         controller = Registry.find("NoificationController") as NoificationController
-        fromHomeTeacher = Router.arguments["fromHomeTeacher"] === true
+        const args = Router.arguments
+        fromHomeTeacher = args["fromHomeTeacher"] === true
     }
     // The load starts after the first frame, with the placeholder up.
     Timer {

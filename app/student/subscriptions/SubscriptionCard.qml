@@ -9,7 +9,7 @@ Item {
     id: holder
     property var entry: ({})
     property int tab: 0 // 0 courses, 1 sub-courses, 2 services, 3 lectures
-    implicitHeight: 96
+    implicitHeight: 116
 
     function openSheet() {
         const subs = Registry.find("SubscriptionsController") as SubscriptionsController
