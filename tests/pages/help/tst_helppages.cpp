@@ -109,6 +109,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("contactRows"));
         QVERIFY(!shown("contactLoading"));
         QVERIFY(!shown("phone3Row")); // left out by the server
+        // The rows are laid out before they are tapped.
+        QTRY_VERIFY(PageHarness::sceneRect(item("phone1Row")).top() > PageHarness::sceneRect(item("webRow")).bottom());
         tapRow("phone1Row");
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.last(), UrlLauncher::whatsappLink("96522223333"));
@@ -177,6 +179,48 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!Overlay::instance().loading(), 15000);
         QTRY_VERIFY(f.shown().contains(translate(QStringLiteral("The video could not be played"))));
         QCOMPARE(Router::instance().current(), "/HelpCenter");
+    }
+
+    void onlyWebAddressesReachTheWebView_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://video.example.com/v/2" << true;
+        QTest::newRow("http") << "http://127.0.0.1:1/v" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebAddressesReachTheWebView()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(drawer->openFaqWebVideo(address), opens);
+        QCOMPARE(Router::instance().current(), opens ? "/VideoWebView" : "");
+    }
+
+    void theVideoHandleFollowsTheShapeAndThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("wide") << 1920 << 1080 << true;
+        QTest::newRow("square") << 720 << 720 << true;
+        QTest::newRow("tall") << 1080 << 1920 << false;
+    }
+    void theVideoHandleFollowsTheShapeAndThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, landscape);
+        QVERIFY(Router::instance().toNamed("/HelpCenter"));
+        drawer->openFaqVideo("http://127.0.0.1:1/clip.mp4", width, height);
+        QCOMPARE(Router::instance().current(), "/ViewVideo");
+        QCOMPARE(Router::instance().arguments().value("url").toString(), "http://127.0.0.1:1/clip.mp4");
+        QCOMPARE(drawer->faqVideoPlayer().value("landscape").toBool(), landscape);
+        QCOMPARE(drawer->faqVideoPlayer().value("startAt").toInt(), 0);
+        QVERIFY(Router::instance().back());
+        QTRY_VERIFY(drawer->faqVideoPlayer().isEmpty());
     }
 
     void notificationsFilled()
