@@ -144,4 +144,34 @@ public:
 private:
     models::profile::Contactus m_contactInfo;
     bool m_dataLoaded = false;
+
+    // The help center (MyDrawerHelp.cpp).
+    Q_PROPERTY(QVariantList faqs READ faqMaps NOTIFY changed)
+    Q_PROPERTY(QVariantMap faqVideoPlayer READ faqVideoPlayer NOTIFY changed)
+
+public:
+    // The contact page: the load (failures logged) and its links (a refusal logged).
+    Q_INVOKABLE void loadContact();
+    Q_INVOKABLE void openLink(const QString &address, bool website);
+    // A social link of the contact data ("facebook" … "youtube"); empty before they arrive.
+    Q_INVOKABLE QString contactLink(const QString &key) const;
+    // GET "faqs"; a failure leaves the list as it was.
+    QCoro::Task<> getFaqs();
+    Q_INVOKABLE void loadFaqs();
+    const QList<models::profile::Faqs> &faqs() const { return m_faqs; }
+    QVariantList faqMaps() const;
+    // A question or answer as rich text: every "\r\n" starts a paragraph.
+    Q_INVOKABLE static QString faqHtml(const QString &text);
+    // A link inside a question or an answer; a refusal is only logged.
+    Q_INVOKABLE void openFaqLink(const QString &address);
+    // The web view opens a FAQ's address only when it is http(s).
+    Q_INVOKABLE bool openFaqWebVideo(const QString &address);
+    // A prepared direct video: the player handle (landscape unless taller than
+    // wide), then the video page; the handle goes when that page closes.
+    Q_INVOKABLE void openFaqVideo(const QString &address, int width, int height);
+    QVariantMap faqVideoPlayer() const { return m_faqVideoPlayer; }
+
+private:
+    QList<models::profile::Faqs> m_faqs;
+    QVariantMap m_faqVideoPlayer;
 };

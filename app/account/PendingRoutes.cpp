@@ -13,5 +13,9 @@ RouteDef placeholder(QLatin1StringView name)
 PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
             placeholder(routes::wallet),
 
-            placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
-            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))
+            placeholder(routes::notesStore), placeholder(routes::cart), placeholder(routes::basicInformation),
+
+            // The notification router's targets.
+            placeholder(routes::subCourseDetails), placeholder(routes::lectureDetails),
+            placeholder(routes::couponDetails), placeholder(routes::coupon), placeholder(routes::totalBalance),
+            placeholder(routes::chatMessages), placeholder(routes::billingTeacher))

@@ -46,3 +46,15 @@ pexa_feature(URI Pexa.Account
         DeleteAccountBottomSheetConf.qml
         CannotDeleteAccountBottomSheet.qml
 )
+
+# Contact page and help center.
+pexa_feature(URI Pexa.Account
+    SOURCES
+        MyDrawerHelp.cpp HelpRoutes.cpp
+    QML
+        ContactUs.qml
+        ContactUsLoading.qml
+        ContactUsIcon.qml
+        HelpCenter.qml
+        Accordion.qml
+)

@@ -49,6 +49,9 @@ QtObject {
     readonly property color indicatorBox: "#E8E8E8"
     readonly property color barShadow: "#9E9E9E"
     readonly property color controlsScrim: Qt.rgba(0, 0, 0, 0.35)
+    // The help center's answers and the shade over a video picture.
+    readonly property color faqAnswer: "#CCCCCC"
+    readonly property color videoShade: Qt.rgba(0, 0, 0, 0.7)
     // The account status of the drawer.
     readonly property color statusGreen: "#27AE60"
     readonly property color statusOrange: "#F88B25"

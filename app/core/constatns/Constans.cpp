@@ -81,6 +81,7 @@ void Constans::reset()
     setAddonsSubCourseToAddCart(false);
     setAddonsPickerOpen(false);
     setAddonsListAddToCart({});
+    setPendingMessage({});
     setCurrentCourseId(0);
     setCurrentSubCourseId(0);
     setCurrentLectureId(0);

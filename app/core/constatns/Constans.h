@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -92,6 +93,9 @@ class Constans : public QObject
     PEXA_PROPERTY(bool, addonDialogOpen, setAddonDialogOpen);
     // The teacher is leaving the lecture page: a video page starting now closes itself.
     PEXA_PROPERTY(bool, closingLecturePage, setClosingLecturePage);
+    // The notification message the home pages route at their start (its `data`
+    // map); empty unless something stores one, and cleared by the router.
+    PEXA_PROPERTY(QVariantMap, pendingMessage, setPendingMessage);
 
     // The version record's extras: player scripts, the drawer's maker entry,
     // the teacher upload quota (bytes) and its free part.

@@ -46,6 +46,14 @@ inline constexpr QLatin1StringView notesStore{"/NotesStore"};
 inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
 inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
 inline constexpr QLatin1StringView streamScreen{"/StreamScreen"};
+// Opened by the notification router.
+inline constexpr QLatin1StringView subCourseDetails{"/SubCourseDetails"};
+inline constexpr QLatin1StringView lectureDetails{"/LectureDetails"};
+inline constexpr QLatin1StringView couponDetails{"/CouponDetails"};
+inline constexpr QLatin1StringView coupon{"/Coupon"};
+inline constexpr QLatin1StringView totalBalance{"/TotalBalance"};
+inline constexpr QLatin1StringView chatMessages{"/ChatMessages"};
+inline constexpr QLatin1StringView billingTeacher{"/BillingTeacher"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -97,6 +105,13 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(termsAndPolicy)
     PEXA_ROUTE_NAME(courseDetails)
     PEXA_ROUTE_NAME(streamScreen)
+    PEXA_ROUTE_NAME(subCourseDetails)
+    PEXA_ROUTE_NAME(lectureDetails)
+    PEXA_ROUTE_NAME(couponDetails)
+    PEXA_ROUTE_NAME(coupon)
+    PEXA_ROUTE_NAME(totalBalance)
+    PEXA_ROUTE_NAME(chatMessages)
+    PEXA_ROUTE_NAME(billingTeacher)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

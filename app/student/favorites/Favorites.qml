@@ -38,6 +38,7 @@ Item {
     }
 
     FavoritesLoading {
+        objectName: "favoritesLoading"
         anchors.top: appbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -118,18 +119,30 @@ Item {
                     }
                 }
 
-                ListView {
-                    id: teachersTab
-                    objectName: "favoriteTeachers"
-                    readonly property var teachers: page.favorite.teachers || []
-                    clip: true
-                    spacing: 12
-                    model: teachers
-                    header: NoItemsWidget {
+                // The empty state stands beside the list: a list view makes no
+                // header while its model is empty.
+                Item {
+                    ListView {
+                        id: teachersTab
+                        objectName: "favoriteTeachers"
+                        readonly property var teachers: page.favorite.teachers || []
+                        anchors.fill: parent
+                        visible: teachers.length > 0
+                        clip: true
+                        spacing: 12
+                        model: teachers
+                        delegate: SearchTeacher {
+                            required property var modelData
+                            width: teachersTab.width
+                            teacher: modelData
+                            fromFav: true
+                        }
+                    }
+                    NoItemsWidget {
                         objectName: "favoriteEmpty1"
                         visible: teachersTab.teachers.length === 0
-                        width: teachersTab.width
-                        height: visible ? page.h / 2 : 0
+                        width: parent.width
+                        height: page.h / 2
                         image: "assets/images/noFavorite.png"
                         title: Translation.t("No Favourites")
                         message: Translation.t("You can add an item to your\n favourites by clicking “heart icon”")
@@ -137,37 +150,35 @@ Item {
                         onButtonPressed: Router.offNamed(RouteNames.seeAll, {
                             title: Translation.t("\"Teachers’ Guide\""), isCourses: false, isPackages: false })
                     }
-                    delegate: SearchTeacher {
-                        required property var modelData
-                        width: teachersTab.width
-                        teacher: modelData
-                        fromFav: true
-                    }
                 }
 
-                ListView {
-                    id: lecturesTab
-                    objectName: "favoriteLectures"
-                    readonly property var lectures: page.favorite.lectures || []
-                    clip: true
-                    spacing: 12
-                    model: lectures
-                    header: NoItemsWidget {
+                Item {
+                    ListView {
+                        id: lecturesTab
+                        objectName: "favoriteLectures"
+                        readonly property var lectures: page.favorite.lectures || []
+                        anchors.fill: parent
+                        visible: lectures.length > 0
+                        clip: true
+                        spacing: 12
+                        model: lectures
+                        delegate: LectureItem {
+                            required property var modelData
+                            width: lecturesTab.width
+                            lecture: modelData
+                            fromFav: true
+                        }
+                    }
+                    NoItemsWidget {
                         objectName: "favoriteEmpty2"
                         visible: lecturesTab.lectures.length === 0
-                        width: lecturesTab.width
-                        height: visible ? page.h / 2 : 0
+                        width: parent.width
+                        height: page.h / 2
                         image: "assets/images/noFavorite.png"
                         title: Translation.t("No Favourites")
                         message: Translation.t("You can add an item to your\n favourites by clicking “heart icon”")
                         buttonLabel: Translation.t("Go To Courses")
                         onButtonPressed: page.goToCourses()
-                    }
-                    delegate: LectureItem {
-                        required property var modelData
-                        width: lecturesTab.width
-                        lecture: modelData
-                        fromFav: true
                     }
                 }
             }

@@ -369,11 +369,20 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
             Q_EMIT teachersDetailsChanged();
         }
         if (type == 3) {
-            if (options.fromFav && !options.fromCourse) {
+            CourseController *course = courseController();
+            if (options.fromCourse) {
+                // The course page shows the lecture under any of its blocks.
+                const auto &d = course->courseDetails();
+                const qsizetype blocks = options.isService ? d.services.size() : d.subCourses.size();
+                for (qsizetype p = 0; p < blocks; ++p)
+                    course->updateLecture(int(id), int(p), options.isService, 0);
+            } else if (options.fromFav) {
                 markById(m_favorite.lectures, id, 0);
                 Q_EMIT favoriteChanged();
-            } else if (!options.fromCourse) {
-                courseController()->updateLecture(int(id), options.subCourseId, options.isService, 0);
+            } else {
+                course->updateLecture(int(id), options.subCourseId, options.isService, 0);
+                if (course->lectureData().lecture.id)
+                    course->updateLectureDet(0);
             }
         }
         if (type == kCourse) {
@@ -382,6 +391,12 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
             courseController()->updateSubCourseCart(int(id), 0);
         } else if (type == kSubAttendance) {
             courseController()->updatsubAtt(0);
+        }
+        if (options.fromCourse) {
+            CourseController *course = courseController();
+            auto shown = course->courseDetails();
+            shown.inCart = 0;
+            course->setCourseDetails(std::move(shown));
         }
     }
     courseController();

@@ -4,6 +4,7 @@
 #include "core/constatns/Constans.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/home/HomeController.h"
+#include "student/notifications/LocalNotificationService.h"
 
 #include <QLoggingCategory>
 
@@ -52,6 +53,8 @@ void HomePageActions::loadFeed()
 
 void HomePageActions::start()
 {
+    // A notification message waiting from the start opens its page first.
+    LocalNotificationService::routePending();
     userDataStep();
     loadFeed();
 }

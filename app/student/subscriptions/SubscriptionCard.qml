@@ -9,7 +9,7 @@ Item {
     id: holder
     property var entry: ({})
     property int tab: 0 // 0 courses, 1 sub-courses, 2 services, 3 lectures
-    implicitHeight: 96
+    implicitHeight: 116
 
     function openSheet() {
         const subs = Registry.find("SubscriptionsController") as SubscriptionsController
@@ -23,28 +23,23 @@ Item {
         })
     }
 
-    Loader {
+    // Both cards are built in place: a bound component cannot be given to a Loader.
+    SearchCourse {
         anchors.fill: parent
-        sourceComponent: holder.tab === 0 ? courseCard : entryCard
+        visible: holder.tab === 0
+        course: holder.tab === 0 ? holder.entry : ({})
+        isLocked: holder.entry.is_locked === 1
+        isBlocked: holder.entry.is_blocked === 1
+        fromSubscription: true
+        fromSearch: false
     }
-    Component {
-        id: courseCard
-        SearchCourse {
-            course: holder.entry
-            isLocked: holder.entry.is_locked === 1
-            isBlocked: holder.entry.is_blocked === 1
-            fromSubscription: true
-            fromSearch: false
-        }
-    }
-    Component {
-        id: entryCard
-        SubCourseLectureWidget {
-            entry: holder.entry
-            fromSubscription: true
-            fromSearch: false
-            isLecture: holder.tab === 3
-        }
+    SubCourseLectureWidget {
+        anchors.fill: parent
+        visible: holder.tab !== 0
+        entry: holder.tab !== 0 ? holder.entry : ({})
+        fromSubscription: true
+        fromSearch: false
+        isLecture: holder.tab === 3
     }
     IconButton {
         objectName: "subscriptionMore"

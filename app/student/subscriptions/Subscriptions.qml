@@ -57,6 +57,7 @@ Item {
         color: Theme.background
 
         SubscriptionsLoading {
+            objectName: "subscriptionsLoading"
             anchors.fill: parent
             visible: page.subscriptions !== null && page.subscriptions.isLoading
         }
@@ -88,30 +89,36 @@ Item {
                 currentIndex: tabs.currentIndex
                 Repeater {
                     model: 4
-                    delegate: ListView {
-                        id: list
+                    // The empty state stands beside the list: a list view makes
+                    // no header while its model is empty.
+                    delegate: Item {
+                        id: tabPage
                         required property int index
                         readonly property var entries: page.record[page.tabKeys[index]] || []
-                        objectName: "subscriptionList" + index
-                        clip: true
-                        spacing: 12
-                        model: entries
-                        header: NoItemsWidget {
-                            objectName: "subscriptionEmpty" + list.index
-                            width: list.width
-                            height: list.entries.length === 0 ? list.height : 0
-                            visible: list.entries.length === 0
+                        ListView {
+                            id: list
+                            objectName: "subscriptionList" + tabPage.index
+                            anchors.fill: parent
+                            visible: tabPage.entries.length > 0
+                            clip: true
+                            spacing: 12
+                            model: tabPage.entries
+                            delegate: SubscriptionCard {
+                                required property var modelData
+                                width: list.width
+                                entry: modelData
+                                tab: tabPage.index
+                            }
+                        }
+                        NoItemsWidget {
+                            objectName: "subscriptionEmpty" + tabPage.index
+                            anchors.fill: parent
+                            visible: tabPage.entries.length === 0
                             image: "assets/images/noSubscription.png"
                             title: Translation.t("No Subscriptions")
                             message: Translation.t("Looks like you have not Subscriptions\n anything yet")
                             buttonLabel: Translation.t("Go To Courses")
                             onButtonPressed: Router.offNamed(RouteNames.seeAll, { title: Translation.t("Courses") })
-                        }
-                        delegate: SubscriptionCard {
-                            required property var modelData
-                            width: list.width
-                            entry: modelData
-                            tab: list.index
                         }
                     }
                 }

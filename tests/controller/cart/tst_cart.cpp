@@ -75,6 +75,50 @@ models::home::AddOn addOn(qint64 id, qint64 courseId)
 }
 
 int barsShown() { return (Overlay::instance().barVisible() ? 1 : 0) + Overlay::instance().queuedBars(); }
+
+// The course page's state: course 31 with sub-course 57 (lecture 71) and
+// service 58 (lecture 72, and in the cart), and course 31 in the see-all list.
+void showCoursePage(CourseController *course)
+{
+    namespace cd = models::course_details;
+    cd::SubCourseLecture l71;
+    l71.id = 71;
+    l71.inCart = 0;
+    cd::SubCourseLecture l72;
+    l72.id = 72;
+    l72.inCart = 0;
+    cd::SubCourse sub;
+    sub.id = 57;
+    sub.inCart = 0;
+    sub.classes = {l71};
+    cd::SubCourse service;
+    service.id = 58;
+    service.inCart = 1;
+    service.classes = {l72};
+    cd::CourseDetails d;
+    d.id = 31;
+    d.inCart = 0;
+    d.subCourses = {sub};
+    d.services = {service};
+    course->setCourseDetails(d);
+    models::home::AllCourses all;
+    all.courses = {read<models::home::Course>(::course(31))};
+    course->setAllCourses(all);
+}
+
+// "course sub service lecture71 lecture72 see-all" as in-cart marks.
+QString courseState(const CourseController *course)
+{
+    const auto &d = course->courseDetails();
+    const auto v = [](std::optional<qint64> x) { return QString::number(x.value_or(-1)); };
+    return QStringList{v(d.inCart),
+                       v(d.subCourses[0].inCart),
+                       v(d.services[0].inCart),
+                       v(d.subCourses[0].classes[0].inCart),
+                       v(d.services[0].classes[0].inCart),
+                       v(course->allCourses().courses[0].inCart)}
+        .join(' ');
+}
 } // namespace
 
 class CartTest : public QObject
@@ -246,6 +290,57 @@ private Q_SLOTS:
         QCOMPARE(mark(home->teachersDetails().courses, 31), 0);
     }
 
+    // The course page's rows: what an add and then a removal of the same item
+    // leave in the course state.
+    void coursePageMarks_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<QString>("afterAdd");
+        QTest::addColumn<QString>("afterRemove");
+        QTest::newRow("course on its page")
+            << qint64(31) << 1 << QVariantMap{{"fromdet", true}, {"fromCourse", true}} << "1 0 0 0 0 0"
+            << "0 0 0 0 0 0";
+        QTest::newRow("course from the see-all list")
+            << qint64(31) << 1 << QVariantMap{{"fromseeAll", true}} << "0 0 1 0 0 1"
+            << "0 0 0 0 0 1";
+        QTest::newRow("sub-course") << qint64(57) << 2 << QVariantMap{{"sub", 31}} << "0 1 1 0 0 0"
+                                    << "0 0 1 0 0 0";
+        QTest::newRow("lecture of a sub-course") << qint64(71) << 3 << QVariantMap{{"subCourseId", 0}} << "0 0 1 1 0 0"
+                                                 << "0 0 1 0 0 0";
+        QTest::newRow("lecture of a service")
+            << qint64(72) << 3 << QVariantMap{{"subCourseId", 0}, {"isService", true}} << "0 0 1 0 1 0"
+            << "0 0 1 0 0 0";
+    }
+    void coursePageMarks()
+    {
+        QFETCH(qint64, id);
+        QFETCH(int, code);
+        QFETCH(QVariantMap, options);
+        QFETCH(QString, afterAdd);
+        QFETCH(QString, afterRemove);
+        signIn();
+        auto *course = ControllerRegistry::instance().put(new CourseController);
+        showCoursePage(course);
+        QVERIFY(add(id, code, HomeController::CartOptions::fromMap(options)));
+        QCOMPARE(courseState(course), afterAdd);
+        QVERIFY(remove(id, code, HomeController::CartOptions::fromMap(options)));
+        QCOMPARE(courseState(course), afterRemove);
+    }
+
+    void aLectureRemovedOnTheCoursePageLeavesEveryBlock()
+    {
+        signIn();
+        auto *course = ControllerRegistry::instance().put(new CourseController);
+        showCoursePage(course);
+        const HomeController::CartOptions options{.fromCourse = true, .isService = true};
+        QVERIFY(add(72, 3, {.isService = true, .subCourseId = 0}));
+        QCOMPARE(courseState(course), "0 0 1 0 1 0");
+        QVERIFY(remove(72, 3, options));
+        QCOMPARE(courseState(course), "0 0 1 0 0 0");
+    }
+
     void aPackageReplyMovesItsCourses()
     {
         signIn();
@@ -382,14 +477,18 @@ private Q_SLOTS:
         subs->load();
         QTRY_COMPARE(changed.size(), 1);
         QVERIFY(!subs->isLoading());
-        QVERIFY(!subs->subscriptions().courses->isEmpty());
-        QVERIFY(!subs->subscriptions().lectures || subs->subscriptions().lectures->isEmpty());
+        const auto &record = subs->subscriptions();
+        QVERIFY(record.courses && record.subCourses && record.services && record.lectures);
+        QCOMPARE(record.courses->size(), 2);
+        QCOMPARE(record.subCourses->size(), 1);
+        QCOMPARE(record.services->size(), 1);
+        QVERIFY(record.lectures->isEmpty());
 
         QVERIFY(f.server.script(QJsonObject{{"path", "my_subscriptions"}, {"raw", "not json"}, {"times", 1}}));
         subs->load();
         QTRY_COMPARE(changed.size(), 2);
         QVERIFY(!subs->isLoading());
-        QVERIFY(!subs->subscriptions().courses->isEmpty()); // the previous record stays
+        QCOMPARE(subs->subscriptions().courses->size(), 2); // the previous record stays
     }
 };
 

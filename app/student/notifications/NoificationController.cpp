@@ -1,0 +1,88 @@
+#include "student/notifications/NoificationController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNotifications, "pexa.notifications")
+
+QCoro::Task<> NoificationController::getNotifications()
+{
+    setLoading(true);
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/notifications"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (!reply)
+            throw ApiException(ApiException::Kind::FetchData, QStringLiteral("user/notifications: no reply"));
+        if (reply->succeeded()) {
+            auto read = reply->record<models::notification::Notification>();
+            if (!read.ok())
+                throw DecodeError(QStringLiteral("user/notifications: ") + read.error);
+            m_notifications = std::move(*read.value);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setLoading(false);
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void NoificationController::open()
+{
+    setLoading(true);
+    constans().setNotificationCount(0);
+    [](NoificationController *self) -> QCoro::Task<> {
+        try {
+            auto load = self->getNotifications();
+            co_await std::move(load);
+        } catch (const std::exception &e) {
+            qCWarning(lcNotifications) << "notifications load failed:" << e.what();
+        }
+    }(this);
+}
+
+int NoificationController::wordCount(const QString &message) { return int(message.count(QLatin1Char(' '))) + 1; }
+
+QString NoificationController::dateLine(const QString &date, const QString &language)
+{
+    QDateTime when = QDateTime::fromString(date, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(date, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        return date;
+    const QLocale locale(language == QLatin1String("ar") ? QStringLiteral("ar") : QStringLiteral("en_US"));
+    return locale.toString(when, QStringLiteral("dd MMM yyyy ,")) + locale.toString(when.time(), QLocale::ShortFormat);
+}
+
+namespace {
+void registerController()
+{
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<NoificationController>())
+        registry.lazyPut<NoificationController>([] { return new NoificationController; });
+}
+} // namespace
+
+namespace NotificationBinding {
+void dependencies() { registerController(); }
+} // namespace NotificationBinding
+namespace NotificationControllerStuBinding {
+void dependencies() { registerController(); }
+} // namespace NotificationControllerStuBinding
+
+PEXA_ROUTES(RouteDef{
+    routes::notificationsHistory,
+    RouteTable::page(QStringLiteral("Pexa.Student.Notifications"), QStringLiteral("NotificationsHistory.qml")),
+    NotificationControllerStuBinding::dependencies,
+    {}})

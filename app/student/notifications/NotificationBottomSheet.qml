@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// The whole text of a long notification.
+Rectangle {
+    id: sheet
+    objectName: "notificationSheet"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property int dialogId: 0
+    property string message: ""
+    width: Math.min(w * 0.6, 720)
+    height: text.implicitHeight + 48
+    radius: 16
+    color: Theme.background
+    border.color: Theme.cardBorder
+    Label {
+        id: text
+        objectName: "notificationSheetText"
+        anchors.fill: parent
+        anchors.margins: 24
+        text: sheet.message
+        wrapMode: Text.Wrap
+        lineHeight: 1.5
+        font.family: Constans.isNameArabic(sheet.message) ? "Al-Jazeera" : "Nunito"
+        font.pixelSize: 18
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+}
