@@ -1,2 +1,2 @@
 pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h
-    QML AddToCartToast.qml AlertToAddCartBottomSheet.qml)
+    QML AddToCartToast.qml AlertToAddCartBottomSheet.qml DeleteCartWidgetConfirmation.qml)
