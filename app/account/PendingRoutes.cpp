@@ -14,4 +14,4 @@ PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), place
             placeholder(routes::wallet),
 
             placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
-            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))
+            placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))

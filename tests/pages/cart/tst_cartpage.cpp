@@ -4,6 +4,9 @@
 #include "core/entry/AppShell.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "account/MyDrawerController.h"
+#include "student/cart/CartController.h"
+#include "student/cart/CartPageState.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
@@ -69,6 +72,43 @@ class TestCartPage : public QObject
         QQuickItem *i = item(name);
         return i ? i->property("text").toString() : QString();
     }
+    CartController *cart() const { return ControllerRegistry::instance().find<CartController>(); }
+    CartPageState *pageState() const
+    {
+        QQuickItem *page = item("cartPage");
+        return page ? page->findChild<CartPageState *>() : nullptr;
+    }
+    // "/Cart" on the stack (its binding registers the controller) and its page shown.
+    void openCart(const QString &token = QStringLiteral("demo-cart-token"))
+    {
+        if (!token.isEmpty()) {
+            f.storage().saveToDisk("token", token);
+            constans().setToken(token);
+        }
+        QVERIFY(Router::instance().toNamed("/Cart"));
+        QVERIFY(show("Cart { anchors.fill: parent }"));
+        QVERIFY(pageState());
+        QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading() && !cart()->installmentLoading(), 10000);
+        QTRY_VERIFY(f.requestsTo("installments").size() > 0);
+        QTRY_VERIFY(!cart()->installmentLoading());
+        QTest::qWait(50);
+    }
+    QJsonObject lastChange() const
+    {
+        QJsonObject last;
+        qint64 at = -1;
+        const QJsonArray all = const_cast<StandInFixture &>(f).server.requests();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QString path = all[i].toObject().value("path").toString();
+            if (path == "cart/add" || path == "cart/remove") {
+                at = i;
+                last = QJsonDocument::fromJson(all[i].toObject().value("body").toString().toUtf8()).object();
+                last.insert("path", path);
+            }
+        }
+        Q_UNUSED(at);
+        return last;
+    }
     void toast(const QVariantMap &props)
     {
         Overlay::instance().showAddToCartSnackBar(QUrl("qrc:/qt/qml/Pexa/Student/Cart/AddToCartToast.qml"), props);
@@ -88,6 +128,8 @@ private Q_SLOTS:
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         home = ControllerRegistry::instance().put(new HomeController);
         ControllerRegistry::instance().put(new CourseController);
+        ControllerRegistry::instance().put(new MyDrawerController);
+        constans().setIsLive(false);
     }
 
     void cleanup()
@@ -323,6 +365,260 @@ private Q_SLOTS:
         m_page.click(item("secondButton"));
         QCOMPARE(heard, (QStringList{"clear", "second"}));
         QCOMPARE(Overlay::instance().dialogCount(), 1); // the actions close it, not the buttons
+    }
+
+    // ---- The cart page ----
+
+    void threeStates()
+    {
+        openCart(QString()); // a visitor: nothing in the cart
+        QVERIFY(shown("emptyCart"));
+        QVERIFY(!shown("clearCartButton"));
+        QVERIFY(!shown("nextButton"));
+        m_page.verifyNamedControls();
+        shot("empty");
+        m_page.reset();
+        Router::instance().reset();
+        Router::instance().setHome(QUrl("qrc:/none.qml"));
+        ControllerRegistry::instance().clear();
+        f.useStandIn();
+        home = ControllerRegistry::instance().put(new HomeController);
+        ControllerRegistry::instance().put(new MyDrawerController);
+
+        openCart();
+        QVERIFY(!shown("emptyCart"));
+        for (const char *section : {"debtsSection", "coursesSection", "servicesSection", "subCoursesSection",
+                                    "lecturesSection", "notesSection", "paymentSummary"})
+            QVERIFY2(shown(section), section);
+        QVERIFY(shown("clearCartButton"));
+        QTRY_VERIFY(shown("nextButton"));
+        QVERIFY(shown("cartInstallmentsWidget"));
+        m_page.verifyNamedControls();
+        shot("filled");
+        // The lower part: notes, the summary and the plan.
+        auto *scroll = qobject_cast<QQuickItem *>(item("cartScroll"));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QTest::qWait(50);
+        shot("filled_end");
+
+        cart()->setCartLoading(true);
+        QTRY_VERIFY(shown("cartLoading"));
+        QVERIFY(!shown("clearCartButton"));
+        shot("loading");
+    }
+
+    void clearEmptiesTheCart()
+    {
+        openCart();
+        m_page.click(item("clearCartButton"));
+        QTRY_VERIFY(shown("deleteCartConfirmation"));
+        settle();
+        m_page.click(item("clearButton"));
+        QTRY_VERIFY(!shown("coursesSection"));
+        QCOMPARE(f.lastBody("cart/remove").value("type").toString(), "All");
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        // The earlier debts stay: their section, the summary, the plan, Clear and Next.
+        for (const char *left : {"debtsSection", "paymentSummary", "cartInstallmentsWidget", "clearCartButton"})
+            QTRY_VERIFY2(shown(left), left);
+        for (const char *gone :
+             {"servicesSection", "subCoursesSection", "lecturesSection", "notesSection", "emptyCart"})
+            QVERIFY2(!shown(gone), gone);
+        QTRY_VERIFY(shown("nextButton"));
+    }
+
+    void cancelKeepsTheCart()
+    {
+        openCart();
+        m_page.click(item("clearCartButton"));
+        QTRY_VERIFY(shown("deleteCartConfirmation"));
+        settle();
+        m_page.click(item("secondButton"));
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(f.requestsTo("cart/remove").size(), 0);
+        QCOMPARE(Router::instance().current(), "/Cart");
+    }
+
+    void goToCoursesReplacesTheCart()
+    {
+        Router::instance().toNamed("/home");
+        openCart(QString());
+        m_page.click(item("noItemsButton"));
+        QCOMPARE(Router::instance().names(), (QStringList{"", "/home", "/SeeAll"}));
+        QCOMPARE(Router::instance().arguments().value("isCourse").toBool(), true);
+        QCOMPARE(Router::instance().arguments().value("isPackages").toBool(), false);
+    }
+
+    void failedLoadLeavesNoPlaceholder()
+    {
+        QVERIFY(f.server.script(QJsonObject{{"path", "carts"}, {"drop", true}, {"times", -1}}));
+        f.storage().saveToDisk("token", QStringLiteral("demo-cart-token"));
+        constans().setToken("demo-cart-token");
+        QVERIFY(Router::instance().toNamed("/Cart"));
+        QVERIFY(show("Cart { anchors.fill: parent }"));
+        QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading(), 15000);
+        QVERIFY(!shown("cartLoading"));
+        QVERIFY2(f.shown().contains(translate("check your internet connection")), qPrintable(f.shown().join('|')));
+    }
+
+    void next_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("amount"); // "total" for total_with_debts, "first" for installments[0].total
+        using N = CartPageState::NextStep;
+        QTest::newRow("plan loading") << "planLoading" << int(N::Nothing) << "";
+        QTest::newRow("option loading") << "optionLoading" << int(N::Nothing) << "";
+        QTest::newRow("visitor, notes without delivery") << "visitor,methodNone" << int(N::Login) << "";
+        QTest::newRow("address without building_number") << "delivery,noBuilding" << int(N::AddressMissing) << "";
+        QTest::newRow("delivery with a full address") << "delivery" << int(N::Confirmation) << "first";
+        QTest::newRow("method none") << "methodNone" << int(N::MethodMissing) << "";
+        QTest::newRow("pickup goes on") << "" << int(N::Confirmation) << "first";
+        QTest::newRow("custom amount 0 marked valid") << "userChoice,valid,zero" << int(N::InvalidAmount) << "";
+        QTest::newRow("custom amount not valid") << "userChoice" << int(N::InvalidAmount) << "";
+        QTest::newRow("custom amount valid") << "userChoice,valid" << int(N::Confirmation) << "first";
+        QTest::newRow("whole total") << "whole" << int(N::Confirmation) << "total";
+        QTest::newRow("an option, empty installments") << "emptyPlan" << int(N::Nothing) << "";
+    }
+    void next()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, step);
+        QFETCH(QString, amount);
+        openCart();
+        CartController *c = cart();
+        const QStringList s = setup.split(',', Qt::SkipEmptyParts);
+        c->setMethod(s.contains("methodNone") ? CartController::DeliveryMethod::None
+                     : s.contains("delivery") ? CartController::DeliveryMethod::Delivery
+                                              : CartController::DeliveryMethod::PickUp);
+        models::order::AddressModel address;
+        address.cityId = 7;
+        address.street = "5";
+        if (!s.contains("noBuilding"))
+            address.buildingNumber = "12";
+        c->setAddress(address);
+        c->setInstallmentLoading(s.contains("planLoading"));
+        c->setInstallmentOptionLoading(s.contains("optionLoading"));
+        c->setUserChoice(s.contains("userChoice"));
+        c->setIsValidateAmount(s.contains("valid"));
+        c->setFirstInstallmentAmount(s.contains("zero") ? "0" : "30");
+        c->setSelectedInstallmentIndex(s.contains("whole") ? -1 : 0);
+        if (s.contains("emptyPlan")) {
+            auto plan = c->installmentsPlan();
+            plan.installments.clear();
+            c->setInstallments(plan);
+        }
+        if (s.contains("visitor"))
+            constans().setToken("");
+        const QString expectedAmount = amount == "total" ? c->cartModel().totalWithDebts.value_or("?")
+                                       : amount == "first"
+                                           ? c->installmentsPlan().installments.value(0).total.value_or("?")
+                                           : QString();
+        const QStringList before = Router::instance().names();
+        QCOMPARE(int(pageState()->next()), step);
+        using N = CartPageState::NextStep;
+        switch (N(step)) {
+        case N::Nothing:
+        case N::InvalidAmount: QCOMPARE(Router::instance().names(), before); break;
+        case N::Login: QCOMPARE(Router::instance().current(), "/Login"); break;
+        case N::AddressMissing:
+        case N::MethodMissing: {
+            QTRY_VERIFY(shown("selectMethodAlertDialog"));
+            const char *key = N(step) == N::AddressMissing
+                                  ? "please add your address before completing payment proccess"
+                                  : "Please specify how you will receive the paper notes";
+            QCOMPARE(text("selectMethodMessage"), translate(key));
+            QCOMPARE(Router::instance().names(), before);
+            break;
+        }
+        case N::Confirmation:
+            QCOMPARE(Router::instance().current(), "/Confirmation");
+            QCOMPARE(Router::instance().arguments().value("amount").toString(), expectedAmount);
+            break;
+        }
+        if (N(step) == N::InvalidAmount)
+            QCOMPARE(f.shown().last(), translate("you must enter valid amount"));
+        if (QTest::currentDataTag() == QLatin1String("whole total"))
+            QCOMPARE(expectedAmount, c->cartModel().totalWithDebts.value_or(QString())); // as sent, not recomputed
+    }
+
+    void returnFromCheckoutResetsTheCustomAmount()
+    {
+        openCart();
+        CartController *c = cart();
+        c->setMethod(CartController::DeliveryMethod::PickUp);
+        c->setUserChoice(true);
+        c->setIsValidateAmount(true);
+        c->setFirstInstallmentAmount("30");
+        QCOMPARE(int(pageState()->next()), int(CartPageState::NextStep::Confirmation));
+        QVERIFY(Router::instance().back());
+        QTRY_VERIFY(!c->userChoice());
+        QVERIFY(!c->isValidateAmount());
+    }
+
+    void totalLineAndDiscount()
+    {
+        openCart();
+        const QString total = cart()->cartModel().totalWithDebts.value_or(QString());
+        const QString line = text("totalLine");
+        if (english())
+            QCOMPARE(line, QString("\u200E") + "Total : " + total + " KD");
+        else
+            QCOMPARE(line, QString("\u200E") + " " + total + "  KD :" + translate("Total"));
+        QVERIFY(!shown("discountLine"));
+        constans().setIsLive(true);
+        QTRY_VERIFY(shown("discountLine"));
+    }
+
+    // The codes rows send, read from the request log.
+    void rowCodes()
+    {
+        openCart();
+        CartPageState *state = pageState();
+        const auto &courses = cart()->cartModel().courses;
+        int golden = -1, fixed = -1;
+        for (int i = 0; i < courses.size(); ++i) {
+            if (courses[i].id == 32)
+                golden = i;
+            if (courses[i].id == 31)
+                fixed = i;
+        }
+        QVERIFY(golden >= 0 && fixed >= 0);
+        // Course 32 lists the golden option first: it goes as golden.
+        const int selected = cart()->selectedAttendanceAt(golden);
+        state->tapOption(golden, 0);
+        QTRY_COMPARE(state->pending(), 0);
+        QTRY_VERIFY(!lastChange().isEmpty());
+        QCOMPARE(lastChange().value("type").toString(), "GoldenAttendance");
+        QCOMPARE(lastChange().value("id").toInt(), 32);
+        QCOMPARE(lastChange().value("path").toString(), selected == 0 ? "cart/remove" : "cart/add");
+        QTRY_COMPARE(cart()->selectedAttendanceAt(golden), selected == 0 ? -1 : 0);
+
+        // An add-on that cannot change sends nothing.
+        const int changes = f.requestsTo("cart/add").size() + f.requestsTo("cart/remove").size();
+        state->setAddOn(fixed, 0, true);
+        QTest::qWait(100);
+        QCOMPARE(f.requestsTo("cart/add").size() + f.requestsTo("cart/remove").size(), changes);
+
+        // The sub-course attendance switch: code 6 with the sub-course's id.
+        state->setSubAttendance(57, true);
+        QTRY_COMPARE(state->pending(), 0);
+        QTRY_COMPARE(lastChange().value("type").toString(), "SubAttendance");
+        QCOMPARE(lastChange().value("id").toInt(), 57);
+    }
+
+    void removeACourse()
+    {
+        openCart();
+        CartPageState *state = pageState();
+        state->removeCourse(33);
+        QTRY_VERIFY(shown("deleteConformation"));
+        settle();
+        m_page.click(item("primaryButton"));
+        QTRY_COMPARE(state->pending(), 0);
+        QTRY_COMPARE(f.lastBody("cart/remove").value("type").toString(), "Course");
+        QCOMPARE(f.lastBody("cart/remove").value("id").toInt(), 33);
+        QTRY_VERIFY(std::none_of(cart()->cartModel().courses.begin(), cart()->cartModel().courses.end(),
+                                 [](const auto &c) { return c.id == 33; }));
     }
 };
 
