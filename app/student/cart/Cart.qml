@@ -46,6 +46,7 @@ FocusScope {
                 onClicked: AppOverlay.backStep()
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: Translation.t("Cart")
                 font.pixelSize: page.w / 60
@@ -149,6 +150,7 @@ FocusScope {
                                     RowLayout {
                                         width: parent.width
                                         Label {
+                                            horizontalAlignment: Text.AlignLeft
                                             Layout.fillWidth: true
                                             text: debt.row.name
                                             font.bold: true
@@ -163,6 +165,7 @@ FocusScope {
                                             required property var modelData
                                             width: debt.width
                                             Label {
+                                                horizontalAlignment: Text.AlignLeft
                                                 Layout.fillWidth: true
                                                 text: payment.modelData.name
                                                 color: Theme.muted

@@ -35,6 +35,7 @@ ItemDelegate {
             border.width: line.option.selected ? width / 4 : 1
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: line.option.name
             elide: Text.ElideRight

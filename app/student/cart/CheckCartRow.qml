@@ -24,6 +24,7 @@ RowLayout {
         checked: line.addOn.checked
         text: line.addOn.name
         display: AbstractButton.IconOnly
+        contentItem: Item {}
         Accessible.name: line.addOn.name
         Accessible.checked: checked
         palette.highlight: line.addOn.changeable ? Theme.primary : Theme.fixedAddOn

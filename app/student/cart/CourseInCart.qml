@@ -33,6 +33,7 @@ CartRowCard {
             ColumnLayout {
                 Layout.fillWidth: true
                 Label {
+                    horizontalAlignment: Text.AlignLeft
                     objectName: "courseName"
                     Layout.fillWidth: true
                     text: rowView.row.name
@@ -101,20 +102,22 @@ CartRowCard {
         }
         CartLine { visible: rowView.row.subscriptions !== "" }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "subscriptions"
             visible: rowView.row.subscriptions !== ""
             width: parent.width
-            text: rowView.row.subscriptions
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.subscriptions
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             font.family: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
             color: Theme.primary
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "installmentDiscount"
             visible: rowView.row.installment !== ""
             width: parent.width
-            text: rowView.row.installment
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.installment
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             color: Theme.primary

@@ -19,6 +19,7 @@ CartRowCard {
         RowLayout {
             width: parent.width
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: rowView.row.name
                 elide: Text.ElideRight
@@ -29,6 +30,7 @@ CartRowCard {
             CartPill { objectName: "lecturePill"; text: rowView.row.pill }
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "lectureSecondLine"
             width: parent.width
             text: rowView.row.secondLine

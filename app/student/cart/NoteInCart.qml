@@ -27,6 +27,7 @@ CartRowCard {
                 radius: 10
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: rowView.row.name
                 wrapMode: Text.WordWrap
@@ -39,9 +40,10 @@ CartRowCard {
             CartPill { objectName: "notePill"; text: rowView.row.pill }
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             visible: rowView.row.installment !== ""
             width: parent.width
-            text: rowView.row.installment
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.installment
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             color: Theme.primary

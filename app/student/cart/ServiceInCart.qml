@@ -40,6 +40,7 @@ CartRowCard {
             CartPill { objectName: "servicePill"; text: rowView.row.pill }
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: rowView.row.courseName
             elide: Text.ElideRight

@@ -20,6 +20,7 @@ CartRowCard {
         RowLayout {
             width: parent.width
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: rowView.row.name
                 elide: Text.ElideRight
@@ -44,6 +45,7 @@ CartRowCard {
             CartPill { objectName: "subCoursePill"; text: rowView.row.pill }
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: rowView.row.courseName
             elide: Text.ElideRight
@@ -61,6 +63,7 @@ CartRowCard {
                 checked: rowView.row.attendanceChosen
                 text: Translation.t("Attendance")
                 display: AbstractButton.IconOnly
+                contentItem: Item {}
                 Accessible.name: text
                 onClicked: rowView.pageState.setSubAttendance(rowView.row.id, !rowView.row.attendanceChosen)
             }
