@@ -41,12 +41,21 @@ QVariant CartRowsModel::data(const QModelIndex &index, int role) const
 
 void CartRowsModel::setRows(QVariantList rows)
 {
-    const bool counted = rows.size() != m_rows.size();
+    if (rows.size() == m_rows.size()) {
+        // Same rows after a change: only those that differ are drawn again.
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i) == m_rows.at(i))
+                continue;
+            m_rows[i] = rows.at(i);
+            const QModelIndex at = index(int(i));
+            Q_EMIT dataChanged(at, at, {RowRole});
+        }
+        return;
+    }
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
-    if (counted)
-        Q_EMIT countChanged();
+    Q_EMIT countChanged();
 }
 
 CartPageState::CartPageState(QObject *parent) : QObject(parent)
