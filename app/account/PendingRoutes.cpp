@@ -13,7 +13,7 @@ RouteDef placeholder(QLatin1StringView name)
 PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
             placeholder(routes::wallet),
 
-            placeholder(routes::notesStore), placeholder(routes::cart), placeholder(routes::basicInformation),
+            placeholder(routes::notesStore), placeholder(routes::basicInformation),
 
             // The notification router's targets.
             placeholder(routes::subCourseDetails), placeholder(routes::lectureDetails),

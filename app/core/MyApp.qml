@@ -8,6 +8,10 @@ import Pexa
 Control {
     id: root
     font.family: AppShell.fontFamily
+    // Escape (and the back key) that no page took is the program's back step.
+    focus: true
+    Keys.onEscapePressed: AppOverlay.backStep()
+    Keys.onBackPressed: AppOverlay.backStep()
 
     readonly property bool rightToLeft: AppShell.rightToLeft
     LayoutMirroring.enabled: rightToLeft

@@ -56,6 +56,16 @@ QtObject {
     readonly property color statusGreen: "#27AE60"
     readonly property color statusOrange: "#F88B25"
     readonly property color statusRed: "#FF0000"
+    // The cart: price pills (chosen, offered), struck prices, option circles, fixed add-ons.
+    readonly property color pillChosen: "#F88B25"
+    readonly property color pillChosenGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 0x19 / 255)
+    readonly property color pillOffered: "#CACACA"
+    readonly property color pillOfferedGround: Qt.rgba(0xCB / 255, 0xCB / 255, 0xCB / 255, 0x33 / 255)
+    readonly property color struckPrice: "#BEBBB8"
+    readonly property color optionSelected: "#435DA5"
+    readonly property color optionBorder: "#AEAEAE"
+    readonly property color fixedAddOn: "#999A99"
+    readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.12)
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -80,6 +80,39 @@ void Overlay::dismissBar()
     m_barTimer.start(kSlideMs);
 }
 
+void Overlay::closeAllBars()
+{
+    m_queue.clear();
+    m_barTimer.stop();
+    m_leaving = false;
+    if (m_barVisible) {
+        m_barVisible = false;
+        Q_EMIT barChanged();
+    }
+}
+
+Overlay::Step Overlay::backStep()
+{
+    if (m_barVisible) {
+        dismissBar();
+        return Step::Bar;
+    }
+    if (!m_queue.isEmpty()) {
+        // Between two bars: the one about to show is the current one.
+        m_queue.removeFirst();
+        return Step::Bar;
+    }
+    if (m_leaving)
+        return Step::Bar; // the bar already on its way out
+    if (!m_dialogs.isEmpty()) {
+        if (m_dialogs.last().request.properties.value(QStringLiteral("refuseBack")).toBool())
+            return Step::Nothing;
+        back();
+        return Step::Dialog;
+    }
+    return Router::instance().back() ? Step::Page : Step::Nothing;
+}
+
 void Overlay::showLoading()
 {
     if (m_loading)
@@ -98,13 +131,7 @@ void Overlay::closeLoading()
 
 void Overlay::closeAll()
 {
-    m_queue.clear();
-    m_barTimer.stop();
-    m_leaving = false;
-    if (m_barVisible) {
-        m_barVisible = false;
-        Q_EMIT barChanged();
-    }
+    closeAllBars();
     closeLoading();
     Toast::instance().dismiss(); // the toast layer's remove-all takes the notice too
 }

@@ -49,6 +49,10 @@ public:
     // A card view (by its QML URL) in a bar of its own, 3 s, on a transparent background.
     Q_INVOKABLE void showAddToCartSnackBar(const QUrl &card, const QVariantMap &properties = {});
     Q_INVOKABLE void dismissBar(); // swiped away
+    // Every message bar at once, queued ones too; the loading overlay stays.
+    Q_INVOKABLE void closeAllBars();
+    // A bar is on screen, sliding out, or waiting its turn.
+    bool barPending() const { return m_barVisible || m_leaving || !m_queue.isEmpty(); }
     bool barVisible() const { return m_barVisible; }
     QString barText() const { return m_barText; }
     bool barIsError() const { return m_barIsError; }
@@ -68,6 +72,13 @@ public:
     Q_INVOKABLE int openDialog(const QString &view, const QVariantMap &properties = {}, bool keepOpen = false);
     // Closes the top dialog (one level back).
     Q_INVOKABLE void back();
+    // The program's one back step (Escape, the app bars' arrows, the pages'
+    // own back actions): while a message bar shows or waits it closes only
+    // that bar; else the top dialog (not one that refuses the back key); else
+    // the top page. Returns what it closed.
+    enum class Step { Bar, Dialog, Page, Nothing };
+    Q_ENUM(Step)
+    Q_INVOKABLE Overlay::Step backStep();
     Q_INVOKABLE void close(int id);
     // A button of dialog `id`: runs the action given when it was opened.
     Q_INVOKABLE void act(int id, const QString &action);

@@ -17,7 +17,7 @@ Item {
             height: host.height
             dialogId: modelData.id
             keepOpen: modelData.keepOpen
-            // Callers name the child's file as `child` or `childSource`.
+            // "child" or "childSource": a view of core/widgets by name, or a full address without ".qml".
             childSource: modelData.view === "WindowsDialog"
                          ? (modelData.properties.child || modelData.properties.childSource || "") : modelData.view
             childProperties: modelData.view === "WindowsDialog" ? (modelData.properties.childProperties || {})

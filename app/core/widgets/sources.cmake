@@ -7,6 +7,7 @@ pexa_app_sources(
         CustomDialog.qml
         DeleteConformation.qml
         DialogButton.qml
+        HelpBottomSheet.qml
         ImagePickerHost.qml
         JoinedActiveClassWidget.qml
         LoadingOverlay.qml

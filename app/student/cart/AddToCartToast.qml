@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
 
-// The added-to-cart feedback: the item's name, "remove" and "Go To Cart".
-Rectangle {
+// The added-to-cart card of the message bar: at the end of the top line in
+// the reading direction, the message, "remove" (when offered) and "Go To Cart".
+Item {
     id: toast
     objectName: "addToCartToast"
     readonly property real w: Window.width > 0 ? Window.width : 1280
@@ -16,59 +17,87 @@ Rectangle {
     property bool fromCourse: false
     property bool isService: false
     property bool showRemove: true
+    readonly property bool english: AppShell.language === "en"
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property string message: Constans.getLanguage() === "ar"
-        ? "تمت إضافة " + name + " إلى السلة"
-        : (name === "" ? "Item has been added to cart" : name + " Item has been added to cart")
+    readonly property string message: english
+        ? (name === "" ? "Item has been added to cart" : name + " Item has been added to cart")
+        : "تمت إضافة " + name + " إلى السلة"
 
-    width: Math.min(w * 0.6, 720)
-    height: row.implicitHeight + 24
-    radius: 12
-    color: Theme.brand
+    implicitWidth: w
+    height: card.height + 6
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.margins: 12
-        spacing: 12
-        Label {
-            objectName: "toastMessage"
-            Layout.fillWidth: true
-            text: toast.message
-            color: Theme.textOnPrimary
-            font.pixelSize: 15
-            elide: Text.ElideRight
-        }
-        AppButton {
-            objectName: "toastRemove"
-            visible: toast.showRemove
-            Layout.preferredWidth: 110
-            Layout.preferredHeight: 36
-            label: Translation.t("remove")
-            labelSize: 14
-            backgroundColor: Theme.background
-            labelColor: Theme.brand
-            onClicked: {
-                const options = { fromCourse: toast.fromCourse, isService: toast.isService }
-                if (toast.noteIndex !== undefined)
-                    options.noteIndex = toast.noteIndex
-                toast.home?.removeCartItem(toast.itemId, toast.itemType, options)
-                AppOverlay.dismissBar()
+    Rectangle {
+        // The soft shadow.
+        x: card.x
+        y: card.y + 3
+        width: card.width
+        height: card.height
+        radius: card.radius
+        color: Theme.cardShadow
+    }
+    Rectangle {
+        id: card
+        objectName: "toastCard"
+        anchors.right: parent.right
+        width: toast.w * 2 / 5
+        height: column.implicitHeight + 24
+        radius: 8
+        color: Theme.background
+        border.color: Theme.cardBorder
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 8
+            Label {
+                objectName: "toastMessage"
+                Layout.fillWidth: true
+                text: toast.message
+                color: Theme.text
+                font.pixelSize: toast.w / 91
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
-        }
-        AppButton {
-            objectName: "toastGoToCart"
-            Layout.preferredWidth: 130
-            Layout.preferredHeight: 36
-            label: Translation.t("Go To Cart")
-            labelSize: 14
-            backgroundColor: Theme.primary
-            onClicked: {
-                AppOverlay.dismissBar()
-                if (toast.fromCourse)
-                    Router.offNamed(RouteNames.cart)
-                else
-                    Router.toNamed(RouteNames.cart)
+            RowLayout {
+                Layout.fillWidth: true
+                AbstractButton {
+                    objectName: "toastRemove"
+                    visible: toast.showRemove
+                    text: Translation.t("remove")
+                    Accessible.name: text
+                    contentItem: Label {
+                        text: Translation.t("remove")
+                        color: Theme.failure
+                        font.pixelSize: toast.w / 100
+                    }
+                    onClicked: {
+                        const options = { fromCourse: toast.fromCourse, isService: toast.isService }
+                        if (toast.noteIndex !== undefined && toast.noteIndex !== null)
+                            options.noteIndex = toast.noteIndex
+                        toast.home?.removeCartItem(toast.itemId, toast.itemType, options)
+                    }
+                }
+                Item { visible: !toast.showRemove; implicitWidth: 3 }
+                Item { Layout.fillWidth: true }
+                AppButton {
+                    objectName: "toastGoToCart"
+                    Layout.preferredWidth: toast.english ? toast.w / 11.1 : toast.w / 9.1
+                    Layout.preferredHeight: toast.w / 38.6
+                    label: Translation.t("Go To Cart")
+                    labelSize: toast.w / 120
+                    iconSource: "qrc:/assets/images/arrow_cart.svg"
+                    backgroundColor: Theme.brand
+                    onClicked: {
+                        AppOverlay.closeAllBars()
+                        if (toast.fromCourse)
+                            Router.offNamed(RouteNames.cart)
+                        else
+                            Router.toNamed(RouteNames.cart)
+                    }
+                }
             }
         }
     }

@@ -1,3 +1,8 @@
 pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
     CartPlans.cpp
-    QML AddToCartToast.qml AlertToAddCartBottomSheet.qml)
+        CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
+    QML AddToCartToast.qml AlertToAddCartBottomSheet.qml
+        Cart.qml CartAddationBasketAttendance.qml CartInstallmentsWidget.qml CartLine.qml CartLoading.qml
+        CartPill.qml CartRowCard.qml CheckCartRow.qml CourseInCart.qml DeleteCartWidgetConfirmation.qml
+        LectureInCart.qml NoteInCart.qml SelectMethodAlertDialog.qml ServiceInCart.qml ShippingAddressWidget.qml
+        SubCourseInCart.qml)

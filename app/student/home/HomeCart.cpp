@@ -425,14 +425,33 @@ void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &
 {
     CartOptions o = CartOptions::fromMap(options);
     o.alert = true;
-    const bool fromFav = o.fromFav;
     detachedLoad(
-        [](HomeController *self, qint64 id, int type, QString name, CartOptions o, bool fromFav) -> QCoro::Task<> {
-            auto add = self->addToCartNew(id, type, self, name, o);
-            const bool ok = co_await std::move(add);
-            if (ok && fromFav)
-                co_await self->getFavorites(true);
-        }(this, id, type, name, o, fromFav),
+        [](HomeController *self, qint64 id, int type, QString name, CartOptions o) -> QCoro::Task<> {
+            bool ok = false;
+            std::exception_ptr failure;
+            try {
+                auto add = self->addToCartNew(id, type, self, name, o);
+                ok = co_await std::move(add);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (ok) {
+                // The add closed the alert and showed the toast: these two back
+                // steps are for message bars only, the page under the alert stays.
+                for (int i = 0; i < 2; ++i)
+                    if (Overlay::instance().barPending())
+                        Overlay::instance().backStep();
+                if (o.fromFav)
+                    co_await self->getFavorites(true);
+            }
+            // The course page shows what the server now holds, added or not.
+            if (type == kCourse) {
+                auto details = courseController()->getCourseDetails(int(id));
+                co_await std::move(details);
+            }
+            if (failure)
+                std::rethrow_exception(failure);
+        }(this, id, type, name, o),
         "confirmed add");
 }
 

@@ -11,6 +11,7 @@
 #include "core/widgets/shared/AppBarRules.h"
 #include "core/widgets/shared/TitleRules.h"
 #include "core/state/Session.h"
+#include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 
 #include <QSignalSpy>
@@ -140,6 +141,67 @@ private Q_SLOTS:
         AppBarRules::instance().back(options);
         QCOMPARE(router.names(), expected);
         LanguageStore::instance().clear();
+    }
+
+    // The one back step: a bar showing or waiting is all it closes.
+    void backStepClosesOneThing_data()
+    {
+        QTest::addColumn<QStringList>("setup"); // bar, card, queued, dialog, stubborn (refuses back)
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("barLeft");
+        QTest::addColumn<int>("dialogsLeft");
+        QTest::addColumn<int>("depthLeft");
+        using S = Overlay::Step;
+        QTest::newRow("bar over a dialog") << QStringList{"dialog", "bar"} << int(S::Bar) << false << 1 << 2;
+        QTest::newRow("toast with a bar queued") << QStringList{"card", "bar"} << int(S::Bar) << true << 0 << 2;
+        QTest::newRow("bar queued behind a leaving one")
+            << QStringList{"bar", "dismiss", "bar"} << int(S::Bar) << false << 0 << 2;
+        QTest::newRow("dialog") << QStringList{"dialog"} << int(S::Dialog) << false << 0 << 2;
+        QTest::newRow("dialog refusing back") << QStringList{"stubborn"} << int(S::Nothing) << false << 1 << 2;
+        QTest::newRow("page") << QStringList{} << int(S::Page) << false << 0 << 1;
+    }
+    void backStepClosesOneThing()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(int, step);
+        QFETCH(bool, barLeft);
+        QFETCH(int, dialogsLeft);
+        QFETCH(int, depthLeft);
+        Overlay &o = Overlay::instance();
+        o.reset();
+        Router::instance().toNamed(QStringLiteral("/Cart"));
+        for (const QString &s : setup) {
+            if (s == QLatin1String("bar"))
+                o.showSnackBar(QStringLiteral("message"));
+            else if (s == QLatin1String("card"))
+                o.showAddToCartSnackBar(QUrl(QStringLiteral("qrc:/card.qml")));
+            else if (s == QLatin1String("dismiss"))
+                o.dismissBar();
+            else
+                o.openDialog(QStringLiteral("WindowsDialog"), {{QStringLiteral("refuseBack"), s == "stubborn"}});
+        }
+        QCOMPARE(int(o.backStep()), step);
+        QCOMPARE(o.barVisible() || o.queuedBars() > 0, barLeft);
+        QCOMPARE(o.dialogCount(), dialogsLeft);
+        QCOMPARE(Router::instance().depth(), depthLeft);
+        o.reset();
+    }
+
+    void backArrowClosesTheBarFirst()
+    {
+        Overlay &o = Overlay::instance();
+        o.reset();
+        Router::instance().toNamed(QStringLiteral("/A"));
+        o.showSnackBar(QStringLiteral("first"));
+        o.showSnackBar(QStringLiteral("queued"));
+        AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}});
+        QCOMPARE(Router::instance().depth(), 2);
+        QVERIFY(!o.barVisible());
+        QCOMPARE(o.queuedBars(), 1);
+        o.closeAllBars();
+        QVERIFY(!o.barPending());
+        AppBarRules::instance().back({{QStringLiteral("title"), QStringLiteral("Cart")}});
+        QCOMPARE(Router::instance().depth(), 1);
     }
 
     void backReadsTheStoredRole()

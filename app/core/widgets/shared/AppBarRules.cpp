@@ -7,6 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/Session.h"
 #include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
 
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -58,6 +59,11 @@ void AppBarRules::refreshRole()
 
 void AppBarRules::back(const QVariantMap &options)
 {
+    // A back step closes a message bar first, the page stays.
+    if (Overlay::instance().barPending()) {
+        Overlay::instance().backStep();
+        return;
+    }
     refreshRole();
     const auto flag = [&](const char *name) { return options.value(QLatin1String(name)).toBool(); };
     const QVariant prePage = options.value(QStringLiteral("prePage"));
@@ -77,6 +83,10 @@ void AppBarRules::back(const QVariantMap &options)
 
 void AppBarRules::refreshRoleAndPop()
 {
+    if (Overlay::instance().barPending()) {
+        Overlay::instance().backStep();
+        return;
+    }
     refreshRole();
     Router::instance().back();
 }

@@ -26,7 +26,7 @@ Column {
             asset: "assets/images/arrow-left.svg"
             vector: true
             mirrorInRtl: true
-            onClicked: Router.back()
+            onClicked: AppOverlay.backStep()
         }
         Label {
             objectName: "title"
@@ -57,7 +57,7 @@ Column {
             asset: "assets/images/home.svg"
             vector: true
             tint: Theme.crumb
-            onClicked: Router.back()
+            onClicked: AppOverlay.backStep()
         }
         CrumbRowText {
             objectName: "crumb"

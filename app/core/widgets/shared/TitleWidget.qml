@@ -94,10 +94,8 @@ Item {
             onClicked: {
                 if (row.isLoading)
                     return
-                help.title = ""
-                help.text = String(row.description)
-                help.richText = true
-                help.open()
+                AppOverlay.openDialog("WindowsDialog", { child: "HelpBottomSheet", childProperties: {
+                    title: "", body: String(row.description), content: true } })
             }
         }
         IconButton {
@@ -113,10 +111,9 @@ Item {
             onClicked: {
                 if (row.isLoading)
                     return
-                help.title = TitleRules.homeHelpTitle(row.shownTitle)
-                help.text = TitleRules.getDescription(row.title)
-                help.richText = false
-                help.open()
+                // No content mark: the card shows the text formatted, without the title.
+                AppOverlay.openDialog("WindowsDialog", { child: "HelpBottomSheet", childProperties: {
+                    title: TitleRules.homeHelpTitle(row.shownTitle), body: TitleRules.getDescription(row.title) } })
             }
         }
     }
@@ -151,5 +148,4 @@ Item {
             row.seeAllClosed()
         }
     }
-    HelpSheet { id: help }
 }

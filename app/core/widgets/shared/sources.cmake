@@ -18,7 +18,6 @@ pexa_app_sources(
         CustomDropdown.qml
         GlobalAppbar.qml
         GoogleMapWindowsWidget.qml
-        HelpSheet.qml
         HomeDivider.qml
         IconButton.qml
         LoaderView.qml

@@ -1,0 +1,494 @@
+#include "student/cart/CartPageState.h"
+
+#include "core/constatns/Constans.h"
+#include "core/entry/AppShell.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartRows.h"
+#include "student/course/CourseController.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcCartPage, "pexa.cart.page")
+
+namespace {
+QString selectMethodSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/SelectMethodAlertDialog"); }
+QString confirmationSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/DeleteCartWidgetConfirmation"); }
+
+template <class T>
+QCoro::Task<> detached(QCoro::Task<T> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcCartPage) << what << "failed:" << e.what();
+    }
+}
+
+bool lacks(const std::optional<QString> &v) { return !v || v->isEmpty(); }
+} // namespace
+
+QVariant CartRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (role != RowRole || !index.isValid() || index.row() >= m_rows.size())
+        return {};
+    return m_rows.at(index.row());
+}
+
+void CartRowsModel::setRows(QVariantList rows)
+{
+    if (rows.size() == m_rows.size()) {
+        // Same rows after a change: only those that differ are drawn again.
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i) == m_rows.at(i))
+                continue;
+            m_rows[i] = rows.at(i);
+            const QModelIndex at = index(int(i));
+            Q_EMIT dataChanged(at, at, {RowRole});
+        }
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+CartPageState::CartPageState(QObject *parent) : QObject(parent)
+{
+    m_cart = ControllerRegistry::instance().find<CartController>();
+    connect(m_cart, &CartController::cartChanged, this, &CartPageState::rebuild);
+    connect(m_cart, &CartController::cartLoadingChanged, this, &CartPageState::rebuild);
+    connect(m_cart, &CartController::installmentsChanged, this, &CartPageState::rebuild);
+    connect(m_cart, &CartController::installmentLoadingChanged, this, &CartPageState::rebuilt);
+    connect(m_cart, &CartController::selectedAttendanceChanged, this, &CartPageState::rebuild);
+    connect(&constans(), &Constans::isLiveChanged, this, &CartPageState::rebuilt);
+    rebuild();
+}
+
+void CartPageState::rebuild()
+{
+    if (!m_cart)
+        return;
+    const auto &cart = m_cart->cartModel();
+    QVariantList rows;
+    for (qsizetype i = 0; i < cart.debts.size(); ++i)
+        rows.append(cartrows::debtRow(cart.debts.at(i), i + 1 == cart.debts.size()));
+    m_debts.setRows(std::exchange(rows, {}));
+    const auto selected = m_cart->selectedAttendance();
+    for (qsizetype i = 0; i < cart.courses.size(); ++i)
+        rows.append(cartrows::courseRow(cart.courses.at(i), int(i), selected));
+    m_courses.setRows(std::exchange(rows, {}));
+    for (const auto &s : cart.services)
+        rows.append(cartrows::serviceRow(s));
+    m_services.setRows(std::exchange(rows, {}));
+    for (const auto &s : cart.subCourses)
+        rows.append(cartrows::subCourseRow(s));
+    m_subCourses.setRows(std::exchange(rows, {}));
+    for (const auto &l : cart.lectures)
+        rows.append(cartrows::lectureRow(l));
+    m_lectures.setRows(std::exchange(rows, {}));
+    for (const auto &n : cart.notes)
+        rows.append(cartrows::noteRow(n));
+    m_notes.setRows(std::exchange(rows, {}));
+    Q_EMIT rebuilt();
+}
+
+bool CartPageState::loading() const { return !m_cart || m_cart->cartLoading(); }
+
+bool CartPageState::empty() const
+{
+    return m_debts.count() == 0 && m_courses.count() == 0 && m_services.count() == 0 && m_subCourses.count() == 0
+           && m_lectures.count() == 0 && m_notes.count() == 0;
+}
+
+bool CartPageState::showNext() const
+{
+    return !empty() && m_cart && !m_cart->installmentsPlan().installments.isEmpty();
+}
+
+bool CartPageState::showDiscount() const { return constans().isLive(); }
+
+bool CartPageState::showPlan() const
+{
+    return m_cart && !m_cart->installmentLoading() && m_cart->cartModel().totalWithDebts.has_value();
+}
+
+QString CartPageState::subTotal() const
+{
+    return m_cart ? m_cart->cartModel().subTotal.value_or(QString()) + QStringLiteral(" KD") : QString();
+}
+
+QString CartPageState::discount() const
+{
+    return m_cart ? m_cart->cartModel().discount.value_or(QString()) + QStringLiteral(" KD") : QString();
+}
+
+QString CartPageState::totalText() const
+{
+    const QString total = m_cart ? m_cart->cartModel().totalWithDebts.value_or(QString()) : QString();
+    const QString word = translate(QStringLiteral("Total"));
+    if (AppShell::instance().language() == QLatin1String("en"))
+        return word + QStringLiteral(" : ") + total + QStringLiteral(" KD");
+    return QStringLiteral(" ") + total + QStringLiteral(" ") + QStringLiteral(" KD") + QStringLiteral(" :") + word;
+}
+
+QVariantMap CartPageState::shipping() const
+{
+    if (!m_cart)
+        return {};
+    const auto &cart = m_cart->cartModel();
+    const auto &city = m_cart->cityRecord();
+    const bool english = AppShell::instance().language() == QLatin1String("en");
+    QVariantMap coins;
+    if (auto *drawer = m_cart->drawer())
+        coins = drawer->fieldCoinsMap();
+    return {{QStringLiteral("freeShippingProgress"), m_cart->calculator()},
+            {QStringLiteral("freeShippingAmount"), cart.freeShippingAmount.value_or(QString())},
+            {QStringLiteral("notesStoreTotal"), m_cart->notesStoreTotal()},
+            {QStringLiteral("address"), m_cart->addressMap()},
+            {QStringLiteral("cityName"), english ? city.en : city.ar},
+            {QStringLiteral("method"), int(m_cart->method())},
+            {QStringLiteral("coinsForAddress"), coins.value(QStringLiteral("address")).toString()},
+            {QStringLiteral("pickupLocations"), int(cart.pickupLocations.size())},
+            {QStringLiteral("shippingFee"), m_cart->shippingFee()},
+            {QStringLiteral("shippingPhone"), m_cart->shippingPhone()}};
+}
+
+QVariantMap CartPageState::plan() const { return m_cart ? m_cart->installmentsMap() : QVariantMap(); }
+
+QCoro::Task<> CartPageState::initData(bool isLoading)
+{
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    if (isLoading)
+        cart->setCartLoading(true);
+    // The controller keeps what it held when a load fails; the page says so.
+    bool loaded = false;
+    QObject watch;
+    connect(cart, &CartController::cartChanged, &watch, [&loaded] { loaded = true; });
+    try {
+        auto load = cart->getCart();
+        co_await std::move(load);
+        if (cart) {
+            auto plan = cart->getInstallments(0);
+            co_await std::move(plan);
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCartPage) << "cart load failed:" << e.what();
+    }
+    if (!loaded)
+        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
+    if (!cart)
+        co_return;
+    const auto &options = cart->installmentsPlan().installmentOptions;
+    if (!options.isEmpty() && options.first().id)
+        cart->setInstallmentOptionId(int(*options.first().id));
+    if (isLoading)
+        cart->setCartLoading(false);
+    closeAllLoading();
+    rebuild();
+}
+
+void CartPageState::load(bool isLoading) { detached(initData(isLoading), "cart load"); }
+
+CartPageState::NextStep CartPageState::next()
+{
+    if (!m_cart || m_cart->installmentLoading() || m_cart->installmentOptionLoading())
+        return NextStep::Nothing;
+    if (constans().token().isEmpty()) {
+        Router::instance().toNamed(routes::login);
+        return NextStep::Login;
+    }
+    const auto &cart = m_cart->cartModel();
+    const auto alert = [](const char *key) {
+        Overlay::instance().openDialog(
+            QStringLiteral("WindowsDialog"),
+            {{QStringLiteral("childSource"), selectMethodSource()},
+             {QStringLiteral("childProperties"),
+              QVariantMap{{QStringLiteral("message"), translate(QString::fromLatin1(key))}}}});
+    };
+    if (!cart.notes.isEmpty()) {
+        const auto &a = m_cart->addressRecord();
+        if (m_cart->method() == CartController::DeliveryMethod::Delivery
+            && (!a.cityId || lacks(a.street) || lacks(a.buildingNumber))) {
+            alert("please add your address before completing payment proccess");
+            return NextStep::AddressMissing;
+        }
+        if (m_cart->method() == CartController::DeliveryMethod::None) {
+            alert("Please specify how you will receive the paper notes");
+            return NextStep::MethodMissing;
+        }
+    }
+    if (m_cart->userChoice()
+        && (!m_cart->isValidateAmount() || m_cart->firstInstallmentAmount() == QLatin1String("0"))) {
+        showCustomSnackBar(translate(QStringLiteral("you must enter valid amount")));
+        return NextStep::InvalidAmount;
+    }
+    QString amount;
+    if (m_cart->selectedInstallmentIndex() == -1) {
+        amount = cart.totalWithDebts.value_or(QString());
+    } else {
+        const auto &plan = m_cart->installmentsPlan().installments;
+        if (plan.isEmpty())
+            return NextStep::Nothing;
+        amount = plan.first().total.value_or(QString());
+    }
+    detached(checkoutTask(amount), "checkout");
+    return NextStep::Confirmation;
+}
+
+QCoro::Task<> CartPageState::checkoutTask(QString amount)
+{
+    QPointer<CartPageState> self = this;
+    auto open = Router::instance().toNamedForResult(routes::confirmation, {{QStringLiteral("amount"), amount}});
+    co_await std::move(open);
+    if (self)
+        self->returnFromCheckout();
+}
+
+void CartPageState::returnFromCheckout()
+{
+    if (!m_cart)
+        return;
+    m_cart->getSavedInstallmentsFromLocalStorage();
+    m_cart->setUserChoice(false);
+    m_cart->setIsValidateAmount(false);
+}
+
+void CartPageState::clear()
+{
+    QPointer<CartController> cart = m_cart;
+    Overlay::instance().openDialog(
+        DialogRequest{QStringLiteral("WindowsDialog"),
+                      {{QStringLiteral("childSource"), confirmationSource()},
+                       {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("notesStore"), false}}}},
+                      false,
+                      [cart](int, const QString &action) {
+                          if (action == QLatin1String("clear") && cart)
+                              detached(cart->clearCart(), "clear cart");
+                          else if (action == QLatin1String("second"))
+                              Overlay::instance().backStep();
+                      }});
+}
+
+void CartPageState::goToCourses()
+{
+    auto &reg = ControllerRegistry::instance();
+    if (!reg.isRegistered<CourseController>())
+        reg.put(new CourseController);
+    Router::instance().offNamed(routes::seeAll, {{QStringLiteral("title"), translate(QStringLiteral("Courses"))},
+                                                 {QStringLiteral("isCourse"), true},
+                                                 {QStringLiteral("isPackages"), false}});
+}
+
+void CartPageState::openNotesStore() { detached(notesStoreTask(), "notes store"); }
+
+QCoro::Task<> CartPageState::notesStoreTask()
+{
+    QPointer<CartPageState> self = this;
+    auto open = Router::instance().toNamedForResult(routes::notesStore);
+    co_await std::move(open);
+    if (self)
+        co_await self->initData(false);
+}
+
+void CartPageState::openHelp(const QString &text)
+{
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("child"), QStringLiteral("HelpBottomSheet")},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("title"), QString()},
+                                                         {QStringLiteral("body"), text},
+                                                         {QStringLiteral("content"), true}}}});
+}
+
+void CartPageState::refreshLater() { QTimer::singleShot(0, this, &CartPageState::rebuild); }
+
+void CartPageState::askDelete(std::function<void()> onDelete, std::function<void()> onClosed)
+{
+    Overlay &o = Overlay::instance();
+    const int id = o.openDialog(
+        DialogRequest{QStringLiteral("DeleteConformation"), {}, false, [onDelete](int, const QString &action) {
+                          if (action == QLatin1String("delete"))
+                              onDelete();
+                      }});
+    // However it closed (Delete, Cancel, a tap beside it), once.
+    auto *watch = new QObject(this);
+    connect(&o, &Overlay::dialogsChanged, watch, [id, watch, onClosed] {
+        for (const QVariant &d : Overlay::instance().dialogs())
+            if (d.toMap().value(QStringLiteral("id")).toInt() == id)
+                return;
+        watch->deleteLater();
+        QObject::disconnect(&Overlay::instance(), nullptr, watch, nullptr);
+        onClosed();
+    });
+}
+
+void CartPageState::removeCourse(qint64 id)
+{
+    QPointer<CartPageState> self = this;
+    askDelete(
+        [self, id] {
+            if (self)
+                detached(self->change(id, cartrows::Course, false), "remove course");
+        },
+        [self] {
+            if (self)
+                self->rebuild();
+        });
+}
+
+void CartPageState::removeItem(qint64 id, int code)
+{
+    QPointer<CartPageState> self = this;
+    askDelete(
+        [self, id, code] {
+            if (self)
+                detached(self->change(id, code, false), "remove item");
+        },
+        [] {});
+}
+
+void CartPageState::removeNote(qint64 id)
+{
+    QPointer<CartPageState> self = this;
+    askDelete(
+        [self, id] {
+            if (self)
+                detached(self->change(id, cartrows::SubCourse, false, true), "remove notes");
+        },
+        [self] {
+            if (self)
+                self->rebuild();
+        });
+}
+
+void CartPageState::setSubAttendance(qint64 subCourseId, bool checked)
+{
+    detached(change(subCourseId, cartrows::SubAttendance, checked), "sub-course attendance");
+}
+
+QCoro::Task<> CartPageState::change(qint64 id, int code, bool add, bool forNotes)
+{
+    QPointer<CartPageState> self = this;
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    ++m_pending;
+    bool accepted = false;
+    std::exception_ptr failure;
+    try {
+        if (add) {
+            auto task = cart->addToCartNew(id, code);
+            accepted = co_await std::move(task);
+        } else {
+            auto task = cart->removeFromCart(id, code, forNotes);
+            accepted = co_await std::move(task);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    --m_pending;
+    if (failure) {
+        // No usable reply: the row keeps what it showed.
+        Q_EMIT changeDone(false);
+        std::rethrow_exception(failure);
+    }
+    if (accepted) {
+        if (forNotes && cart)
+            cart->removeNoteFromCart(id);
+        if (code == cartrows::Course && !add) {
+            auto &reg = ControllerRegistry::instance();
+            if (reg.isRegistered<CourseController>()) {
+                auto *course = reg.find<CourseController>();
+                if (course->courseDetails().id == id) {
+                    auto details = course->courseDetails();
+                    details.inCart = 0;
+                    course->setCourseDetails(std::move(details));
+                }
+            }
+        }
+    }
+    refreshLater();
+    Q_EMIT changeDone(accepted);
+}
+
+void CartPageState::tapOption(int coursePosition, int optionPosition)
+{
+    detached(tapOptionTask(coursePosition, optionPosition), "attendance option");
+}
+
+QCoro::Task<> CartPageState::tapOptionTask(int coursePosition, int optionPosition)
+{
+    QPointer<CartPageState> self = this;
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    const auto &courses = cart->cartModel().courses;
+    if (coursePosition < 0 || coursePosition >= courses.size())
+        co_return;
+    const auto &course = courses.at(coursePosition);
+    if (optionPosition < 0 || optionPosition >= course.attendances.size())
+        co_return;
+    const qint64 courseId = course.id.value_or(0);
+    const int code = cartrows::optionCode(course.attendances.at(optionPosition), optionPosition);
+    const bool selected = cart->selectedAttendanceAt(coursePosition) == optionPosition;
+    bool accepted = false;
+    std::exception_ptr failure;
+    ++m_pending;
+    try {
+        if (selected) {
+            auto task = cart->removeFromCart(courseId, code);
+            accepted = co_await std::move(task);
+        } else {
+            auto task = cart->addToCartNew(courseId, code);
+            accepted = co_await std::move(task);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    --m_pending;
+    if (failure) {
+        Q_EMIT changeDone(false);
+        std::rethrow_exception(failure);
+    }
+    // Only an accepted change moves the choice; the reload already re-filled the map.
+    if (accepted && cart) {
+        cart->setSelectedAttendanceAt(coursePosition, selected ? -1 : optionPosition);
+        cart->refreshSelectedAttendance();
+    }
+    refreshLater();
+    Q_EMIT changeDone(accepted);
+}
+
+void CartPageState::setAddOn(int coursePosition, int addOnIndex, bool checked)
+{
+    if (!m_cart)
+        return;
+    const auto &courses = m_cart->cartModel().courses;
+    if (coursePosition < 0 || coursePosition >= courses.size())
+        return;
+    const auto &course = courses.at(coursePosition);
+    // addOnIndex counts the rows shown, as the course row lists them.
+    int shown = -1;
+    for (const auto &a : course.addOns) {
+        if (!cartrows::addOnShown(a, course))
+            continue;
+        if (++shown != addOnIndex)
+            continue;
+        if (!cartrows::addOnChangeable(a))
+            return;
+        detached(change(cartrows::addOnSentId(a, course.id.value_or(0)), cartrows::addOnCode(a), checked), "add-on");
+        return;
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "student/cart/CartController.h"
+
+#include <QAbstractListModel>
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// One section of the cart page: its rows as the maps of cartrows.
+class CartRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the cart page's state")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { RowRole = Qt::UserRole + 1 };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{RowRole, "row"}}; }
+    int count() const { return int(m_rows.size()); }
+    Q_INVOKABLE QVariantMap get(int row) const { return m_rows.value(row).toMap(); }
+    void setRows(QVariantList rows);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QVariantList m_rows;
+};
+
+// The cart page's state: the sections drawn from CartController's cart, the
+// summary texts, the Next checks and the rows' actions. It sends nothing
+// itself: every change goes through the controller, which reloads the cart.
+class CartPageState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CartController *controller READ controller CONSTANT)
+    Q_PROPERTY(CartRowsModel *debts READ debts CONSTANT)
+    Q_PROPERTY(CartRowsModel *courses READ courses CONSTANT)
+    Q_PROPERTY(CartRowsModel *services READ services CONSTANT)
+    Q_PROPERTY(CartRowsModel *subCourses READ subCourses CONSTANT)
+    Q_PROPERTY(CartRowsModel *lectures READ lectures CONSTANT)
+    Q_PROPERTY(CartRowsModel *notes READ notes CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY rebuilt)
+    Q_PROPERTY(bool empty READ empty NOTIFY rebuilt)
+    Q_PROPERTY(bool showClear READ showClear NOTIFY rebuilt)
+    Q_PROPERTY(bool showNext READ showNext NOTIFY rebuilt)
+    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY rebuilt)
+    Q_PROPERTY(bool showPlan READ showPlan NOTIFY rebuilt)
+    Q_PROPERTY(QString subTotal READ subTotal NOTIFY rebuilt)
+    Q_PROPERTY(QString discount READ discount NOTIFY rebuilt)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY rebuilt)
+    Q_PROPERTY(QVariantMap shipping READ shipping NOTIFY rebuilt)
+    Q_PROPERTY(QVariantMap plan READ plan NOTIFY rebuilt)
+
+public:
+    explicit CartPageState(QObject *parent = nullptr);
+
+    CartController *controller() const { return m_cart; }
+    CartRowsModel *debts() { return &m_debts; }
+    CartRowsModel *courses() { return &m_courses; }
+    CartRowsModel *services() { return &m_services; }
+    CartRowsModel *subCourses() { return &m_subCourses; }
+    CartRowsModel *lectures() { return &m_lectures; }
+    CartRowsModel *notes() { return &m_notes; }
+    bool loading() const;
+    bool empty() const;
+    bool showClear() const { return !loading() && !empty(); }
+    bool showNext() const;
+    bool showDiscount() const;
+    bool showPlan() const;
+    QString subTotal() const;
+    QString discount() const;
+    // "Total : 12.500 KD" in English; in Arabic the amount first, the word last.
+    QString totalText() const;
+    QVariantMap shipping() const;
+    QVariantMap plan() const;
+
+    // Loads the cart, then the plan; the first option becomes the chosen one.
+    QCoro::Task<> initData(bool isLoading = true);
+    Q_INVOKABLE void load(bool isLoading = true);
+    // Draws the rows again from what the controller holds (the rows' refresh action).
+    Q_INVOKABLE void rebuild();
+
+    // What a tap on Next did.
+    enum class NextStep { Nothing, Login, AddressMissing, MethodMissing, InvalidAmount, Confirmation };
+    Q_ENUM(NextStep)
+    Q_INVOKABLE CartPageState::NextStep next();
+    // Back from checkout: the stored plan again, the custom first amount off.
+    void returnFromCheckout();
+
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void goToCourses();
+    Q_INVOKABLE void openNotesStore();
+    Q_INVOKABLE void openHelp(const QString &text);
+
+    // Rows. Removals ask first; the rest send at once.
+    Q_INVOKABLE void removeCourse(qint64 id);
+    Q_INVOKABLE void removeItem(qint64 id, int code);
+    Q_INVOKABLE void removeNote(qint64 id);
+    Q_INVOKABLE void setSubAttendance(qint64 subCourseId, bool checked);
+    Q_INVOKABLE void tapOption(int coursePosition, int optionPosition);
+    Q_INVOKABLE void setAddOn(int coursePosition, int addOnIndex, bool checked);
+
+    // The requests the row actions started and that have not completed (tests wait on it).
+    int pending() const { return m_pending; }
+
+Q_SIGNALS:
+    void rebuilt();
+    // A row's change has completed (accepted or not).
+    void changeDone(bool accepted);
+
+private:
+    QCoro::Task<> change(qint64 id, int code, bool add, bool forNotes = false);
+    QCoro::Task<> tapOptionTask(int coursePosition, int optionPosition);
+    QCoro::Task<> notesStoreTask();
+    QCoro::Task<> checkoutTask(QString amount);
+    // Opens the delete question; `onDelete` runs on "Delete", `onClosed` once the dialog is gone.
+    void askDelete(std::function<void()> onDelete, std::function<void()> onClosed);
+    void refreshLater();
+
+    QPointer<CartController> m_cart;
+    CartRowsModel m_debts, m_courses, m_services, m_subCourses, m_lectures, m_notes;
+    int m_pending = 0;
+};
