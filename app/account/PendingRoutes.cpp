@@ -14,4 +14,5 @@ PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), place
             placeholder(routes::wallet),
 
             placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
-            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation))
+            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation),
+            placeholder(routes::alternateData), placeholder(routes::dateOfBirth), placeholder(routes::interests))

@@ -45,6 +45,9 @@ inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
 inline constexpr QLatin1StringView notesStore{"/NotesStore"};
 inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
 inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
+inline constexpr QLatin1StringView alternateData{"/AlternateData"};
+inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
+inline constexpr QLatin1StringView interests{"/Interests"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -95,6 +98,9 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(notesStore)
     PEXA_ROUTE_NAME(termsAndPolicy)
     PEXA_ROUTE_NAME(courseDetails)
+    PEXA_ROUTE_NAME(alternateData)
+    PEXA_ROUTE_NAME(dateOfBirth)
+    PEXA_ROUTE_NAME(interests)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
