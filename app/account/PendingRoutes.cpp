@@ -10,9 +10,7 @@ RouteDef placeholder(QLatin1StringView name)
 }
 } // namespace
 
-PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
-            placeholder(routes::wallet),
+PEXA_ROUTES(placeholder(routes::totalCoins), placeholder(routes::billing), placeholder(routes::wallet),
 
             placeholder(routes::contactUs), placeholder(routes::helpCenter), placeholder(routes::notesStore),
-            placeholder(routes::cart), placeholder(routes::notificationsHistory), placeholder(routes::basicInformation),
-            placeholder(routes::alternateData), placeholder(routes::dateOfBirth), placeholder(routes::interests))
+            placeholder(routes::cart), placeholder(routes::notificationsHistory))

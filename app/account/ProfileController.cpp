@@ -100,6 +100,14 @@ QCoro::Task<> ProfileController::reloadProfile()
     }
 }
 
+QString ProfileController::levelTitle(int index) const
+{
+    const models::profile::SelectedSections &level = index == 0   ? constans().sectionData
+                                                     : index == 1 ? constans().unvData
+                                                                  : constans().subjectData;
+    return level.title.translated(getLanguage());
+}
+
 // ---- basic information
 
 void ProfileController::initDataProfile()
@@ -414,6 +422,8 @@ void ProfileController::updateBirthDay(const QDateTime &date)
     Q_EMIT changed();
 }
 
+QDate ProfileController::today() const { return Clock::instance().now().toLocalTime().date(); }
+
 QString ProfileController::birthdayText() const
 {
     const QDate d = m_birthday.date();
@@ -583,6 +593,7 @@ void ProfileController::editCode(const QString &type, int box, const QString &ty
         setCode3Filled(!kept.isEmpty());
     if (kept.isEmpty())
         return;
+    setCodeFocus(box + 1);
     Q_EMIT codeFocusRequested(box + 1);
     if (box == 1 && allFull())
         startCheck(type);

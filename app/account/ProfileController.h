@@ -55,6 +55,8 @@ class ProfileController : public Controller
     PEXA_PROPERTY(bool, code1Filled, setCode1Filled) = false;
     PEXA_PROPERTY(bool, code2Filled, setCode2Filled) = false;
     PEXA_PROPERTY(bool, code3Filled, setCode3Filled) = false;
+    // The code box (1…4) that should take the keyboard focus; 0 once it has.
+    PEXA_PROPERTY(int, codeFocus, setCodeFocus) = 0;
     // The coins the last save earned; the code checks read them.
     PEXA_PROPERTY(int, coins, setCoins) = 0;
     // The image file picked on this machine and not sent yet; "" when none.
@@ -73,6 +75,11 @@ public:
 
     void onInit() override;
     void onClose() override;
+
+    // The full profile again (the wizard page's opening).
+    Q_INVOKABLE void loadProfile() { reloadProfile(); }
+    // The levels for the boxes: the title in the UI language, "" when none.
+    Q_INVOKABLE QString levelTitle(int index) const;
 
     // ---- basic information
     Q_INVOKABLE void initDataProfile();
@@ -105,6 +112,8 @@ public:
     // ---- date of birth and gender
     Q_INVOKABLE void initDateOfBirthday();
     Q_INVOKABLE void updateBirthDay(const QDateTime &date);
+    // The picker's "today", from the injectable clock.
+    Q_INVOKABLE QDate today() const;
     // "2005 / 3 / 7", or "" while no birthday is chosen.
     Q_INVOKABLE QString birthdayText() const;
     JsonBody birthdayBody() const;

@@ -53,6 +53,9 @@ QtObject {
     readonly property color statusGreen: "#27AE60"
     readonly property color statusOrange: "#F88B25"
     readonly property color statusRed: "#FF0000"
+    // Profile wizard: the completion band and the coins earned.
+    readonly property color profileBand: "#FFF1E3"
+    readonly property color coinsText: "#F88B25"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

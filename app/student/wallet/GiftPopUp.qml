@@ -69,7 +69,8 @@ Item {
         width: Math.min(popup.width * 0.45, 180)
         height: width
         source: "qrc:/assets/images/gift.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectFit
     }
 }
