@@ -161,7 +161,8 @@ Rectangle {
                     height: 52
                     readonly property string title: page.levelsVersion >= 0 && page.profile
                                                     ? page.profile.levelTitle(index) : ""
-                    text: title
+                    // A level never chosen still names what the box opens.
+                    text: title !== "" ? title : Translation.t(index === 1 ? "University" : "basic information")
                     onClicked: Router.toNamed(RouteNames.initialSettings,
                                               { fromProfile: true, fromLogin: false, value: index })
                     background: Rectangle {

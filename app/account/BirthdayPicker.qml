@@ -17,7 +17,7 @@ Dialog {
     readonly property int lastYear: today.getFullYear() - 10
     readonly property int firstYear: today.getFullYear() - 100
     readonly property bool arabic: Constans.getLanguage() === "ar"
-    readonly property var locale: Qt.locale(arabic ? "ar" : "en")
+    readonly property var monthLocale: Qt.locale(arabic ? "ar" : "en")
     property bool ready: false
 
     modal: true
@@ -32,7 +32,13 @@ Dialog {
     readonly property int dayCount: year === lastYear ? 1 : new Date(year, month + 1, 0).getDate()
     readonly property int day: Math.min(days.currentIndex, dayCount - 1) + 1
 
-    function shown() { return new Date(year, month, day) }
+    // Read from the wheels themselves: a wheel's change handler runs before the bindings above follow it.
+    function shown() {
+        const y = lastYear - years.currentIndex
+        const m = y === lastYear ? 0 : Math.min(months.currentIndex, 11)
+        const count = y === lastYear ? 1 : new Date(y, m + 1, 0).getDate()
+        return new Date(y, m, Math.min(days.currentIndex, count - 1) + 1)
+    }
     function changed() { if (ready && profile) profile.updateBirthDay(shown()) }
 
     onAboutToShow: {
@@ -73,7 +79,7 @@ Dialog {
             Accessible.name: Translation.t("Date of Birth")
             delegate: Label {
                 required property int index
-                text: picker.locale.standaloneMonthName(index, Locale.LongFormat)
+                text: picker.monthLocale.standaloneMonthName(index, Locale.LongFormat)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 18

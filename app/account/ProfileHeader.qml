@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Account
 
 // The wizard steps' completion band: the percentage, its bar and, when asked, the hint.
 Column {

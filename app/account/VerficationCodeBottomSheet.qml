@@ -59,7 +59,8 @@ Rectangle {
                         : index === 2 ? sheet.profile.code3Filled : false
                     // The controller moves the focus to the next box.
                     readonly property bool wanted: !!sheet.profile && sheet.profile.codeFocus === index + 1
-                    onWantedChanged: if (wanted) { forceActiveFocus(); sheet.profile.codeFocus = 0 }
+                    onWantedChanged: if (wanted) { forceActiveFocus(); Qt.callLater(box.release) }
+                    function release() { if (sheet.profile) sheet.profile.codeFocus = 0 }
                     objectName: "codeBox" + (index + 1)
                     width: 64
                     height: 64
