@@ -24,7 +24,21 @@ Dialog {
     anchors.centerIn: parent
     font.family: AppShell.fontFamily
     title: Translation.t("Date of Birth")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        padding: 12
+        Button {
+            objectName: "pickerOk"
+            text: Translation.t("OK")
+            onClicked: picker.accept()
+        }
+        Button {
+            objectName: "pickerCancel"
+            text: Translation.t("Cancel")
+            onClicked: picker.reject()
+        }
+    }
 
     readonly property int year: lastYear - years.currentIndex
     readonly property int monthCount: year === lastYear ? 1 : 12
@@ -60,6 +74,7 @@ Dialog {
             width: 110
             model: picker.lastYear - picker.firstYear + 1
             visibleItemCount: 5
+            wrap: false
             Accessible.name: Translation.t("Date of Birth")
             delegate: Label {
                 required property int index
@@ -76,6 +91,7 @@ Dialog {
             width: 150
             model: picker.monthCount
             visibleItemCount: 5
+            wrap: false
             Accessible.name: Translation.t("Date of Birth")
             delegate: Label {
                 required property int index
@@ -92,6 +108,7 @@ Dialog {
             width: 80
             model: picker.dayCount
             visibleItemCount: 5
+            wrap: false
             Accessible.name: Translation.t("Day")
             delegate: Label {
                 required property int index

@@ -593,7 +593,9 @@ void ProfileController::editCode(const QString &type, int box, const QString &ty
         setCode3Filled(!kept.isEmpty());
     if (kept.isEmpty())
         return;
+    // A request, not a state: the sheet's box takes it as it changes.
     setCodeFocus(box + 1);
+    setCodeFocus(0);
     Q_EMIT codeFocusRequested(box + 1);
     if (box == 1 && allFull())
         startCheck(type);

@@ -55,7 +55,7 @@ class ProfileController : public Controller
     PEXA_PROPERTY(bool, code1Filled, setCode1Filled) = false;
     PEXA_PROPERTY(bool, code2Filled, setCode2Filled) = false;
     PEXA_PROPERTY(bool, code3Filled, setCode3Filled) = false;
-    // The code box (1…4) that should take the keyboard focus; 0 once it has.
+    // The code box (1…4) asked to take the keyboard focus, for the moment of the change; 0 otherwise.
     PEXA_PROPERTY(int, codeFocus, setCodeFocus) = 0;
     // The coins the last save earned; the code checks read them.
     PEXA_PROPERTY(int, coins, setCoins) = 0;

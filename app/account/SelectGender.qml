@@ -15,6 +15,8 @@ Rectangle {
     width: Math.min(w * 2 / 3, 560)
     height: column.height + 48
     radius: 16
+    border.width: 1
+    border.color: Theme.cardBorder
     color: Theme.background
 
     Column {

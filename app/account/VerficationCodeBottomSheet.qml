@@ -18,6 +18,8 @@ Rectangle {
     width: Math.min(w * 2 / 3, 640)
     height: Math.max(column.height + 56, w <= 500 ? h / 3 : 0)
     radius: 16
+    border.width: 1
+    border.color: Theme.cardBorder
     color: Theme.background
 
     Component.onCompleted: boxes.itemAt(0).forceActiveFocus()
@@ -59,8 +61,7 @@ Rectangle {
                         : index === 2 ? sheet.profile.code3Filled : false
                     // The controller moves the focus to the next box.
                     readonly property bool wanted: !!sheet.profile && sheet.profile.codeFocus === index + 1
-                    onWantedChanged: if (wanted) { forceActiveFocus(); Qt.callLater(box.release) }
-                    function release() { if (sheet.profile) sheet.profile.codeFocus = 0 }
+                    onWantedChanged: if (wanted) forceActiveFocus()
                     objectName: "codeBox" + (index + 1)
                     width: 64
                     height: 64
