@@ -10,10 +10,9 @@ RouteDef placeholder(QLatin1StringView name)
 }
 } // namespace
 
-PEXA_ROUTES(placeholder(routes::profile), placeholder(routes::totalCoins), placeholder(routes::billing),
-            placeholder(routes::wallet),
+PEXA_ROUTES(placeholder(routes::totalCoins), placeholder(routes::billing), placeholder(routes::wallet),
 
-            placeholder(routes::notesStore), placeholder(routes::basicInformation),
+            placeholder(routes::notesStore),
 
             // The notification router's targets.
             placeholder(routes::subCourseDetails), placeholder(routes::lectureDetails),

@@ -1,24 +1,134 @@
 #include "account/ProfileController.h"
 
 #include "account/MyDrawerController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/time/Clock.h"
 #include "core/utils/ImagePicker.h"
+#include "core/utils/Language.h"
+#include "core/utils/Validator.h"
 #include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcProfile, "pexa.profile")
 
-ProfileController::ProfileController(QObject *parent) : Controller(parent) {}
+namespace {
+const QString kUpdate = QStringLiteral("user/update");
+
+NetworkService &net() { return locator().get<NetworkService>(); }
+
+QJsonObject dataOf(const NetworkService::Result &reply)
+{
+    return reply ? reply->toObject().value(QStringLiteral("data")).toObject() : QJsonObject();
+}
+
+bool succeeded(const NetworkService::Result &reply)
+{
+    return reply && reply->toObject().value(QStringLiteral("success")).toBool();
+}
+
+// `data.coins`, 0 when absent.
+int coinsOf(const QJsonObject &data) { return data.value(QStringLiteral("coins")).toInt(); }
+
+QVariantMap cityMap(const models::order::City &c)
+{
+    return QVariantMap{
+        {QStringLiteral("id"), c.id.value_or(0)}, {QStringLiteral("en"), c.en}, {QStringLiteral("ar"), c.ar}};
+}
+
+QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
+
+// Checks are started by the sheet and not awaited: a failure ends here, logged without the code.
+QCoro::Task<> logged(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcProfile) << what << "failed:" << e.what();
+    }
+}
+
+const QString kSheet = QStringLiteral("qrc:/qt/qml/Pexa/Account/VerficationCodeBottomSheet");
+const QString kGift = QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/GiftPopUp");
+} // namespace
+
+ProfileController::ProfileController(QObject *parent)
+    : Controller(parent), m_birthday(Clock::instance().now().toLocalTime())
+{}
+
+MyDrawerController *ProfileController::drawer() const
+{
+    auto &registry = ControllerRegistry::instance();
+    return registry.isRegistered<MyDrawerController>() ? registry.find<MyDrawerController>() : nullptr;
+}
 
 void ProfileController::onInit()
 {
     connect(&Session::instance(), &Session::accountDeleted, this, &ProfileController::onInit, Qt::UniqueConnection);
+    clearCodes();
+    setEmailController({});
     setAvatarUrl({});
     setPickedImagePath({});
+}
+
+void ProfileController::onClose()
+{
+    clearCodes();
+    setEmailController({});
+}
+
+void ProfileController::reloadShortProfile()
+{
+    if (auto *d = drawer())
+        d->myprofileShort();
+}
+
+QCoro::Task<> ProfileController::reloadProfile()
+{
+    if (auto *d = drawer()) {
+        auto load = d->myprofile();
+        co_await std::move(load);
+    }
+}
+
+QString ProfileController::levelTitle(int index) const
+{
+    const models::profile::SelectedSections &level = index == 0   ? constans().sectionData
+                                                     : index == 1 ? constans().unvData
+                                                                  : constans().subjectData;
+    return level.title.translated(getLanguage());
+}
+
+// ---- basic information
+
+void ProfileController::initDataProfile()
+{
+    setAvatarUrl({});
+    setPickedImagePath({});
+    clearCodes();
+    const models::profile::User user = drawer() ? drawer()->user() : models::profile::User{};
+    setFirstNameController(text(user.firstName));
+    setFatherNameController(text(user.fatherName));
+    setLastNameController(text(user.lastName));
+    setPhoneCodeController(QStringLiteral("+") + text(user.phoneCode));
+    setEmailController(text(user.email));
+    setPhoneController(text(user.phone));
+    setFirstNameFilled(!m_firstNameController.isEmpty());
+    setFatherNameFilled(!m_fatherNameController.isEmpty());
+    setLastNameFilled(!m_lastNameController.isEmpty());
+    setEmailFilled(!m_emailController.isEmpty());
+    if (user.hasMedia.value_or(false) && user.media && !user.media->isEmpty())
+        setAvatarUrl(user.media->first().url.value_or(QString()));
+    Q_EMIT changed();
 }
 
 void ProfileController::addImagePart(MultipartForm &form, const QString &path)
@@ -53,9 +163,9 @@ QCoro::Task<> ProfileController::UpdateImage()
     BotToastOverride();
     bool accepted = false;
     try {
-        auto send = locator().get<NetworkService>().postWithFormData(QStringLiteral("user/update"), form);
+        auto send = net().postWithFormData(kUpdate, form);
         const NetworkService::Result reply = co_await std::move(send);
-        accepted = reply && reply->toObject().value(QStringLiteral("success")).toBool();
+        accepted = succeeded(reply);
     } catch (const std::exception &e) {
         qCWarning(lcProfile) << "image not sent:" << e.what();
     }
@@ -63,6 +173,541 @@ QCoro::Task<> ProfileController::UpdateImage()
     // The drawer shows the picked file while the path is set: a refused one must not stay.
     if (!accepted)
         setPickedImagePath({});
-    if (auto *drawer = ControllerRegistry::instance().find<MyDrawerController>())
-        drawer->reloadShortProfile();
+    if (auto *d = drawer())
+        d->reloadShortProfile();
+}
+
+bool ProfileController::isEmailAddress(const QString &text)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"re((?:[^()<>\[\]\\.,;:@"\s]+(?:\.[^()<>\[\]\\.,;:@"\s]+)*|".+")@(?:\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\]|(?:[a-zA-Z0-9-]+\.)+[a-zA-Z]{2,}))re")));
+    return re.match(text).hasMatch();
+}
+
+bool ProfileController::submitBasicInfo()
+{
+    if (!m_emailController.isEmpty() && !isEmailAddress(m_emailController)) {
+        showCustomSnackBar(LanguageStore::instance().lang() == QLatin1String("ar")
+                               ? QString::fromUtf8("أدخل بريد إلكتروني صالح")
+                               : QStringLiteral("Enter Valid Email"));
+        return false;
+    }
+    logged(updateBasicInfo(), "basic information");
+    return true;
+}
+
+MultipartForm ProfileController::basicInfoForm() const
+{
+    MultipartForm form;
+    form.addField(QStringLiteral("first_name"), m_firstNameController);
+    form.addField(QStringLiteral("father_name"), m_fatherNameController);
+    form.addField(QStringLiteral("last_name"), m_lastNameController);
+    if (!m_emailController.isEmpty())
+        form.addField(QStringLiteral("email"), m_emailController);
+    const QString stored = drawer() ? text(drawer()->user().phone) : QString();
+    if (m_phoneController != stored) {
+        form.addField(QStringLiteral("phone"), m_phoneController);
+        form.addField(QStringLiteral("phone_code"), digitsOfCode(m_phoneCodeController));
+    }
+    form.addField(QStringLiteral("first_category_id"), QString::number(constans().sectionData.id.value_or(0)));
+    form.addField(QStringLiteral("second_category_id"), QString::number(constans().unvData.id.value_or(0)));
+    form.addField(QStringLiteral("third_category_id"), QString::number(constans().subjectData.id.value_or(0)));
+    if (!m_pickedImagePath.isEmpty())
+        addImagePart(form, m_pickedImagePath);
+    return form;
+}
+
+QCoro::Task<> ProfileController::updateBasicInfo()
+{
+    setCoins(0);
+    m_emailCodePending = false;
+    const MultipartForm form = basicInfoForm();
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto send = net().postWithFormData(kUpdate, form);
+        const NetworkService::Result reply = co_await std::move(send);
+        if (succeeded(reply)) {
+            closeAllLoading();
+            const QJsonObject data = dataOf(reply);
+            const QJsonObject user = data.value(QStringLiteral("user")).toObject();
+            if (user.value(QStringLiteral("has_media")).toBool(true)) {
+                const QJsonArray media = user.value(QStringLiteral("media")).toArray();
+                if (!media.isEmpty())
+                    setAvatarUrl(media.first().toObject().value(QStringLiteral("url")).toString());
+            }
+            setCoins(coinsOf(data));
+            const bool emailCode = user.contains(QStringLiteral("email_activation_code"));
+            const bool phoneChanged = user.value(QStringLiteral("phone_changed")).toBool();
+            m_emailCodePending = emailCode;
+            if (phoneChanged && emailCode) {
+                showCodeSheet(QLatin1String(kPhoneSheet));
+            } else if (phoneChanged) {
+                clearCodes();
+                showCodeSheet(QLatin1String(kPhoneSheet));
+            } else if (emailCode) {
+                clearCodes();
+                showCodeSheet(QLatin1String(kEmailSheet));
+            } else if (coinsOf(data) != 0) {
+                showGiftPopUp(coinsOf(data), AlternateStep);
+                setCoins(0);
+            } else {
+                setCoins(0);
+                auto load = reloadProfile();
+                co_await std::move(load);
+                auto init = initAlternateDate();
+                co_await std::move(init);
+                Router::instance().toNamed(routes::alternateData);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+// ---- alternate number and address
+
+void ProfileController::getUserAddressData()
+{
+    const models::profile::User user = drawer() ? drawer()->user() : models::profile::User{};
+    setStreetController(text(user.street));
+    setBuildingNumberController(text(user.buildingNumber));
+    setAvenueController(text(user.avenue));
+    setFloorController(text(user.floor));
+    setFlatController(text(user.flat));
+    setShippingPhoneController(text(user.shippingPhone));
+    const qint64 cityId = user.cityId.value_or(0);
+    // A city missing from the list keeps the empty one with its id, so the hint shows.
+    QVariantMap city{
+        {QStringLiteral("id"), cityId}, {QStringLiteral("en"), QString()}, {QStringLiteral("ar"), QString()}};
+    if (cityId != 0 && drawer()) {
+        for (const auto &c : drawer()->cities())
+            if (c.id.value_or(0) == cityId) {
+                city = cityMap(c);
+                break;
+            }
+    }
+    setSelectedCity(city);
+}
+
+QCoro::Task<> ProfileController::initAlternateDate()
+{
+    clearCodes();
+    getUserAddressData();
+    const models::profile::User user = drawer() ? drawer()->user() : models::profile::User{};
+    setSecondPhoneCodeController(
+        QStringLiteral("+") + (user.secondaryPhoneCode.isEmpty() ? QStringLiteral("965") : user.secondaryPhoneCode));
+    setSecondPhoneController(text(user.secondaryPhone));
+    const QString country = text(user.country);
+    const qint64 wanted = country.isEmpty() || country == QLatin1String("0") ? 414 : country.toLongLong();
+    QVariantMap chosen;
+    if (drawer()) {
+        for (const auto &c : drawer()->countries())
+            if (c.id.value_or(0) == wanted) {
+                chosen = QVariantMap{
+                    {QStringLiteral("id"), wanted}, {QStringLiteral("en"), c.en}, {QStringLiteral("ar"), c.ar}};
+                break;
+            }
+    }
+    setSelectedCountry(chosen);
+    Q_EMIT changed();
+    co_return;
+}
+
+void ProfileController::selectCity(const QVariantMap &city)
+{
+    if (city.isEmpty())
+        return;
+    setSelectedCity(city);
+    Q_EMIT changed();
+}
+
+JsonBody ProfileController::alternateDataBody() const
+{
+    JsonBody body;
+    body.insert(QStringLiteral("country"), 414);
+    if (!m_secondPhoneController.isEmpty()) {
+        body.insert(QStringLiteral("secondary_phone"), m_secondPhoneController);
+        body.insert(QStringLiteral("secondary_phone_code"), digitsOfCode(m_secondPhoneCodeController));
+    }
+    const qint64 cityId = m_selectedCity.value(QStringLiteral("id")).toLongLong();
+    if (cityId != 0)
+        body.insert(QStringLiteral("city_id"), cityId);
+    const std::pair<const char *, const QString *> fields[] = {{"street", &m_streetController},
+                                                               {"building_number", &m_buildingNumberController},
+                                                               {"shipping_phone", &m_shippingPhoneController},
+                                                               {"avenue", &m_avenueController},
+                                                               {"floor", &m_floorController},
+                                                               {"flat", &m_flatController}};
+    for (const auto &[key, value] : fields)
+        if (!value->isEmpty())
+            body.insert(QLatin1String(key), *value);
+    return body;
+}
+
+QString ProfileController::submitAlternateData()
+{
+    const QString refused = Validator::validatePhone(m_secondPhoneController, m_secondPhoneCodeController);
+    if (refused.isEmpty())
+        logged(updateAltrenteData(), "alternate data");
+    return refused;
+}
+
+QCoro::Task<> ProfileController::updateAltrenteData()
+{
+    setCoins(0);
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto send = net().postwithtoken(kUpdate, alternateDataBody());
+        const NetworkService::Result reply = co_await std::move(send);
+        if (reply && !dataOf(reply).contains(QStringLiteral("user")) && succeeded(reply))
+            throw std::runtime_error("reply without a user");
+        if (succeeded(reply)) {
+            const QJsonObject data = dataOf(reply);
+            setCoins(coinsOf(data));
+            if (!data.value(QStringLiteral("user")).toObject().contains(QStringLiteral("secondary_activation_code"))) {
+                if (coinsOf(data) != 0) {
+                    Router::instance().back();
+                    showGiftPopUp(coinsOf(data), BirthdayStep);
+                } else {
+                    initDateOfBirthday();
+                    Router::instance().toNamed(routes::dateOfBirth);
+                }
+            } else {
+                clearCodes();
+                showCodeSheet(QLatin1String(kSecondPhoneSheet));
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    auto load = reloadProfile();
+    co_await std::move(load);
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---- date of birth and gender
+
+void ProfileController::initDateOfBirthday()
+{
+    const models::profile::User user = drawer() ? drawer()->user() : models::profile::User{};
+    const QString g = text(user.gender);
+    setGender(g == QLatin1String("male") ? 1 : g == QLatin1String("female") ? 2 : 0);
+    if (user.birthday) {
+        QDateTime stored = QDateTime::fromString(*user.birthday, Qt::ISODate);
+        if (!stored.isValid()) {
+            const QDate day = QDate::fromString(*user.birthday, Qt::ISODate);
+            if (day.isValid())
+                stored = QDateTime(day, QTime(0, 0));
+        }
+        // Not an ISO date: no birthday chosen rather than a broken one.
+        if (stored.isValid())
+            setBirthday(stored.toLocalTime());
+    }
+    Q_EMIT changed();
+}
+
+void ProfileController::updateBirthDay(const QDateTime &date)
+{
+    setBirthday(date);
+    Q_EMIT changed();
+}
+
+QDate ProfileController::today() const { return Clock::instance().now().toLocalTime().date(); }
+
+QString ProfileController::birthdayText() const
+{
+    const QDate d = m_birthday.date();
+    if (d.year() == Clock::instance().now().toLocalTime().date().year())
+        return {};
+    return QStringLiteral("%1 / %2 / %3").arg(d.year()).arg(d.month()).arg(d.day());
+}
+
+JsonBody ProfileController::birthdayBody() const
+{
+    JsonBody body;
+    const QDate d = m_birthday.date();
+    if (d.year() != Clock::instance().now().toLocalTime().date().year())
+        body.insert(QStringLiteral("birthday"), QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()));
+    if (m_gender != 0)
+        body.insert(QStringLiteral("gender"), m_gender == 1 ? QStringLiteral("male") : QStringLiteral("female"));
+    return body;
+}
+
+QCoro::Task<> ProfileController::updateDateOfBirthday()
+{
+    setCoins(0);
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto send = net().postwithtoken(kUpdate, birthdayBody());
+        const NetworkService::Result reply = co_await std::move(send);
+        if (succeeded(reply)) {
+            const int won = coinsOf(dataOf(reply));
+            auto load = reloadProfile();
+            co_await std::move(load);
+            if (won != 0) {
+                showGiftPopUp(won, InterestsStep);
+            } else {
+                initBio();
+                Router::instance().toNamed(routes::interests);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void ProfileController::chooseGender(int dialogId, int value)
+{
+    setGender(value);
+    Q_EMIT changed();
+    Overlay::instance().close(dialogId);
+}
+
+// ---- interests
+
+void ProfileController::initBio()
+{
+    const models::profile::User user = drawer() ? drawer()->user() : models::profile::User{};
+    setBioController(text(user.bio));
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ProfileController::updateBio()
+{
+    setCoins(0);
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        auto send = net().postwithtoken(kUpdate, JsonBody{{QStringLiteral("bio"), m_bioController}});
+        const NetworkService::Result reply = co_await std::move(send);
+        if (succeeded(reply)) {
+            const int won = coinsOf(dataOf(reply));
+            auto load = reloadProfile();
+            co_await std::move(load);
+            if (won != 0) {
+                showGiftPopUp(won, ProfileStep);
+            } else {
+                Router &router = Router::instance();
+                while (router.depth() > 1 && router.current() != routes::profile)
+                    router.back();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---- the code sheet
+
+QString ProfileController::codeBox(int box) const
+{
+    switch (box) {
+    case 1: return m_code1Controller;
+    case 2: return m_code2Controller;
+    case 3: return m_code3Controller;
+    default: return m_code4Controller;
+    }
+}
+
+void ProfileController::setCode(int box, const QString &text)
+{
+    switch (box) {
+    case 1: setCode1Controller(text); break;
+    case 2: setCode2Controller(text); break;
+    case 3: setCode3Controller(text); break;
+    default: setCode4Controller(text); break;
+    }
+}
+
+void ProfileController::clearCodes()
+{
+    for (int box = 1; box <= 4; ++box)
+        setCode(box, {});
+    setCode1Filled(false);
+    setCode2Filled(false);
+    setCode3Filled(false);
+    m_box1Length = 0;
+}
+
+QString ProfileController::code() const
+{
+    return m_code1Controller + m_code2Controller + m_code3Controller + m_code4Controller;
+}
+
+void ProfileController::editCode(const QString &type, int box, const QString &typed)
+{
+    QString digits;
+    for (const QChar c : typed)
+        if (c.isDigit() && c.unicode() < 128)
+            digits.append(c);
+    const auto allFull = [this] {
+        for (int b = 1; b <= 4; ++b)
+            if (codeBox(b).size() != 1)
+                return false;
+        return true;
+    };
+    if (box == 1 && digits.size() > m_box1Length + 1) {
+        // A paste: its first four digits go over the boxes in order.
+        for (int b = 1; b <= 4 && b <= digits.size(); ++b)
+            setCode(b, digits.mid(b - 1, 1));
+        setCode2Filled(!m_code2Controller.isEmpty());
+        setCode3Filled(!m_code3Controller.isEmpty());
+        digits = digits.left(1);
+    }
+    if (box == 1)
+        m_box1Length = qMin<int>(digits.size(), 1);
+    const QString kept = digits.isEmpty() ? QString() : digits.right(1);
+    setCode(box, kept);
+    // The field shows what the controller keeps, also after a refused character.
+    Q_EMIT changed();
+    if (box == 4) {
+        // An emptied box 4 would send three digits and spend an attempt: only a full code is checked.
+        if (!kept.isEmpty() && allFull())
+            startCheck(type);
+        return;
+    }
+    if (box == 1)
+        setCode1Filled(!kept.isEmpty());
+    else if (box == 2)
+        setCode2Filled(!kept.isEmpty());
+    else
+        setCode3Filled(!kept.isEmpty());
+    if (kept.isEmpty())
+        return;
+    // A request, not a state: the sheet's box takes it as it changes.
+    setCodeFocus(box + 1);
+    setCodeFocus(0);
+    Q_EMIT codeFocusRequested(box + 1);
+    if (box == 1 && allFull())
+        startCheck(type);
+}
+
+void ProfileController::startCheck(const QString &type)
+{
+    if (type == QLatin1String(kPhoneSheet))
+        logged(verifyCode(), "phone code check");
+    else if (type == QLatin1String(kSecondPhoneSheet))
+        logged(verifySecondPhoneCode(), "alternate number code check");
+    else
+        logged(verifyEmailCode(), "e-mail code check");
+}
+
+void ProfileController::showCodeSheet(const QString &type)
+{
+    m_box1Length = m_code1Controller.size();
+    m_codeSheet = Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), kSheet},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("type"), type}}}});
+}
+
+void ProfileController::showGiftPopUp(int coins, Step next)
+{
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), kGift},
+         {QStringLiteral("childProperties"),
+          QVariantMap{{QStringLiteral("coins"), coins}, {QStringLiteral("nextStep"), int(next)}}}});
+}
+
+QCoro::Task<> ProfileController::verifyCode()
+{
+    std::exception_ptr failure;
+    try {
+        auto send = net().postwithtoken(QStringLiteral("user/verify_phone_profile"),
+                                        JsonBody{{QStringLiteral("activation_code"), code()}});
+        const NetworkService::Result reply = co_await std::move(send);
+        if (succeeded(reply)) {
+            Overlay::instance().close(m_codeSheet);
+            clearCodes();
+            if (m_emailCodePending) {
+                showCodeSheet(QLatin1String(kEmailSheet));
+            } else if (m_coins != 0) {
+                // No e-mail code was sent: the wizard goes on as after a correct one.
+                showGiftPopUp(m_coins, AlternateStep);
+            } else {
+                auto init = initAlternateDate();
+                co_await std::move(init);
+                Router::instance().toNamed(routes::alternateData);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    clearCodes();
+    auto load = reloadProfile();
+    co_await std::move(load);
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ProfileController::verifyEmailCode()
+{
+    std::exception_ptr failure;
+    try {
+        auto send = net().postwithtoken(
+            QStringLiteral("user/verify_code"),
+            JsonBody{{QStringLiteral("email"), m_emailController}, {QStringLiteral("activation_code"), code()}});
+        const NetworkService::Result reply = co_await std::move(send);
+        if (succeeded(reply)) {
+            Overlay::instance().close(m_codeSheet);
+            m_emailCodePending = false;
+            if (m_coins != 0) {
+                showGiftPopUp(m_coins, AlternateStep);
+            } else {
+                auto init = initAlternateDate();
+                co_await std::move(init);
+                Router::instance().toNamed(routes::alternateData);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto load = reloadProfile();
+    co_await std::move(load);
+    reloadShortProfile();
+    if (failure)
+        std::rethrow_exception(failure);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ProfileController::verifySecondPhoneCode()
+{
+    auto send = net().postwithtoken(
+        QStringLiteral("user/verify_code"),
+        JsonBody{{QStringLiteral("secondary_phone"), m_secondPhoneController},
+                 {QStringLiteral("secondary_phone_code"), digitsOfCode(m_secondPhoneCodeController)},
+                 {QStringLiteral("activation_code"), code()}});
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!succeeded(reply))
+        co_return;
+    Overlay::instance().close(m_codeSheet);
+    if (m_coins != 0) {
+        showGiftPopUp(m_coins, BirthdayStep);
+    } else {
+        initDateOfBirthday();
+        Router::instance().toNamed(routes::dateOfBirth);
+    }
+    reloadShortProfile();
 }

@@ -58,3 +58,20 @@ pexa_feature(URI Pexa.Account
         HelpCenter.qml
         Accordion.qml
 )
+
+# The profile wizard: its page, the four steps, the code sheet, the gender and date pickers.
+pexa_feature(URI Pexa.Account
+    SOURCES
+        ProfileRoutes.cpp
+    QML
+        Profile.qml
+        ProfileHeader.qml
+        CoinsLabel.qml
+        BasicInformation.qml
+        AlternateData.qml
+        DateOfBirth.qml
+        BirthdayPicker.qml
+        Interests.qml
+        SelectGender.qml
+        VerficationCodeBottomSheet.qml
+)

@@ -66,6 +66,9 @@ QtObject {
     readonly property color optionBorder: "#AEAEAE"
     readonly property color fixedAddOn: "#999A99"
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.12)
+    // Profile wizard: the completion band and the coins earned.
+    readonly property color profileBand: "#FFF1E3"
+    readonly property color coinsText: "#F88B25"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -116,6 +116,23 @@ Reply myProfile(DevServer &s, const Request &r)
         return unauthenticated(r);
     QJsonObject data = homeData(s).value(QStringLiteral("profile")).toObject();
     data.insert(QStringLiteral("user"), user);
+    // A field already filled earns nothing more.
+    QJsonObject coins = data.value(QStringLiteral("field_coins")).toObject();
+    const auto has = [&user](const char *key) {
+        const QJsonValue v = user.value(QLatin1String(key));
+        return v.isString() ? !v.toString().isEmpty() : v.isDouble() ? v.toInteger() != 0 : v.toBool();
+    };
+    if (has("has_media"))
+        coins.insert(QStringLiteral("image"), 0);
+    for (const char *key : {"email", "secondary_phone", "birthday", "gender"})
+        if (has(key))
+            coins.insert(QLatin1String(key), 0);
+    for (const char *key : {"street", "building_number", "avenue", "floor", "flat", "shipping_phone", "city_id"})
+        if (has(key))
+            coins.insert(QStringLiteral("address"), 0);
+    if (user.value(QStringLiteral("bio")).toString().size() > 240)
+        coins.insert(QStringLiteral("bio"), 0);
+    data.insert(QStringLiteral("field_coins"), coins);
     return ok(data);
 }
 

@@ -54,6 +54,9 @@ inline constexpr QLatin1StringView coupon{"/Coupon"};
 inline constexpr QLatin1StringView totalBalance{"/TotalBalance"};
 inline constexpr QLatin1StringView chatMessages{"/ChatMessages"};
 inline constexpr QLatin1StringView billingTeacher{"/BillingTeacher"};
+inline constexpr QLatin1StringView alternateData{"/AlternateData"};
+inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
+inline constexpr QLatin1StringView interests{"/Interests"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -112,6 +115,9 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(totalBalance)
     PEXA_ROUTE_NAME(chatMessages)
     PEXA_ROUTE_NAME(billingTeacher)
+    PEXA_ROUTE_NAME(alternateData)
+    PEXA_ROUTE_NAME(dateOfBirth)
+    PEXA_ROUTE_NAME(interests)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

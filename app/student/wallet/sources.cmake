@@ -1,0 +1,2 @@
+pexa_feature(URI Pexa.Student.Wallet SOURCES GiftPopUpState.h GiftPopUpState.cpp
+    QML GiftPopUp.qml)
