@@ -17,7 +17,8 @@ Item {
             height: host.height
             dialogId: modelData.id
             keepOpen: modelData.keepOpen
-            childSource: modelData.view === "WindowsDialog" ? modelData.properties.child : modelData.view
+            childSource: modelData.view === "WindowsDialog" ? (modelData.properties.childSource || modelData.properties.child || "")
+                                                             : modelData.view
             childProperties: modelData.view === "WindowsDialog" ? (modelData.properties.childProperties || {})
                                                                  : modelData.properties
         }

@@ -213,10 +213,7 @@ void StoryBubbles::tap(int index)
 // ---- Subscribe dialog ----
 
 namespace stories {
-QString subscribeDialogSource()
-{
-    return RouteTable::page(QStringLiteral("Pexa.Student.Stories"), QStringLiteral("SubscribeDialog.qml")).toString();
-}
+QString subscribeDialogSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Stories/SubscribeDialog"); }
 
 QCoro::Task<> showSubscribeDialog(qint64 lectureId, qint64 courseId, std::function<void()> onClosed, qint64 storyId,
                                   qint64 subCourseId)

@@ -13,11 +13,11 @@ Rectangle {
     color: Theme.mediaBlack
 
     ScriptHost {
-        id: host
+        id: scriptHost
     }
     StoryLiveState {
         id: live
-        host: host
+        host: scriptHost
         onLoadRequested: url => {
             if (web.item)
                 (web.item as WebVideoView).start(url)
@@ -29,7 +29,7 @@ Rectangle {
         anchors.fill: parent
         active: live.webReady && !live.timeUp
         sourceComponent: WebVideoView {
-            host: host
+            host: scriptHost
         }
     }
     BusyIndicator {
@@ -46,6 +46,6 @@ Rectangle {
     }
     Component.onDestruction: {
         live.dispose()
-        host.dispose()
+        scriptHost.dispose()
     }
 }

@@ -104,7 +104,9 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("live_story_stopped").at(0).toObject().value("query").toString(),
                  QStringLiteral("story_id=7702"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 1);
-        QVERIFY(m_page.itemWithText(QStringLiteral("Go To Lecture")));
+        QTRY_VERIFY(m_page.item(QStringLiteral("goToLecture")));
+        if (PageHarness::screenshotsWanted())
+            m_page.screenshot(QStringLiteral("story-subscribe-dialog-en.png"));
         QCOMPARE(view->currentIndex(), 1); // held until the dialog closes
         Overlay::instance().back();
         QTRY_COMPARE(view->currentIndex(), 2);
