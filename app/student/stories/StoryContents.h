@@ -114,7 +114,8 @@ class StoryLiveState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StoryItem *item READ item WRITE setItem NOTIFY itemChanged)
-    Q_PROPERTY(ScriptHost *host READ host WRITE setHost NOTIFY hostChanged)
+    // The page's ScriptHost.
+    Q_PROPERTY(QObject *host READ hostObject WRITE setHostObject NOTIFY hostChanged)
     // The web view is made (the page shows once it is).
     Q_PROPERTY(bool webReady READ webReady NOTIFY stateChanged)
     // The preview is over: black from now on.
@@ -128,6 +129,8 @@ public:
     void setItem(StoryItem *item);
     ScriptHost *host() const { return m_host; }
     void setHost(ScriptHost *host);
+    QObject *hostObject() const { return m_host; }
+    void setHostObject(QObject *host) { setHost(qobject_cast<ScriptHost *>(host)); }
     bool webReady() const { return m_webReady; }
     bool timeUp() const { return m_timeUp; }
     bool polling() const { return m_poll != nullptr; }

@@ -18,13 +18,9 @@ Item {
         index: root.groupIndex
     }
 
-    Loader {
-        id: viewer
+    StoryView {
         anchors.fill: parent
-        active: group.view !== null
-        sourceComponent: StoryView {
-            story: group.view
-        }
+        story: group.view
     }
 
     Row {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -7,15 +8,20 @@ import Pexa.Student.Stories
 // unless removed, the two gesture areas. The playback is StoryViewState's.
 Rectangle {
     id: root
-    required property StoryViewState story
+    property StoryViewState story: null
     readonly property alias content: content
     color: Theme.mediaWhite
 
     function kindFile(kind: int): string {
         return kind === StoryItem.Video ? "StoryVideo.qml" : kind === StoryItem.Live ? "StoryVimeo.qml" : "StoryImage.qml"
     }
+    // The item start whose content is on screen.
+    property int shownRevision: -1
     // Every start of an item makes its content again.
     function reloadContent() {
+        if (!root.story || root.story.revision === root.shownRevision)
+            return
+        root.shownRevision = root.story.revision
         content.source = ""
         const item = root.story ? root.story.displayItem : null
         if (item)
@@ -118,9 +124,14 @@ Rectangle {
         onClicked: root.story.previousTapped()
     }
 
-    Component.onCompleted: {
-        if (root.story)
-            root.story.start()
+    // The group page makes the viewer's state when it starts.
+    onStoryChanged: begin()
+    Component.onCompleted: begin()
+    function begin() {
+        if (!root.story)
+            return
+        root.story.start()
+        root.reloadContent()
     }
     Component.onDestruction: {
         if (root.story)

@@ -28,8 +28,9 @@ Rectangle {
         objectName: "storyWeb"
         anchors.fill: parent
         active: live.webReady && !live.timeUp
-        sourceComponent: WebVideoView {
-            host: scriptHost
+        onActiveChanged: {
+            if (active)
+                setSource("qrc:/qt/qml/Pexa/Student/Media/WebVideoView.qml", { host: scriptHost })
         }
     }
     BusyIndicator {

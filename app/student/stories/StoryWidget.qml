@@ -20,7 +20,10 @@ AbstractButton {
     padding: 0
     focusPolicy: Qt.TabFocus
     background: null
-    contentItem: Item {
+    contentItem: Item {}
+
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: circle
             objectName: "storyRing"
