@@ -69,6 +69,17 @@ QtObject {
     // Profile wizard: the completion band and the coins earned.
     readonly property color profileBand: "#FFF1E3"
     readonly property color coinsText: "#F88B25"
+    // The stories: the unwatched ring's gradient, the watched ring, the bars and the live badge.
+    readonly property color storyRing1: "#F6CD6E"
+    readonly property color storyRing2: "#E79549"
+    readonly property color storyRing3: "#E02A5D"
+    readonly property color storyRing4: "#BE21B8"
+    readonly property color storySeenRing: "#E9E9EC"
+    readonly property color storyName: "#333534"
+    readonly property color storyTrack: "#9E9E9E"
+    readonly property color storySpinner: "#E6E9F0"
+    readonly property color storyLive: "#E53935"
+    readonly property color storyShadow: Qt.rgba(0, 0, 0, 0.45)
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "Pictures.h"
+#include "Stories.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -92,7 +93,9 @@ Reply home(DevServer &s, const Request &r)
     for (const char *key : {"courses", "teachers"})
         h.insert(QLatin1String(key), forLevel(h.value(QLatin1String(key)).toArray(), first));
     h.insert(QStringLiteral("packages"), packages(forLevel(h.value(QStringLiteral("packages")).toArray(), first)));
-    return ok(homeWithPictures(r, h));
+    h = homeWithPictures(r, h);
+    h.insert(QStringLiteral("stories"), storyGroups(s, r));
+    return ok(h);
 }
 
 Reply teachers(DevServer &s, const Request &r)

@@ -57,6 +57,7 @@ inline constexpr QLatin1StringView billingTeacher{"/BillingTeacher"};
 inline constexpr QLatin1StringView alternateData{"/AlternateData"};
 inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
 inline constexpr QLatin1StringView interests{"/Interests"};
+inline constexpr QLatin1StringView storyPageView{"/StoryPageView"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -118,6 +119,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(alternateData)
     PEXA_ROUTE_NAME(dateOfBirth)
     PEXA_ROUTE_NAME(interests)
+    PEXA_ROUTE_NAME(storyPageView)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

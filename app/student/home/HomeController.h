@@ -179,6 +179,19 @@ public:
     void setTeachersDetails(models::notification::TeachersDetails d);
     void setHomeData(models::home::Home h);
 
+    // ---- Stories (HomeStories.cpp) ----
+    // Tells the server that the free preview of a live story file ended; true
+    // when it answered with success.
+    QCoro::Task<bool> liveStoryStoppedApi(int id);
+    // A story bubble: opens the story pages on that group.
+    Q_INVOKABLE void onTapStory(int index);
+    Q_INVOKABLE void onPageChanged(int page);
+    // Whether the bubble of group `id` is drawn as watched.
+    Q_INVOKABLE bool getIsOpened(int id) const;
+    int storyGroupCount() const { return int(m_home.stories.size()); }
+    // A closed subscribe dialog: the held payload's file starts with no preview left.
+    void endStoryPreview(int group, int file);
+
 Q_SIGNALS:
     void sectionsChanged();
     void homeDataChanged();

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Account
 import Pexa.Student.Home
+import Pexa.Student.Stories
 
 // The student's start page: the home feed, the side drawer, the support and
 // notes store buttons, and the main window's close and maximise handling.
@@ -127,7 +128,7 @@ Rectangle {
             topPadding: page.w / 160
 
             // Sections of other pages, filled by their own work.
-            Item { objectName: "storiesSlot"; width: parent.width; height: 0 }
+            StoriesStrip { objectName: "storiesSlot"; width: parent.width }
             Item { objectName: "billingStatusSlot"; width: parent.width; height: 0 }
             Item { objectName: "subscriptionsSlot"; width: parent.width; height: 0 }
             Item { objectName: "adsSearchSlot"; width: parent.width; height: 0 }

@@ -1,1 +1,1 @@
-pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherRoutes.cpp HomeTeacherStartup.cpp)
+pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp)

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Stories
+
+// The home feed's stories row: a placeholder while the stories load, nothing
+// when there are none.
+Item {
+    id: strip
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property bool hasStories: bubbles.groups.length > 0
+    implicitHeight: bubbles.loading ? w / 14.8 + 40 : hasStories ? row.height + 16 : 0
+    height: implicitHeight
+    visible: bubbles.loading || hasStories
+
+    StoryBubbles { id: bubbles }
+
+    Row {
+        objectName: "storiesLoading"
+        visible: bubbles.loading
+        x: 16
+        y: 8
+        spacing: strip.w / 60
+        Repeater {
+            model: 6
+            Rectangle {
+                width: strip.w / 14.8
+                height: width
+                radius: width / 2
+                color: Theme.placeholder
+            }
+        }
+    }
+
+    ListView {
+        id: row
+        objectName: "storiesRow"
+        visible: !bubbles.loading
+        x: 16
+        y: 8
+        width: strip.width - 32
+        height: strip.w / 14.8 + 12 + 24
+        orientation: ListView.Horizontal
+        spacing: strip.w / 60
+        clip: true
+        model: bubbles.groups
+        delegate: StoryWidget {
+            required property var modelData
+            required property int index
+            story: modelData
+            onClicked: bubbles.tap(index)
+        }
+    }
+}

@@ -1,0 +1,247 @@
+#include "student/stories/StoryPages.h"
+
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "student/home/HomeController.h"
+
+#include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_LOGGING_CATEGORY(lcStories)
+
+// ---- Pages ----
+
+StoryPagesState::StoryPagesState(QObject *parent) : QObject(parent)
+{
+    connect(&m_pager, &StoryPager::closeRequested, this, &StoryPagesState::close);
+}
+
+void StoryPagesState::start()
+{
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<HomeController>())
+        return;
+    m_home = registry.find<HomeController>();
+    m_groups = m_home->homeData().stories;
+    m_initialPage = std::clamp(m_home->pageIndex(), 0, std::max(0, int(m_groups.size()) - 1));
+    Q_EMIT startedChanged();
+}
+
+void StoryPagesState::setKeepAwake()
+{
+    if (m_keepAwake)
+        return;
+    m_keepAwake = true;
+    Q_EMIT keepAwakeChanged();
+}
+
+void StoryPagesState::pageSettled(int page)
+{
+    if (m_home)
+        m_home->onPageChanged(page);
+}
+
+void StoryPagesState::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT closed();
+    if (Router::instance().current() == routes::storyPageView)
+        Router::instance().back();
+}
+
+// ---- One group ----
+
+StoryGroupState::StoryGroupState(QObject *parent) : QObject(parent) {}
+
+// The viewer and the items go before the controller they listen to.
+StoryGroupState::~StoryGroupState()
+{
+    delete m_view;
+    qDeleteAll(m_items);
+}
+
+void StoryGroupState::setPages(StoryPagesState *pages)
+{
+    if (m_pages == pages)
+        return;
+    m_pages = pages;
+    Q_EMIT pagesChanged();
+}
+
+void StoryGroupState::setIndex(int index)
+{
+    if (m_index == index)
+        return;
+    m_index = index;
+    Q_EMIT indexChanged();
+}
+
+StoryGroupState::Duration StoryGroupState::parseDuration(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    const qsizetype n = parts.size();
+    const qint64 hours = n >= 3 ? parts[n - 3].trimmed().toLongLong() : 0;
+    const qint64 minutes = n >= 2 ? parts[n - 2].trimmed().toLongLong() : 0;
+    const qint64 micros = std::llround(parts[n - 1].trimmed().toDouble() * 1000000.0);
+    return Duration(hours * 3600000000LL + minutes * 60000000LL + micros);
+}
+
+StoryGroupState::Rule StoryGroupState::ruleFor(const models::home::StoryModel &group,
+                                               const models::home::StoryItemModel &file)
+{
+    if (group.isLive == 1 && file.isVideo == 1 && file.isVimeo == 1)
+        return {StoryItem::Live, std::chrono::hours(24)};
+    if (group.isLive == 0 && file.isVideo == 1)
+        return {StoryItem::Video, parseDuration(file.duration)};
+    return {StoryItem::Image, 6s};
+}
+
+void StoryGroupState::start()
+{
+    if (m_started || !m_pages || m_index < 0 || m_index >= m_pages->count())
+        return;
+    m_started = true;
+    m_group = m_pages->groups().at(m_index);
+    // The held payload knows which previews are over since the pages opened.
+    if (HomeController *home = m_pages->home();
+        home && m_index < home->homeData().stories.size() && home->homeData().stories.at(m_index).id == m_group.id)
+        m_group.storiesFiles = home->homeData().stories.at(m_index).storiesFiles;
+    const QList<models::home::StoryItemModel> files =
+        m_group.storiesFiles.value_or(QList<models::home::StoryItemModel>{});
+    for (int i = 0; i < files.size(); ++i) {
+        const auto &f = files[i];
+        const Rule rule = ruleFor(m_group, f);
+        const QUrl url(f.url.value_or(QString()));
+        switch (rule.kind) {
+        case StoryItem::Live:
+            m_items.append(StoryItem::vimeoVideo(
+                url, &m_controller, rule.duration, [this] { m_controller.next(); }, m_group.isLive == 1,
+                f.isPurchased == 1, [this, i] { timeUp(i); }, int(f.timeToShow.value_or(0)), this));
+            break;
+        case StoryItem::Video: m_items.append(StoryItem::pageVideo(url, &m_controller, rule.duration, this)); break;
+        case StoryItem::Image: m_items.append(StoryItem::pageImage(&m_controller, rule.duration, url, this)); break;
+        }
+    }
+    m_view = new StoryViewState(&m_controller, int(m_group.id.value_or(0)), m_group.isLive == 1, m_pages->pager(),
+                                m_items, false, this);
+    connect(m_view, &StoryViewState::completed, this, &StoryGroupState::groupCompleted);
+    m_controller.play();
+    m_pages->setKeepAwake();
+    Q_EMIT startedChanged();
+}
+
+void StoryGroupState::groupCompleted()
+{
+    HomeController *home = m_pages ? m_pages->home() : nullptr;
+    if (!home)
+        return;
+    if (home->storyGroupCount() == home->pageIndex() + 1) {
+        m_pages->close();
+        return;
+    }
+    home->markStorySeen(int(m_group.id.value_or(0)));
+    home->setPageIndex(home->pageIndex() + 1);
+    m_pages->pager()->animateToPage(home->pageIndex(), 500);
+}
+
+void StoryGroupState::timeUp(int file)
+{
+    const auto &f = m_group.storiesFiles->at(file);
+    QPointer<StoryGroupState> self(this);
+    QPointer<HomeController> home = m_pages ? m_pages->home() : nullptr;
+    const int group = m_index;
+    auto onClosed = [self, home, group, file] {
+        if (home)
+            home->endStoryPreview(group, file);
+        if (self)
+            self->m_controller.next();
+    };
+    [](QCoro::Task<> t) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (const std::exception &e) {
+            qCWarning(lcStories) << "subscribe dialog failed:" << e.what();
+        }
+    }(stories::showSubscribeDialog(f.classId.value_or(0), f.courseId.value_or(0), onClosed, f.id.value_or(0),
+                                   f.subCourseId.value_or(0)));
+}
+
+// ---- Bubbles ----
+
+StoryBubbles::StoryBubbles(QObject *parent) : QObject(parent)
+{
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<HomeController>())
+        return;
+    m_home = registry.find<HomeController>();
+    connect(m_home, &HomeController::homeDataChanged, this, &StoryBubbles::groupsChanged);
+    connect(m_home, &HomeController::seenStoriesChanged, this, &StoryBubbles::groupsChanged);
+    connect(m_home, &HomeController::isStoriesLoadingChanged, this, &StoryBubbles::groupsChanged);
+}
+
+bool StoryBubbles::loading() const { return m_home && m_home->isStoriesLoading(); }
+
+QVariantList StoryBubbles::groups() const
+{
+    QVariantList out;
+    if (!m_home)
+        return out;
+    for (const auto &g : m_home->homeData().stories)
+        out.append(QVariantMap{{QStringLiteral("id"), g.id.value_or(0)},
+                               {QStringLiteral("name"), g.name},
+                               {QStringLiteral("thumb"), g.thumb.value_or(QString())},
+                               {QStringLiteral("live"), g.isLive == 1},
+                               // A missing id counts as 0.
+                               {QStringLiteral("opened"), m_home->getIsOpened(int(g.id.value_or(0)))}});
+    return out;
+}
+
+void StoryBubbles::tap(int index)
+{
+    if (m_home)
+        m_home->onTapStory(index);
+}
+
+// ---- Subscribe dialog ----
+
+namespace stories {
+QString subscribeDialogSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Stories/SubscribeDialog"); }
+
+QCoro::Task<> showSubscribeDialog(qint64 lectureId, qint64 courseId, std::function<void()> onClosed, qint64 storyId,
+                                  qint64 subCourseId)
+{
+    if (auto &registry = ControllerRegistry::instance(); registry.isRegistered<HomeController>()) {
+        QPointer<HomeController> home = registry.find<HomeController>();
+        // The answer is not used; a failed report still offers the course.
+        try {
+            co_await home->liveStoryStoppedApi(int(storyId));
+        } catch (const std::exception &e) {
+            qCWarning(lcStories) << "live story stop report failed:" << e.what();
+        }
+    }
+    const int id = Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), subscribeDialogSource()},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("lectureId"), lectureId},
+                                                         {QStringLiteral("courseId"), courseId},
+                                                         {QStringLiteral("subCourseId"), subCourseId}}}});
+    auto open = [id] {
+        for (const QVariant &d : Overlay::instance().dialogs())
+            if (d.toMap().value(QStringLiteral("id")).toInt() == id)
+                return true;
+        return false;
+    };
+    while (open())
+        co_await qCoro(&Overlay::instance(), &Overlay::dialogsChanged);
+    if (onClosed)
+        onClosed();
+}
+} // namespace stories

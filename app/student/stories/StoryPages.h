@@ -1,0 +1,148 @@
+#pragma once
+
+#include "models/HomeModels.h"
+#include "student/home/HomeController.h"
+#include "student/stories/StoryController.h"
+#include "student/stories/StoryItem.h"
+#include "student/stories/StoryView.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// The student's story pages: one page per group of the home payload, opened on
+// `pageIndex`, moved only by the viewers.
+class StoryPagesState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY startedChanged)
+    Q_PROPERTY(int initialPage READ initialPage NOTIFY startedChanged)
+    Q_PROPERTY(StoryPager *pager READ pager CONSTANT)
+    // A group page has asked to keep the screen awake.
+    Q_PROPERTY(bool keepAwake READ keepAwake NOTIFY keepAwakeChanged)
+public:
+    explicit StoryPagesState(QObject *parent = nullptr);
+
+    int count() const { return int(m_groups.size()); }
+    int initialPage() const { return m_initialPage; }
+    StoryPager *pager() { return &m_pager; }
+    bool keepAwake() const { return m_keepAwake; }
+    void setKeepAwake();
+    HomeController *home() const { return m_home; }
+    const QList<models::home::StoryModel> &groups() const { return m_groups; }
+
+    // Takes the groups once, when the page is built.
+    Q_INVOKABLE void start();
+    // The pager settled on `page`.
+    Q_INVOKABLE void pageSettled(int page);
+    // Closes the story pages.
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void startedChanged();
+    void keepAwakeChanged();
+    void closed();
+
+private:
+    QPointer<HomeController> m_home;
+    QList<models::home::StoryModel> m_groups;
+    int m_initialPage = 0;
+    StoryPager m_pager;
+    bool m_keepAwake = false;
+    bool m_closed = false;
+};
+
+// One group's page: its files made into viewer items, its controller and viewer.
+class StoryGroupState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StoryPagesState *pages READ pages WRITE setPages NOTIFY pagesChanged)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(StoryViewState *view READ view NOTIFY startedChanged)
+    Q_PROPERTY(StoryController *controller READ controller CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY startedChanged)
+    Q_PROPERTY(QString thumb READ thumb NOTIFY startedChanged)
+    Q_PROPERTY(bool live READ live NOTIFY startedChanged)
+public:
+    using Duration = StoryItem::Duration;
+
+    explicit StoryGroupState(QObject *parent = nullptr);
+    ~StoryGroupState() override;
+
+    StoryPagesState *pages() const { return m_pages; }
+    void setPages(StoryPagesState *pages);
+    int index() const { return m_index; }
+    void setIndex(int index);
+    StoryViewState *view() const { return m_view; }
+    StoryController *controller() { return &m_controller; }
+    QString name() const { return m_group.name; }
+    QString thumb() const { return m_group.thumb.value_or(QString()); }
+    bool live() const { return m_group.isLive == 1; }
+    const QList<StoryItem *> &items() const { return m_items; }
+
+    // Builds the items from the group record and starts playing.
+    Q_INVOKABLE void start();
+    // The length a file's `duration` text gives.
+    static Duration parseDuration(const QString &text);
+    // The items a group's files become (the controller and callbacks left to the caller).
+    struct Rule
+    {
+        StoryItem::Kind kind;
+        Duration duration;
+    };
+    static Rule ruleFor(const models::home::StoryModel &group, const models::home::StoryItemModel &file);
+
+Q_SIGNALS:
+    void pagesChanged();
+    void indexChanged();
+    void startedChanged();
+
+private:
+    void groupCompleted();
+    void timeUp(int file);
+
+    QPointer<StoryPagesState> m_pages;
+    int m_index = -1;
+    models::home::StoryModel m_group;
+    StoryController m_controller;
+    QList<StoryItem *> m_items;
+    StoryViewState *m_view = nullptr;
+    bool m_started = false;
+};
+
+// The bubbles of the home feed's stories strip: one per group of the home
+// payload, with its watched mark.
+class StoryBubbles : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY groupsChanged)
+public:
+    explicit StoryBubbles(QObject *parent = nullptr);
+    QVariantList groups() const;
+    bool loading() const;
+    // A tap on bubble `index`: the story pages open on that group.
+    Q_INVOKABLE void tap(int index);
+
+Q_SIGNALS:
+    void groupsChanged();
+
+private:
+    QPointer<HomeController> m_home;
+};
+
+namespace stories {
+// The subscribe dialog after a live preview: reports the stop, shows the dialog
+// and calls `onClosed` when it closes, whichever way.
+QCoro::Task<> showSubscribeDialog(qint64 lectureId, qint64 courseId, std::function<void()> onClosed, qint64 storyId,
+                                  qint64 subCourseId);
+QString subscribeDialogSource();
+}

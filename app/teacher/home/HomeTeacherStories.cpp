@@ -1,0 +1,29 @@
+#include "teacher/home/HomeTeacherController.h"
+
+#include "core/services/LocalStorageService.h"
+#include "core/services/ServiceLocator.h"
+
+// ---- Stories ----
+
+QCoro::Task<> HomeTeacherController::changeStorySeenStatus(int id)
+{
+    if (m_seenStories.contains(id))
+        co_return;
+    m_seenStories.append(id);
+    QList<int> ids;
+    for (const auto &s : std::as_const(m_seenStories))
+        if (s)
+            ids.append(*s);
+    co_await locator().get<LocalStorageService>().saveSeenStory(QStringLiteral("stories"), ids);
+    co_await getSeenStoriesLocalStorage();
+}
+
+QCoro::Task<> HomeTeacherController::getSeenStoriesLocalStorage()
+{
+    const QList<std::optional<int>> stored = locator().get<LocalStorageService>().getSeenStories();
+    if (!stored.isEmpty()) {
+        m_seenStories = stored;
+        Q_EMIT seenStoriesChanged();
+    }
+    co_return;
+}

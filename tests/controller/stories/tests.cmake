@@ -1,0 +1,3 @@
+pexa_add_test(NAME tst_storyplayback SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_storyplayback.cpp LABELS controller)
+pexa_add_test(NAME tst_storycontents SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_storycontents.cpp
+    LABELS controller DEVSERVER)
