@@ -1,17 +1,51 @@
 #include "DevServer.h"
 
+#include <QDate>
 #include <QJsonDocument>
+#include <QSet>
 
-// The cart of this run, the favourites with the follow toggle and the
-// subscriptions (data/cart.json, favorites.json, subscriptions.json).
+// The carts of this run (one per user: the Authorization header, else the
+// visitor's guest token), the cart and plan views built from them, the
+// favourites with the follow toggle and the subscriptions (data/cart.json,
+// favorites.json, subscriptions.json).
 // An item's university comes from cart.json, else from the visitor's
 // `second_category_id`, else it is the demo's default one; a cart of one university refuses another's (407)
 // unless the add says `ignore_semester_diff` 1, which empties it first.
+// A user named in `demo_carts` starts with those items. "carts" shows the
+// items of the catalogue with their totals summed in fils; "installments"
+// splits them by the plan's number of installments.
 namespace devserver {
 namespace {
 QJsonObject cartData(DevServer &s) { return s.data(QStringLiteral("cart.json")).toObject(); }
 
-QJsonArray items(DevServer &s) { return s.state().value(QStringLiteral("cart")).toArray(); }
+QString owner(const Request &r)
+{
+    const QByteArray auth = r.header("Authorization");
+    if (!auth.isEmpty())
+        return QString::fromUtf8(auth);
+    return QStringLiteral("guest ") + QString::fromUtf8(r.header("guest"));
+}
+
+QJsonArray items(DevServer &s, const Request &r)
+{
+    const QString who = owner(r);
+    const QJsonObject carts = s.state().value(QStringLiteral("carts")).toObject();
+    if (carts.contains(who))
+        return carts.value(who).toArray();
+    QJsonArray seeded;
+    for (const QJsonValue &k : cartData(s).value(QStringLiteral("demo_carts")).toObject().value(who).toArray())
+        seeded.append(
+            QJsonObject{{QStringLiteral("key"), k.toString()},
+                        {QStringLiteral("university"), cartData(s).value(QStringLiteral("default_university"))}});
+    return seeded;
+}
+
+void store(DevServer &s, const Request &r, const QJsonArray &cart)
+{
+    QJsonObject carts = s.state().value(QStringLiteral("carts")).toObject();
+    carts.insert(owner(r), cart);
+    s.state().insert(QStringLiteral("carts"), carts);
+}
 
 QString key(const QString &type, qint64 id) { return type + QLatin1Char(':') + QString::number(id); }
 
@@ -33,9 +67,9 @@ QJsonArray packageCourses(DevServer &s, qint64 id)
     return cartData(s).value(QStringLiteral("packages")).toObject().value(QString::number(id)).toArray();
 }
 
-QJsonObject marks(DevServer &s)
+QJsonObject marks(DevServer &s, const Request &r)
 {
-    return {{QStringLiteral("cart_count"), items(s).size()},
+    return {{QStringLiteral("cart_count"), items(s, r).size()},
             {QStringLiteral("add_package_id"), QJsonValue::Null},
             {QStringLiteral("remove_package_id"), QJsonValue::Null},
             {QStringLiteral("add_package_courses_ids"), QJsonArray()},
@@ -48,7 +82,7 @@ Reply cartAdd(DevServer &s, const Request &r)
     const QString type = body.value(QStringLiteral("type")).toString();
     const qint64 id = body.value(QStringLiteral("id")).toInteger();
     const qint64 university = universityOf(s, body);
-    QJsonArray cart = items(s);
+    QJsonArray cart = items(s, r);
     if (body.value(QStringLiteral("ignore_semester_diff")).toInteger() == 1) {
         cart = {};
     } else {
@@ -62,8 +96,8 @@ Reply cartAdd(DevServer &s, const Request &r)
         if (v.toObject().value(QStringLiteral("key")).toString() == key(type, id))
             return fail(pick(r, QJsonObject{{"en", "Already in the cart"}, {"ar", "موجود في السلة بالفعل"}}));
     cart.append(QJsonObject{{QStringLiteral("key"), key(type, id)}, {QStringLiteral("university"), university}});
-    s.state().insert(QStringLiteral("cart"), cart);
-    QJsonObject data = marks(s);
+    store(s, r, cart);
+    QJsonObject data = marks(s, r);
     if (type == QLatin1String("Package")) {
         data.insert(QStringLiteral("add_package_id"), id);
         data.insert(QStringLiteral("add_package_courses_ids"), packageCourses(s, id));
@@ -76,17 +110,17 @@ Reply cartRemove(DevServer &s, const Request &r)
     const QJsonObject body = r.jsonBody();
     const QString type = body.value(QStringLiteral("type")).toString();
     const qint64 id = body.value(QStringLiteral("id")).toInteger();
-    QJsonArray cart = items(s);
+    QJsonArray cart = items(s, r);
     if (type == QLatin1String("All")) {
-        s.state().insert(QStringLiteral("cart"), QJsonArray());
-        return ok(marks(s));
+        store(s, r, QJsonArray());
+        return ok(marks(s, r));
     }
     for (qsizetype i = 0; i < cart.size(); ++i) {
         if (cart.at(i).toObject().value(QStringLiteral("key")).toString() != key(type, id))
             continue;
         cart.removeAt(i);
-        s.state().insert(QStringLiteral("cart"), cart);
-        QJsonObject data = marks(s);
+        store(s, r, cart);
+        QJsonObject data = marks(s, r);
         if (type == QLatin1String("Package")) {
             data.insert(QStringLiteral("remove_package_id"), id);
             data.insert(QStringLiteral("remove_package_courses_ids"), packageCourses(s, id));
@@ -97,9 +131,186 @@ Reply cartRemove(DevServer &s, const Request &r)
         fail(pick(r, QJsonObject{{"en", "This item is not in the cart"}, {"ar", "هذا العنصر غير موجود في السلة"}}));
     // The badge still comes with a refusal.
     QJsonObject envelope = QJsonDocument::fromJson(refused.body).object();
-    envelope.insert(QStringLiteral("data"), marks(s));
+    envelope.insert(QStringLiteral("data"), marks(s, r));
     refused.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
     return refused;
+}
+
+// Amounts are three-decimal texts; sums are kept in fils.
+qint64 fils(const QJsonValue &v)
+{
+    const QString t = v.toString();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QString unsignedText = negative ? t.mid(1) : t;
+    const qsizetype point = unsignedText.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? unsignedText : unsignedText.left(point);
+    const QString part =
+        point < 0 ? QStringLiteral("000") : (unsignedText.mid(point + 1) + QStringLiteral("000")).left(3);
+    const qint64 magnitude = whole.toLongLong() * 1000 + part.toLongLong();
+    return negative ? -magnitude : magnitude;
+}
+
+QString text(qint64 f)
+{
+    const qint64 m = f < 0 ? -f : f;
+    return (f < 0 ? QStringLiteral("-") : QString()) + QString::number(m / 1000) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(m % 1000, 3, 10, QLatin1Char('0'));
+}
+
+struct CartView
+{
+    QJsonObject data;
+    qint64 lectures = 0; // paid with the first installment
+    qint64 items = 0;    // total without debts
+    qint64 debts = 0;
+};
+
+CartView cartView(DevServer &s, const Request &r)
+{
+    const QJsonObject demo = cartData(s);
+    const QJsonObject catalogue = demo.value(QStringLiteral("catalogue")).toObject();
+    QSet<QString> keys;
+    for (const QJsonValue &v : items(s, r))
+        keys.insert(v.toObject().value(QStringLiteral("key")).toString());
+
+    QJsonObject lists{{QStringLiteral("courses"), QJsonArray()},
+                      {QStringLiteral("sub_courses"), QJsonArray()},
+                      {QStringLiteral("services"), QJsonArray()},
+                      {QStringLiteral("lectures"), QJsonArray()},
+                      {QStringLiteral("notes"), QJsonArray()}};
+    qint64 subTotal = 0, discount = 0, notes = 0, lectures = 0;
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it) {
+        if (!keys.contains(it.key()))
+            continue;
+        const QString list = it.value().toObject().value(QStringLiteral("list")).toString();
+        QJsonObject record = it.value().toObject().value(QStringLiteral("record")).toObject();
+        const qint64 id = record.value(QStringLiteral("id")).toInteger();
+        const qint64 price = fils(record.value(QStringLiteral("price")));
+        subTotal += price;
+        if (record.contains(QStringLiteral("price_after_discount")))
+            discount += price - fils(record.value(QStringLiteral("price_after_discount")));
+        if (list == QLatin1String("courses")) {
+            // An option is in the cart under its own word: 0 "Attendance", -1 "GoldenAttendance", else "SubCourse".
+            QJsonArray options = record.value(QStringLiteral("attendances")).toArray();
+            for (qsizetype i = 0; i < options.size(); ++i) {
+                QJsonObject o = options.at(i).toObject();
+                const qint64 oid = o.value(QStringLiteral("id")).toInteger();
+                const QString k = oid == 0    ? key(QStringLiteral("Attendance"), id)
+                                  : oid == -1 ? key(QStringLiteral("GoldenAttendance"), id)
+                                              : key(QStringLiteral("SubCourse"), oid);
+                const bool chosen = keys.contains(k);
+                o.insert(QStringLiteral("in_cart"), chosen ? 1 : 0);
+                if (chosen)
+                    subTotal += fils(o.value(QStringLiteral("price")));
+                options[i] = o;
+            }
+            record.insert(QStringLiteral("attendances"), options);
+        } else if (list == QLatin1String("sub_courses")) {
+            const bool attendance = keys.contains(key(QStringLiteral("SubAttendance"), id));
+            record.insert(QStringLiteral("in_cart_attendance"), attendance ? 1 : 0);
+            if (attendance)
+                subTotal += fils(QJsonValue(record.value(QStringLiteral("attendance_price")).toString()));
+        } else if (list == QLatin1String("notes")) {
+            notes += price;
+        } else if (list == QLatin1String("lectures")) {
+            lectures += price;
+        }
+        QJsonArray into = lists.value(list).toArray();
+        into.append(record);
+        lists.insert(list, into);
+    }
+
+    const bool signedIn = r.header("Authorization").startsWith("Bearer ");
+    const QJsonArray debts = signedIn ? demo.value(QStringLiteral("debts")).toArray() : QJsonArray();
+    qint64 debtTotal = 0;
+    for (const QJsonValue &d : debts)
+        debtTotal += fils(d.toObject().value(QStringLiteral("total")));
+
+    const qint64 freeAmount = fils(demo.value(QStringLiteral("free_shipping_amount")));
+    qint64 shipping = 0;
+    const QString city = r.query.queryItemValue(QStringLiteral("city_id"));
+    if (!city.isEmpty() && notes > 0 && notes < freeAmount) {
+        const QJsonObject fees = demo.value(QStringLiteral("shipping_fees")).toObject();
+        shipping = fils(fees.contains(city) ? fees.value(city) : fees.value(QStringLiteral("default")));
+    }
+    const qint64 total = subTotal - discount + shipping;
+
+    CartView view;
+    view.data = lists;
+    view.data.insert(QStringLiteral("debts"), debts);
+    view.data.insert(QStringLiteral("pickup_locations"), demo.value(QStringLiteral("pickup_locations")));
+    view.data.insert(QStringLiteral("sub_total"), text(subTotal));
+    view.data.insert(QStringLiteral("discount"), text(discount));
+    view.data.insert(QStringLiteral("total"), text(total));
+    view.data.insert(QStringLiteral("total_with_debts"), text(total + debtTotal));
+    view.data.insert(QStringLiteral("notes_store_total"), text(notes));
+    view.data.insert(QStringLiteral("shipping_fee"), text(shipping));
+    view.data.insert(QStringLiteral("free_shipping_amount"), text(freeAmount));
+    view.lectures = lectures;
+    view.items = total;
+    view.debts = debtTotal;
+    return view;
+}
+
+Reply carts(DevServer &s, const Request &r) { return ok(cartView(s, r).data); }
+
+// The plan of the asked option (the first by default): the lectures and the
+// debts with the first installment, the rest in equal shares, the remainder of
+// the split on the first.
+Reply installments(DevServer &s, const Request &r)
+{
+    const CartView view = cartView(s, r);
+    const QJsonArray plans = cartData(s).value(QStringLiteral("plans")).toArray();
+    const qint64 asked = r.query.queryItemValue(QStringLiteral("installment_option_id")).toLongLong();
+    QJsonObject plan = plans.first().toObject();
+    QJsonArray options;
+    for (const QJsonValue &p : plans) {
+        const QJsonObject o = p.toObject();
+        if (o.value(QStringLiteral("id")).toInteger() == asked)
+            plan = o;
+        options.append(QJsonObject{{QStringLiteral("id"), o.value(QStringLiteral("id"))},
+                                   {QStringLiteral("name"), o.value(QStringLiteral("name"))},
+                                   {QStringLiteral("discount_percentage"), QStringLiteral("0")},
+                                   {QStringLiteral("total_after_discount"), text(view.items)}});
+    }
+    const qint64 count = plan.value(QStringLiteral("count")).toInteger();
+    const qint64 splitting = view.items - view.lectures;
+    const qint64 share = splitting / count;
+    const qint64 first = splitting - share * (count - 1);
+    QJsonArray list;
+    const QDate today = QDate::currentDate();
+    for (qint64 k = 0; k < count; ++k) {
+        const qint64 subscription = k == 0 ? first : share;
+        const qint64 lectures = k == 0 ? view.lectures : 0;
+        const qint64 debts = k == 0 ? view.debts : 0;
+        QJsonObject inst{{QStringLiteral("name"), QStringLiteral("Installment %1").arg(k + 1)},
+                         {QStringLiteral("down_payment"), k == 0},
+                         {QStringLiteral("New Subscription"), text(subscription)},
+                         {QStringLiteral("Lectures"), text(lectures)},
+                         {QStringLiteral("old_subscriptions"), QJsonArray()},
+                         {QStringLiteral("total_no_debts"), text(subscription + lectures)},
+                         {QStringLiteral("total_debts"), text(debts)},
+                         {QStringLiteral("total"), text(subscription + lectures + debts)}};
+        if (k > 0)
+            inst.insert(QStringLiteral("date"), today.addMonths(int(k)).toString(Qt::ISODate));
+        list.append(inst);
+    }
+    const QJsonObject data{
+        {QStringLiteral("total"), text(view.items + view.debts)},
+        {QStringLiteral("message"),
+         pick(r, QJsonObject{{"en", "The first installment is paid today"}, {"ar", "يدفع القسط الأول اليوم"}})},
+        {QStringLiteral("total_discounted"), text(splitting)},
+        {QStringLiteral("first_installment_min"), text(first)},
+        {QStringLiteral("first_installment_max"), text(splitting)},
+        {QStringLiteral("can_choose_first_installment"), 1},
+        {QStringLiteral("can_friend_coupon"), 0},
+        {QStringLiteral("installment_options"), options},
+        {QStringLiteral("selected_option"), QJsonObject{{QStringLiteral("id"), plan.value(QStringLiteral("id"))},
+                                                        {QStringLiteral("semester_id"), 1},
+                                                        {QStringLiteral("discount"), QStringLiteral("0")},
+                                                        {QStringLiteral("installment_number"), count}}},
+        {QStringLiteral("installments"), list}};
+    return ok(data);
 }
 
 QJsonObject favourites(DevServer &s)
@@ -152,7 +363,9 @@ Reply follow(DevServer &s, const Request &r)
 Reply mySubscriptions(DevServer &s, const Request &) { return ok(s.data(QStringLiteral("subscriptions.json"))); }
 } // namespace
 
-DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("POST"), QStringLiteral("cart/add"), cartAdd},
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("carts"), carts},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("installments"), installments},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("cart/add"), cartAdd},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("cart/remove"), cartRemove},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("favorites"), favoritesGet},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("favorites"), favoritesPost},

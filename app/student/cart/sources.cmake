@@ -1,2 +1,3 @@
-pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h
+pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
+    CartPlans.cpp
     QML AddToCartToast.qml AlertToAddCartBottomSheet.qml)

@@ -594,6 +594,18 @@ void CourseController::updatsubAtt(int value)
 
 void CourseController::sddr() { notifyAll(); }
 
+void CourseController::markPackages(std::optional<qint64> packageId, qint64 value)
+{
+    bool touched = false;
+    for (auto &p : m_packages)
+        if (!packageId || p.id == packageId) {
+            p.inCart = value;
+            touched = true;
+        }
+    if (touched)
+        Q_EMIT packagesChanged();
+}
+
 void CourseController::updateFav(const QString &courseId, int)
 {
     bool ok = false;

@@ -109,6 +109,8 @@ public:
     Q_INVOKABLE void updatsubAtt(int value);
     Q_INVOKABLE void sddr();
     Q_INVOKABLE void updateFav(const QString &courseId, int value = 0);
+    // The in-cart mark of every listed package with this id, or of all of them.
+    void markPackages(std::optional<qint64> packageId, qint64 value);
 
     // Printed notes to the cart
     QCoro::Task<> onAddNoteToCart(QObject *context, int noteIndex);

@@ -1,0 +1,295 @@
+// The cart page's own changes of the server-side cart. Each keeps the badge,
+// the in-cart marks of the home feed and the course pages, and the cart and
+// plan held here in step with the server.
+#include "student/cart/CartController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/RequestBodies.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCartChange, "pexa.cart.change")
+
+namespace {
+constexpr int kCourse = 1;
+constexpr int kSubCourse = 2;
+constexpr int kAttendance = 5;
+constexpr int kSubAttendance = 6;
+constexpr int kGoldenAttendance = 9;
+
+CourseController *courseController()
+{
+    auto &reg = ControllerRegistry::instance();
+    if (!reg.isRegistered<CourseController>())
+        return reg.put(new CourseController);
+    return reg.find<CourseController>();
+}
+
+HomeController *homeController()
+{
+    auto &reg = ControllerRegistry::instance();
+    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
+}
+
+QCoro::Task<> detached(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcCartChange) << what << "failed:" << e.what();
+    }
+}
+
+// The reloads of the lists that show in-cart marks; not awaited, their
+// replies replace the marks set here.
+void reloadMarkedLists(bool courses)
+{
+    HomeController *home = homeController();
+    if (home)
+        detached(home->getHome(true), "home reload");
+    if (courses)
+        detached(courseController()->getCourses(0), "course list reload");
+    if (home && home->teachersDetails().id.value_or(0) != 0)
+        detached(home->getTeacherDetails(*home->teachersDetails().id, true), "teacher reload");
+}
+
+// The new badge of a reply the server accepted; a reply without it is broken.
+int cartCountOf(const QJsonObject &data, const char *path)
+{
+    const QJsonValue count = data.value(QStringLiteral("cart_count"));
+    if (!count.isDouble())
+        throw DecodeError(QString::fromLatin1(path) + QStringLiteral(": no cart_count"));
+    return int(count.toInteger());
+}
+
+template <class List>
+void markFirst(List &list, qint64 id, qint64 value)
+{
+    for (auto &e : list)
+        if (e.id.value_or(0) == id) {
+            e.inCart = value;
+            return;
+        }
+}
+} // namespace
+
+QString CartController::cartTypeWord(int code)
+{
+    switch (code) {
+    case kCourse: return QStringLiteral("Course");
+    case kSubCourse: return QStringLiteral("SubCourse");
+    case kAttendance: return QStringLiteral("Attendance");
+    case kSubAttendance: return QStringLiteral("SubAttendance");
+    case kGoldenAttendance: return QStringLiteral("GoldenAttendance");
+    default: return QStringLiteral("ClassCourse");
+    }
+}
+
+void CartController::applyPackageMarks(const QJsonObject &data)
+{
+    const auto mark = [this](const QJsonValue &id, qint64 value) {
+        if (!id.isDouble())
+            return;
+        courseController()->markPackages(id.toInteger(), value);
+        Q_EMIT changed();
+    };
+    mark(data.value(QStringLiteral("remove_package_id")), 0);
+    mark(data.value(QStringLiteral("add_package_id")), 1);
+}
+
+// The first sub-course, then the first service, of the shown course with this id.
+void CartController::markCoursePageOut(qint64 subCourseId)
+{
+    CourseController *course = courseController();
+    auto details = course->courseDetails();
+    markFirst(details.subCourses, subCourseId, 0);
+    markFirst(details.services, subCourseId, 0);
+    course->setCourseDetails(std::move(details));
+}
+
+QCoro::Task<> CartController::reloadAfterChange(bool withPlan, int planOption)
+{
+    try {
+        auto cart = getCart(true);
+        co_await std::move(cart);
+        if (withPlan) {
+            auto plan = getInstallments(planOption);
+            co_await std::move(plan);
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCartChange) << "reload after a cart change failed:" << e.what();
+    }
+    closeAllLoading();
+}
+
+QCoro::Task<bool> CartController::addToCartNew(qint64 id, int code)
+{
+    auto &c = constans();
+    BotToastOverride();
+    JsonBody body{{QStringLiteral("type"), cartTypeWord(code)},
+                  {QStringLiteral("version"), QStringLiteral("2")},
+                  {QStringLiteral("system"), QStringLiteral("Windows")},
+                  {QStringLiteral("id"), id},
+                  {QStringLiteral("ignore_semester_diff"), 0}};
+    if (c.token().isEmpty())
+        body.insert(QStringLiteral("second_category_id"), c.unvData.id.value_or(0));
+
+    bool accepted = false;
+    try {
+        auto request = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("cart/add"), std::move(body));
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->status != 407 && reply->succeeded()) {
+            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+            const int count = cartCountOf(data, "cart/add");
+            c.setCartCount(c.cartCount() + 1);
+            if (code == kCourse)
+                reloadMarkedLists(false);
+            courseController();
+            if (code == kSubAttendance)
+                courseController()->updatsubAtt(1);
+            c.setCartCount(count);
+            applyPackageMarks(data);
+            accepted = true;
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCartChange) << "add to the cart failed:" << e.what();
+    }
+    auto reload = reloadAfterChange(true, 0);
+    co_await std::move(reload);
+    co_return accepted;
+}
+
+QCoro::Task<bool> CartController::removeFromCart(qint64 id, int code, bool forNotes)
+{
+    auto &c = constans();
+    BotToastOverride();
+    bool accepted = false;
+    try {
+        auto request = locator().get<NetworkService>().postwithtokenReply(
+            QStringLiteral("cart/remove"),
+            JsonBody{{QStringLiteral("type"), cartTypeWord(code)}, {QStringLiteral("id"), id}});
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->status != 407 && reply->succeeded()) {
+            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+            const int count = cartCountOf(data, "cart/remove");
+            c.setCartCount(c.cartCount() - 1);
+            if (code == kCourse) {
+                reloadMarkedLists(true);
+            } else if (code == kSubCourse) {
+                if (forNotes)
+                    removeNoteFromCart(id);
+                else
+                    markCoursePageOut(id);
+            }
+            courseController();
+            c.setCartCount(count);
+            applyPackageMarks(data);
+            accepted = true;
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCartChange) << "remove from the cart failed:" << e.what();
+    }
+    // The bell is left alone: it counts notifications, and the badge already follows the server.
+    auto reload = reloadAfterChange(true, installmentOptionId());
+    co_await std::move(reload);
+    co_return accepted;
+}
+
+void CartController::removeNoteFromCart(qint64 id)
+{
+    for (auto &n : m_cart.notes)
+        if (n.id.value_or(0) == id) {
+            n.inCart = 0;
+            Q_EMIT cartChanged();
+            Q_EMIT changed();
+        }
+}
+
+void CartController::clearMarksEverywhere()
+{
+    CourseController *course = courseController();
+    auto details = course->courseDetails();
+    for (const auto &s : m_cart.subCourses)
+        markFirst(details.subCourses, s.id.value_or(0), 0);
+    for (const auto &s : m_cart.services)
+        markFirst(details.services, s.id.value_or(0), 0);
+    course->setCourseDetails(std::move(details));
+
+    if (HomeController *home = homeController()) {
+        auto feed = home->homeData();
+        for (auto &p : feed.packages)
+            p.inCart = 0;
+        for (auto &k : feed.courses)
+            k.inCart = 0;
+        home->setHomeData(std::move(feed));
+    }
+    course->markPackages(std::nullopt, 0);
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> CartController::clearCart()
+{
+    Overlay &overlay = Overlay::instance();
+    if (overlay.dialogCount() > 0)
+        overlay.back(); // the confirmation
+    BotToastOverride();
+    bool accepted = false;
+    try {
+        auto request = locator().get<NetworkService>().postwithtokenReply(
+            QStringLiteral("cart/remove"),
+            JsonBody{{QStringLiteral("type"), QStringLiteral("All")}, {QStringLiteral("id"), 0}});
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (reply && reply->status != 407 && reply->succeeded()) {
+            reloadMarkedLists(true);
+            clearMarksEverywhere();
+            constans().setCartCount(0);
+            m_cart.courses.clear();
+            m_cart.debts.clear();
+            m_cart.lectures.clear();
+            m_cart.subCourses.clear();
+            m_cart.services.clear();
+            m_cart.notes.clear();
+            Q_EMIT cartChanged();
+            Q_EMIT changed();
+            accepted = true;
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcCartChange) << "clearing the cart failed:" << e.what();
+    }
+    auto reload = reloadAfterChange(true, 0);
+    co_await std::move(reload);
+    Q_EMIT cartChanged();
+    co_return accepted;
+}
+
+void CartController::addToCart(qint64 id, int code)
+{
+    [](CartController *self, qint64 id, int code) -> QCoro::Task<> {
+        auto change = self->addToCartNew(id, code);
+        co_await std::move(change);
+    }(this, id, code);
+}
+
+void CartController::removeCartItem(qint64 id, int code, bool forNotes)
+{
+    [](CartController *self, qint64 id, int code, bool forNotes) -> QCoro::Task<> {
+        auto change = self->removeFromCart(id, code, forNotes);
+        co_await std::move(change);
+    }(this, id, code, forNotes);
+}
+
+void CartController::clearAllItems()
+{
+    [](CartController *self) -> QCoro::Task<> {
+        auto change = self->clearCart();
+        co_await std::move(change);
+    }(this);
+}
