@@ -17,7 +17,9 @@ Item {
             height: host.height
             dialogId: modelData.id
             keepOpen: modelData.keepOpen
-            childSource: modelData.view === "WindowsDialog" ? modelData.properties.child : modelData.view
+            // A WindowsDialog names its child by "childSource" (or "child").
+            childSource: modelData.view === "WindowsDialog"
+                         ? (modelData.properties.childSource || modelData.properties.child || "") : modelData.view
             childProperties: modelData.view === "WindowsDialog" ? (modelData.properties.childProperties || {})
                                                                  : modelData.properties
         }
