@@ -10,6 +10,8 @@ TextField {
     property bool checked: false
     readonly property bool wrong: checked && required && text === ""
     Accessible.name: placeholderText
+    // Mirrored to the right in an Arabic page unless the field is left to right.
+    horizontalAlignment: TextInput.AlignLeft
     font.pixelSize: 15
     color: Theme.text
     placeholderTextColor: Theme.hint

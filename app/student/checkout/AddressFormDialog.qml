@@ -151,7 +151,7 @@ Rectangle {
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
                 Label {
-                    text: "+965"
+                    text: "\u200E+965" // the code reads left to right in both languages
                     color: Theme.textDark
                     font.pixelSize: 15
                 }

@@ -21,21 +21,26 @@ Rectangle {
         switch (status) {
         case "1":
             return Translation.t("Please note that no money will be refunded to your balance, however,")
-                    + Translation.t(" your future instalments will decrease by a value of") + " " + refundedAmount
-                    + " KD " + Translation.t("as per our terms of use")
+                    + Translation.t(" your future instalments will decrease by a value of") + " " + sheet.kd(refundedAmount)
+                    + " " + Translation.t("as per our terms of use")
         case "2":
             return Translation.t("Please note that money is only refunded to your wallet in the balance, and will be in your account for future purchases. Balance can never be redeemed in cash as per our terms of use.Your balance will be refunded with ")
-                    + " " + refundedAmount + " KD"
+                    + " " + sheet.kd(refundedAmount)
         case "3":
             return Translation.t("You have consumed from this course, more than its value and it cannot be refunded. Please refer to our terms of use for more details")
         case "4":
             return Translation.t("Please note that this course will be refunded with all other courses in this package with amount of ")
-                    + " " + refundedAmount + " KD"
+                    + " " + sheet.kd(refundedAmount)
         default:
             return consumedPackage
         }
     }
     readonly property real w: Window.width > 0 ? Window.width : 1280
+
+    // An amount reads left to right in both languages.
+    function kd(amount: string): string {
+        return "\u2066" + amount + " KD\u2069"
+    }
 
     width: Math.max(380, w / 3)
     height: column.implicitHeight + 48

@@ -105,7 +105,10 @@ private Q_SLOTS:
         QCOMPARE(m_page.item("paymentTitle")->property("text").toString(), QString("PROCESSING"));
         QVERIFY(m_page.item("paymentBack")->isVisible()); // a provider's page
         m_page.verifyNamedControls();
-        m_page.screenshot(shot("payment-page"));
+        if (PageHarness::screenshotsWanted()) {
+            QTest::qWait(1000); // the web view paints after it loaded
+            m_page.screenshot(shot("payment-page"));
+        }
 
         clickInPage("pay");
         QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("CustomDialog"), 20000);
