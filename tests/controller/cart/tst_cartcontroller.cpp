@@ -1,10 +1,14 @@
 #include "StandInFixture.h"
 
+#include "account/MyDrawerController.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QtTest>
 
 namespace {
@@ -79,6 +83,22 @@ models::order::City city(qint64 id)
     c.id = id;
     return c;
 }
+
+models::course_details::SubCourse pageEntry(qint64 id)
+{
+    models::course_details::SubCourse s;
+    s.id = id;
+    s.inCart = 1;
+    return s;
+}
+
+QString marks(const QList<models::course_details::SubCourse> &list)
+{
+    QStringList out;
+    for (const auto &s : list)
+        out << QString::number(s.inCart.value_or(-1));
+    return out.join(',');
+}
 } // namespace
 
 class CartControllerTest : public QObject
@@ -141,6 +161,18 @@ private Q_SLOTS:
         QCOMPARE(cart->amountToPay(), Money());
         QVERIFY(!cart->hasRestInstallmentAmount());
         QCOMPARE(cart->property("selectedInstallmentIndex").toInt(), 0);
+    }
+
+    void pagesReadAmountsAsText()
+    {
+        cart->setFirstPaymentTotal(*Money::parse(QStringLiteral("64.115")));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("cart", cart);
+        QQmlExpression text(
+            engine.rootContext(), nullptr,
+            "[cart.firstPaymentTotal.text, cart.firstPaymentTotal.priceText, cart.totalDebts.shortText]");
+        QCOMPARE(text.evaluate().toStringList(), (QStringList{"64.12", "64.115", "0.0"}));
+        QVERIFY(!text.hasError());
     }
 
     void theBindingMakesOneOnFirstLookup()
@@ -275,6 +307,83 @@ private Q_SLOTS:
         QCoro::waitFor(std::move(slow));
         QCOMPARE(cart->cartModel().courses.size(), 1);
         QCOMPARE(cart->cartModel().courses[0].id.value_or(0), 3);
+    }
+
+    void startUpLoadsTheProfileWhenSignedIn_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("student") << true;
+        QTest::newRow("visitor") << false;
+    }
+    void startUpLoadsTheProfileWhenSignedIn()
+    {
+        QFETCH(bool, signedIn);
+        ControllerRegistry::instance().clear();
+        f.useStandIn();
+        if (signedIn)
+            signIn();
+        ControllerRegistry::instance().put(new MyDrawerController);
+        cart = ControllerRegistry::instance().put(new CartController);
+        QCOMPARE(cart->drawer(), ControllerRegistry::instance().find<MyDrawerController>());
+        if (signedIn)
+            QTRY_COMPARE(f.requestsTo("user/my_profile").size(), 1);
+        else
+            QCOMPARE(f.requestsTo("user/my_profile").size(), 0);
+    }
+
+    void removingASubCourseMarksTheCoursePage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("subCourses");
+        QTest::addColumn<QString>("services");
+        // The first sub-course and the first service with the id only.
+        QTest::newRow("on the page") << 57 << "0,1,1"
+                                     << "0";
+        QTest::newRow("not on the page") << 61 << "1,1,1"
+                                         << "1";
+    }
+    void removingASubCourseMarksTheCoursePage()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, subCourses);
+        QFETCH(QString, services);
+        signIn();
+        CourseController *course = ControllerRegistry::instance().put(new CourseController);
+        CourseController::CourseDetails page;
+        page.subCourses = {pageEntry(57), pageEntry(58), pageEntry(57)};
+        page.services = {pageEntry(57)};
+        course->setCourseDetails(page);
+        QVERIFY(QCoro::waitFor(cart->addToCartNew(id, 2)));
+        QVERIFY(QCoro::waitFor(cart->removeFromCart(id, 2)));
+        QCOMPARE(marks(course->courseDetails().subCourses), subCourses);
+        QCOMPARE(marks(course->courseDetails().services), services);
+    }
+
+    void addingASubCourseAttendanceMarksTheSubCoursePage()
+    {
+        signIn();
+        CourseController *course = ControllerRegistry::instance().put(new CourseController);
+        CourseController::SubCourseDetails details;
+        details.subCourse.id = 57;
+        details.subCourse.inCartAttendance = 0;
+        course->setSubCourseDetails(details);
+        QVERIFY(QCoro::waitFor(cart->addToCartNew(57, 6)));
+        QCOMPARE(f.lastBody("cart/add").value("type").toString(), "SubAttendance");
+        QCOMPARE(course->subCourseDetails().subCourse.inCartAttendance.value_or(-1), 1);
+    }
+
+    void latestPlanLoadWins()
+    {
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "installments"}, {"delay_ms", 400}, {"body", planReply("1.000", "2.000", "3.000", 2)}}));
+        QVERIFY(f.script("installments", planReply("1.000", "2.000", "3.000", 3)));
+        auto slow = cart->getInstallments(0);
+        QTest::qWait(50);
+        loadPlan();
+        QCoro::waitFor(std::move(slow));
+        QCOMPARE(cart->installmentsPlan().installments.size(), 3);
+        QCOMPARE(f.storage().getInstallment().value->installments.size(), 3);
+        QVERIFY(!cart->installmentLoading());
     }
 
     void calculator_data()
