@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
+import Pexa.Account
 import Pexa.Student.Cart
 
 // The shipping address of printed notes; every value lives in the cart controller.
@@ -16,8 +17,10 @@ Rectangle {
     property int orderId: 0
     property bool checked: false
     readonly property CartController cart: Registry.find("CartController") as CartController
-    readonly property var cities: cart && cart.drawer ? cart.drawer.cities : []
+    readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
+    readonly property var cities: drawer ? drawer.cities : []
     readonly property var address: cart ? cart.address : ({})
+    readonly property var city: cart ? cart.city : ({})
     readonly property bool completeAddress: address.city_id !== undefined && address.building_number !== undefined
                                             && address.street !== undefined
     readonly property real w: Window.width > 0 ? Window.width : 1280
@@ -74,7 +77,7 @@ Rectangle {
                 placeholderText: Translation.t("Kuwait")
             }
             Label {
-                visible: form.cities.length > 0 && !(form.cart && form.cart.city.id)
+                visible: form.cities.length > 0 && !(form.city.id)
                 text: Translation.t("City Area")
                 color: Theme.hint
             }
@@ -85,7 +88,7 @@ Rectangle {
                 visible: form.cities.length > 0
                 Accessible.name: Translation.t("City Area")
                 model: form.cities
-                displayText: form.cart && form.cart.city.id ? (form.cart.city.en || form.cart.city.ar)
+                displayText: form.city.id ? (form.city.en || form.city.ar)
                                                             : Translation.t("City Area")
                 delegate: ItemDelegate {
                     required property var modelData

@@ -13,8 +13,9 @@ Item {
     property int dialogId: 0
     property bool returnHome: false
     readonly property CartController cart: Registry.find("CartController") as CartController
-    readonly property var coins: cart ? cart.order.coins : 0
-    readonly property var orderIds: cart && cart.order.order_ids ? cart.order.order_ids : []
+    readonly property var order: cart ? cart.order : ({})
+    readonly property var coins: order.coins
+    readonly property var orderIds: order.order_ids ?? []
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property string nameFont: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
 

@@ -12,18 +12,16 @@ Control {
     property url pageSource
     readonly property Item page: loader.item as Item
 
-    contentItem: Item {
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.pageGround
-        }
-        Loader {
-            id: loader
-            objectName: "pageLoader"
-            anchors.fill: parent
-        }
-        OverlayHost {}
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageGround
     }
+    Loader {
+        id: loader
+        objectName: "pageLoader"
+        anchors.fill: parent
+    }
+    OverlayHost {}
     function load() {
         loader.setSource(pageSource)
     }
