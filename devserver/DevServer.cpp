@@ -256,7 +256,9 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         return true;
     }
     if (!path.startsWith(kRoot)) {
-        writeReply(socket, Reply{404, "{}"});
+        // Web pages outside the REST root (the payment page) register with a leading "/".
+        r.path = path;
+        writeReply(socket, path.size() > 1 ? dispatch(r) : Reply{404, "{}"});
         return true;
     }
     r.path = path.mid(kRoot.size());

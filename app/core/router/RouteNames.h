@@ -58,6 +58,7 @@ inline constexpr QLatin1StringView alternateData{"/AlternateData"};
 inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
 inline constexpr QLatin1StringView interests{"/Interests"};
 inline constexpr QLatin1StringView storyPageView{"/StoryPageView"};
+inline constexpr QLatin1StringView webViewContainer{"/WebViewContainer"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -120,6 +121,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(dateOfBirth)
     PEXA_ROUTE_NAME(interests)
     PEXA_ROUTE_NAME(storyPageView)
+    PEXA_ROUTE_NAME(webViewContainer)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -419,6 +419,24 @@ QCoro::Task<std::optional<ApiReply>> NetworkService::getwithTokenImpl(QString pa
     co_return result;
 }
 
+QCoro::Task<ApiReply> NetworkService::getStatusReply(QString path)
+{
+    preamble(path);
+    const QUrl url = address(path);
+    auto task = sendWithRetries(
+        path, [this, url] { return request(url, identitySet(true), false); }, attemptTimeout(), false);
+    const Reply r = co_await std::move(task);
+    try {
+        co_return ApiReply::read(r.status, r.body, loggableAddress(url));
+    } catch (const DecodeError &) {
+        ApiReply bare;
+        bare.status = r.status;
+        bare.body = r.body;
+        bare.address = loggableAddress(url);
+        co_return bare;
+    }
+}
+
 QCoro::Task<std::optional<ApiReply>>
 NetworkService::postwithtokenReply(QString path, JsonBody body, std::optional<ApiType> apiType, bool showPopupMessage)
 {

@@ -88,6 +88,10 @@ public:
     // One attempt only, for requests that change something on the server (a toggle,
     // a deletion): a retry after an attempt that did arrive would repeat it.
     QCoro::Task<std::optional<ApiReply>> getwithTokenOnceReply(QString path);
+    // A signed-in or visitor GET with getwithToken's bound and retries whose reply
+    // comes back as it arrived, whatever its status: no status is handled here
+    // and a body that is not JSON is kept as bytes.
+    QCoro::Task<ApiReply> getStatusReply(QString path);
     // Status 407 comes back as a reply of that status.
     QCoro::Task<std::optional<ApiReply>> postwithtokenReply(QString path, JsonBody body,
                                                             std::optional<ApiType> apiType = std::nullopt,

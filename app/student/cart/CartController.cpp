@@ -42,9 +42,6 @@ QCoro::Task<> CartController::initilize()
     co_await std::move(address);
 }
 
-// Filled by the delivery operations.
-QCoro::Task<> CartController::initAddressData() { co_return; }
-
 void CartController::setCity(models::order::City city)
 {
     m_city = std::move(city);

@@ -209,6 +209,73 @@ public:
     // Reads the saved address for checkout; a visitor has none.
     QCoro::Task<> initAddressData();
 
+    // ---- Checkout, delivery and payments (CartCheckout.cpp, CartDelivery.cpp, CartPayments.cpp) ----
+
+    // The reads checkout offers; a reply without `data` of the right kind throws DecodeError.
+    QCoro::Task<> getMyCoupons(int withFriends);
+    QCoro::Task<> getMyCoins();
+    QCoro::Task<> getMyBalance();
+    // True when the server accepts couponCode for the cart; transport failures throw.
+    QCoro::Task<bool> couponByCode();
+    // QML: the same without awaiting them (the loading flags follow; couponChecked tells the result).
+    Q_INVOKABLE void loadCoupons(int withFriends);
+    Q_INVOKABLE void loadCoins();
+    Q_INVOKABLE void loadBalance();
+    Q_INVOKABLE void checkCouponCode();
+
+    QCoro::Task<> onSelectPickUpMethod(DeliveryMethod chosen);
+    Q_INVOKABLE void selectPickUpMethod(int chosen);
+    Q_INVOKABLE void onShowBranchAddress(int index);
+    // The address form in add or edit mode (an orderId of 0 is none); the dialog's id.
+    Q_INVOKABLE int onTapAddAddress(bool fromRequestDelivery = false, qint64 orderId = 0);
+    Q_INVOKABLE int onEditAddress();
+    Q_INVOKABLE void initializeAddreesFields();
+    QCoro::Task<> onSaveAddedAddress(bool fromRequestDelivery, std::optional<qint64> orderId);
+    // QML: the form's save (an orderId of 0 or less is none).
+    Q_INVOKABLE void saveAddress(bool fromRequestDelivery, qint64 orderId);
+    QCoro::Task<> updateAddress(bool fromButton = false);
+    // False when the request got no reply (the reloads still ran).
+    QCoro::Task<bool> updateUserAddressApi();
+    void selectCity(std::optional<models::order::City> city);
+    // QML: a city of the drawer's list ({id, en, ar}).
+    Q_INVOKABLE void chooseCity(const QVariantMap &city);
+    Q_INVOKABLE void setThisAddressAsDefault();
+    Q_INVOKABLE void resetAddressValuesToDefault();
+    // check 1 quotes the fee and opens checkout; 0 pays it.
+    QCoro::Task<> requestDelivery(int check, qint64 orderId);
+    Q_INVOKABLE void payDelivery(qint64 orderId);
+
+    // One payment at a time: a call while one awaits its reply is ignored.
+    QCoro::Task<> createOrder(std::optional<QString> firstAmount = std::nullopt);
+    QCoro::Task<> installmentPay(QList<qint64> paymentIds);
+    QCoro::Task<> withdrawFriendCoupon(qint64 orderId, QString balance);
+    QCoro::Task<> upgradeAttendance(qint64 courseId, QString type);
+    QCoro::Task<> refundOrder(qint64 orderId, int checkOnly);
+    // QML: the same without awaiting them; an empty or "0" first amount is none.
+    Q_INVOKABLE void pay(const QString &firstAmount = {});
+    Q_INVOKABLE void payInstallments(const QVariantList &paymentIds);
+    Q_INVOKABLE void payFriendCoupon(qint64 orderId, const QString &balance);
+    Q_INVOKABLE void upgrade(qint64 courseId, const QString &type);
+    Q_INVOKABLE void refund(qint64 orderId, int checkOnly);
+
+Q_SIGNALS:
+    void couponChecked(bool accepted);
+
+private:
+    QString installmentOptionText() const;
+    bool addressFieldsValid() const;
+    bool beginPayment();
+    void endPayment();
+    // The reply body of an accepted payment request.
+    void orderHandoff(const QByteArray &body);
+    void linkHandoff(const QByteArray &body);
+    void pruneRefundedCourses(const QJsonObject &data);
+    bool m_paying = false;
+    int m_addressDialogId = 0;
+
+public:
+    // ---- end of checkout, delivery and payments ----
+
 Q_SIGNALS:
     void cityChanged();
     void cartChanged();

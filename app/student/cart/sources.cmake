@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
-    CartPlans.cpp
+    CartPlans.cpp CartCheckout.cpp CartDelivery.cpp CartPayments.cpp
         CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
     QML AddToCartToast.qml AlertToAddCartBottomSheet.qml
         Cart.qml CartAddationBasketAttendance.qml CartInstallmentsWidget.qml CartLine.qml CartLoading.qml

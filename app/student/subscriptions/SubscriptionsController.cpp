@@ -90,6 +90,14 @@ QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int 
         std::rethrow_exception(failure);
 }
 
+void SubscriptionsController::removeCourse(qint64 id)
+{
+    if (!m_subscriptions.courses)
+        return;
+    if (m_subscriptions.courses->removeIf([id](const auto &e) { return e.id.value_or(0) == id; }) > 0)
+        Q_EMIT changed();
+}
+
 void SubscriptionsController::withdraw(const QString &type, qint64 id, bool isService)
 {
     [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {

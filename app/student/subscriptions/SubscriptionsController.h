@@ -36,6 +36,9 @@ public:
     // "Add Services": opens the course page at the course or the sub-course.
     Q_INVOKABLE void addServices(const QString &type, qint64 id, qint64 courseIdForSubCourse);
 
+    // Drops a subscribed course (a package refunded elsewhere took it).
+    void removeCourse(qint64 id);
+
     const models::search::SubscriptionsModel &subscriptions() const { return m_subscriptions; }
     QVariantMap subscriptionsMap() const { return m_subscriptions.toMap(); }
 

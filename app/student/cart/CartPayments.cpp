@@ -1,0 +1,348 @@
+// Orders and payments: the requests that end checkout and the handoff of
+// their payment link to the payment page (or the paid dialog when nothing is
+// left to pay online).
+#include "student/cart/CartController.h"
+
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/RequestBodies.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "student/checkout/PaymentPage.h"
+#include "student/home/HomeController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPayments, "pexa.cart.payments")
+
+namespace {
+const QString kMethod = QStringLiteral("myfatoora");
+
+// Above 0: the amount rounded to two decimals as a JSON number; otherwise "0.00".
+QJsonValue roundedNumberOr0(const QString &text)
+{
+    const Money m = Money::parseOr0(text);
+    if (m.fils() <= 0)
+        return QStringLiteral("0.00");
+    return double(m.roundedToCents().fils()) / 1000.0;
+}
+
+// Above 0: the rounded amount as its shortest text ("150.0"); otherwise "0.00".
+QJsonValue roundedTextOr0(const QString &text)
+{
+    const Money m = Money::parseOr0(text);
+    if (m.fils() <= 0)
+        return QStringLiteral("0.00");
+    return m.roundedToCents().toShortText();
+}
+
+// The sheet that asked for a refund quote is a dialog here.
+void closeAskingSheet()
+{
+    if (Overlay::instance().dialogCount() > 0)
+        Overlay::instance().back();
+}
+
+void showWithdrawPopUp(const QString &message)
+{
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawPopUp")},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
+}
+} // namespace
+
+bool CartController::beginPayment()
+{
+    if (m_paying) {
+        qCDebug(lcPayments) << "a payment awaits its reply; this one is ignored";
+        return false;
+    }
+    m_paying = true;
+    BotToastOverride();
+    return true;
+}
+
+void CartController::endPayment()
+{
+    m_paying = false;
+    closeAllLoading();
+}
+
+void CartController::orderHandoff(const QByteArray &body)
+{
+    auto read = models::readData<models::order::Order>(body);
+    if (read.ok()) {
+        setOrder(std::move(*read.value));
+    } else {
+        // A reply the record refuses still carries its link: taken field by field.
+        qCWarning(lcPayments) << "order reply read loosely:" << read.error;
+        const QJsonObject data = QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject();
+        models::order::Order loose;
+        if (data.value(QStringLiteral("payment_link")).isString())
+            loose.paymentLink = data.value(QStringLiteral("payment_link")).toString();
+        if (data.value(QStringLiteral("coins")).isDouble())
+            loose.coins = data.value(QStringLiteral("coins")).toInteger();
+        for (const QJsonValue &id : data.value(QStringLiteral("order_ids")).toArray())
+            loose.orderIds.append(id.toInteger());
+        setOrder(std::move(loose));
+    }
+    const QString link = m_order.paymentLink.value_or(QString());
+    if (!link.isEmpty())
+        checkout::openPaymentPage(link, QStringLiteral("processing"));
+    else
+        checkout::showPaidDialog(true, false);
+}
+
+void CartController::linkHandoff(const QByteArray &body)
+{
+    const QJsonValue link = QJsonDocument::fromJson(body)
+                                .object()
+                                .value(QStringLiteral("data"))
+                                .toObject()
+                                .value(QStringLiteral("payment_link"));
+    setPaymentLink(link.toString());
+    if (!paymentLink().isEmpty())
+        checkout::openPaymentPage(paymentLink(), checkout::titleForLink(paymentLink()));
+    else
+        checkout::showPaidDialog(false, true);
+}
+
+QCoro::Task<> CartController::createOrder(std::optional<QString> firstAmount)
+{
+    if (!beginPayment())
+        co_return;
+    JsonBody body{{QStringLiteral("coins"), roundedTextOr0(coinsUsed())},
+                  {QStringLiteral("balance"), roundedNumberOr0(balanceUsed())},
+                  {QStringLiteral("installment_option_id"), installmentOptionId()}};
+    if (firstAmount)
+        body.insert(QStringLiteral("first_installment_amount"), *firstAmount);
+    body.insert(QStringLiteral("method"), kMethod);
+    if (Money::parseOr0(couponId()).fils() > 0)
+        body.insert(QStringLiteral("coupon_id"), couponId());
+    if (!m_cart.notes.isEmpty()) {
+        const bool delivery = method() == DeliveryMethod::Delivery;
+        body.insert(QStringLiteral("shipping_type"), delivery ? QStringLiteral("delivery") : QStringLiteral("pickup"));
+        if (delivery)
+            body.insert(QStringLiteral("address"), models::toQJson(m_address.toMap()));
+    }
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/create"), body);
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded())
+            orderHandoff(reply->body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endPayment();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CartController::installmentPay(QList<qint64> paymentIds)
+{
+    if (!beginPayment())
+        co_return;
+    NetworkService::Fields fields{{QStringLiteral("balance"), balanceUsed()}, {QStringLiteral("method"), kMethod}};
+    for (qsizetype i = 0; i < paymentIds.size(); ++i)
+        fields.append({QStringLiteral("payment_ids[%1]").arg(i), QString::number(paymentIds.at(i))});
+    std::exception_ptr failure;
+    try {
+        auto task =
+            locator().get<NetworkService>().postListwithtokenReply(QStringLiteral("order/installment_pay"), fields);
+        const ApiReply reply = co_await std::move(task);
+        if (reply.succeeded())
+            linkHandoff(reply.body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endPayment();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CartController::withdrawFriendCoupon(qint64 orderId, QString balance)
+{
+    if (!beginPayment())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/withdraw_friend_coupon"),
+                                                                       JsonBody{{QStringLiteral("order_id"), orderId},
+                                                                                {QStringLiteral("balance"), balance},
+                                                                                {QStringLiteral("method"), kMethod}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded())
+            linkHandoff(reply->body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endPayment();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CartController::upgradeAttendance(qint64 courseId, QString type)
+{
+    if (!beginPayment())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().postwithtokenReply(
+            QStringLiteral("order/attendance_upgrade"),
+            JsonBody{{QStringLiteral("balance"), roundedNumberOr0(balanceUsed())},
+                     {QStringLiteral("course_id"), courseId},
+                     {QStringLiteral("type"), type}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->succeeded())
+            orderHandoff(reply->body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endPayment();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
+{
+    // Only the refund itself is guarded: a second quote repeats nothing on the server.
+    if (checkOnly == 0) {
+        if (!beginPayment())
+            co_return;
+    } else {
+        BotToastOverride();
+    }
+    std::exception_ptr failure;
+    try {
+        auto task = locator().get<NetworkService>().postwithtokenReply(
+            QStringLiteral("order/refund"),
+            JsonBody{{QStringLiteral("order_id"), orderId}, {QStringLiteral("check_only"), checkOnly}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (reply && reply->status != 407) {
+            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+            if (reply->succeeded() && checkOnly == 0) {
+                pruneRefundedCourses(data);
+                showWithdrawPopUp(reply->message);
+            } else if (reply->succeeded()) {
+                closeAskingSheet();
+                const QJsonValue amount = data.value(QStringLiteral("refuneded_amount"));
+                const QJsonValue status = data.value(QStringLiteral("status"));
+                QVariantMap props{{QStringLiteral("wholeOrder"), true},
+                                  {QStringLiteral("orderId"), orderId},
+                                  {QStringLiteral("status"),
+                                   status.isDouble() ? QString::number(status.toInteger()) : status.toString()}};
+                if (amount.isString())
+                    props.insert(QStringLiteral("refundedAmount"), amount.toString());
+                Overlay::instance().openDialog(
+                    QStringLiteral("WindowsDialog"),
+                    {{QStringLiteral("childSource"),
+                      QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet")},
+                     {QStringLiteral("childProperties"), props}});
+            } else if (checkOnly == 0) {
+                showWithdrawPopUp(reply->message);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (checkOnly == 0)
+        endPayment();
+    else
+        closeAllLoading();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CartController::pruneRefundedCourses(const QJsonObject &data)
+{
+    try {
+        auto &registry = ControllerRegistry::instance();
+        if (registry.isRegistered<HomeController>())
+            registry.find<HomeController>()->getHome();
+        const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
+        if (!ids.isArray())
+            return;
+        SubscriptionsController *subscriptions = registry.isRegistered<SubscriptionsController>()
+                                                     ? registry.find<SubscriptionsController>()
+                                                     : registry.put(new SubscriptionsController);
+        for (const QJsonValue &id : ids.toArray()) {
+            subscriptions->removeCourse(id.toInteger());
+            Q_EMIT changed();
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcPayments) << "refund: the subscriptions were not updated:" << e.what();
+    }
+}
+
+// ---- QML: the operations without awaiting them; failures are logged
+
+void CartController::pay(const QString &firstAmount)
+{
+    [](CartController *self, std::optional<QString> first) -> QCoro::Task<> {
+        try {
+            auto task = self->createOrder(std::move(first));
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcPayments) << "order failed:" << e.what();
+        }
+    }(this, firstAmount.isEmpty() || firstAmount == QLatin1String("0") ? std::nullopt
+                                                                       : std::optional<QString>(firstAmount));
+}
+
+void CartController::payInstallments(const QVariantList &paymentIds)
+{
+    QList<qint64> ids;
+    for (const QVariant &v : paymentIds)
+        ids.append(v.toLongLong());
+    [](CartController *self, QList<qint64> ids) -> QCoro::Task<> {
+        try {
+            auto task = self->installmentPay(std::move(ids));
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcPayments) << "installment payment failed:" << e.what();
+        }
+    }(this, std::move(ids));
+}
+
+void CartController::payFriendCoupon(qint64 orderId, const QString &balance)
+{
+    [](CartController *self, qint64 orderId, QString balance) -> QCoro::Task<> {
+        try {
+            auto task = self->withdrawFriendCoupon(orderId, std::move(balance));
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcPayments) << "friend coupon payment failed:" << e.what();
+        }
+    }(this, orderId, balance);
+}
+
+void CartController::upgrade(qint64 courseId, const QString &type)
+{
+    [](CartController *self, qint64 courseId, QString type) -> QCoro::Task<> {
+        try {
+            auto task = self->upgradeAttendance(courseId, std::move(type));
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcPayments) << "attendance upgrade failed:" << e.what();
+        }
+    }(this, courseId, type);
+}
+
+void CartController::refund(qint64 orderId, int checkOnly)
+{
+    [](CartController *self, qint64 orderId, int checkOnly) -> QCoro::Task<> {
+        try {
+            auto task = self->refundOrder(orderId, checkOnly);
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcPayments) << "refund failed:" << e.what();
+        }
+    }(this, orderId, checkOnly);
+}

@@ -1,0 +1,210 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Account
+import Pexa.Student.Cart
+
+// The shipping address of printed notes; every value lives in the cart controller.
+Rectangle {
+    id: form
+    objectName: "addressFormDialog"
+    property int dialogId: 0
+    property bool edit: false
+    property bool fromRequestDelivery: false
+    property int orderId: 0
+    property bool checked: false
+    readonly property CartController cart: Registry.find("CartController") as CartController
+    readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
+    readonly property var cities: drawer ? drawer.cities : []
+    readonly property var address: cart ? cart.address : ({})
+    readonly property var city: cart ? cart.city : ({})
+    readonly property bool completeAddress: address.city_id !== undefined && address.building_number !== undefined
+                                            && address.street !== undefined
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real h: Window.height > 0 ? Window.height : 800
+
+    width: Math.max(380, w / 3)
+    height: Math.min(h * 0.9, content.implicitHeight + 48)
+    radius: 16
+    color: Theme.background
+
+    // Marks the empty required fields; true when none is empty.
+    function validate(): bool {
+        checked = true
+        return street.text !== "" && building.text !== "" && phone.text !== ""
+    }
+    Component.onCompleted: {
+        if (cart)
+            cart.addressFormKey = form
+    }
+    Component.onDestruction: {
+        if (cart && cart.addressFormKey === form)
+            cart.addressFormKey = null
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 24
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: content
+            width: parent.width
+            spacing: 10
+
+            Label {
+                objectName: "addressTitle"
+                text: Translation.t("Add Address")
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: Theme.textDark
+            }
+            Label {
+                Layout.fillWidth: true
+                text: Translation.t("Enter the address you want the notes shipped to")
+                wrapMode: Text.WordWrap
+                color: Theme.hint
+            }
+            AddressField {
+                objectName: "countryField"
+                Layout.fillWidth: true
+                readOnly: true
+                placeholderText: Translation.t("Kuwait")
+            }
+            Label {
+                visible: form.cities.length > 0 && !(form.city.id)
+                text: Translation.t("City Area")
+                color: Theme.hint
+            }
+            ComboBox {
+                id: cityBox
+                objectName: "cityBox"
+                Layout.fillWidth: true
+                visible: form.cities.length > 0
+                Accessible.name: Translation.t("City Area")
+                model: form.cities
+                displayText: form.city.id ? (form.city.en || form.city.ar)
+                                                            : Translation.t("City Area")
+                delegate: ItemDelegate {
+                    required property var modelData
+                    width: cityBox.width
+                    text: modelData.en || modelData.ar
+                }
+                onActivated: index => form.cart?.chooseCity(form.cities[index])
+                background: Rectangle {
+                    radius: 8
+                    color: Theme.background
+                    border.width: 1
+                    border.color: form.cart && !form.cart.isValidateCity ? Theme.failure : Theme.fieldBorder
+                }
+            }
+            AddressField {
+                id: street
+                objectName: "streetField"
+                Layout.fillWidth: true
+                required: true
+                checked: form.checked
+                placeholderText: Translation.t("block")
+                text: form.cart ? form.cart.street : ""
+                onTextEdited: form.cart.street = text
+            }
+            AddressField {
+                objectName: "avenueField"
+                Layout.fillWidth: true
+                placeholderText: Translation.t("avenue")
+                text: form.cart ? form.cart.avenue : ""
+                onTextEdited: form.cart.avenue = text
+            }
+            AddressField {
+                id: building
+                objectName: "buildingField"
+                Layout.fillWidth: true
+                required: true
+                checked: form.checked
+                placeholderText: Translation.t("building no")
+                text: form.cart ? form.cart.buildingNumber : ""
+                onTextEdited: form.cart.buildingNumber = text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                AddressField {
+                    objectName: "floorField"
+                    Layout.fillWidth: true
+                    placeholderText: Translation.t("floor")
+                    text: form.cart ? form.cart.floor : ""
+                    onTextEdited: form.cart.floor = text
+                }
+                AddressField {
+                    objectName: "flatField"
+                    Layout.fillWidth: true
+                    placeholderText: Translation.t("flat")
+                    text: form.cart ? form.cart.flat : ""
+                    onTextEdited: form.cart.flat = text
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                Label {
+                    text: "\u200E+965" // the code reads left to right in both languages
+                    color: Theme.textDark
+                    font.pixelSize: 15
+                }
+                AddressField {
+                    id: phone
+                    objectName: "phoneField"
+                    Layout.fillWidth: true
+                    required: true
+                    checked: form.checked
+                    inputMethodHints: Qt.ImhDialableCharactersOnly
+                    placeholderText: Translation.t("enter phone number")
+                    text: form.cart ? form.cart.shippingPhone : ""
+                    onTextEdited: form.cart.shippingPhone = text
+                }
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 96
+                TextArea {
+                    objectName: "noteField"
+                    placeholderText: Translation.t("enter your note")
+                    Accessible.name: placeholderText
+                    wrapMode: TextEdit.Wrap
+                    text: form.cart ? form.cart.note : ""
+                    onTextChanged: {
+                        if (form.cart && form.cart.note !== text)
+                            form.cart.note = text
+                    }
+                    background: Rectangle {
+                        radius: 8
+                        border.width: 1
+                        border.color: Theme.fieldBorder
+                    }
+                }
+            }
+            CheckBox {
+                objectName: "defaultAddress"
+                visible: form.completeAddress
+                text: Translation.t("set as default address")
+                checked: form.cart ? form.cart.setDefaultAddress : false
+                onClicked: form.cart?.setThisAddressAsDefault()
+            }
+            AppButton {
+                objectName: "saveAddress"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                label: form.edit ? Translation.t("Edit") : Translation.t("Save")
+                labelSize: 16
+                onClicked: form.cart?.saveAddress(form.fromRequestDelivery, form.orderId)
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class Ticker;
+
+namespace checkout {
+// Payment links the page opens: https anywhere, http on this machine only.
+bool paymentLinkAllowed(const QString &link);
+// The page title for a link of the link payers: "myfatoora" when the provider is named in it.
+QString titleForLink(const QString &link);
+// Runs `done` once after `delay` on the app's clock; nothing cancels it.
+void afterDelay(std::chrono::milliseconds delay, std::function<void()> done);
+// The paid dialog: the frame with the done animation around the paid body.
+void showPaidDialog(bool returnHome, bool dismissible);
+// The page is pushed with these arguments.
+bool openPaymentPage(const QString &link, const QString &title, bool fromActive = false);
+}
+
+// What the payment web page decides: which addresses it follows, when the
+// back arrow shows, and the paid and unpaid reactions, each once per page.
+class PaymentPageState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool fromActive MEMBER m_fromActive NOTIFY fromActiveChanged)
+    Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY currentUrlChanged)
+    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool backArrow READ backArrow NOTIFY currentUrlChanged)
+public:
+    explicit PaymentPageState(QObject *parent = nullptr) : QObject(parent) {}
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &t);
+    QString currentUrl() const { return m_currentUrl; }
+    QString shownTitle() const { return m_title.toUpper(); }
+    bool backArrow() const;
+
+    // True when the link may be loaded; otherwise the message bar says why.
+    Q_INVOKABLE bool open(const QString &link);
+    Q_INVOKABLE static bool mayNavigate(const QUrl &url);
+    // An address the main frame reports.
+    Q_INVOKABLE void report(const QUrl &url);
+    // The return home after a payment, once the dialog shows.
+    static constexpr std::chrono::milliseconds kHomeDelay{5000};
+
+Q_SIGNALS:
+    void titleChanged();
+    void fromActiveChanged();
+    void currentUrlChanged();
+    void paid();
+    void unpaid();
+
+private:
+    QString m_title;
+    bool m_fromActive = false;
+    QString m_currentUrl;
+    bool m_paidSeen = false;
+    bool m_failedSeen = false;
+};
+
+// A one-shot timer on the app's clock, so the dialogs' delays can be driven by tests.
+class ClockTimer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int interval MEMBER m_interval NOTIFY intervalChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+public:
+    explicit ClockTimer(QObject *parent = nullptr);
+    ~ClockTimer() override;
+    bool running() const;
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void stop();
+
+Q_SIGNALS:
+    void intervalChanged();
+    void runningChanged();
+    void triggered();
+
+private:
+    int m_interval = 1000;
+    std::unique_ptr<Ticker> m_ticker;
+};

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtWebEngine
+import Pexa
+import Pexa.Student.Checkout
+
+// The payment provider's pages; the address the main frame reports tells the
+// outcome ("completed" paid, "failed" not paid).
+Item {
+    id: page
+    objectName: "webViewContainer"
+    focus: true
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+
+    PaymentPageState {
+        id: state
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "paymentAppBar"
+        width: parent.width
+        height: 56
+        color: Theme.brand
+
+        IconButton {
+            objectName: "paymentBack"
+            visible: state.backArrow
+            text: Translation.t("Back")
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            tint: Theme.textOnPrimary
+            onClicked: Router.back()
+        }
+        Label {
+            objectName: "paymentTitle"
+            anchors.centerIn: parent
+            text: state.shownTitle
+            color: Theme.textOnPrimary
+            font.pixelSize: 18
+            font.weight: Font.Bold
+        }
+    }
+
+    WebEngineView {
+        id: web
+        objectName: "paymentWebView"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        settings.javascriptCanOpenWindows: false
+        onUrlChanged: state.report(url)
+        onNavigationRequested: request => {
+            if (!state.mayNavigate(request.url))
+                request.reject()
+        }
+        // Nothing takes the request, so no window opens.
+        onNewWindowRequested: request => {}
+    }
+
+    Component.onCompleted: {
+        const args = Router.arguments
+        state.title = args.title ?? "processing"
+        state.fromActive = args.fromActive === true
+        const link = args.paymentLink ?? ""
+        if (state.open(link))
+            web.url = link
+    }
+}

@@ -1,0 +1,655 @@
+#include "StandInFixture.h"
+
+#include "account/MyDrawerController.h"
+#include "core/router/RouteNames.h"
+#include "core/services/ApiException.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "student/cart/CartController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+QString viewOfTop()
+{
+    const QVariantList d = Overlay::instance().dialogs();
+    return d.isEmpty() ? QString() : d.last().toMap().value("view").toString();
+}
+
+QVariantMap propsOfTop()
+{
+    const QVariantList d = Overlay::instance().dialogs();
+    return d.isEmpty() ? QVariantMap() : d.last().toMap().value("properties").toMap();
+}
+
+bool topKeepsOpen()
+{
+    const QVariantList d = Overlay::instance().dialogs();
+    return !d.isEmpty() && d.last().toMap().value("keepOpen").toBool();
+}
+
+// The keys of a JSON object text in the order they were written.
+QStringList keysInOrder(const QString &json)
+{
+    QStringList out;
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    static const QRegularExpression key(QStringLiteral("\"([a-z_]+)\":"));
+    for (auto it = key.globalMatch(json); it.hasNext();) {
+        const QString k = it.next().captured(1);
+        if (o.contains(k) && !out.contains(k))
+            out << k;
+    }
+    return out;
+}
+
+QJsonObject envelope(const QJsonValue &data, bool success = true, const QString &message = {})
+{
+    return {{"success", success}, {"message", message}, {"data", data}};
+}
+} // namespace
+
+// The checkout operations of the cart controller against the stand-in:
+// the bodies they send, the replies they act on and what they open.
+class CheckoutTest : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    CartController *cart = nullptr;
+    QList<qint64> m_waits;
+
+    void signIn()
+    {
+        f.storage().saveToDisk("token", "student-token-101");
+        constans().setToken("student-token-101");
+    }
+    QString rawBody(const QString &path)
+    {
+        const QJsonArray all = f.requestsTo(path);
+        return all.isEmpty() ? QString() : all.last().toObject().value("body").toString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init()
+    {
+        QVERIFY(f.init());
+        NetworkService::setRetryWait([this](std::chrono::milliseconds ms) -> QCoro::Task<> {
+            m_waits << ms.count();
+            co_return;
+        });
+        NetworkService::setJitter([] { return 1.0; });
+        m_waits.clear();
+        Router::instance().reset();
+        Router::instance().toNamed(QString(routes::cart));
+        ControllerRegistry::instance().put(new MyDrawerController);
+        cart = ControllerRegistry::instance().put(new CartController);
+    }
+    void cleanup()
+    {
+        ControllerRegistry::instance().clear();
+        cart = nullptr;
+        constans().reset();
+        NetworkService::setAttemptTimeout({});
+        NetworkService::setJitter({});
+        Router::instance().reset();
+        f.cleanup();
+    }
+
+    // ---- order/create
+
+    void orderBodies_data()
+    {
+        QTest::addColumn<QString>("coins");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("couponId");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<QJsonObject>("expected");
+        QTest::addColumn<QStringList>("order");
+        const QString m = "myfatoora";
+        QTest::newRow("coins, nothing else")
+            << "150"
+            << "0.00"
+            << "0.00"
+            << "" << 0 << false
+            << QJsonObject{{"coins", "150.0"}, {"balance", "0.00"}, {"installment_option_id", 0}, {"method", m}}
+            << QStringList{"coins", "balance", "installment_option_id", "method"};
+        QTest::newRow("balance 12.346") << "0.00"
+                                        << "12.346"
+                                        << ""
+                                        << "" << 0 << false
+                                        << QJsonObject{{"coins", "0.00"},
+                                                       {"balance", 12.35},
+                                                       {"installment_option_id", 0},
+                                                       {"method", m}}
+                                        << QStringList{};
+        QTest::newRow("balance 12.344") << "0.00"
+                                        << "12.344"
+                                        << "0"
+                                        << "" << 0 << false
+                                        << QJsonObject{{"coins", "0.00"},
+                                                       {"balance", 12.34},
+                                                       {"installment_option_id", 0},
+                                                       {"method", m}}
+                                        << QStringList{};
+        QTest::newRow("balance 1.005") << "0.00"
+                                       << "1.005"
+                                       << "0.00"
+                                       << "" << 0 << false
+                                       << QJsonObject{{"coins", "0.00"},
+                                                      {"balance", 1.01},
+                                                      {"installment_option_id", 0},
+                                                      {"method", m}}
+                                       << QStringList{};
+        QTest::newRow("coupon 15, first amount")
+            << "12.5"
+            << "0.00"
+            << "15"
+            << "50" << 0 << false << QJsonObject{{"coins", "12.5"},
+                                                 {"balance", "0.00"},
+                                                 {"installment_option_id", 0},
+                                                 {"first_installment_amount", "50"},
+                                                 {"method", m},
+                                                 {"coupon_id", "15"}}
+            << QStringList{"coins",  "balance",  "installment_option_id", "first_installment_amount",
+                           "method", "coupon_id"};
+        QTest::newRow("notes, no method") << "0.00"
+                                          << "0.00"
+                                          << "0.00"
+                                          << "" << 0 << true
+                                          << QJsonObject{{"coins", "0.00"},
+                                                         {"balance", "0.00"},
+                                                         {"installment_option_id", 0},
+                                                         {"method", m},
+                                                         {"shipping_type", "pickup"}}
+                                          << QStringList{};
+        QTest::newRow("notes, delivery") << "0.00"
+                                         << "0.00"
+                                         << "0.00"
+                                         << "" << 2 << true
+                                         << QJsonObject{{"coins", "0.00"},
+                                                        {"balance", "0.00"},
+                                                        {"installment_option_id", 0},
+                                                        {"method", m},
+                                                        {"shipping_type", "delivery"},
+                                                        {"address", QJsonObject{{"city_id", 7},
+                                                                                {"street", "5"},
+                                                                                {"building_number", "12"},
+                                                                                {"shipping_phone", "99887766"}}}}
+                                         << QStringList{"coins",  "balance",       "installment_option_id",
+                                                        "method", "shipping_type", "address"};
+    }
+    void orderBodies()
+    {
+        QFETCH(QString, coins);
+        QFETCH(QString, balance);
+        QFETCH(QString, couponId);
+        QFETCH(QString, first);
+        QFETCH(int, method);
+        QFETCH(bool, notes);
+        QFETCH(QJsonObject, expected);
+        QFETCH(QStringList, order);
+        signIn();
+        cart->setCoinsUsed(coins);
+        cart->setBalanceUsed(balance);
+        cart->setCouponId(couponId);
+        cart->setMethod(CartController::DeliveryMethod(method));
+        if (notes) {
+            models::cart::CartModel c;
+            c.notes.append(models::home::Notes{});
+            cart->setCart(c);
+            models::order::City city;
+            city.id = 7;
+            cart->setCity(city);
+            cart->setStreet("5");
+            cart->setBuildingNumber("12");
+            cart->setShippingPhone("99887766");
+            cart->setFlat(""); // empty parts stay out of the address
+            QCoro::waitFor(cart->updateAddress(false));
+        }
+        QCoro::waitFor(cart->createOrder(first.isEmpty() ? std::nullopt : std::optional<QString>(first)));
+        QCOMPARE(f.lastBody("order/create"), expected);
+        if (!order.isEmpty())
+            QCOMPARE(keysInOrder(rawBody("order/create")), order);
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void oneOrderAtATime()
+    {
+        signIn();
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "order/create"}, {"delay_ms", 300}, {"body", envelope(QJsonObject{{"payment_link", ""}})}}));
+        auto first = cart->createOrder();
+        auto second = cart->createOrder(); // the double tap
+        QCoro::waitFor(std::move(second));
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(f.requestsTo("order/create").size(), 1);
+        QCoro::waitFor(cart->createOrder());
+        QCOMPARE(f.requestsTo("order/create").size(), 2); // free again once answered
+    }
+
+    // ---- handoffs
+
+    void handoffs_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("returnHome");
+        QTest::addColumn<bool>("keepOpen");
+        const QString page = QString(routes::webViewContainer);
+        const QString cartRoute = QString(routes::cart);
+        const QJsonObject linked{{"payment_link", "https://pay.example/MyFatooRah/7"}, {"coins", 5}};
+        QTest::newRow("order with a link")
+            << "order/create" << QJsonValue(linked) << page << "processing" << false << false;
+        QTest::newRow("order, empty link")
+            << "order/create" << QJsonValue(QJsonObject{{"payment_link", ""}, {"coins", 5}}) << cartRoute << "" << true
+            << true;
+        QTest::newRow("order, no link") << "order/create" << QJsonValue(QJsonObject{{"coins", 0}}) << cartRoute << ""
+                                        << true << true;
+        QTest::newRow("upgrade with a link")
+            << "order/attendance_upgrade" << QJsonValue(linked) << page << "processing" << false << false;
+        QTest::newRow("installments, provider in the link")
+            << "order/installment_pay" << QJsonValue(linked) << page << "myfatoora" << false << false;
+        QTest::newRow("installments, another link")
+            << "order/installment_pay" << QJsonValue(QJsonObject{{"payment_link", "https://pay.example/k"}}) << page
+            << "processing" << false << false;
+        QTest::newRow("installments, no link")
+            << "order/installment_pay" << QJsonValue(QJsonObject{}) << cartRoute << "" << false << false;
+        QTest::newRow("friend coupon, empty link")
+            << "order/withdraw_friend_coupon" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << ""
+            << false << false;
+    }
+    void handoffs()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, data);
+        QFETCH(QString, route);
+        QFETCH(QString, title);
+        QFETCH(bool, returnHome);
+        QFETCH(bool, keepOpen);
+        signIn();
+        QVERIFY(f.script(path, envelope(data)));
+        if (path == "order/create")
+            QCoro::waitFor(cart->createOrder());
+        else if (path == "order/attendance_upgrade")
+            QCoro::waitFor(cart->upgradeAttendance(31, "golden"));
+        else if (path == "order/installment_pay")
+            QCoro::waitFor(cart->installmentPay({31}));
+        else
+            QCoro::waitFor(cart->withdrawFriendCoupon(701, "0.00"));
+        QCOMPARE(Router::instance().current(), route);
+        if (route == QString(routes::webViewContainer)) {
+            QCOMPARE(Router::instance().arguments().value("title").toString(), title);
+            QCOMPARE(Router::instance().arguments().value("paymentLink").toString(),
+                     data.toObject().value("payment_link").toString());
+            QCOMPARE(Overlay::instance().dialogCount(), 0);
+        } else {
+            QCOMPARE(viewOfTop(), QString("CustomDialog"));
+            const QVariantMap props = propsOfTop();
+            QCOMPARE(props.value("image").toString(), QString("assets/jsons/chechout_done.json"));
+            QVERIFY(props.value("body").toString().endsWith("SuccessfullyPaidDialogWidget"));
+            QCOMPARE(props.value("bodyProperties").toMap().value("returnHome").toBool(), returnHome);
+            QCOMPARE(topKeepsOpen(), keepOpen);
+        }
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void linksTheAppMayNotOpenAreRefused_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("plain http elsewhere") << "http://pay.example/7";
+        QTest::newRow("script") << "javascript:alert(1)";
+    }
+    void linksTheAppMayNotOpenAreRefused()
+    {
+        QFETCH(QString, link);
+        signIn();
+        QVERIFY(f.script("order/create", envelope(QJsonObject{{"payment_link", link}})));
+        QCoro::waitFor(cart->createOrder());
+        QCOMPARE(Router::instance().current(), QString(routes::cart));
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(f.shown(), QStringList{translate("The payment page could not be opened")});
+    }
+
+    void theStandInsPaymentPageIsOffered()
+    {
+        signIn();
+        QCoro::waitFor(cart->createOrder());
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        const QUrl link(Router::instance().arguments().value("paymentLink").toString());
+        QCOMPARE(link.scheme(), QString("http"));
+        QCOMPARE(link.host(), QString("127.0.0.1"));
+        QVERIFY(link.path().startsWith("/payments/"));
+        // Balance enough for the order: nothing left to pay online.
+        Router::instance().back();
+        cart->setBalanceUsed("45.500");
+        QCoro::waitFor(cart->createOrder());
+        QCOMPARE(Router::instance().current(), QString(routes::cart));
+        QCOMPARE(viewOfTop(), QString("CustomDialog"));
+    }
+
+    void refusedOrderOpensNothing()
+    {
+        signIn();
+        QVERIFY(f.script("order/create", envelope(QJsonValue::Null, false, "Cart is empty")));
+        QCoro::waitFor(cart->createOrder());
+        QCOMPARE(Router::instance().current(), QString(routes::cart));
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(f.shown(), QStringList{"Cart is empty"});
+    }
+
+    void installmentFormFields()
+    {
+        signIn();
+        cart->setBalanceUsed("3.250");
+        QCoro::waitFor(cart->installmentPay({31, 40}));
+        QCOMPARE(rawBody("order/installment_pay"),
+                 QString("balance=3.250&method=myfatoora&payment_ids%5B0%5D=31&payment_ids%5B1%5D=40"));
+    }
+
+    void otherPaymentBodies()
+    {
+        signIn();
+        cart->setBalanceUsed("2.005");
+        QCoro::waitFor(cart->upgradeAttendance(31, "golden"));
+        QCOMPARE(rawBody("order/attendance_upgrade"), QString(R"({"balance":2.01,"course_id":31,"type":"golden"})"));
+        QCoro::waitFor(cart->withdrawFriendCoupon(701, "1.500"));
+        QCOMPARE(rawBody("order/withdraw_friend_coupon"),
+                 QString(R"({"order_id":701,"balance":"1.500","method":"myfatoora"})"));
+    }
+
+    // ---- refunds
+
+    void refundQuote()
+    {
+        signIn();
+        Overlay::instance().openDialog("WindowsDialog", {{"childSource", "SubscriptionSheet"}}); // the asking sheet
+        QCoro::waitFor(cart->refundOrder(701, 1));
+        QCOMPARE(f.lastBody("order/refund"), (QJsonObject{{"order_id", 701}, {"check_only", 1}}));
+        QCOMPARE(Overlay::instance().dialogCount(), 1); // the asking sheet made room for the confirmation
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawSureBottomSheet"));
+        const QVariantMap child = propsOfTop().value("childProperties").toMap();
+        QCOMPARE(child.value("wholeOrder").toBool(), true);
+        QCOMPARE(child.value("orderId").toLongLong(), 701);
+        QCOMPARE(child.value("refundedAmount").toString(), QString("20.000"));
+        QCOMPARE(child.value("status").toString(), QString("2"));
+
+        Overlay::instance().reset();
+        QCoro::waitFor(cart->refundOrder(999, 1)); // refused: the server's message only
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(f.shown().last(), QString("لا يمكن استرداد هذا الطلب"));
+    }
+
+    void refund()
+    {
+        signIn();
+        auto *subscriptions = ControllerRegistry::instance().put(new SubscriptionsController);
+        QJsonArray courses;
+        for (int id : {31, 41, 57})
+            courses.append(QJsonObject{{"id", id},
+                                       {"is_locked", 0},
+                                       {"name", QJsonObject{{"ar", "د"}, {"en", "C"}}},
+                                       {"second_category_name", QJsonObject{{"ar", "ه"}, {"en", "E"}}},
+                                       {"created_at", "2026-09-01T08:00:00.000000Z"},
+                                       {"updated_at", "2026-09-01T08:00:00.000000Z"},
+                                       {"media", QJsonArray()}});
+        QVERIFY(f.script("my_subscriptions", envelope(QJsonObject{{"courses", courses}})));
+        QSignalSpy loaded(subscriptions, &SubscriptionsController::changed);
+        subscriptions->load();
+        QTRY_COMPARE(loaded.size(), 1);
+        const auto courseIds = [subscriptions] {
+            QList<qint64> ids;
+            for (const auto &c : subscriptions->subscriptions().courses.value_or(QList<models::search::Course>{}))
+                ids << c.id.value_or(0);
+            return ids;
+        };
+        QVERIFY(courseIds().contains(31));
+        QCoro::waitFor(cart->refundOrder(701, 0));
+        QVERIFY(!courseIds().contains(31));
+        QVERIFY(!courseIds().contains(41));
+        QVERIFY(courseIds().contains(57));
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawPopUp"));
+        QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(), QString("تم سحب اشتراكك"));
+
+        Overlay::instance().reset();
+        QCoro::waitFor(cart->refundOrder(999, 0));
+        QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(),
+                 QString("لا يمكن استرداد هذا الطلب"));
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    // ---- coupons, coins, balance
+
+    void couponStatuses_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("dialogBody");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("200") << 200 << true << "" << QStringList{};
+        QTest::newRow("201") << 201 << true << "" << QStringList{};
+        QTest::newRow("300") << 300 << false << "" << QStringList{"Coupon expired"};
+        QTest::newRow("426") << 426 << false << "SorryFriendCoupon" << QStringList{};
+        QTest::newRow("500") << 500 << false << "" << QStringList{};
+    }
+    void couponStatuses()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, accepted);
+        QFETCH(QString, dialogBody);
+        QFETCH(QStringList, shown);
+        signIn();
+        const QJsonObject coupon{
+            {"id", 15}, {"code", "SAVE10"}, {"amount", "10.000"}, {"amount_to_be_discounted", "12.500"}};
+        QVERIFY(f.script("coupon/check_by_code",
+                         envelope(status < 300 ? QJsonValue(coupon) : QJsonValue::Null, status < 300,
+                                  status == 300 ? "Coupon expired" : ""),
+                         status));
+        cart->setCouponCode("SAVE10");
+        QCOMPARE(QCoro::waitFor(cart->couponByCode()), accepted);
+        QCOMPARE(cart->couponId(), accepted ? QString("15") : QString("0.00"));
+        QCOMPARE(cart->amountToBeDiscounted(), accepted ? QString("12.500") : QString("1.00"));
+        QCOMPARE(f.shown(), shown);
+        if (dialogBody.isEmpty()) {
+            QCOMPARE(Overlay::instance().dialogCount(), 0);
+        } else {
+            QCOMPARE(viewOfTop(), QString("CustomDialog"));
+            QVERIFY(propsOfTop().value("body").toString().endsWith(dialogBody));
+            QCOMPARE(propsOfTop().value("image").toString(), QString("assets/images/care_icon.svg"));
+        }
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void couponCodeArrivesIntact()
+    {
+        cart->setCouponCode("A&B#1");
+        QVERIFY(QCoro::waitFor(cart->couponByCode())); // the stand-in accepts exactly this code
+        QCOMPARE(cart->couponId(), QString("16"));
+        const QJsonObject request = f.requestsTo("coupon/check_by_code").last().toObject();
+        QCOMPARE(request.value("query").toString(), QString("code=A&B#1&installment_option_id=null"));
+    }
+
+    void couponRetriesAfterDrops()
+    {
+        signIn();
+        QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"drop", true}, {"times", 2}}));
+        cart->setCouponCode("SAVE10");
+        QVERIFY(QCoro::waitFor(cart->couponByCode()));
+        // The HTTP client may resend a dropped request once itself: attempts are counted by the waits.
+        QVERIFY(!m_waits.isEmpty());
+        QCOMPARE(m_waits, (QList<qint64>{400, 800}).mid(0, m_waits.size()));
+        QCOMPARE(f.requestsTo("coupon/check_by_code").size(), 3);
+    }
+
+    void couponTransportFailures()
+    {
+        signIn();
+        cart->setCouponCode("SAVE10");
+        NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
+        QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"delay_ms", 3000}, {"times", -1}}));
+        QCOMPARE(thrownBy(cart->couponByCode()), QString("Connection Timeout: Connection timedout"));
+        QCOMPARE(m_waits.size(), NetworkService::kMaxAttempts - 1);
+        QVERIFY(!Overlay::instance().loading());
+        QVERIFY(f.server.reset());
+        m_waits.clear();
+        QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"drop", true}, {"times", -1}}));
+        QCOMPARE(thrownBy(cart->couponByCode()), QString("Error During Communication: No Internet connection"));
+        QVERIFY(!Overlay::instance().loading());
+    }
+
+    void couponsCoinsAndBalance()
+    {
+        signIn();
+        models::installments::Installments plan;
+        plan.installmentOptions = {models::installments::InstallmentOption{},
+                                   models::installments::InstallmentOption{}};
+        plan.installmentOptions[1].id = 3;
+        cart->setInstallments(plan);
+        cart->setSelectedInstallmentIndex(1);
+        QCoro::waitFor(cart->getMyCoupons(0));
+        QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
+                 QString("with_friend_coupon=0&installment_option_id=3"));
+        QCOMPARE(cart->myCouponsList().size(), 2);
+        cart->setSelectedInstallmentIndex(5); // outside the plan
+        QCoro::waitFor(cart->getMyCoupons(1));
+        QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
+                 QString("with_friend_coupon=1&installment_option_id=null"));
+        QCOMPARE(cart->myCouponsList().size(), 3);
+
+        QCoro::waitFor(cart->getMyCoins());
+        QCOMPARE(cart->myCoinsRecord().coins.value_or(0), 150);
+        QCOMPARE(cart->myCoinsRecord().coinToDinar, QString("0.010"));
+        QCoro::waitFor(cart->getMyBalance());
+        QCOMPARE(cart->walletBalance(), QString("25.000"));
+
+        QVERIFY(f.script("user/my_wallet", envelope(12)));
+        QVERIFY(!thrownBy(cart->getMyBalance()).isEmpty()); // data is no text
+        QCOMPARE(cart->walletBalance(), QString("25.000"));
+    }
+
+    // ---- delivery
+
+    void aVisitorPickingUpSignsInFirst()
+    {
+        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::PickUp));
+        QCOMPARE(Router::instance().current(), QString(routes::login));
+        QCOMPARE(cart->method(), CartController::DeliveryMethod::None);
+    }
+
+    void choosingTheSameMethodTwiceClearsIt()
+    {
+        signIn();
+        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
+        QCOMPARE(cart->method(), CartController::DeliveryMethod::Delivery);
+        const int sent = f.server.requests().size();
+        QVERIFY(sent > 0);
+        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
+        QCOMPARE(cart->method(), CartController::DeliveryMethod::None);
+        QCOMPARE(f.server.requests().size(), sent);
+    }
+
+    void theFirstAddressGoesToTheProfile()
+    {
+        signIn();
+        QVERIFY(f.script("user/update", envelope(QJsonObject{{"coins", 10}})));
+        models::order::City city;
+        city.id = 7;
+        city.en = "Hawalli";
+        city.ar = "حولي";
+        cart->selectCity(city);
+        cart->setStreet("5");
+        cart->setBuildingNumber("12");
+        cart->setShippingPhone("99887766");
+        cart->setFloor("3");
+        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        const QString body = rawBody("user/update");
+        QCOMPARE(keysInOrder(body),
+                 (QStringList{"country", "city", "city_id", "street", "building_number", "shipping_phone", "floor"}));
+        const QJsonObject sent = f.lastBody("user/update");
+        QCOMPARE(sent.value("country").toInt(), 414);
+        QCOMPARE(sent.value("city").toString(), getLanguage() == "en" ? QString("Hawalli") : QString("حولي"));
+        QCOMPARE(sent.value("city_id").toInt(), 7);
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("Wallet/GiftPopUp"));
+        QCOMPARE(propsOfTop().value("childProperties").toMap().value("coins").toInt(), 10);
+        QCOMPARE(cart->addressRecord().cityId.value_or(0), 7);
+        QVERIFY(f.requestsTo("user/my_profile").size() >= 1);
+
+        // A second address, not marked as default: kept for this checkout only.
+        const int carts = f.requestsTo("carts").size();
+        cart->setStreet("9");
+        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        QCOMPARE(f.requestsTo("user/update").size(), 1);
+        QCOMPARE(cart->addressRecord().street.value_or(QString()), QString("9"));
+        QTRY_VERIFY(f.requestsTo("carts").size() > carts);
+    }
+
+    void anInvalidFormKeepsTheCity()
+    {
+        signIn();
+        models::order::City city;
+        city.id = 7;
+        cart->selectCity(city);
+        cart->setStreet("5"); // no building number
+        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        QCOMPARE(cart->cityRecord().id.value_or(0), 7);
+        QVERIFY(cart->isValidateCity());
+        QCOMPARE(f.shown(), QStringList{translate("please fill the required fields")});
+        QVERIFY(f.requestsTo("user/update").isEmpty());
+
+        cart->setCity({});
+        cart->setBuildingNumber("12");
+        cart->setShippingPhone("1");
+        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        QVERIFY(!cart->isValidateCity());
+    }
+
+    void aQuoteOpensCheckoutWithItsFee()
+    {
+        signIn();
+        models::order::City city;
+        city.id = 7;
+        cart->selectCity(city);
+        cart->setStreet("5");
+        cart->setBuildingNumber("12");
+        QCoro::waitFor(cart->updateAddress(false));
+        QCoro::waitFor(cart->requestDelivery(1, 701));
+        QCOMPARE(
+            f.lastBody("order/request_delivery"),
+            (QJsonObject{
+                {"order_id", 701},
+                {"check_shipping_fee", 1},
+                {"address",
+                 QJsonObject{{"city_id", 7}, {"street", "5"}, {"building_number", "12"}, {"shipping_phone", ""}}}}));
+        QCOMPARE(Router::instance().current(), QString(routes::confirmation));
+        const QVariantMap args = Router::instance().arguments();
+        QCOMPARE(args.value("value").toString(), QString("2.000"));
+        QCOMPARE(args.value("orderId").toLongLong(), 701);
+        QCOMPARE(args.value("fromRequestDelivery").toBool(), true);
+        QCOMPARE(args.value("type").toString(), QString("SubCourse"));
+        QCOMPARE(cart->requestDeliveryFee(), QString("2.000"));
+
+        // Paying the fee from the balance: nothing left for the payment page.
+        cart->setBalanceUsed("2.000");
+        QCoro::waitFor(cart->requestDelivery(0, 701));
+        QCOMPARE(f.lastBody("order/request_delivery").value("balance").toDouble(), 2.0);
+        QCOMPARE(viewOfTop(), QString("CustomDialog"));
+    }
+
+    void aRefusedQuoteOpensNothing()
+    {
+        signIn();
+        QCoro::waitFor(cart->requestDelivery(1, 701)); // no address: the stand-in refuses
+        QCOMPARE(Router::instance().current(), QString(routes::cart));
+        QCOMPARE(cart->requestDeliveryFee(), QString("0.00"));
+        QCOMPARE(f.shown().size(), 1);
+    }
+};
+
+QTEST_MAIN(CheckoutTest)
+#include "tst_checkout.moc"

@@ -1,0 +1,249 @@
+#include "DevServerProcess.h"
+#include "PageHarness.h"
+#include "TestEnvironment.h"
+
+#include "account/MyDrawerController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/time/Clock.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartController.h"
+#include "student/checkout/PaymentPage.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+static void startWebEngine() { QtWebEngineQuick::initialize(); }
+Q_CONSTRUCTOR_FUNCTION(startWebEngine)
+
+// The payment page over the stand-in's payment page, and the checkout
+// pop-ups, in a real window on the X display, in the language of PEXA_TEST_LANG.
+class TestPaymentPage : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> m_env;
+    PageHarness m_page;
+    DevServerProcess m_server;
+    QString m_lang;
+    CartController *m_cart = nullptr;
+
+    QQuickItem *page() const { return m_page.root()->property("page").value<QQuickItem *>(); }
+    QObject *webView() const { return PageHarness::object(page(), QStringLiteral("paymentWebView")); }
+    QString shot(const QString &name) const { return name + QLatin1Char('-') + m_lang + QStringLiteral(".png"); }
+    QString topView() const
+    {
+        const QVariantList d = Overlay::instance().dialogs();
+        return d.isEmpty() ? QString() : d.last().toMap().value("view").toString();
+    }
+
+    void openPage(const QString &link, const QString &title = QStringLiteral("processing"))
+    {
+        m_page.root()->setProperty("pageSource", QUrl());
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        Router::instance().reset();
+        Router::instance().toNamed(QString(routes::cart));
+        Router::instance().toNamed(QString(routes::webViewContainer), {{"paymentLink", link}, {"title", title}});
+        m_page.root()->setProperty("pageSource", RouteTable::page(QStringLiteral("Pexa.Student.Checkout"),
+                                                                  QStringLiteral("WebViewContainer.qml")));
+        QMetaObject::invokeMethod(m_page.root(), "load");
+    }
+    QString link(int order, const QString &gateway = QStringLiteral("upayments")) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/payments/%2?gateway=%3&lang=%4")
+            .arg(m_server.port())
+            .arg(order)
+            .arg(gateway, m_lang);
+    }
+    void waitForPage()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(webView() && !webView()->property("loading").toBool()
+                                     && webView()->property("loadProgress").toInt() == 100,
+                                 20000);
+    }
+    void clickInPage(const QString &id)
+    {
+        QMetaObject::invokeMethod(webView(), "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("document.getElementById('%1').click()").arg(id)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        QVERIFY(m_server.start());
+        m_env = std::make_unique<TestEnvironment>();
+        LanguageStore::instance().setLang(m_lang);
+        Constans::instance().setIsLargeScreen(true);
+        ControllerRegistry::instance().put(new MyDrawerController);
+        m_cart = ControllerRegistry::instance().put(new CartController);
+        QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_CHECKOUT_HOST)), QSize(1280, 800)));
+    }
+    void cleanupTestCase()
+    {
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        ControllerRegistry::instance().clear();
+        m_env.reset();
+    }
+    void cleanup() { Overlay::instance().reset(); }
+
+    void payLeadsToThePaidDialogAndHome()
+    {
+        ScopedManualClock clock;
+        models::order::Order order;
+        order.coins = 5;
+        order.orderIds = {701};
+        m_cart->setOrder(order);
+        openPage(link(701));
+        waitForPage();
+        QCOMPARE(m_page.item("paymentTitle")->property("text").toString(), QString("PROCESSING"));
+        QVERIFY(m_page.item("paymentBack")->isVisible()); // a provider's page
+        m_page.verifyNamedControls();
+        if (PageHarness::screenshotsWanted()) {
+            QTest::qWait(1000); // the web view paints after it loaded
+            m_page.screenshot(shot("payment-page"));
+        }
+
+        clickInPage("pay");
+        QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("CustomDialog"), 20000);
+        QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
+        QVERIFY(Overlay::instance().dialogs().last().toMap().value("keepOpen").toBool());
+        QVERIFY(!m_page.item("paymentBack")->isVisible()); // the server's own result page
+        QTRY_VERIFY(m_page.itemWithText(translate("go to Subscriptions")));
+        QVERIFY(m_page.itemWithText(QStringLiteral("%1 #701").arg(translate("Subscription"))));
+        QTest::qWait(300);
+        m_page.screenshot(shot("payment-paid"));
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+
+        clock.advance(std::chrono::milliseconds(4900));
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        clock.advance(std::chrono::milliseconds(100));
+        QCOMPARE(Router::instance().current(), QString(routes::home));
+        QCOMPARE(Router::instance().depth(), 1);
+    }
+
+    void cancelShowsUnpaidThatClosesItself()
+    {
+        ScopedManualClock clock;
+        openPage(link(702, QStringLiteral("MyFatoorah")), QStringLiteral("myfatoora"));
+        waitForPage();
+        QCOMPARE(m_page.item("paymentTitle")->property("text").toString(), QString("MYFATOORA"));
+        clickInPage("cancel");
+        QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("WindowsDialog"), 20000);
+        QTRY_VERIFY(m_page.item(m_page.root(), "paymentStats"));
+        QTest::qWait(300);
+        m_page.screenshot(shot("payment-unpaid"));
+        QCOMPARE(Overlay::instance().dialogCount(), 1); // no paid dialog
+        clock.advance(std::chrono::milliseconds(5000));
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer)); // the student may try again
+    }
+
+    void aLinkThatIsNotHttpsIsNotLoaded()
+    {
+        QSignalSpy shown(&Overlay::instance(), &Overlay::messageShown);
+        openPage(QStringLiteral("file:///etc/passwd"));
+        QTRY_VERIFY(webView());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().toString(), translate("The payment page could not be opened"));
+        QVERIFY(webView()->property("url").toUrl().isEmpty());
+    }
+
+    void thePaidDialogLeadsHomeOrToSubscriptions()
+    {
+        {
+            ScopedManualClock clock;
+            Router::instance().reset();
+            Router::instance().toNamed(QString(routes::cart));
+            checkout::showPaidDialog(true, false);
+            QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
+            clock.advance(std::chrono::milliseconds(500));
+            QCOMPARE(Router::instance().current(), QString(routes::home));
+        }
+        Overlay::instance().reset();
+        {
+            ScopedManualClock clock;
+            Router::instance().reset();
+            Router::instance().toNamed(QString(routes::cart));
+            checkout::showPaidDialog(true, false);
+            QTRY_VERIFY(m_page.itemWithText(translate("go to Subscriptions")));
+            m_page.click(m_page.itemWithText(translate("go to Subscriptions")));
+            QTRY_COMPARE(Router::instance().current(), QString(routes::subscriptions));
+            QCOMPARE(Router::instance().arguments().value("value").toBool(), true);
+            QCOMPARE(Overlay::instance().dialogCount(), 0);
+            clock.advance(std::chrono::milliseconds(1000));
+            QCOMPARE(Router::instance().current(), QString(routes::subscriptions));
+        }
+    }
+
+    void popUps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("address form") << "address-form"
+                                      << "addressFormDialog";
+        QTest::newRow("withdraw sure") << "withdraw-sure"
+                                       << "withdrawSureSheet";
+        QTest::newRow("withdraw warning") << "withdraw-warning"
+                                          << "withdrawSheet";
+        QTest::newRow("withdraw result") << "withdraw-result"
+                                         << "withdrawPopUp";
+        QTest::newRow("sorry friend coupon") << "sorry-friend-coupon"
+                                             << "sorryFriendCoupon";
+    }
+    void popUps()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, item);
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        const QString base = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/");
+        const auto child = [&](const QString &view, const QVariantMap &props) {
+            Overlay::instance().openDialog("WindowsDialog", {{"childSource", base + view}, {"childProperties", props}});
+        };
+        if (name == "address-form") {
+            m_cart->setStreet("5");
+            m_cart->onTapAddAddress();
+        } else if (name == "withdraw-sure") {
+            child("WithdrawSureBottomSheet", {{"orderId", 701}, {"refundedAmount", "20.000"}, {"status", "2"}});
+        } else if (name == "withdraw-warning") {
+            child("WithdrawBottomSheet", {{"orderId", 701}, {"refundedAmount", "20.000"}, {"status", "2"}});
+        } else if (name == "withdraw-result") {
+            child("WithdrawPopUp",
+                  {{"message", m_lang == "en" ? "Your subscription was withdrawn" : "تم سحب اشتراكك"}});
+        } else {
+            Overlay::instance().openDialog(
+                "CustomDialog", {{"image", "assets/images/care_icon.svg"}, {"body", base + "SorryFriendCoupon"}});
+        }
+        QTRY_VERIFY(m_page.item(m_page.root(), item));
+        QVERIFY(m_page.item(m_page.root(), item)->isVisible());
+        m_page.verifyNamedControls();
+        QTest::qWait(200);
+        m_page.screenshot(shot(name));
+    }
+
+    void theSureSheetLeadsToTheWarningAndTheRefund()
+    {
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        Overlay::instance().openDialog("WindowsDialog",
+                                       {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet"},
+                                        {"childProperties", QVariantMap{{"orderId", 701}, {"status", "3"}}}});
+        QTRY_VERIFY(m_page.item(m_page.root(), "withdrawQuestion"));
+        QCOMPARE(m_page.item(m_page.root(), "withdrawQuestion")->property("text").toString(),
+                 translate("Are You Sure You Want Withdraw Subscription #") + "701");
+        m_page.click(m_page.item(m_page.root(), "withdrawSureYes"));
+        QTRY_VERIFY(m_page.item(m_page.root(), "withdrawSheet"));
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        // Status 3 cannot be refunded: only "Cancel".
+        QVERIFY(!m_page.item(m_page.root(), "withdrawYes")->isVisible());
+        QCOMPARE(m_page.item(m_page.root(), "withdrawNo")->property("label").toString(), translate("Cancel"));
+    }
+};
+
+QTEST_MAIN(TestPaymentPage)
+#include "tst_paymentpage.moc"
