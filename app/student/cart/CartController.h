@@ -17,6 +17,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <utility>
 
 // The student's checkout road: the server-side cart as last loaded, the
 // attendance chosen for each cart course, the installment plan, the coupon,
@@ -264,7 +265,28 @@ Q_SIGNALS:
 private:
     QString installmentOptionText() const;
     bool addressFieldsValid() const;
-    bool beginPayment();
+    // The one payment turn: given back, and the overlay closed, on every way out of its scope.
+    class PaymentTurn
+    {
+    public:
+        explicit PaymentTurn(CartController *owner) : m_owner(owner) {}
+        PaymentTurn(PaymentTurn &&other) noexcept : m_owner(std::exchange(other.m_owner, nullptr)) {}
+        PaymentTurn &operator=(PaymentTurn &&other) noexcept
+        {
+            std::swap(m_owner, other.m_owner);
+            return *this;
+        }
+        ~PaymentTurn()
+        {
+            if (m_owner)
+                m_owner->endPayment();
+        }
+
+    private:
+        CartController *m_owner;
+    };
+    // Empty while another payment awaits its reply (a double tap must not send twice).
+    std::optional<PaymentTurn> beginPayment();
     void endPayment();
     // The reply body of an accepted payment request.
     void orderHandoff(const QByteArray &body);

@@ -288,8 +288,10 @@ void CartController::resetAddressValuesToDefault()
 
 QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
 {
+    std::optional<PaymentTurn> turn;
     if (check == 0) {
-        if (!beginPayment())
+        turn = beginPayment();
+        if (!turn)
             co_return;
     }
     JsonBody body{{QStringLiteral("order_id"), orderId},
@@ -302,8 +304,7 @@ QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
                                                    : QJsonValue(QStringLiteral("0.00")));
     }
     bool quoted = false;
-    std::exception_ptr failure;
-    try {
+    {
         auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/request_delivery"), body);
         const std::optional<ApiReply> reply = co_await std::move(task);
         if (reply && reply->succeeded()) {
@@ -321,11 +322,8 @@ QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
                 orderHandoff(reply->body);
             }
         }
-    } catch (...) {
-        failure = std::current_exception();
     }
-    if (check == 0)
-        endPayment();
+    turn.reset();
     // Only a fee just quoted is offered for payment: an old or "0.00" one would be wrong.
     if (quoted) {
         Router::instance().toNamed(QString(routes::confirmation),
@@ -337,8 +335,6 @@ QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
                                     {QStringLiteral("value"), requestDeliveryFee()}});
     }
     Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 // ---- QML: the operations without awaiting them; failures are logged

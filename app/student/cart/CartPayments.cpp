@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcPayments, "pexa.cart.payments")
 
@@ -57,15 +58,15 @@ void showWithdrawPopUp(const QString &message)
 }
 } // namespace
 
-bool CartController::beginPayment()
+std::optional<CartController::PaymentTurn> CartController::beginPayment()
 {
     if (m_paying) {
         qCDebug(lcPayments) << "a payment awaits its reply; this one is ignored";
-        return false;
+        return std::nullopt;
     }
     m_paying = true;
     BotToastOverride();
-    return true;
+    return PaymentTurn(this);
 }
 
 void CartController::endPayment()
@@ -115,7 +116,8 @@ void CartController::linkHandoff(const QByteArray &body)
 
 QCoro::Task<> CartController::createOrder(std::optional<QString> firstAmount)
 {
-    if (!beginPayment())
+    const auto turn = beginPayment();
+    if (!turn)
         co_return;
     JsonBody body{{QStringLiteral("coins"), roundedTextOr0(coinsUsed())},
                   {QStringLiteral("balance"), roundedNumberOr0(balanceUsed())},
@@ -131,133 +133,99 @@ QCoro::Task<> CartController::createOrder(std::optional<QString> firstAmount)
         if (delivery)
             body.insert(QStringLiteral("address"), models::toQJson(m_address.toMap()));
     }
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/create"), body);
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded())
-            orderHandoff(reply->body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    endPayment();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/create"), body);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply && reply->succeeded())
+        orderHandoff(reply->body);
 }
 
 QCoro::Task<> CartController::installmentPay(QList<qint64> paymentIds)
 {
-    if (!beginPayment())
+    const auto turn = beginPayment();
+    if (!turn)
         co_return;
     NetworkService::Fields fields{{QStringLiteral("balance"), balanceUsed()}, {QStringLiteral("method"), kMethod}};
     for (qsizetype i = 0; i < paymentIds.size(); ++i)
         fields.append({QStringLiteral("payment_ids[%1]").arg(i), QString::number(paymentIds.at(i))});
-    std::exception_ptr failure;
-    try {
-        auto task =
-            locator().get<NetworkService>().postListwithtokenReply(QStringLiteral("order/installment_pay"), fields);
-        const ApiReply reply = co_await std::move(task);
-        if (reply.succeeded())
-            linkHandoff(reply.body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    endPayment();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto task = locator().get<NetworkService>().postListwithtokenReply(QStringLiteral("order/installment_pay"), fields);
+    const ApiReply reply = co_await std::move(task);
+    if (reply.succeeded())
+        linkHandoff(reply.body);
 }
 
 QCoro::Task<> CartController::withdrawFriendCoupon(qint64 orderId, QString balance)
 {
-    if (!beginPayment())
+    const auto turn = beginPayment();
+    if (!turn)
         co_return;
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/withdraw_friend_coupon"),
-                                                                       JsonBody{{QStringLiteral("order_id"), orderId},
-                                                                                {QStringLiteral("balance"), balance},
-                                                                                {QStringLiteral("method"), kMethod}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded())
-            linkHandoff(reply->body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    endPayment();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/withdraw_friend_coupon"),
+                                                                   JsonBody{{QStringLiteral("order_id"), orderId},
+                                                                            {QStringLiteral("balance"), balance},
+                                                                            {QStringLiteral("method"), kMethod}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply && reply->succeeded())
+        linkHandoff(reply->body);
 }
 
 QCoro::Task<> CartController::upgradeAttendance(qint64 courseId, QString type)
 {
-    if (!beginPayment())
+    const auto turn = beginPayment();
+    if (!turn)
         co_return;
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("order/attendance_upgrade"),
-            JsonBody{{QStringLiteral("balance"), roundedNumberOr0(balanceUsed())},
-                     {QStringLiteral("course_id"), courseId},
-                     {QStringLiteral("type"), type}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded())
-            orderHandoff(reply->body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    endPayment();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto task = locator().get<NetworkService>().postwithtokenReply(
+        QStringLiteral("order/attendance_upgrade"),
+        JsonBody{{QStringLiteral("balance"), roundedNumberOr0(balanceUsed())},
+                 {QStringLiteral("course_id"), courseId},
+                 {QStringLiteral("type"), type}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply && reply->succeeded())
+        orderHandoff(reply->body);
 }
 
 QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
 {
     // Only the refund itself is guarded: a second quote repeats nothing on the server.
+    std::optional<PaymentTurn> turn;
     if (checkOnly == 0) {
-        if (!beginPayment())
+        turn = beginPayment();
+        if (!turn)
             co_return;
     } else {
         BotToastOverride();
     }
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("order/refund"),
-            JsonBody{{QStringLiteral("order_id"), orderId}, {QStringLiteral("check_only"), checkOnly}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->status != 407) {
-            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-            if (reply->succeeded() && checkOnly == 0) {
-                pruneRefundedCourses(data);
-                showWithdrawPopUp(reply->message);
-            } else if (reply->succeeded()) {
-                closeAskingSheet();
-                const QJsonValue amount = data.value(QStringLiteral("refuneded_amount"));
-                const QJsonValue status = data.value(QStringLiteral("status"));
-                QVariantMap props{{QStringLiteral("wholeOrder"), true},
-                                  {QStringLiteral("orderId"), orderId},
-                                  {QStringLiteral("status"),
-                                   status.isDouble() ? QString::number(status.toInteger()) : status.toString()}};
-                if (amount.isString())
-                    props.insert(QStringLiteral("refundedAmount"), amount.toString());
-                Overlay::instance().openDialog(
-                    QStringLiteral("WindowsDialog"),
-                    {{QStringLiteral("childSource"),
-                      QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet")},
-                     {QStringLiteral("childProperties"), props}});
-            } else if (checkOnly == 0) {
-                showWithdrawPopUp(reply->message);
-            }
+    // The quote has no turn to give back; its overlay still closes on every way out.
+    const auto closeQuote = qScopeGuard([checkOnly] {
+        if (checkOnly != 0)
+            closeAllLoading();
+    });
+    auto task = locator().get<NetworkService>().postwithtokenReply(
+        QStringLiteral("order/refund"),
+        JsonBody{{QStringLiteral("order_id"), orderId}, {QStringLiteral("check_only"), checkOnly}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply && reply->status != 407) {
+        const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+        if (reply->succeeded() && checkOnly == 0) {
+            pruneRefundedCourses(data);
+            showWithdrawPopUp(reply->message);
+        } else if (reply->succeeded()) {
+            closeAskingSheet();
+            const QJsonValue amount = data.value(QStringLiteral("refuneded_amount"));
+            const QJsonValue status = data.value(QStringLiteral("status"));
+            QVariantMap props{{QStringLiteral("wholeOrder"), true},
+                              {QStringLiteral("orderId"), orderId},
+                              {QStringLiteral("status"),
+                               status.isDouble() ? QString::number(status.toInteger()) : status.toString()}};
+            if (amount.isString())
+                props.insert(QStringLiteral("refundedAmount"), amount.toString());
+            Overlay::instance().openDialog(
+                QStringLiteral("WindowsDialog"),
+                {{QStringLiteral("childSource"),
+                  QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet")},
+                 {QStringLiteral("childProperties"), props}});
+        } else if (checkOnly == 0) {
+            showWithdrawPopUp(reply->message);
         }
-    } catch (...) {
-        failure = std::current_exception();
     }
-    if (checkOnly == 0)
-        endPayment();
-    else
-        closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void CartController::pruneRefundedCourses(const QJsonObject &data)
