@@ -159,6 +159,15 @@ Reply uploadElement(DevServer &s, const Request &r)
     QJsonObject out;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         out.insert(it.key(), it.value());
+    // A live element gets the local ingest (PEXA_RTMP_INGEST, set by tests that run one) and a key.
+    if (fields.value(QStringLiteral("is_live")) == QLatin1String("1")) {
+        static int next = 700;
+        const int id = ++next;
+        out.insert(QStringLiteral("id"), id);
+        out.insert(QStringLiteral("rtmp_link"),
+                   qEnvironmentVariable("PEXA_RTMP_INGEST", QStringLiteral("rtmp://127.0.0.1:1935/live")));
+        out.insert(QStringLiteral("stream_key"), QStringLiteral("lecture%1").arg(id));
+    }
     return ok(out, QStringLiteral("uploaded"));
 }
 }

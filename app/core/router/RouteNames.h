@@ -45,6 +45,7 @@ inline constexpr QLatin1StringView helpCenter{"/HelpCenter"};
 inline constexpr QLatin1StringView notesStore{"/NotesStore"};
 inline constexpr QLatin1StringView termsAndPolicy{"/TermsAndPolicy"};
 inline constexpr QLatin1StringView courseDetails{"/CourseDetails"};
+inline constexpr QLatin1StringView streamScreen{"/StreamScreen"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -95,6 +96,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(notesStore)
     PEXA_ROUTE_NAME(termsAndPolicy)
     PEXA_ROUTE_NAME(courseDetails)
+    PEXA_ROUTE_NAME(streamScreen)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -6,6 +6,9 @@
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QtTest>
 
 namespace {
@@ -158,6 +161,18 @@ private Q_SLOTS:
         QCOMPARE(cart->amountToPay(), Money());
         QVERIFY(!cart->hasRestInstallmentAmount());
         QCOMPARE(cart->property("selectedInstallmentIndex").toInt(), 0);
+    }
+
+    void pagesReadAmountsAsText()
+    {
+        cart->setFirstPaymentTotal(*Money::parse(QStringLiteral("64.115")));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("cart", cart);
+        QQmlExpression text(
+            engine.rootContext(), nullptr,
+            "[cart.firstPaymentTotal.text, cart.firstPaymentTotal.priceText, cart.totalDebts.shortText]");
+        QCOMPARE(text.evaluate().toStringList(), (QStringList{"64.12", "64.115", "0.0"}));
+        QVERIFY(!text.hasError());
     }
 
     void theBindingMakesOneOnFirstLookup()
