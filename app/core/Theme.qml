@@ -63,6 +63,10 @@ QtObject {
     readonly property color optionBorder: "#AEAEAE"
     readonly property color fixedAddOn: "#999A99"
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.12)
+    // Price bars of the detail pages
+    readonly property color priceBarPlate: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color priceBarDiscount: "#FFC107"
+    readonly property color compactBar: "#FFFFFF"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -20,7 +20,12 @@ Rectangle {
     property var clearAndAddNotes: undefined
     readonly property HomeController home: Registry.find("HomeController") as HomeController
 
+    // Dismissed without the re-add: a sub-course's attendance choice goes too.
+    property bool readding: false
+    Component.onDestruction: if (!readding && itemType === 2) Constans.addonsSubCourseToAddCart = false
+
     function clearThenAdd() {
+        readding = true
         if (typeof clearAndAddNotes === "function") {
             clearAndAddNotes()
             return
