@@ -13,7 +13,8 @@ Rectangle {
     objectName: "addOnsPicker"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property int dialogId: 0
-    property alias data: picker.data
+    // `data` of a course card; Item keeps the name `data` for its children.
+    property alias courseData: picker.data
     property alias fromdet: picker.fromdet
     property alias fromHome: picker.fromHome
     property alias fromFav: picker.fromFav
