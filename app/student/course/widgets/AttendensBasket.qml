@@ -28,7 +28,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: sheet.w / 64
         spacing: sheet.w / 110
         RowLayout {

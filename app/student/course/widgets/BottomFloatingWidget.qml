@@ -63,6 +63,8 @@ Rectangle {
             }
             BarPrice {
                 objectName: "barPrice"
+                // Left to right inside, but at the line's start in both languages.
+                x: AppShell.rightToLeft ? parent.width - width : 0
                 view: bar.view
                 plate: false
                 textSize: bar.priceSize

@@ -38,7 +38,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: card.w / 64
         spacing: card.w / 110
         RowLayout {
@@ -118,7 +120,8 @@ Rectangle {
                     checked: addOnRow.modelData.checked
                     text: addOnRow.modelData.name
                     Accessible.name: addOnRow.modelData.name
-                    display: AbstractButton.IconOnly
+                    // The name stands beside it; the box keeps it for screen readers only.
+                    contentItem: Item {}
                     onClicked: picker.toggle(addOnRow.modelData.index)
                 }
                 Item {

@@ -57,6 +57,8 @@ Rectangle {
             }
             BarPrice {
                 objectName: "barPrice"
+                // Left to right inside, but at the line's start in both languages.
+                x: AppShell.rightToLeft ? parent.width - width : 0
                 view: bar.view
                 textSize: bar.w / 105
             }
