@@ -34,35 +34,34 @@ AbstractButton {
         radius: width / 4
         color: Theme.background
     }
-    contentItem: Item {
-        Canvas {
-            id: canvas
-            objectName: "heartCanvas"
-            anchors.centerIn: parent
-            width: button.plate
-            height: button.plate
-            scale: file.scale
-            Behavior on scale { NumberAnimation { duration: file.durationMs / 2 } }
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                if (!file.loaded)
-                    return
-                const s = Math.min(width / file.viewWidth, height / file.viewHeight) * 0.9
-                ctx.translate((width - file.viewWidth * s) / 2, (height - file.viewHeight * s) / 2)
-                ctx.scale(s, s)
-                ctx.path = file.path
-                ctx.fillStyle = file.fill
-                ctx.fill()
-                ctx.lineWidth = file.strokeWidth
-                ctx.strokeStyle = file.stroke
-                ctx.stroke()
-            }
-            Connections {
-                target: file
-                function onLookChanged() { canvas.requestPaint() }
-                function onLoadedChanged() { canvas.requestPaint() }
-            }
+    contentItem: Item {}
+    Canvas {
+        id: canvas
+        objectName: "heartCanvas"
+        anchors.centerIn: parent
+        width: button.plate
+        height: button.plate
+        scale: file.scale
+        Behavior on scale { NumberAnimation { duration: file.durationMs / 2 } }
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (!file.loaded)
+                return
+            const s = Math.min(width / file.viewWidth, height / file.viewHeight) * 0.9
+            ctx.translate((width - file.viewWidth * s) / 2, (height - file.viewHeight * s) / 2)
+            ctx.scale(s, s)
+            ctx.path = file.path
+            ctx.fillStyle = file.fill
+            ctx.fill()
+            ctx.lineWidth = file.strokeWidth
+            ctx.strokeStyle = file.stroke
+            ctx.stroke()
+        }
+        Connections {
+            target: file
+            function onLookChanged() { canvas.requestPaint() }
+            function onLoadedChanged() { canvas.requestPaint() }
         }
     }
 }

@@ -29,7 +29,8 @@ Rectangle {
         id: picker
         onRefresh: card.refresh()
     }
-    Component.onCompleted: Qt.callLater(picker.open)
+    // After the first frame, as the opener has filled the options by then.
+    Timer { running: true; interval: 0; onTriggered: picker.open() }
 
     width: w / 1.53
     height: column.implicitHeight + w / 32
