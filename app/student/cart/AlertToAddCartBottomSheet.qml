@@ -15,9 +15,8 @@ Rectangle {
     property string itemName: ""
     property int itemType: 0
     property var options: ({})
-    // The notes store's own re-add: a function, or true to hear it as the
-    // dialog's action "clearAndAddNotes".
-    property var clearAndAddNotes: undefined
+    // The notes store's own re-add: its opener hears the dialog's action "clearAndAddNotes".
+    property bool clearAndAddNotes: false
     readonly property HomeController home: Registry.find("HomeController") as HomeController
 
     // Dismissed without the re-add: a sub-course's attendance choice goes too.
@@ -26,11 +25,7 @@ Rectangle {
 
     function clearThenAdd() {
         readding = true
-        if (typeof clearAndAddNotes === "function") {
-            clearAndAddNotes()
-            return
-        }
-        if (clearAndAddNotes === true) {
+        if (clearAndAddNotes) {
             AppOverlay.act(dialogId, "clearAndAddNotes")
             return
         }

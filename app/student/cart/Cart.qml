@@ -18,7 +18,11 @@ FocusScope {
     CartPageState { id: pageState }
 
     // After the first frame.
-    Component.onCompleted: Qt.callLater(() => pageState.load(true))
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: pageState.load(true)
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The cart's placeholder while it loads: five blocks, no text, no input.
