@@ -80,6 +80,10 @@ QtObject {
     readonly property color storySpinner: "#E6E9F0"
     readonly property color storyLive: "#E53935"
     readonly property color storyShadow: Qt.rgba(0, 0, 0, 0.45)
+    // Price bars of the detail pages
+    readonly property color priceBarPlate: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color priceBarDiscount: "#FFC107"
+    readonly property color compactBar: "#FFFFFF"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -49,8 +49,13 @@ void store(DevServer &s, const Request &r, const QJsonArray &cart)
 
 QString key(const QString &type, qint64 id) { return type + QLatin1Char(':') + QString::number(id); }
 
+// Price bar demo: course 209 belongs to another university than the demo's.
+bool otherUniversityDemo(const QJsonObject &body) { return body.value(QStringLiteral("id")).toInteger() == 209; }
+
 qint64 universityOf(DevServer &s, const QJsonObject &body)
 {
+    if (otherUniversityDemo(body))
+        return 205;
     const QJsonValue u =
         cartData(s)
             .value(QStringLiteral("universities"))
@@ -313,11 +318,14 @@ Reply installments(DevServer &s, const Request &r)
     return ok(data);
 }
 
-QJsonObject favourites(DevServer &s)
+// Each user (or visitor) keeps favourites of their own, all starting from the demo's.
+QString favouritesKey(const Request &r) { return QStringLiteral("favorites ") + owner(r); }
+
+QJsonObject favourites(DevServer &s, const Request &r)
 {
-    if (!s.state().contains(QStringLiteral("favorites")))
-        s.state().insert(QStringLiteral("favorites"), s.data(QStringLiteral("favorites.json")).toObject());
-    return s.state().value(QStringLiteral("favorites")).toObject();
+    if (!s.state().contains(favouritesKey(r)))
+        s.state().insert(favouritesKey(r), s.data(QStringLiteral("favorites.json")).toObject());
+    return s.state().value(favouritesKey(r)).toObject();
 }
 
 QJsonArray without(const QJsonArray &list, qint64 id)
@@ -329,7 +337,7 @@ QJsonArray without(const QJsonArray &list, qint64 id)
     return out;
 }
 
-Reply favoritesGet(DevServer &s, const Request &) { return ok(favourites(s)); }
+Reply favoritesGet(DevServer &s, const Request &r) { return ok(favourites(s, r)); }
 
 // The server flips the mark; the demo only ever takes entries out.
 Reply favoritesPost(DevServer &s, const Request &r)
@@ -340,23 +348,23 @@ Reply favoritesPost(DevServer &s, const Request &r)
     const QString listKey = kind == QLatin1String("course")       ? QStringLiteral("courses")
                             : kind == QLatin1String("sub_course") ? QStringLiteral("sub_courses")
                                                                   : QStringLiteral("lectures");
-    QJsonObject f = favourites(s);
+    QJsonObject f = favourites(s, r);
     f.insert(listKey, without(f.value(listKey).toArray(), id));
-    s.state().insert(QStringLiteral("favorites"), f);
+    s.state().insert(favouritesKey(r), f);
     return ok(QJsonValue::Null, pick(r, QJsonObject{{"en", "Favourites updated"}, {"ar", "تم تحديث المفضلة"}}));
 }
 
 Reply follow(DevServer &s, const Request &r)
 {
     const qint64 id = r.param("id").toLongLong();
-    QJsonObject f = favourites(s);
+    QJsonObject f = favourites(s, r);
     QJsonObject following = s.state().value(QStringLiteral("following")).toObject();
     const bool now = !following.value(QString::number(id)).toBool(true);
     following.insert(QString::number(id), now);
     s.state().insert(QStringLiteral("following"), following);
     if (!now)
         f.insert(QStringLiteral("teachers"), without(f.value(QStringLiteral("teachers")).toArray(), id));
-    s.state().insert(QStringLiteral("favorites"), f);
+    s.state().insert(favouritesKey(r), f);
     return ok(QJsonObject{{QStringLiteral("is_following"), now ? 1 : 0}});
 }
 

@@ -87,9 +87,103 @@ QJsonArray notes(int course)
 
 int cartCount(DevServer &s) { return s.state().value("course_cart_count").toInt(3); }
 
+// ---- Price bar demo: courses 201-209, sub-courses 2101-2102, lectures 2201-2202 ----
+// 201 plain then golden attendance and a service, 10 -> 8 (20 %); 202 golden first;
+// 203 a single plain option; 204 services only (one not for sale); 205 free;
+// 206 not for sale; 207 for_sale 2; 208 no add-ons, discounted; 209 of another
+// university (see CartEndpoints).
+QJsonObject barAddOn(qint64 id, qint64 course, const QString &en, const QString &ar, const char *price, int forSale = 1)
+{
+    return {{"id", id},       {"course_id", course}, {"name", name(en, ar)}, {"description", name("", "")},
+            {"price", price}, {"for_sale", forSale}};
+}
+
+std::optional<QJsonObject> barCourse(int id, int cartCount)
+{
+    if (id < 201 || id > 209)
+        return std::nullopt;
+    const QJsonObject plain = barAddOn(0, id, "Attendance", "حضور", "2.000");
+    const QJsonObject golden = barAddOn(-1, id, "Golden attendance", "حضور ذهبي", "5.000");
+    const QJsonObject service = barAddOn(id * 10 + 1, id, "Revision session", "جلسة مراجعة", "3.000");
+    QJsonArray addOns;
+    switch (id) {
+    case 201: addOns = {plain, golden, service}; break;
+    case 202: addOns = {golden, plain, service}; break;
+    case 203: addOns = {plain}; break;
+    case 204: addOns = {service, barAddOn(id * 10 + 2, id, "Printed summary", "ملخص مطبوع", "1.500", 0)}; break;
+    default: break;
+    }
+    const bool discounted = id == 201 || id == 202 || id == 208;
+    QJsonObject c{{"id", id},
+                  {"name", name(QStringLiteral("Mechanics %1").arg(id), QStringLiteral("الميكانيكا %1").arg(id))},
+                  {"description", name("", "")},
+                  {"price", id == 205 ? "0.00" : "10"},
+                  {"price_after_discount", discounted ? "8" : "10"},
+                  {"discount_percentage", discounted ? "20" : "0"},
+                  {"is_purchased", 0},
+                  {"for_sale", id == 206   ? 0
+                               : id == 207 ? 2
+                                           : 1},
+                  {"in_cart", 0},
+                  {"is_favorite", 0},
+                  {"cart_count", cartCount},
+                  {"teacher_id", 7},
+                  {"show_copyright_js", ""},
+                  {"add_ons", addOns},
+                  {"sub_courses", QJsonArray()},
+                  {"services", QJsonArray()},
+                  {"notes", QJsonArray()},
+                  {"media", QJsonArray()}};
+    return c;
+}
+
+// 2101 offers attendance (2.000), 2102 does not; both belong to course 201.
+std::optional<QJsonObject> barSubCourse(int id, int cartCount)
+{
+    if (id != 2101 && id != 2102)
+        return std::nullopt;
+    return QJsonObject{{"cart_count", cartCount},
+                       {"in_cart", 0},
+                       {"is_favorite", 0},
+                       {"sub_course", QJsonObject{{"id", id},
+                                                  {"course_id", 201},
+                                                  {"name", id == 2101 ? "Kinematics" : "Dynamics"},
+                                                  {"price", "4"},
+                                                  {"price_after_discount", "3"},
+                                                  {"discount_percentage", "25"},
+                                                  {"is_purchased", 0},
+                                                  {"has_attendance", id == 2101 ? 1 : 0},
+                                                  {"attendance_price", 2.0},
+                                                  {"for_sale", 1}}},
+                       {"lectures", QJsonArray()}};
+}
+
+// 2201 costs 1.500, 2202 is free.
+std::optional<QJsonObject> barLecture(int id, int cartCount)
+{
+    if (id != 2201 && id != 2202)
+        return std::nullopt;
+    return QJsonObject{{"cart_count", cartCount},
+                       {"lecture", QJsonObject{{"id", id},
+                                               {"course_id", 201},
+                                               {"name", name(QStringLiteral("Velocity %1").arg(id),
+                                                             QStringLiteral("السرعة %1").arg(id))},
+                                               {"price", id == 2201 ? "1.500" : "0.00"},
+                                               {"for_sale", 1},
+                                               {"is_purchased", 0},
+                                               {"in_cart", 0}}},
+                       {"videos", QJsonArray()},
+                       {"notes", QJsonArray()},
+                       {"quizzes", QJsonArray()},
+                       {"others", QJsonArray()}};
+}
+// ---- end of the price bar demo ----
+
 Reply course(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
+    if (auto demo = barCourse(id, cartCount(s)))
+        return ok(*demo);
     if (id < 1 || id > kCourses)
         return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
     return ok(QJsonObject{{"id", id},
@@ -123,6 +217,8 @@ Reply course(DevServer &s, const Request &r)
 Reply subCourseDetails(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
+    if (auto demo = barSubCourse(id, cartCount(s)))
+        return ok(*demo);
     const int course = id / 10;
     const int sub = id % 10;
     if (course < 1 || course > kCourses || sub < 1 || sub > 2)
@@ -163,6 +259,8 @@ QJsonArray quizzes(int lecture, bool fresh)
 Reply lecture(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
+    if (auto demo = barLecture(id, cartCount(s)))
+        return ok(*demo);
     const int course = id / 100;
     const int sub = (id / 10) % 10;
     if (course < 1 || course > kCourses)

@@ -19,7 +19,12 @@ Rectangle {
     property bool clearAndAddNotes: false
     readonly property HomeController home: Registry.find("HomeController") as HomeController
 
+    // Dismissed without the re-add: a sub-course's attendance choice goes too.
+    property bool readding: false
+    Component.onDestruction: if (!readding && itemType === 2) Constans.addonsSubCourseToAddCart = false
+
     function clearThenAdd() {
+        readding = true
         if (clearAndAddNotes) {
             AppOverlay.act(dialogId, "clearAndAddNotes")
             return

@@ -444,6 +444,9 @@ void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &
                 if (o.fromFav)
                     co_await self->getFavorites(true);
             }
+            // A sub-course that did not go in takes no attendance to a later add.
+            if (!ok && type == kSubCourse)
+                constans().setAddonsSubCourseToAddCart(false);
             // The course page shows what the server now holds, added or not.
             if (type == kCourse) {
                 auto details = courseController()->getCourseDetails(int(id));
@@ -497,10 +500,11 @@ QCoro::Task<> HomeController::getFavorites(bool withoutloader)
     Q_EMIT changed();
 }
 
-QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteValue)
+QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favoriteValue)
 {
     BotToastOverride();
     std::exception_ptr failure;
+    bool accepted = false;
     try {
         NetworkService &net = locator().get<NetworkService>();
         auto task = net.postwithtokenReply(QStringLiteral("favorites"),
@@ -508,7 +512,8 @@ QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteVa
         const std::optional<ApiReply> reply = co_await std::move(task);
         if (!reply)
             throw ApiException(ApiException::Kind::FetchData, QStringLiteral("favorites: no reply"));
-        if (reply->succeeded()) {
+        accepted = reply->succeeded();
+        if (accepted) {
             const qint64 n = id.toLongLong();
             if (kind == QLatin1String("course")) {
                 removeById(m_favorite.courses, n);
@@ -540,6 +545,7 @@ QCoro::Task<> HomeController::favorites(QString id, QString kind, int favoriteVa
     closeAllLoading();
     if (failure)
         std::rethrow_exception(failure);
+    co_return accepted;
 }
 
 QCoro::Task<> HomeController::followingTeacher(qint64 id, bool fromFav)
@@ -572,7 +578,7 @@ void HomeController::loadFavorites() { detachedLoad(getFavorites(), "favourites"
 
 void HomeController::toggleFavorite(qint64 id, const QString &kind, int favoriteValue)
 {
-    detachedLoad(favorites(QString::number(id), kind, favoriteValue), "favourite");
+    detachedCart(favorites(QString::number(id), kind, favoriteValue));
 }
 
 void HomeController::toggleFollow(qint64 id, bool fromFav) { detachedLoad(followingTeacher(id, fromFav), "follow"); }

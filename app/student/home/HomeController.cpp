@@ -414,6 +414,21 @@ void HomeController::setAttendances(const QList<models::home::AddOn> &addOns)
     Q_EMIT attendancesChanged();
 }
 
+void HomeController::addAttendances(const QList<models::home::AddOn> &addOns)
+{
+    QList<models::home::AddOn> options;
+    for (const auto &a : addOns)
+        if (a.isAttendance())
+            options.append(a);
+    setSelectedAttendance(-1);
+    setAttendances(options);
+}
+
+void HomeController::addAttendancesForCourse(const models::course_details::CourseDetails &course)
+{
+    addAttendances(course.addOns);
+}
+
 QVariantList HomeController::attendanceMaps() const
 {
     QVariantList out;

@@ -5,6 +5,7 @@
 #include "core/state/Property.h"
 #include "core/time/Clock.h"
 #include "models/CategoryModels.h"
+#include "models/CourseDetailsModels.h"
 #include "models/HomeModels.h"
 #include "models/NotificationModels.h"
 
@@ -132,6 +133,10 @@ public:
     QVariantMap teachersDetailsMap() const { return m_teachersDetails.toMap(); }
     const QList<models::home::AddOn> &attendances() const { return m_attendances; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
+    // The attendance options (ids 0 and -1) of a course's add-ons, in their
+    // order, with none chosen: what the add-ons picker offers.
+    void addAttendances(const QList<models::home::AddOn> &addOns);
+    void addAttendancesForCourse(const models::course_details::CourseDetails &course);
     QVariantList attendanceMaps() const;
     const QList<std::optional<int>> &seenStories() const { return m_seenStories; }
     void setSeenStories(const QList<std::optional<int>> &ids);
@@ -166,7 +171,8 @@ public:
     // ---- Favourites (HomeCart.cpp) ----
     QCoro::Task<> getFavorites(bool withoutloader = false);
     // Flips a favourite on the server; kind "course", "sub_course" or "lecture".
-    QCoro::Task<> favorites(QString id, QString kind, int favoriteValue = 0);
+    // True when the server accepted the change.
+    QCoro::Task<bool> favorites(QString id, QString kind, int favoriteValue = 0);
     // Follow and unfollow are one request; sent once, a retry would flip it back.
     QCoro::Task<> followingTeacher(qint64 id, bool fromFav = false);
     // The favourites page's start: a load with the placeholder up.

@@ -62,7 +62,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         const QString resource = QStringLiteral(":/") + path;
         QVERIFY2(QFile::exists(resource), qPrintable(path + QStringLiteral(" is not in the resources")));
-        if (path.endsWith(QLatin1String(".json"))) {
+        // Our vector animations (.riv) are JSON documents too.
+        if (path.endsWith(QLatin1String(".json")) || path.endsWith(QLatin1String(".riv"))) {
             QFile f(resource);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QJsonParseError error{};
