@@ -79,15 +79,12 @@ Item {
                                 courseBlocked: header.view.courseBlocked ?? 0
                             }
                         }
-                        Loader {
-                            active: subBlock.open && subBlock.record.has_attendance === 1
-                                    && subBlock.record.is_purchased === 1
-                            width: parent.width
-                            sourceComponent: SubcourseServices {
-                                objectName: "subCourseServices" + subBlock.index
-                                position: subBlock.index
-                                onRefresh: page.refreshes++
-                            }
+                        SubcourseServices {
+                            objectName: "subCourseServices" + subBlock.index
+                            visible: subBlock.open && subBlock.record.has_attendance === 1
+                                     && subBlock.record.is_purchased === 1
+                            position: subBlock.index
+                            onRefresh: page.refreshes++
                         }
                     }
                 }
@@ -182,4 +179,5 @@ Item {
             }
         }
     }
+    OverlayHost { anchors.fill: parent }
 }
