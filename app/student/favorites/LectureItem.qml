@@ -88,7 +88,8 @@ Item {
                 id: line
                 anchors.fill: parent
                 anchors.leftMargin: item.w / 64
-                anchors.rightMargin: item.w / 64
+                // The feather sits in the end corner: the cart button stays clear of it.
+                anchors.rightMargin: item.featured ? item.w / 64 + item.w / 40 : item.w / 64
                 spacing: item.w / 128
                 Row {
                     visible: (item.view.number ?? "") !== ""

@@ -91,6 +91,8 @@ Item {
                 Label {
                     objectName: "servicesHeading"
                     visible: page.services.length > 0
+                    width: contents.width
+                    horizontalAlignment: Text.AlignLeft
                     topPadding: page.w / 128
                     text: Translation.t("Services")
                     color: Theme.text

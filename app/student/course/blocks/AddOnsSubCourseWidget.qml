@@ -80,6 +80,7 @@ AbstractButton {
                 }
             }
         }
+        Item { Layout.fillWidth: true }
         IconButton {
             objectName: "cartButton"
             visible: card.view.cartShown === true

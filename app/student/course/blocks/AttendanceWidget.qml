@@ -63,6 +63,7 @@ Column {
                 textSize: row.w / 91.4
             }
         }
+        Item { Layout.fillWidth: true }
         IconButton {
             objectName: "upgradeButton"
             visible: row.view.upgradeShown === true

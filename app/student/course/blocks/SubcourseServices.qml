@@ -81,6 +81,7 @@ Column {
                     }
                 }
             }
+            Item { Layout.fillWidth: true }
             IconButton {
                 objectName: "cartButton"
                 visible: services.view.cartShown === true

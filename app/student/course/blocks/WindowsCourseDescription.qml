@@ -68,6 +68,7 @@ Column {
         contentItem: Item {}
         onClicked: state.openTeacher()
         Row {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: about.w / 128
             AppImage {
@@ -93,7 +94,7 @@ Column {
     Column {
         width: about.width
         spacing: about.w / 256
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         Label {
             objectName: "descriptionHeading"
