@@ -129,22 +129,27 @@ QCoro::Task<> logged(QCoro::Task<> task, const char *what)
 }
 } // namespace
 
-LectureRow::LectureRow(QObject *parent) : QObject(parent) {}
+LectureRow::LectureRow(QObject *parent) : QObject(parent)
+{
+    // A list builds hundreds of rows: every binding reads the view, which is made once per change.
+    connect(this, &LectureRow::inputsChanged, this, [this] { m_view.reset(); });
+}
 
 void LectureRow::setLecture(const QVariantMap &l)
 {
     if (l == m_lecture)
         return;
     m_lecture = l;
+    using models::course_details::SubCourseLecture;
+    auto r = models::readBytes<SubCourseLecture>(QJsonDocument(QJsonObject::fromVariantMap(m_lecture)).toJson());
+    m_record = r.ok() ? *r.value : SubCourseLecture{};
     m_inCart.reset();
     Q_EMIT inputsChanged();
 }
 
 models::course_details::SubCourseLecture LectureRow::record() const
 {
-    using models::course_details::SubCourseLecture;
-    auto r = models::readBytes<SubCourseLecture>(QJsonDocument(QJsonObject::fromVariantMap(m_lecture)).toJson());
-    SubCourseLecture l = r.ok() ? *r.value : SubCourseLecture{};
+    auto l = m_record;
     if (m_inCart)
         l.inCart = *m_inCart;
     return l;
@@ -168,9 +173,13 @@ lecturerows::Context LectureRow::context() const
 
 QVariantMap LectureRow::view() const
 {
-    const auto l = record();
-    return (m_favoritesLayout ? lecturerows::favoritesLayout(l, context()) : lecturerows::courseLayout(l, context()))
-        .toMap();
+    if (!m_view) {
+        const auto l = record();
+        m_view =
+            (m_favoritesLayout ? lecturerows::favoritesLayout(l, context()) : lecturerows::courseLayout(l, context()))
+                .toMap();
+    }
+    return *m_view;
 }
 
 HomeController *LectureRow::home() const

@@ -105,7 +105,9 @@ private:
     HomeController *home() const;
 
     QVariantMap m_lecture;
-    std::optional<qint64> m_inCart; // set by an accepted change until the record is replaced
+    models::course_details::SubCourseLecture m_record; // read once per lecture map
+    mutable std::optional<QVariantMap> m_view;         // dropped whenever an input changes
+    std::optional<qint64> m_inCart;                    // set by an accepted change until the record is replaced
     bool m_favoritesLayout = false;
     bool m_inFavorites = false;
     bool m_markOrigin = false;
