@@ -64,6 +64,13 @@ function(pexa_feature)
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_URI ${ARG_URI})
         # Page and resource paths inside the module start at the feature's first folder.
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
+    else()
+        # A sub-folder may be listed before its parent (course/lecture sorts before course/sources.cmake).
+        get_property(root GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT)
+        string(FIND "${root}/" "${CMAKE_CURRENT_LIST_DIR}/" at)
+        if(at EQUAL 0)
+            set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
+        endif()
     endif()
     set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_LIBS ${ARG_LIBS})
     foreach(kind SOURCES QML RESOURCES)
