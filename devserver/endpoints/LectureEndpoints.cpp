@@ -101,7 +101,8 @@ QJsonObject quiz(int id, const QString &en, const QString &ar, int bought, int a
             {"can_repeat", attempts},
             {"is_purchased", bought},
             {"total_questions", 10},
-            {"answered_questions", 0}};
+            {"answered_questions", 0},
+            {"mark", 0.0}};
 }
 
 QJsonObject other(int id, const QString &en, const QString &ar, const QString &url, int bought, int watched)
@@ -125,7 +126,7 @@ QJsonObject lectureRecord(int id, int bought, const QJsonObject &title)
 
 Reply lecture(DevServer &s, const Request &r)
 {
-    const int id = r.param("id").toInt();
+    const int id = r.path.section(QLatin1Char('/'), -1).toInt(); // exact paths: no parameter
     const QJsonObject arabicNote = name("", "ملخص الفصل الأول.\r\nراجع الأمثلة قبل الاختبار.");
     const QJsonObject englishNote = name("Summary of chapter one.\r\nRead the examples first.", "");
     QJsonObject data{{"cart_count", 0}};
@@ -190,7 +191,7 @@ QJsonObject comment(int id, const QString &message, const QString &type, const Q
 
 Reply comments(DevServer &, const Request &r)
 {
-    const int id = r.param("id").toInt();
+    const int id = r.path.section(QLatin1Char('/'), -1).toInt(); // exact paths: no parameter
     if (id == 903)
         return fail(QStringLiteral("no comments"));
     if (id != 901)

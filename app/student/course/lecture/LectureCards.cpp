@@ -180,7 +180,7 @@ QCoro::Task<bool> LectureCards::shareNoteDesktop(Note note)
         qCWarning(lcCards) << "cannot save the note:" << file.errorString();
         co_return false;
     }
-    showCustomSnackBar(translate(QStringLiteral("file saved to: ")) + path, false);
+    showCustomSnackBar(QStringLiteral("file saved to: ") + path, false);
     auto report = lecture::courseController()->noteSharePrintApi(note.id.value_or(0), QStringLiteral("shared"));
     co_await std::move(report);
     co_return true;

@@ -27,15 +27,16 @@ Item {
         Repeater {
             model: ["Videos", "Notes", "Quizzes", "Other"]
             TabButton {
+                id: tabButton
                 required property string modelData
                 required property int index
                 objectName: "lectureLoadingTab" + index
                 text: Translation.t(modelData)
-                palette.buttonText: bar.currentIndex === index ? Theme.lectureAccent : Theme.lectureTabText
+                palette.buttonText: bar.currentIndex === tabButton.index ? Theme.lectureAccent : Theme.lectureTabText
                 background: Rectangle {
                     color: "transparent"
                     Rectangle {
-                        visible: bar.currentIndex === parent.parent.index
+                        visible: bar.currentIndex === tabButton.index
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2.3

@@ -6,11 +6,11 @@ import Pexa
 AbstractButton {
     id: header
     property string asset
-    property int index: 0
+    property int tab: 0
     property int current: 0
     // The placeholder draws a grey underline under the headers not chosen.
     property bool greyUnderline: false
-    readonly property bool chosen: index === current
+    readonly property bool chosen: tab === current
     readonly property real w: Window.width > 0 ? Window.width : 1280
     implicitHeight: Math.max(40, w / 28)
     Accessible.name: text

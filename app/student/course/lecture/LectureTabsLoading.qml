@@ -24,6 +24,7 @@ Item {
                 objectName: "loadingTab" + index
                 width: row.width / 3
                 height: row.height
+                tab: index
                 greyUnderline: true
                 current: loading.tabIndex
                 text: Translation.t(["Videos", "Quizzes", "Other"][index])

@@ -9,17 +9,17 @@ Item {
     objectName: "lectureDescriptionSection"
     property int lectureId: 0
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property LectureDescriptionState state: LectureDescriptionState {
+    readonly property LectureDescriptionState sectionState: LectureDescriptionState {
         lectureId: section.lectureId
     }
-    readonly property CourseController course: state.course
+    readonly property CourseController course: sectionState.course
     readonly property var lecture: course ? (course.lectureData.lecture ?? ({})) : ({})
     readonly property bool loading: course ? course.lectureLoading : true
 
     implicitWidth: w / 1.84
     implicitHeight: loading ? placeholder.implicitHeight : w / 1.9
 
-    Component.onCompleted: state.loadLater()
+    Component.onCompleted: sectionState.loadLater()
 
     LectureDescriptionCommentsLoading {
         id: placeholder
@@ -48,7 +48,7 @@ Item {
                 lectureTitle: LectureRules.nameText(section.lecture.name, AppShell.language)
                 lectureId: section.lecture.id ?? 0
                 bought: section.lecture.is_purchased === 1
-                onAskTeacher: section.state.askTeacher(lectureId, lectureTitle, bought)
+                onAskTeacher: section.sectionState.askTeacher(lectureId, lectureTitle, bought)
             }
         }
     }

@@ -12,10 +12,10 @@ Item {
     property int lectureId: 0
     property var scrollController: null
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property LectureTabsState state: LectureTabsState {
+    readonly property LectureTabsState tabsState: LectureTabsState {
         lectureId: section.lectureId
     }
-    readonly property CourseController course: state.course
+    readonly property CourseController course: tabsState.course
     readonly property var lecture: course ? course.lectureData : ({})
     readonly property var videos: lecture.videos ?? []
     readonly property var notes: lecture.notes ?? []
@@ -28,8 +28,8 @@ Item {
     implicitHeight: loading ? placeholder.implicitHeight : box.height + w / 6
 
     Component.onCompleted: {
-        state.start()
-        state.loadLater()
+        tabsState.start()
+        tabsState.loadLater()
     }
 
     LectureTabsLoading {
@@ -64,13 +64,13 @@ Item {
             Row {
                 anchors.fill: parent
                 Repeater {
-                    model: section.state.tabs
+                    model: section.tabsState.tabs
                     LectureTabHeader {
                         required property var modelData
                         objectName: "tabHeader" + modelData
-                        width: tabRow.width / Math.max(1, section.state.tabs.length)
+                        width: tabRow.width / Math.max(1, section.tabsState.tabs.length)
                         height: tabRow.height
-                        index: modelData
+                        tab: modelData
                         current: section.tabIndex
                         text: Translation.t(["Videos", "Quizzes", "Other"][modelData])
                         asset: ["assets/images/video_icon.svg", "assets/images/quiz_icon.svg",
@@ -108,7 +108,7 @@ Item {
                             position: index
                             notesCount: section.notes.length
                             isLast: index === section.videos.length - 1
-                            onTap: section.state.tapVideo(index)
+                            onTap: section.tabsState.tapVideo(index)
                         }
                     }
                     Rectangle {
@@ -130,7 +130,7 @@ Item {
                                     objectName: "noteCard" + index
                                     width: notesColumn.width
                                     note: modelData
-                                    onTap: section.state.tapNote(index)
+                                    onTap: section.tabsState.tapNote(index)
                                 }
                             }
                         }
@@ -153,7 +153,7 @@ Item {
                             objectName: "quizCard" + index
                             width: parent.width
                             quiz: modelData
-                            onTap: section.state.tapQuiz(index)
+                            onTap: section.tabsState.tapQuiz(index)
                         }
                     }
                     Item { width: 1; height: section.quizzes.length > 0 ? section.w / 64 : 0 }
@@ -175,7 +175,7 @@ Item {
                             objectName: "otherCard" + index
                             width: parent.width
                             other: modelData
-                            onLocked: section.state.addLectureToCart()
+                            onLocked: section.tabsState.addLectureToCart()
                         }
                     }
                     Item { width: 1; height: section.w / 64 }
