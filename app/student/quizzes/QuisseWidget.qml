@@ -21,7 +21,8 @@ ItemDelegate {
     }
     contentItem: Item {
         Row {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
             AppIcon {
@@ -46,7 +47,7 @@ ItemDelegate {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: (card.quiz.answered_questions ?? 0) + " / " + (card.quiz.total_questions ?? 0)
+            text: "\u200E" + (card.quiz.answered_questions ?? 0) + " / " + (card.quiz.total_questions ?? 0)
             color: Theme.hint
         }
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -14,7 +13,7 @@ Control {
     property string form: "LectureTabsLoading"
     readonly property CourseController course: Registry.find("CourseController") as CourseController
 
-    Component { id: courseForm; WindowsCourseDetailsLoading {} }
+    Component { id: courseForm; WindowsCourseDetailsLoading { width: page.width - 32; height: page.height - 32 } }
     Component { id: subCourseForm; SubCourseDetailsLoading { width: 1280 - 64 } }
     Component { id: lectureForm; LectureDetailsLoading { width: 1280 - 64 } }
     Component { id: tabsForm; LectureTabsLoading { width: 1280 / 2.75; course: page.course } }
@@ -24,10 +23,8 @@ Control {
         Rectangle { anchors.fill: parent; color: Theme.background }
         Loader {
             objectName: "placeholder"
-            x: page.form === "WindowsCourseDetailsLoading" ? 0 : 32
-            y: page.form === "WindowsCourseDetailsLoading" ? 0 : 32
-            width: page.form === "WindowsCourseDetailsLoading" ? parent.width : undefined
-            height: page.form === "WindowsCourseDetailsLoading" ? parent.height : undefined
+            x: page.form === "WindowsCourseDetailsLoading" ? 16 : 32
+            y: page.form === "WindowsCourseDetailsLoading" ? 16 : 32
             sourceComponent: ({
                 WindowsCourseDetailsLoading: courseForm,
                 SubCourseDetailsLoading: subCourseForm,

@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         showLecture(901);
         course->setLectureLoading(true);
-        QTRY_VERIFY(shown(item("lectureTabsLoading")));
+        QTRY_VERIFY(shown(item("lectureTabsPlaceholder")));
         QVERIFY(!shown(item("lectureTabsBox")));
         m_page.click(item("loadingTab2"));
         QCOMPARE(course->tabIndex(), 2);

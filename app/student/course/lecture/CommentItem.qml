@@ -95,14 +95,16 @@ Item {
                 // The tree line from the root down to this reply.
                 Rectangle {
                     objectName: "treeLine"
-                    x: 21
-                    y: -8 - (reply.index === 0 ? 0 : 0)
+                    anchors.left: parent.left
+                    anchors.leftMargin: 21
+                    y: -8
                     width: 1
                     height: replyEntry.height / 2 + 8
                     color: Theme.commentRing
                 }
                 Rectangle {
-                    x: 21
+                    anchors.left: parent.left
+                    anchors.leftMargin: 21
                     y: replyEntry.height / 2
                     width: 18
                     height: 1
@@ -110,7 +112,8 @@ Item {
                 }
                 Entry {
                     id: replyEntry
-                    x: 40
+                    anchors.left: parent.left
+                    anchors.leftMargin: 40
                     isRoot: false
                     comment: reply.modelData
                 }

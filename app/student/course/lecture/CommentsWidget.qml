@@ -38,7 +38,8 @@ Rectangle {
             contentItem: Item {
                 Label {
                     objectName: "commentsTitle"
-                    x: 16
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: header.text
                     font.bold: true
@@ -78,7 +79,8 @@ Rectangle {
                 id: invitation
                 objectName: "commentsInvitation"
                 visible: widget.threads.length === 0
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 12
                 spacing: 12
                 Image {
@@ -124,7 +126,8 @@ Rectangle {
             readonly property var c: widget.comment ?? ({})
             readonly property string icon: LectureRules.previewIcon(c.type)
             Row {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 12
                 spacing: 10
                 Rectangle {
@@ -146,7 +149,8 @@ Rectangle {
                     radius: 12
                     color: Theme.background
                     Row {
-                        x: 12
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
                         AppIcon {

@@ -16,15 +16,16 @@ Rectangle {
         y: 8
         width: parent.width
         spacing: 10
-        AppLoading { x: 16; width: loading.w / 7; height: loading.w / 60 }
-        AppLoading { x: 16; width: loading.w / 4; height: loading.w / 60 }
+        AppLoading { anchors.left: parent.left; anchors.leftMargin: 16; width: loading.w / 7; height: loading.w / 60 }
+        AppLoading { anchors.left: parent.left; anchors.leftMargin: 16; width: loading.w / 4; height: loading.w / 60 }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: loading.w / 1.1 > parent.width ? parent.width : loading.w / 1.1
             height: loading.w / 32 + 16
             color: Theme.commentsStrip
             Label {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Translation.t("Comments")
                 font.bold: true
@@ -43,11 +44,16 @@ Rectangle {
         Repeater {
             objectName: "loadingCommentRows"
             model: 3
-            Row {
-                x: 16
-                spacing: 10
-                AppLoading { width: loading.w / 21.3; height: width; radius: 100 }
-                AppLoading { anchors.verticalCenter: parent.verticalCenter; width: loading.w / 5; height: loading.w / 80 }
+            Item {
+                width: column.width
+                height: loading.w / 21.3
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    spacing: 10
+                    AppLoading { width: loading.w / 21.3; height: width; radius: 100 }
+                    AppLoading { anchors.verticalCenter: parent.verticalCenter; width: loading.w / 5; height: loading.w / 80 }
+                }
             }
         }
     }

@@ -67,7 +67,6 @@ ItemDelegate {
                 height: width
                 asset: "assets/images/check.svg"
                 vector: true
-                tint: Theme.otherWatched
             }
             AppIcon {
                 objectName: "otherDownload"

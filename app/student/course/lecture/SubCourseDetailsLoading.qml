@@ -17,6 +17,7 @@ Column {
     }
     Item { width: 1; height: loading.w / 20 - loading.spacing }
     Label {
+        anchors.left: parent.left
         text: Translation.t("Services")
         font.pixelSize: loading.w / 24
         font.letterSpacing: Constans.getLetterSpacing(0.8)

@@ -11,6 +11,7 @@ Item {
 
     Flickable {
         id: left
+        anchors.left: parent.left
         width: loading.w / 1.84
         height: parent.height
         contentHeight: leftColumn.height
@@ -42,12 +43,14 @@ Item {
             }
             Rectangle { width: parent.width; height: 1; color: Theme.lectureLine }
             Row {
+                anchors.left: parent.left
                 spacing: 12
                 AppLoading { width: loading.w / 20.6; height: loading.w / 22.4 }
                 AppLoading { anchors.verticalCenter: parent.verticalCenter; width: loading.w / 5; height: loading.w / 60 }
             }
             Rectangle { width: parent.width; height: 1; color: Theme.lectureLine }
             Label {
+                anchors.left: parent.left
                 text: Translation.t("Description")
                 font.bold: true
                 font.pixelSize: loading.w / 80
@@ -56,14 +59,19 @@ Item {
             Repeater {
                 objectName: "descriptionLines"
                 model: 4
-                AppLoading { width: loading.w / 2; height: loading.w / 80 }
+                Item {
+                    width: leftColumn.width
+                    height: loading.w / 80
+                    AppLoading { anchors.left: parent.left; width: loading.w / 2; height: parent.height }
+                }
             }
         }
     }
 
     Flickable {
-        x: left.width + loading.w / 106.6
-        width: parent.width - x
+        anchors.left: left.right
+        anchors.leftMargin: loading.w / 106.6
+        anchors.right: parent.right
         height: parent.height
         contentHeight: rightColumn.height
         clip: true

@@ -144,7 +144,10 @@ Item {
                 anchors.fill: parent
                 color: Theme.lecturePane
                 Column {
-                    width: parent.width
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    spacing: 8
                     Repeater {
                         model: section.quizzes
                         QuisseWidget {
