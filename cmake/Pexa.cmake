@@ -62,10 +62,10 @@ function(pexa_feature)
     if(NOT target IN_LIST known)
         set_property(GLOBAL APPEND PROPERTY PEXA_FEATURES ${target})
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_URI ${ARG_URI})
-        # Page and resource paths inside the module start at the feature's first folder.
+        # Page and resource paths inside the module start at the feature's top folder.
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
     else()
-        # A sub-folder may be listed before its parent (course/lecture sorts before course/sources.cmake).
+        # A sub-folder may be listed before its parent: the parent is the top folder.
         get_property(root GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT)
         string(FIND "${root}/" "${CMAKE_CURRENT_LIST_DIR}/" at)
         if(at EQUAL 0)

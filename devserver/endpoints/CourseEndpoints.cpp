@@ -6,6 +6,10 @@
 // reports, and the paged course and package lists. The demo catalogue is made
 // here: 60 courses and 40 packages, every course with the same shape.
 namespace devserver {
+// The course contents demo (CourseBlocksEndpoints.cpp).
+std::optional<QJsonObject> blocksCourse(int id, int cartCount);
+std::optional<QJsonObject> blocksSubCourse(int id, int cartCount);
+
 namespace {
 constexpr int kCourses = 60;
 constexpr int kPackages = 40;
@@ -184,6 +188,8 @@ Reply course(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barCourse(id, cartCount(s)))
         return ok(*demo);
+    if (auto demo = blocksCourse(id, cartCount(s)))
+        return ok(*demo);
     if (id < 1 || id > kCourses)
         return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
     return ok(QJsonObject{{"id", id},
@@ -218,6 +224,8 @@ Reply subCourseDetails(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
     if (auto demo = barSubCourse(id, cartCount(s)))
+        return ok(*demo);
+    if (auto demo = blocksSubCourse(id, cartCount(s)))
         return ok(*demo);
     const int course = id / 10;
     const int sub = id % 10;

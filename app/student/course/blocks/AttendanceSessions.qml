@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Course
+
+// "Attendance Sessions :": the attendance options of a bought course.
+Rectangle {
+    id: sessions
+    objectName: "attendanceSessions"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    // The course state's attendance options, in its order.
+    property var attendanceOptions: []
+    // An upgrade's checkout page closed: the course page starts again.
+    signal upgraded()
+
+    width: Math.min(parent ? parent.width : w / 1.84, w / 1.84)
+    height: column.implicitHeight + w / 40
+    radius: w / 80
+    color: Theme.background
+    border.color: Theme.blockLine
+
+    Column {
+        id: column
+        x: sessions.w / 80
+        y: sessions.w / 80
+        width: sessions.width - sessions.w / 40
+        spacing: sessions.w / 128
+        Label {
+            objectName: "sessionsHeading"
+            text: Translation.t("Attendance Sessions") + " : "
+            color: Theme.text
+            font.family: Constans.getFont()
+            font.pixelSize: sessions.w / 80
+            font.weight: Font.Bold
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.blockLine }
+        Repeater {
+            model: sessions.attendanceOptions
+            delegate: AttendanceWidget {
+                required property var modelData
+                required property int index
+                width: column.width
+                option: modelData
+                optionIndex: index
+                optionsCount: sessions.attendanceOptions.length
+                onUpgraded: sessions.upgraded()
+            }
+        }
+    }
+}
