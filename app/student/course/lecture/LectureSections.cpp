@@ -4,10 +4,11 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/utils/RichText.h"
 #include "core/utils/Translation.h"
-#include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
+#include "student/course/blocks/CourseDialogs.h"
 #include "student/course/lecture/NoteDownload.h"
 #include "student/course/lecture/PageStates.h"
 #include "student/quizzes/QuizzeController.h"
@@ -240,15 +241,11 @@ QString LectureRules::nameText(const QVariant &name, const QString &language)
                : text;
 }
 
-QString LectureRules::descriptionHtml(const QString &text)
-{
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("<p>"));
-}
+QString LectureRules::descriptionHtml(const QString &text) { return RichText::fromServerHtml(text); }
 
-bool LectureRules::openLink(const QString &link) { return UrlLauncher::instance().tryLaunch(link); }
+bool LectureRules::openLink(const QString &link) { return RichText::openLink(link); }
 
-bool LectureRules::hasArabic(const QString &text) { return constans().isNameArabic(text); }
+bool LectureRules::hasArabic(const QString &text) { return RichText::hasArabic(text); }
 
 QString LectureRules::fontFor(const QString &text)
 {
@@ -288,21 +285,7 @@ double LectureRules::watchedShare(const QVariant &percentage)
 
 bool LectureRules::dividerUnder(int notesCount, bool isLast) { return notesCount >= 1 || !isLast; }
 
-QString LectureRules::subscribeDialogBody()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/SubscribeDialogWidget");
-}
-
 void LectureRules::showSubscribeDialog(qint64 lectureId, qint64 courseId)
 {
-    Overlay::instance().openDialog(
-        DialogRequest{QStringLiteral("CustomDialog"),
-                      {{QStringLiteral("image"), QStringLiteral("assets/images/ic_subscribe.svg")},
-                       {QStringLiteral("withImage"), true},
-                       {QStringLiteral("isAnimation"), false},
-                       {QStringLiteral("body"), subscribeDialogBody()},
-                       {QStringLiteral("bodyProperties"),
-                        QVariantMap{{QStringLiteral("lectureId"), lectureId}, {QStringLiteral("courseId"), courseId}}}},
-                      false,
-                      {}});
+    CourseDialogs::instance().showSubscribeDialog(int(lectureId), int(courseId));
 }

@@ -116,5 +116,4 @@ public:
     Q_INVOKABLE static bool dividerUnder(int notesCount, bool isLast);
 
     static void showSubscribeDialog(qint64 lectureId, qint64 courseId);
-    static QString subscribeDialogBody();
 };
