@@ -13,7 +13,9 @@ Control {
     LayoutMirroring.childrenInherit: true
     readonly property real w: Window.width > 0 ? Window.width : 1280
 
-    contentItem: Item {
+    // Not the contentItem: its ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.pageGround }
         Flickable {
             anchors.fill: parent

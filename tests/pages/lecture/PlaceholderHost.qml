@@ -13,13 +13,15 @@ Control {
     property string form: "LectureTabsLoading"
     readonly property CourseController course: Registry.find("CourseController") as CourseController
 
-    Component { id: courseForm; WindowsCourseDetailsLoading { width: page.width - 32; height: page.height - 32 } }
+    Component { id: courseForm; WindowsCourseDetailsLoading { width: 1280 - 32; height: 768 - 32 } }
     Component { id: subCourseForm; SubCourseDetailsLoading { width: 1280 - 64 } }
     Component { id: lectureForm; LectureDetailsLoading { width: 1280 - 64 } }
-    Component { id: tabsForm; LectureTabsLoading { width: 1280 / 2.75; course: page.course } }
+    Component { id: tabsForm; LectureTabsLoading { width: 1280 / 2.75; course: Registry.find("CourseController") as CourseController } }
     Component { id: commentsForm; LectureDescriptionCommentsLoading {} }
 
-    contentItem: Item {
+    // Not the contentItem: its ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.background }
         Loader {
             objectName: "placeholder"

@@ -26,7 +26,7 @@ Rectangle {
     Column {
         id: column
         width: parent.width
-        ItemDelegate {
+        AbstractButton {
             id: header
             objectName: "commentsHeader"
             width: parent.width
@@ -34,8 +34,9 @@ Rectangle {
             text: Translation.t("Comments")
             Accessible.name: text
             onClicked: widget.expanded = !widget.expanded
-            background: null
-            contentItem: Item {
+            // Not the contentItem: its ids would make a deferred assignment immediate.
+            Item {
+                anchors.fill: parent
                 Label {
                     objectName: "commentsTitle"
                     anchors.left: parent.left

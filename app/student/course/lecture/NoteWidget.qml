@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One PDF note of a lecture: name, watched mark, print and share, and its description.
-ItemDelegate {
+AbstractButton {
     id: card
     property var note: ({})
     signal tap()
@@ -30,7 +30,9 @@ ItemDelegate {
         }
     }
 
-    contentItem: Item {
+    // Not the contentItem: its ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Column {
             id: column
             x: 14

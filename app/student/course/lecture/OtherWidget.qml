@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One other file of a lecture: green with a check once watched; a tap opens it or asks to subscribe.
-ItemDelegate {
+AbstractButton {
     id: card
     property var other: ({})
     property var course: null
@@ -30,7 +30,9 @@ ItemDelegate {
         }
     }
 
-    contentItem: Item {
+    // Not the contentItem: its ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Row {
             x: 14
             width: parent.width - 28

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The in-page video view. This platform has no in-page web view: the video's

@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One video of a lecture: thumbnail with the watched bar, name, duration, lock and the QR share menu.
-ItemDelegate {
+AbstractButton {
     id: card
     property var video: ({})
     property int notesCount: 0
@@ -38,7 +38,9 @@ ItemDelegate {
         color: card.current ? Theme.videoCurrent : Theme.background
     }
 
-    contentItem: Item {
+    // Not the contentItem: its ids would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Row {
             id: row
             x: card.w / 160

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Course
 
@@ -13,7 +12,8 @@ Item {
         lectureId: section.lectureId
     }
     readonly property CourseController course: sectionState.course
-    readonly property var lecture: course ? (course.lectureData.lecture ?? ({})) : ({})
+    readonly property var details: course ? course.lectureData : ({})
+    readonly property var lecture: details.lecture ?? ({})
     readonly property bool loading: course ? course.lectureLoading : true
 
     implicitWidth: w / 1.84
@@ -44,7 +44,7 @@ Item {
             CommentsWidget {
                 width: parent.width
                 threads: section.course ? section.course.comments : []
-                comment: section.course ? (section.course.lectureData.comment ?? null) : null
+                comment: section.details.comment ?? null
                 lectureTitle: LectureRules.nameText(section.lecture.name, AppShell.language)
                 lectureId: section.lecture.id ?? 0
                 bought: section.lecture.is_purchased === 1
