@@ -1,7 +1,7 @@
 #include "HostArguments.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLibrary>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     QtWebEngineQuick::initialize();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QGuiApplication app(argc, argv);
+    // A widgets application: the note cards open the system print and save dialogs.
+    QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pexa"));
     app.setOrganizationName(QStringLiteral("pexa"));
 

@@ -95,6 +95,33 @@ QtObject {
     readonly property color blockFeaturedTop: "#FFF065"
     readonly property color blockFeaturedBottom: "#FFBD00"
     readonly property color blockHeartShadow: Qt.rgba(0x1D / 255, 0x37 / 255, 0x7F / 255, 0.4)
+    // Lecture sections and element cards
+    readonly property color lectureLine: "#E9E9EC"
+    readonly property color lecturePane: "#FBFBFB"
+    readonly property color lectureAccent: "#435DA5"
+    readonly property color lectureTabText: "#353535"
+    readonly property color videoCurrent: "#1A435DA5"
+    readonly property color watchedBar: "#E32E2E"
+    readonly property color clockGrey: "#939393"
+    readonly property color durationGrey: "#929292"
+    readonly property color noteCard: "#F5F5F5"
+    readonly property color noteBorder: "#E8E8E8"
+    readonly property color noteText: "#0A0A0A"
+    readonly property color otherWatched: "#27AE60"
+    readonly property color downloadIcon: "#333534"
+    readonly property color descriptionPanel: "#F4F4F4"
+    readonly property color lectureTitle: "#1F3855"
+    readonly property color commentsStrip: "#F9F9F9"
+    readonly property color commentsLine: "#CECECE"
+    readonly property color askTeacherTop: "#1D377F"
+    readonly property color askTeacherBottom: "#B3435DA5"
+    readonly property color commentRing: "#E2E2E2"
+    readonly property color commentDate: "#B6B6B6"
+    readonly property color commentIcon: "#BDBDBD"
+    readonly property color qrText: "#999A99"
+    readonly property color qrFrame: "#000000"
+    readonly property color commentInk: "#000000"
+    readonly property color loadingLabel: "#132D2F"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+class QuizzeController;
+
 // The state of the course, sub-course and lecture pages, the watch reports and
 // the paged course and package lists. One instance lives for the whole run.
 class CourseController : public Controller
@@ -132,6 +134,12 @@ public:
     static QString attendanceType(qint64 optionId);
 
     QCoro::Task<> watchOtherFile(qint64 otherFileId);
+
+    // Lecture sections: the quiz start dialog and the note reports (CourseLectureTabs.cpp)
+    void onTapQuizz(models::lecture_details::Quizze quiz, std::function<void()> locked, QuizzeController *quizzes);
+    // POST "note/note_actions" with `note_id` and `action` ("shared" or "printed").
+    QCoro::Task<> noteSharePrintApi(qint64 noteId, QString action);
+    static QString startQuizDialogSource();
 
     // Paged lists with countdowns
     QCoro::Task<> getCourses(int page, bool fromfav = false);

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/state/Property.h"
+#include "models/LectureDetailsModels.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class CourseController;
+class QuizzeController;
+
+// The tab section's state: the taps on its videos, notes and quizzes, and its start-up.
+class LectureTabsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CourseController *course READ course CONSTANT)
+    // A QuizzeController (of the quizzes module).
+    Q_PROPERTY(QObject *quizController READ quizControllerObject CONSTANT)
+    // The headers shown: 0 videos, 1 quizzes, 2 other files, each only with items.
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    // 0 or absent: the app-wide current lecture.
+    PEXA_PROPERTY(int, lectureId, setLectureId);
+    PEXA_PROPERTY(QString, localPdfPath, setLocalPdfPath);
+    PEXA_PROPERTY(bool, isFavorite, setIsFavorite);
+    PEXA_PROPERTY(bool, inCart, setInCart);
+
+public:
+    using LectureDetailsModel = models::lecture_details::LectureDetailsModel;
+    using Note = models::lecture_details::Note;
+
+    explicit LectureTabsState(QObject *parent = nullptr);
+    ~LectureTabsState() override;
+
+    CourseController *course() const { return m_course; }
+    QuizzeController *quizzes() const;
+    QObject *quizControllerObject() const;
+    QVariantList tabs() const;
+    static QList<int> visibleTabs(const LectureDetailsModel &lecture);
+
+    // initState: the videos tab first; the loads follow after the first frame (load()).
+    Q_INVOKABLE void start();
+    // The lecture (no page loader), the section's flags, then the comment threads.
+    QCoro::Task<> load();
+    Q_INVOKABLE void loadLater();
+
+    Q_INVOKABLE void tapVideo(int index);
+    Q_INVOKABLE void tapNote(int index);
+    Q_INVOKABLE void tapQuiz(int index);
+    // The action for an element of a lecture that is not bought: the subscribe dialog.
+    Q_INVOKABLE void addLectureToCart();
+    // The note tap itself; true when the PDF page opened.
+    QCoro::Task<bool> openNote(Note note);
+
+Q_SIGNALS:
+    void tabsChanged();
+
+private:
+    QPointer<CourseController> m_course;
+    QPointer<QuizzeController> m_quizzes;
+};
+
+// The description and comments section's state: its start-up and "Ask Teacher".
+class LectureDescriptionState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CourseController *course READ course CONSTANT)
+    PEXA_PROPERTY(int, lectureId, setLectureId);
+
+public:
+    explicit LectureDescriptionState(QObject *parent = nullptr);
+    ~LectureDescriptionState() override;
+    CourseController *course() const { return m_course; }
+
+    QCoro::Task<> load();
+    Q_INVOKABLE void loadLater();
+    // The chat when the lecture is bought, else the subscribe dialog.
+    Q_INVOKABLE void askTeacher(int lectureId, const QString &lectureTitle, bool bought);
+
+private:
+    QPointer<CourseController> m_course;
+};
+
+// Text rules of the lecture views, for QML.
+class LectureRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit LectureRules(QObject *parent = nullptr) : QObject(parent) {}
+
+    // A server description as the views render it: every "\r\n" a paragraph.
+    // A record's bilingual `name` or `description` in the UI language (the other one when empty).
+    Q_INVOKABLE static QString nameText(const QVariant &name, const QString &language = QString());
+    Q_INVOKABLE static QString descriptionHtml(const QString &text);
+    // A tapped link: the launcher's scheme rule; a refused one is only logged.
+    Q_INVOKABLE static bool openLink(const QString &link);
+    Q_INVOKABLE static bool hasArabic(const QString &text);
+    Q_INVOKABLE static QString fontFor(const QString &text);
+    // The preview's icon by a comment's `type` ("" for a text comment or an unknown type).
+    Q_INVOKABLE static QString previewIcon(const QVariant &type);
+    // A thread item's content: the message, or "⌦" and the translated type word.
+    Q_INVOKABLE static QString threadContent(const QVariantMap &comment);
+    Q_INVOKABLE static bool isMarked(const QString &content);
+    Q_INVOKABLE static QString unmarked(const QString &content);
+    // The red bar's share of a video: 0..1.
+    Q_INVOKABLE static double watchedShare(const QVariant &percentage);
+    // The divider under a video card.
+    Q_INVOKABLE static bool dividerUnder(int notesCount, bool isLast);
+
+    static void showSubscribeDialog(qint64 lectureId, qint64 courseId);
+};

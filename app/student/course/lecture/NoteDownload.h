@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QUrl>
+
+// The one download of a lecture note's PDF. A plain GET outside the backend
+// client (no token, no application headers), from an http(s) address only
+// (plain http only to this machine, for the stand-in); a non-2xx reply or a
+// body that is not a PDF is a failure. The file is named after the note's id
+// inside the notes folder, so nothing in the address decides where it lands.
+class NoteDownload
+{
+public:
+    struct Result
+    {
+        bool done = false;
+        QString path;     // the written file (fetch only)
+        QString error;    // why it failed (for the log)
+        QByteArray bytes; // the PDF, also for print and share
+        bool ok() const { return done; }
+    };
+
+    // "Error parsing asset file!": the text logged after every failure.
+    static const QString kFailure;
+
+    // Downloads the note and writes it as "<noteId>.pdf" into folder(), replacing an earlier copy.
+    static QCoro::Task<Result> fetch(qint64 noteId, QString url);
+    // Only the bytes (print, share): the same address and body rules, nothing written.
+    static QCoro::Task<Result> fetchBytes(QString url);
+
+    // <data folder>/notes
+    static QString folder();
+    static bool addressAllowed(const QUrl &url);
+    static bool looksLikePdf(const QByteArray &body);
+};

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Course
+
+// Before a quiz: its name, description and remaining attempts; start, review or the weak points.
+Rectangle {
+    id: dialog
+    objectName: "startQuizDialog"
+    property int dialogId: 0
+    property string description
+    property string quizName
+    property int attempts: 0
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    width: w / 2.6
+    height: column.height + 48
+    radius: 16
+    color: Theme.background
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 14
+        Label {
+            objectName: "quizDialogName"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: dialog.quizName
+            font.bold: true
+            font.pixelSize: dialog.w / 64
+            font.family: LectureRules.fontFor(text)
+            wrapMode: Text.Wrap
+            color: Theme.text
+        }
+        Label {
+            objectName: "quizDialogDescription"
+            visible: dialog.description !== ""
+            width: parent.width
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            text: LectureRules.descriptionHtml(dialog.description)
+            color: Theme.tabUnselected
+        }
+        Label {
+            objectName: "quizDialogAttempts"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Translation.t("Number of attempts remaining :") + " " + dialog.attempts
+            color: Theme.hint
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            Button {
+                objectName: "startQuiz"
+                text: Translation.t("Start Quiz")
+                onClicked: AppOverlay.act(dialog.dialogId, "start")
+            }
+            Button {
+                objectName: "reviewQuiz"
+                text: Translation.t("Review")
+                onClicked: AppOverlay.act(dialog.dialogId, "review")
+            }
+            Button {
+                objectName: "weaknessQuiz"
+                text: Translation.t("My Weakness")
+                onClicked: AppOverlay.act(dialog.dialogId, "weakness")
+            }
+        }
+    }
+}
