@@ -111,6 +111,11 @@ QtObject {
     readonly property color qrFrame: "#000000"
     readonly property color commentInk: "#000000"
     readonly property color loadingLabel: "#132D2F"
+    // Course, sub-course and lecture pages
+    readonly property color courseMediaBox: "#D9D9D9"
+    readonly property color coursePlayerVeil: Qt.rgba(0, 0, 0, 0.2)
+    readonly property color lectureChatButton: "#333534"
+    readonly property color lectureVideoBar: "#1E1E1E"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "CoursePages.h"
 
 #include <QDateTime>
 
@@ -184,6 +185,8 @@ Reply course(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barCourse(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesCourse(r, id))
+        return ok(*page);
     if (id < 1 || id > kCourses)
         return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
     return ok(QJsonObject{{"id", id},
@@ -219,6 +222,8 @@ Reply subCourseDetails(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barSubCourse(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesSubCourse(r, id))
+        return ok(*page);
     const int course = id / 10;
     const int sub = id % 10;
     if (course < 1 || course > kCourses || sub < 1 || sub > 2)
@@ -261,6 +266,8 @@ Reply lecture(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barLecture(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesLecture(r, id))
+        return ok(*page);
     const int course = id / 100;
     const int sub = (id / 10) % 10;
     if (course < 1 || course > kCourses)

@@ -75,6 +75,10 @@ QList<int> LectureTabsState::visibleTabs(const LectureDetailsModel &lecture)
     return out;
 }
 
+QuizzeController *LectureTabsState::quizzes() const { return m_quizzes.data(); }
+
+QObject *LectureTabsState::quizControllerObject() const { return m_quizzes.data(); }
+
 QVariantList LectureTabsState::tabs() const
 {
     QVariantList out;

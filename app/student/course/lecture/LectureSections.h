@@ -19,7 +19,8 @@ class LectureTabsState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CourseController *course READ course CONSTANT)
-    Q_PROPERTY(QuizzeController *quizzes READ quizzes CONSTANT)
+    // A QuizzeController (of the quizzes module).
+    Q_PROPERTY(QObject *quizController READ quizControllerObject CONSTANT)
     // The headers shown: 0 videos, 1 quizzes, 2 other files, each only with items.
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
     // 0 or absent: the app-wide current lecture.
@@ -36,7 +37,8 @@ public:
     ~LectureTabsState() override;
 
     CourseController *course() const { return m_course; }
-    QuizzeController *quizzes() const { return m_quizzes; }
+    QuizzeController *quizzes() const;
+    QObject *quizControllerObject() const;
     QVariantList tabs() const;
     static QList<int> visibleTabs(const LectureDetailsModel &lecture);
 
