@@ -7,6 +7,10 @@
 // reports, and the paged course and package lists. The demo catalogue is made
 // here: 60 courses and 40 packages, every course with the same shape.
 namespace devserver {
+// The course contents demo (CourseBlocksEndpoints.cpp).
+std::optional<QJsonObject> blocksCourse(int id, int cartCount);
+std::optional<QJsonObject> blocksSubCourse(int id, int cartCount);
+
 namespace {
 constexpr int kCourses = 60;
 constexpr int kPackages = 40;
@@ -187,6 +191,8 @@ Reply course(DevServer &s, const Request &r)
         return ok(*demo);
     if (auto page = coursePagesCourse(r, id))
         return ok(*page);
+    if (auto demo = blocksCourse(id, cartCount(s)))
+        return ok(*demo);
     if (id < 1 || id > kCourses)
         return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
     return ok(QJsonObject{{"id", id},
@@ -224,6 +230,8 @@ Reply subCourseDetails(DevServer &s, const Request &r)
         return ok(*demo);
     if (auto page = coursePagesSubCourse(r, id))
         return ok(*page);
+    if (auto demo = blocksSubCourse(id, cartCount(s)))
+        return ok(*demo);
     const int course = id / 10;
     const int sub = id % 10;
     if (course < 1 || course > kCourses || sub < 1 || sub > 2)

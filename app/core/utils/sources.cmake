@@ -5,5 +5,6 @@ pexa_app_sources(SOURCES
     Translation.cpp Translation.h
     Validator.cpp Validator.h
     UrlLauncher.cpp UrlLauncher.h
+    RichText.cpp RichText.h
     WindowManager.cpp WindowManager.h
 )

@@ -1,96 +1,372 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pexa
-import Pexa.Student.Home
+import Pexa.Student.Favorites
 
-// A lecture row: name, duration and notes, its heart and its cart button.
-Rectangle {
-    id: card
+// One lecture's row. The course layout (a sub-course's or a service's list on
+// the course page) numbers it and shows its pill, notes, duration, lock and
+// cart button; the favourites layout is a card with the heart that opens the
+// lecture inside its course page.
+Item {
+    id: item
+    readonly property real w: Window.width > 0 ? Window.width : 1280
     property var lecture: ({})
+    // The favourites page's short form: its layout, its cart flag and its origin mark.
     property bool fromFav: false
-    property bool tappable: true
+    property bool favoritesLayout: fromFav
+    property bool inFavorites: fromFav
+    property bool markOrigin: fromFav
+    property bool isLast: false
     property bool isService: false
-    property int subCourseIndex: -1
-    readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property string lang: Constans.getLanguage()
-    readonly property string title: (lecture.name || {})[lang] || ""
-    readonly property bool inCart: lecture.in_cart === 1
+    property bool parentInCart: false
+    property int lectureCourseId: fromFav ? (lecture.course_id ?? 0) : 0
+    property int lectureSubCourseId: fromFav ? (lecture.sub_course_id ?? 0) : 0
+    property int courseLocked: 0
+    property int courseBlocked: 0
+    property int parentPosition: -1
+    // The lecture's place in its list, from 0; undefined in the favourites.
+    property var lectureIndex: undefined
+    readonly property LectureRow row: state
+    readonly property var view: state.view
+    readonly property bool featured: !favoritesLayout && view.featured === true
     signal changed()
 
-    height: 76
-    radius: 12
-    color: Theme.background
-    border.color: Theme.cardBorder
+    LectureRow {
+        id: state
+        lecture: item.lecture
+        favoritesLayout: item.favoritesLayout
+        inFavorites: item.inFavorites
+        markOrigin: item.markOrigin
+        isLast: item.isLast
+        isService: item.isService
+        parentInCart: item.parentInCart
+        lectureCourseId: item.lectureCourseId
+        lectureSubCourseId: item.lectureSubCourseId
+        courseLocked: item.courseLocked
+        courseBlocked: item.courseBlocked
+        parentPosition: item.parentPosition
+        lectureIndex: item.lectureIndex
+        onChanged: item.changed()
+        onHeartToggled: if (heartLoader.item) heartLoader.item.play()
+    }
 
-    AbstractButton {
-        objectName: "openLecture"
-        anchors.fill: parent
-        enabled: card.tappable
-        text: card.title
-        Accessible.name: text
-        onClicked: {
-            if (card.fromFav) {
-                Constans.fromFav = true
-                Constans.fromSearchPage = false
-                Constans.fromSubscription = false
-                Constans.fromHome = false
-            }
-            Constans.currentCourseId = card.lecture.course_id
-            Constans.currentSubCourseId = card.lecture.sub_course_id || 0
-            Constans.currentLectureId = card.lecture.id
-            Router.toNamed(RouteNames.courseDetails, { id: card.lecture.course_id,
-                                                       subCourseId: card.lecture.sub_course_id || -1,
-                                                       lectureId: card.lecture.id })
-        }
-    }
+    implicitWidth: favoritesLayout ? w / 1.39 : w / 1.84
+    implicitHeight: favoritesLayout ? card.height : courseRow.implicitHeight
+
+    // ---- course layout ----
     Column {
-        anchors.left: parent.left
-        anchors.leftMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
-        Label { text: card.title; color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
-        Label { text: card.lecture.duration || ""; color: Theme.muted; font.pixelSize: 13 }
-    }
-    Row {
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
-        IconButton {
-            objectName: "lectureHeart"
-            anchors.verticalCenter: parent.verticalCenter
-            text: Translation.t("Favorites")
-            width: 26
-            height: 26
-            asset: "assets/images/stars.svg"
-            vector: true
-            tint: Theme.primary
-            onClicked: {
-                if (Constans.token === "") {
-                    Router.toNamed(RouteNames.login)
-                    return
+        id: courseRow
+        visible: !item.favoritesLayout
+        width: item.width
+        Item { width: 1; height: item.featured ? item.w / 256 : 0 }
+        Item {
+            width: parent.width
+            height: line.implicitHeight + item.w / 64
+            Image {
+                objectName: "goldenBackground"
+                visible: item.featured
+                anchors.fill: parent
+                source: visible ? "qrc:/assets/images/golden_lec_win.svg" : ""
+                fillMode: Image.Stretch
+            }
+            AppIcon {
+                objectName: "feather"
+                visible: item.featured
+                y: 2
+                x: item.LayoutMirroring.enabled ? 21 : parent.width - width - 21
+                width: item.w / 40
+                height: width
+                asset: item.view.feather ?? ""
+                vector: true
+            }
+            RowLayout {
+                id: line
+                anchors.fill: parent
+                anchors.leftMargin: item.w / 64
+                anchors.rightMargin: item.w / 64
+                spacing: item.w / 128
+                Row {
+                    visible: (item.view.number ?? "") !== ""
+                    spacing: item.w / 256
+                    Label {
+                        objectName: "lectureNumber"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: item.view.number ?? ""
+                        color: Theme.blockText
+                        font.pixelSize: item.w / 106.6
+                        font.weight: Font.Medium
+                    }
+                    AppIcon {
+                        id: numberArrow
+                        objectName: "lectureArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: item.w / 120.1
+                        height: item.w / 120.1
+                        asset: "assets/images/lecture_arrow.svg"
+                        vector: true
+                        transform: Scale {
+                            origin.x: numberArrow.width / 2
+                            xScale: item.view.arrowMirrored === true ? -1 : 1
+                        }
+                    }
                 }
-                card.home?.toggleFavorite(card.lecture.id, "lecture", 0)
-                card.changed()
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: item.w / 256
+                    Label {
+                        objectName: "lectureName"
+                        Layout.fillWidth: true
+                        text: item.view.title ?? ""
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Theme.blockText
+                        font.family: item.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                        font.pixelSize: item.w / 80
+                        font.weight: Font.Medium
+                    }
+                    RowLayout {
+                        spacing: item.w / 128
+                        Rectangle {
+                            objectName: "statusPill"
+                            readonly property string kind: item.view.pill ?? "empty"
+                            opacity: kind === "empty" ? 0 : 1
+                            LayoutMirroring.enabled: false
+                            Layout.preferredWidth: pillText.implicitWidth + item.w / 64
+                            Layout.preferredHeight: pillText.implicitHeight + item.w / 320
+                            radius: 25
+                            gradient: item.featured ? featuredGradient : null
+                            color: Theme.blockPill
+                            Gradient {
+                                id: featuredGradient
+                                GradientStop { position: 0; color: Theme.blockFeaturedTop }
+                                GradientStop { position: 1; color: Theme.blockFeaturedBottom }
+                            }
+                            Label {
+                                id: pillText
+                                objectName: "pillText"
+                                anchors.centerIn: parent
+                                text: parent.kind === "subscribed" ? Translation.t("Subscribed")
+                                    : parent.kind === "free" ? Translation.t("Free")
+                                    : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "") : " "
+                                color: item.featured ? Theme.text
+                                     : parent.kind === "subscribed" ? Theme.blockGreen
+                                     : parent.kind === "free" ? Theme.primary : Theme.text
+                                font.family: parent.kind === "amount" ? "Nunito" : Constans.getFont()
+                                font.pixelSize: item.w / 91.4
+                                font.weight: parent.kind === "free" ? Font.Medium : Font.Bold
+                                font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+                            }
+                        }
+                        AppIcon {
+                            visible: item.view.notesShown === true
+                            Layout.preferredWidth: item.w / 106.6
+                            Layout.preferredHeight: item.w / 106.6
+                            asset: "assets/images/new_note_icon.svg"
+                            vector: true
+                            tint: item.featured ? Theme.blockText : Theme.blockMuted
+                        }
+                        Label {
+                            objectName: "notesCount"
+                            visible: item.view.notesShown === true
+                            text: item.view.notes ?? ""
+                            color: item.featured ? Theme.blockText : Theme.blockMuted
+                            font.family: Constans.getFont()
+                            font.pixelSize: item.w / 106.6
+                            font.weight: Font.Medium
+                        }
+                        AppIcon {
+                            Layout.preferredWidth: item.w / 106.6
+                            Layout.preferredHeight: item.w / 106.6
+                            asset: "assets/images/new_duration.svg"
+                            vector: true
+                            tint: item.featured ? Theme.blockText : Theme.blockMuted
+                        }
+                        Label {
+                            objectName: "lectureDuration"
+                            text: "\u200E" + (item.view.duration ?? "")
+                            color: item.featured ? Theme.blockText : Theme.blockMuted
+                            font.pixelSize: item.w / 106.6
+                            font.weight: Font.Medium
+                        }
+                    }
+                }
+                AppIcon {
+                    objectName: "lockIcon"
+                    visible: item.view.locked === true
+                    Layout.preferredWidth: item.w / 85.3
+                    Layout.preferredHeight: item.w / 85.3
+                    asset: "assets/images/lockIcon.svg"
+                    vector: true
+                    tint: Theme.blockText
+                }
+                IconButton {
+                    objectName: "lectureCart"
+                    visible: !item.favoritesLayout && item.view.cartShown === true
+                    Layout.preferredWidth: item.w / 65.3
+                    Layout.preferredHeight: item.w / 65.3
+                    text: Translation.t(item.view.inCart === true ? "remove" : "Add To Cart")
+                    asset: item.view.cartIcon ?? ""
+                    vector: true
+                    tint: Theme.primary
+                    onClicked: state.tapCart()
+                }
             }
         }
-        AppButton {
-            objectName: "lectureCart"
-            visible: card.lecture.is_purchased !== 1
-            width: 120
-            height: 36
-            label: Translation.t(card.inCart ? "remove" : "Add To Cart")
-            labelSize: 14
-            backgroundColor: card.inCart ? Theme.softButton : Theme.brand
-            labelColor: card.inCart ? Theme.text : Theme.textOnPrimary
-            onClicked: {
-                const options = { fromFav: card.fromFav, fromCourse: false, isService: card.isService,
-                                  subCourseId: card.subCourseIndex }
-                if (card.inCart)
-                    card.home?.removeCartItem(card.lecture.id, 3, options)
-                else
-                    card.home?.addToCart(card.lecture.id, 3, card.title, options)
-                card.changed()
+        Item { objectName: "lastGap"; width: 1; height: item.view.lastGap === true ? 2 : 0 }
+        Item { width: 1; height: item.featured ? item.w / 256 : 0 }
+        Rectangle {
+            objectName: "lectureDivider"
+            visible: item.view.divider === true
+            x: item.w / 42.6
+            width: parent.width - 2 * item.w / 42.6
+            height: 1
+            color: Theme.blockLine
+        }
+    }
+
+    // ---- favourites layout ----
+    Rectangle {
+        id: card
+        visible: item.favoritesLayout
+        width: item.width
+        height: Math.max(cardRow.implicitHeight + item.w / 64, item.w / 16)
+        radius: 20
+        color: Theme.background
+        border.color: Theme.blockLine
+
+        AbstractButton {
+            objectName: "openLecture"
+            anchors.fill: parent
+            enabled: item.favoritesLayout
+            text: item.view.title ?? ""
+            Accessible.name: text
+            background: null
+            contentItem: Item {}
+            onClicked: state.openCourse()
+        }
+        RowLayout {
+            id: cardRow
+            anchors.fill: parent
+            anchors.leftMargin: item.w / 64
+            anchors.rightMargin: item.w / 64
+            spacing: item.w / 64
+            ColumnLayout {
+                Layout.preferredWidth: item.w / 2.3
+                spacing: item.w / 256
+                RowLayout {
+                    spacing: item.w / 256
+                    AppIcon {
+                        visible: item.view.locked === true
+                        Layout.preferredWidth: item.w / 45.7
+                        Layout.preferredHeight: item.w / 45.7
+                        asset: "assets/images/lockIcon.svg"
+                        vector: true
+                        tint: Theme.blockText
+                    }
+                    Label {
+                        objectName: "favoriteLectureName"
+                        Layout.maximumWidth: item.w / 2.3
+                        text: item.view.title ?? ""
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Theme.text
+                        font.family: item.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                        font.pixelSize: item.w / 71.1
+                        font.weight: Font.Bold
+                    }
+                }
+                Rectangle {
+                    objectName: "favoriteStatus"
+                    readonly property string kind: item.view.pill ?? "hidden"
+                    opacity: kind === "hidden" ? 0 : 1
+                    LayoutMirroring.enabled: false
+                    Layout.preferredWidth: statusText.implicitWidth + item.w / 64
+                    Layout.preferredHeight: statusText.implicitHeight + item.w / 320
+                    radius: 25
+                    color: Theme.blockPill
+                    Label {
+                        id: statusText
+                        objectName: "pillText"
+                        anchors.centerIn: parent
+                        text: parent.kind === "subscribed" ? Translation.t("Subscribed")
+                            : parent.kind === "free" ? Translation.t("Free")
+                            : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "")
+                            : Translation.t("Not Available")
+                        color: parent.kind === "subscribed" ? Theme.blockGreen
+                             : parent.kind === "free" ? Theme.primary : Theme.text
+                        font.family: parent.kind === "amount" ? "Nunito" : Constans.getFont()
+                        font.pixelSize: item.w / 80
+                        font.weight: parent.kind === "free" ? Font.Medium : Font.Bold
+                        font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: item.w / 256
+                RowLayout {
+                    spacing: item.w / 256
+                    AppIcon {
+                        Layout.preferredWidth: item.w / 71.1
+                        Layout.preferredHeight: item.w / 71.1
+                        asset: "assets/images/new_note_icon.svg"
+                        vector: true
+                        tint: Theme.text
+                    }
+                    Label {
+                        objectName: "favoriteNotes"
+                        text: item.view.notes ?? ""
+                        color: Theme.text
+                        font.family: Constans.getFont()
+                        font.pixelSize: item.w / 71.1
+                    }
+                }
+                RowLayout {
+                    spacing: item.w / 256
+                    AppIcon {
+                        Layout.preferredWidth: item.w / 71.1
+                        Layout.preferredHeight: item.w / 71.1
+                        asset: "assets/images/new_duration.svg"
+                        vector: true
+                        tint: Theme.text
+                    }
+                    Label {
+                        text: "\u200E" + (item.view.duration ?? "")
+                        color: Theme.text
+                        font.pixelSize: item.w / 71.1
+                    }
+                }
+            }
+            ColumnLayout {
+                spacing: item.w / 128
+                // The heart player lives with the course widgets; loaded by address
+                // so this module needs no import of theirs.
+                Loader {
+                    id: heartLoader
+                    objectName: "heartLoader"
+                    active: item.favoritesLayout
+                    Layout.preferredWidth: item.w / 58.1 * 1.6
+                    Layout.preferredHeight: item.w / 58.1 * 1.6
+                    Component.onCompleted: setSource("qrc:/qt/qml/Pexa/Student/Course/widgets/HeartButton.qml",
+                                                     { favorite: true, plate: item.w / 58.1 })
+                    Connections {
+                        target: heartLoader.item
+                        ignoreUnknownSignals: true
+                        function onClicked() { state.tapHeart() }
+                    }
+                }
+                IconButton {
+                    objectName: "favoriteLectureCart"
+                    visible: item.favoritesLayout && item.view.cartShown === true
+                    Layout.preferredWidth: item.w / 58.1
+                    Layout.preferredHeight: item.w / 58.1
+                    text: Translation.t(item.view.inCart === true ? "remove" : "Add To Cart")
+                    asset: item.view.cartIcon ?? ""
+                    vector: true
+                    tint: Theme.primary
+                    onClicked: state.tapCart()
+                }
             }
         }
     }

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Student.Course
+
+// One attendance option of a bought course: its name and help, its state and,
+// while it is not bought, the upgrade that leads to the checkout page.
+Column {
+    id: row
+    objectName: "attendanceOption"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    // The option record (an entry of the course state's attendance options).
+    property var option: ({})
+    // Its place in that list.
+    property int optionIndex: 0
+    // How many options the block lists: only the first of several has a divider below.
+    property int optionsCount: 1
+    readonly property CourseBlock block: state
+    readonly property var view: state.view
+    // The upgrade's checkout page closed.
+    signal upgraded()
+
+    CourseBlock {
+        id: state
+        kind: "attendanceOption"
+        position: row.optionIndex
+        onUpgraded: row.upgraded()
+    }
+
+    spacing: w / 256
+
+    RowLayout {
+        width: row.width
+        spacing: row.w / 128
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: row.w / 256
+            RowLayout {
+                spacing: row.w / 256
+                Label {
+                    objectName: "optionName"
+                    text: row.view.name ?? ""
+                    color: Theme.blockText
+                    font.family: row.view.nameArabic === true ? "Al-Jazeera" : "Nunito"
+                    font.pixelSize: row.w / 91.4
+                    font.weight: Font.DemiBold
+                }
+                IconButton {
+                    objectName: "helpButton"
+                    Layout.preferredWidth: row.w / 90
+                    Layout.preferredHeight: row.w / 90
+                    text: Translation.t("Help")
+                    asset: "assets/images/help.svg"
+                    vector: true
+                    tint: Theme.icon
+                    onClicked: state.openHelp()
+                }
+            }
+            BlockPriceLine {
+                objectName: "priceLine"
+                line: row.view.line ?? ({})
+                textSize: row.w / 91.4
+            }
+        }
+        IconButton {
+            objectName: "upgradeButton"
+            visible: row.view.upgradeShown === true
+            Layout.preferredWidth: row.w / 14
+            Layout.preferredHeight: row.w / 46
+            text: Translation.t("Upgrade")
+            asset: row.view.upgradeIcon ?? ""
+            vector: true
+            onClicked: state.tapUpgrade()
+        }
+    }
+    Rectangle {
+        objectName: "optionDivider"
+        visible: row.optionIndex === 0 && row.optionsCount > 1
+        width: row.width
+        height: 1
+        color: Theme.blockLine
+    }
+}

@@ -1,0 +1,369 @@
+// The buyable blocks of a course's contents: what they show, and their taps.
+#include "student/course/blocks/CourseBlock.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcBlocks, "pexa.courseblocks")
+
+using courserows::Tap;
+
+namespace {
+constexpr int kSubCourse = 2;
+constexpr int kSubAttendance = 6;
+
+QCoro::Task<> logged(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcBlocks) << what << "failed:" << e.what();
+    }
+}
+} // namespace
+
+CourseBlock::CourseBlock(QObject *parent) : QObject(parent)
+{
+    connect(this, &CourseBlock::inputsChanged, this, &CourseBlock::viewChanged);
+    watchCourse();
+}
+
+QString CourseBlock::attendanceSheetSource()
+{
+    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/widgets/AttendensBasket");
+}
+
+void CourseBlock::setKind(const QString &k)
+{
+    if (k == m_kind)
+        return;
+    m_kind = k;
+    m_inCartFlag.reset();
+    takeInitialFlag();
+    Q_EMIT inputsChanged();
+}
+
+void CourseBlock::setPosition(int p)
+{
+    if (p == m_position)
+        return;
+    m_position = p;
+    m_inCartFlag.reset();
+    takeInitialFlag();
+    Q_EMIT inputsChanged();
+}
+
+void CourseBlock::setOpen(bool o)
+{
+    if (o == m_open)
+        return;
+    m_open = o;
+    Q_EMIT inputsChanged();
+}
+
+CourseController *CourseBlock::course() const
+{
+    auto &reg = ControllerRegistry::instance();
+    return reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
+}
+
+HomeController *CourseBlock::home() const
+{
+    auto &reg = ControllerRegistry::instance();
+    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
+}
+
+void CourseBlock::watchCourse()
+{
+    CourseController *c = course();
+    if (!c || c == m_watched)
+        return;
+    m_watched = c;
+    for (auto signal : {&CourseController::courseDetailsChanged, &CourseController::subCourseDetailsChanged,
+                        &CourseController::attendancesChanged, &CourseController::changed})
+        connect(c, signal, this, &CourseBlock::viewChanged);
+    connect(c, &CourseController::courseDetailsChanged, this, &CourseBlock::takeInitialFlag);
+}
+
+const models::course_details::SubCourse *CourseBlock::subCourse() const
+{
+    const CourseController *c = course();
+    if (!c || m_position < 0)
+        return nullptr;
+    if (m_kind == QLatin1String("attendanceOption")) {
+        const auto &list = c->attendances();
+        return m_position < list.size() ? &list.at(m_position) : nullptr;
+    }
+    const auto &d = c->courseDetails();
+    const auto &list = m_kind == QLatin1String("service") ? d.services : d.subCourses;
+    return m_position < list.size() ? &list.at(m_position) : nullptr;
+}
+
+// The services block keeps the flag it set itself; a fresh record (another
+// course, or the page's reload) starts it again from `in_cart_attendance`.
+void CourseBlock::takeInitialFlag()
+{
+    if (m_kind != QLatin1String("subServices"))
+        return;
+    const auto *s = subCourse();
+    if (!s) {
+        m_inCartFlag.reset();
+        return;
+    }
+    if (!m_inCartFlag || m_flagOf != s->id) {
+        m_inCartFlag = s->inCartAttendance.value_or(0);
+        m_flagOf = s->id;
+    }
+}
+
+QVariantMap CourseBlock::view() const
+{
+    const_cast<CourseBlock *>(this)->watchCourse();
+    const CourseController *c = course();
+    if (!c)
+        return {};
+    const QString lang = getLanguage();
+    const auto &d = c->courseDetails();
+    QVariantMap v;
+    if (m_kind == QLatin1String("notes")) {
+        v = courserows::notesHeader(d, m_open).toMap();
+    } else if (m_kind == QLatin1String("attendanceCard")) {
+        v = courserows::subCourseAttendanceCard(c->subCourseDetails().subCourse).toMap();
+        v.insert(QStringLiteral("title"), translate(QStringLiteral("Attendance")));
+    } else if (m_kind == QLatin1String("description")) {
+        v = courserows::description(d, lang).toMap();
+    } else if (const auto *s = subCourse()) {
+        if (m_kind == QLatin1String("subCourse"))
+            v = courserows::subCourseRow(*s, d.inCart.value_or(0) == 1, lang).toMap();
+        else if (m_kind == QLatin1String("service"))
+            v = courserows::serviceRow(*s, d.isPurchased.value_or(0) == 1, lang).toMap();
+        else if (m_kind == QLatin1String("subServices"))
+            v = courserows::subCourseServicesCard(s->attendancePrice.value_or(0), s->isPurchasedAttendance.value_or(0),
+                                                  m_inCartFlag.value_or(s->inCartAttendance.value_or(0)))
+                    .toMap();
+        else if (m_kind == QLatin1String("attendanceOption"))
+            v = courserows::attendanceOption(*s, constans().isLargeScreen(), lang).toMap();
+        // What holds the lectures is in the cart: none of them shows a cart button.
+        v.insert(QStringLiteral("holdsInCart"), s->inCart.value_or(0) == 1 || d.inCart.value_or(0) == 1);
+    } else {
+        return {};
+    }
+    v.insert(QStringLiteral("courseLocked"), d.isLocked.value_or(0));
+    v.insert(QStringLiteral("courseBlocked"), d.isBlocked.value_or(0));
+    v.insert(QStringLiteral("nextTap"), courserows::tapName(nextTap()));
+    return v;
+}
+
+QVariantList CourseBlock::lectures() const
+{
+    QVariantList out;
+    if (m_kind != QLatin1String("subCourse") && m_kind != QLatin1String("service"))
+        return out;
+    if (const auto *s = subCourse())
+        for (const auto &l : s->classes)
+            out << l.toMap();
+    return out;
+}
+
+QVariantList CourseBlock::notes() const
+{
+    QVariantList out;
+    const CourseController *c = course();
+    if (!c || m_kind != QLatin1String("notes"))
+        return out;
+    const QString lang = getLanguage();
+    for (const auto &n : c->courseDetails().notes)
+        out << courserows::noteRow(n, lang).toMap();
+    return out;
+}
+
+QVariantMap CourseBlock::record() const
+{
+    if (const auto *s = subCourse())
+        return s->toMap();
+    return {};
+}
+
+Tap CourseBlock::nextTap() const
+{
+    const CourseController *c = course();
+    if (!c)
+        return Tap::Nothing;
+    if (m_kind == QLatin1String("attendanceCard"))
+        return c->subCourseDetails().subCourse.inCartAttendance.value_or(0) != 0 ? Tap::Remove : Tap::Add;
+    const auto *s = subCourse();
+    if (!s)
+        return Tap::Nothing;
+    if (m_kind == QLatin1String("subCourse"))
+        return courserows::subCourseTap(*s);
+    if (m_kind == QLatin1String("service"))
+        return courserows::serviceTap(*s);
+    if (m_kind == QLatin1String("subServices"))
+        return courserows::subCourseServicesTap(s->isLocked.value_or(0), s->isBlocked.value_or(0),
+                                                m_inCartFlag.value_or(s->inCartAttendance.value_or(0)));
+    return Tap::Nothing;
+}
+
+QCoro::Task<> CourseBlock::cartTap()
+{
+    watchCourse();
+    CourseController *c = course();
+    HomeController *h = home();
+    if (!c || !h)
+        co_return;
+    const Tap tap = nextTap();
+    QPointer<CourseBlock> self(this);
+
+    if (m_kind == QLatin1String("attendanceCard")) {
+        const auto sub = c->subCourseDetails().subCourse;
+        const qint64 id = sub.id.value_or(0);
+        // The flag follows the result: a refused change must not show as done.
+        if (tap == Tap::Remove) {
+            auto task = h->removeFromCart(id, kSubAttendance);
+            if (co_await std::move(task))
+                c->updatsubAtt(0);
+        } else {
+            auto task = h->addToCartNew(id, kSubAttendance, this, sub.name);
+            if (co_await std::move(task))
+                c->updatsubAtt(1);
+        }
+        if (self)
+            Q_EMIT self->viewChanged();
+        co_return;
+    }
+
+    const auto *found = subCourse();
+    if (!found)
+        co_return;
+    const auto s = *found;
+    const qint64 id = s.id.value_or(0);
+    const QString title = s.name.translated(getLanguage());
+
+    if (m_kind == QLatin1String("subServices")) {
+        if (tap == Tap::Nothing)
+            co_return;
+        bool accepted = false;
+        if (tap == Tap::Remove) {
+            auto task = h->removeFromCart(id, kSubAttendance);
+            accepted = co_await std::move(task);
+        } else {
+            HomeController::CartOptions o;
+            o.fromdet = false;
+            o.fromCourse = true;
+            auto task = h->addToCartNew(id, kSubAttendance, this, translate(QStringLiteral("Attendance")), o);
+            accepted = co_await std::move(task);
+        }
+        if (!self)
+            co_return;
+        if (accepted)
+            self->m_inCartFlag = tap == Tap::Remove ? 0 : 1;
+        Q_EMIT self->viewChanged();
+        Q_EMIT self->refresh();
+        co_return;
+    }
+
+    const bool isService = m_kind == QLatin1String("service");
+    switch (tap) {
+    case Tap::Nothing: co_return;
+    case Tap::Refresh: break;
+    case Tap::Remove: {
+        // An accepted removal clears `in_cart` (the home controller marks the course state).
+        auto task = h->removeFromCart(id, kSubCourse);
+        co_await std::move(task);
+        break;
+    }
+    case Tap::OpenSheet: {
+        auto &reg = ControllerRegistry::instance();
+        if (!reg.isRegistered<CourseController>())
+            reg.put(new CourseController);
+        Overlay::instance().openDialog(
+            QStringLiteral("WindowsDialog"),
+            {{QStringLiteral("childSource"), attendanceSheetSource()},
+             {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("sub"), s.toMap()}}}});
+        break;
+    }
+    case Tap::Add: {
+        HomeController::CartOptions o;
+        o.fromCourse = true;
+        if (isService) {
+            o.fromdet = false;
+        } else {
+            o.fromFav = false;
+            o.sub = id;
+        }
+        // An accepted add marks `in_cart` in the course state; a refused one leaves it.
+        auto task = h->addToCartNew(id, kSubCourse, this, title, o);
+        co_await std::move(task);
+        break;
+    }
+    }
+    if (self)
+        Q_EMIT self->refresh();
+}
+
+QCoro::Task<> CourseBlock::noteCartTap(int index)
+{
+    CourseController *c = course();
+    if (!c)
+        co_return;
+    auto task = index < 0 ? c->onAddTotalNotes(this) : c->onAddNoteToCart(this, index);
+    co_await std::move(task);
+}
+
+QCoro::Task<> CourseBlock::upgradeTap()
+{
+    CourseController *c = course();
+    if (!c)
+        co_return;
+    QPointer<CourseBlock> self(this);
+    auto task = c->upgradeAttendanceAt(m_position, [self]() -> QCoro::Task<> {
+        if (self)
+            Q_EMIT self->upgraded();
+        co_return;
+    });
+    co_await std::move(task);
+}
+
+void CourseBlock::tapCart() { logged(cartTap(), "cart tap"); }
+
+void CourseBlock::tapNoteCart(int index) { logged(noteCartTap(index), "note cart tap"); }
+
+void CourseBlock::tapNotesCart() { logged(noteCartTap(-1), "notes cart tap"); }
+
+void CourseBlock::tapUpgrade() { logged(upgradeTap(), "attendance upgrade"); }
+
+void CourseBlock::openHelp()
+{
+    QString body;
+    if (m_kind == QLatin1String("attendanceOption")) {
+        if (const auto *s = subCourse())
+            body = translate(s->id.value_or(0) != 0 ? QStringLiteral("goldenHelpInfoAttend")
+                                                    : QStringLiteral("helpInfoAttend"));
+    } else if (const auto *s = subCourse()) {
+        body = s->description.translated(getLanguage());
+    }
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("child"), QStringLiteral("HelpBottomSheet")},
+         {QStringLiteral("childProperties"),
+          QVariantMap{{QStringLiteral("title"), QString()}, {QStringLiteral("body"), body}}}});
+}
+
+void CourseBlock::openTeacher()
+{
+    const CourseController *c = course();
+    if (!c)
+        return;
+    const auto d = courserows::description(c->courseDetails(), getLanguage());
+    Router::instance().toNamed(QStringLiteral("/TeacherDetails"), {{QStringLiteral("id"), d.teacherId},
+                                                                   {QStringLiteral("name"), d.teacherName},
+                                                                   {QStringLiteral("image"), QString()}});
+}

@@ -1,0 +1,255 @@
+// A lecture's row in a course's lists and in the favourites: what it shows
+// and its taps.
+#include "student/favorites/LectureRow.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/utils/Money.h"
+#include "core/utils/Translation.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcLectureRow, "pexa.lecturerow")
+
+namespace lecturerows {
+namespace {
+constexpr int kLecture = 3;
+
+// A missing or unreadable price counts as 0.
+std::optional<Money> nonZeroPrice(const std::optional<QString> &text)
+{
+    const auto m = text ? Money::parse(*text) : std::nullopt;
+    if (!m || m->fils() == 0)
+        return std::nullopt;
+    return m;
+}
+
+View common(const models::course_details::SubCourseLecture &l, const Context &c)
+{
+    View v;
+    v.title = l.name.translated(c.lang);
+    v.titleArabic = isNameArabic(v.title);
+    v.duration = l.duration.value_or(QString());
+    v.locked = c.courseBlocked == 1 || c.courseLocked == 1;
+    v.inCart = l.inCart.value_or(0) == 1;
+    v.cartIcon = v.inCart ? QStringLiteral("assets/images/cartfill.svg") : QStringLiteral("assets/images/cart.svg");
+    v.notes = QString::number(l.notesCount.value_or(0)) + QLatin1Char(' ') + translate(QStringLiteral("Notes"));
+    return v;
+}
+} // namespace
+
+QVariantMap View::toMap() const
+{
+    return {{QStringLiteral("number"), number},
+            {QStringLiteral("arrowMirrored"), arrowMirrored},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("titleArabic"), titleArabic},
+            {QStringLiteral("featured"), featured},
+            {QStringLiteral("feather"), feather},
+            {QStringLiteral("pill"), pill},
+            {QStringLiteral("amount"), amount},
+            {QStringLiteral("notesShown"), notesShown},
+            {QStringLiteral("notes"), notes},
+            {QStringLiteral("duration"), duration},
+            {QStringLiteral("locked"), locked},
+            {QStringLiteral("cartShown"), cartShown},
+            {QStringLiteral("inCart"), inCart},
+            {QStringLiteral("cartIcon"), cartIcon},
+            {QStringLiteral("lastGap"), lastGap},
+            {QStringLiteral("divider"), divider}};
+}
+
+View courseLayout(const models::course_details::SubCourseLecture &l, const Context &c)
+{
+    View v = common(l, c);
+    if (c.lectureIndex)
+        v.number = QString::number(*c.lectureIndex + 1) + QLatin1Char(' ');
+    v.arrowMirrored = c.lang == QLatin1String("ar");
+    v.featured = l.isFeatured.value_or(0) == 1;
+    v.feather = c.lang == QLatin1String("en") ? QStringLiteral("assets/images/feather.svg")
+                                              : QStringLiteral("assets/images/feather_ar.svg");
+    const qint64 forSale = l.forSale.value_or(0);
+    const auto price = nonZeroPrice(l.price);
+    if (l.isPurchased.value_or(0) == 1) {
+        v.pill = QStringLiteral("subscribed");
+    } else if (forSale != 0 && price) {
+        v.pill = QStringLiteral("amount");
+        v.amount = price->toPriceText() + QStringLiteral(" KD");
+    } else if (forSale != 0) {
+        v.pill = QStringLiteral("free");
+    } else {
+        v.pill = QStringLiteral("empty");
+    }
+    v.notesShown = l.notesCount.value_or(0) != 0;
+    v.cartShown = !c.parentInCart && l.isPurchased.value_or(0) == 0 && forSale == 1;
+    v.lastGap = c.isLast && !c.isService;
+    v.divider = !c.isLast;
+    return v;
+}
+
+View favoritesLayout(const models::course_details::SubCourseLecture &l, const Context &c)
+{
+    View v = common(l, c);
+    // A record without the mark counts as bought.
+    const bool bought = l.isPurchased.value_or(1) != 0;
+    const qint64 forSale = l.forSale.value_or(0);
+    const auto price = nonZeroPrice(l.price);
+    if (bought)
+        v.pill = QStringLiteral("subscribed");
+    else if (!price)
+        v.pill = QStringLiteral("free");
+    else if (forSale == 1)
+        v.pill = QStringLiteral("amount"), v.amount = price->toPriceText() + QStringLiteral(" KD");
+    else
+        v.pill = QStringLiteral("hidden");
+    v.notesShown = true;
+    v.cartShown = !bought && forSale == 1;
+    v.divider = false;
+    return v;
+}
+
+} // namespace lecturerows
+
+namespace {
+QCoro::Task<> logged(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcLectureRow) << what << "failed:" << e.what();
+    }
+}
+} // namespace
+
+LectureRow::LectureRow(QObject *parent) : QObject(parent) {}
+
+void LectureRow::setLecture(const QVariantMap &l)
+{
+    if (l == m_lecture)
+        return;
+    m_lecture = l;
+    m_inCart.reset();
+    Q_EMIT inputsChanged();
+}
+
+models::course_details::SubCourseLecture LectureRow::record() const
+{
+    using models::course_details::SubCourseLecture;
+    auto r = models::readBytes<SubCourseLecture>(QJsonDocument(QJsonObject::fromVariantMap(m_lecture)).toJson());
+    SubCourseLecture l = r.ok() ? *r.value : SubCourseLecture{};
+    if (m_inCart)
+        l.inCart = *m_inCart;
+    return l;
+}
+
+lecturerows::Context LectureRow::context() const
+{
+    lecturerows::Context c;
+    bool ok = false;
+    const int index = m_lectureIndex.toInt(&ok);
+    if (ok && index >= 0)
+        c.lectureIndex = index;
+    c.parentInCart = m_parentInCart;
+    c.courseLocked = m_courseLocked;
+    c.courseBlocked = m_courseBlocked;
+    c.isLast = m_isLast;
+    c.isService = m_isService;
+    c.lang = getLanguage();
+    return c;
+}
+
+QVariantMap LectureRow::view() const
+{
+    const auto l = record();
+    return (m_favoritesLayout ? lecturerows::favoritesLayout(l, context()) : lecturerows::courseLayout(l, context()))
+        .toMap();
+}
+
+HomeController *LectureRow::home() const
+{
+    auto &reg = ControllerRegistry::instance();
+    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
+}
+
+QCoro::Task<> LectureRow::cartTap()
+{
+    HomeController *h = home();
+    if (!h)
+        co_return;
+    const auto l = record();
+    const qint64 id = l.id.value_or(0);
+    HomeController::CartOptions o;
+    o.isService = m_isService;
+    o.fromFav = m_inFavorites;
+    if (!m_favoritesLayout)
+        o.subCourseId = m_parentPosition;
+    QPointer<LectureRow> self(this);
+    const bool remove = l.inCart.value_or(0) != 0;
+    bool accepted = false;
+    if (remove) {
+        auto task = h->removeFromCart(id, lecturerows::kLecture, o);
+        accepted = co_await std::move(task);
+    } else {
+        o.fromCourse = true;
+        auto task = h->addToCartNew(id, lecturerows::kLecture, this, l.name.translated(getLanguage()), o);
+        accepted = co_await std::move(task);
+    }
+    if (!self)
+        co_return;
+    // The row follows the server: a refused change must not show as done.
+    if (accepted) {
+        self->m_inCart = remove ? 0 : 1;
+        Q_EMIT self->inputsChanged();
+    }
+    Q_EMIT self->changed();
+}
+
+QCoro::Task<> LectureRow::heartTap()
+{
+    if (constans().token().isEmpty()) {
+        Router::instance().toNamed(QString(routes::login));
+        co_return;
+    }
+    HomeController *h = home();
+    if (!h)
+        co_return;
+    QPointer<LectureRow> self(this);
+    auto task = h->favorites(QString::number(record().id.value_or(0)), QStringLiteral("lecture"));
+    const bool accepted = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (accepted)
+        Q_EMIT self->heartToggled();
+    Q_EMIT self->changed();
+}
+
+void LectureRow::tapCart() { logged(cartTap(), "lecture cart tap"); }
+
+void LectureRow::tapHeart() { logged(heartTap(), "lecture heart tap"); }
+
+void LectureRow::openCourse()
+{
+    auto &c = constans();
+    if (m_markOrigin) {
+        c.setFromFav(true);
+        c.setFromSearchPage(false);
+        c.setFromSubscription(false);
+        c.setFromHome(false);
+    }
+    auto &reg = ControllerRegistry::instance();
+    if (reg.isRegistered<CourseController>())
+        reg.find<CourseController>()->setIsLoading(true);
+    c.setLectureTabIndex(0);
+    Router::instance().toNamed(QString(routes::courseDetails),
+                               {{QStringLiteral("id"), m_lectureCourseId},
+                                {QStringLiteral("subCourseId"), m_lectureSubCourseId},
+                                {QStringLiteral("lectureId"), record().id.value_or(0)}});
+}
