@@ -31,14 +31,23 @@ class TestCoursePagesUi : public QObject
     void open(QLatin1StringView route, const char *file, const QVariantMap &args)
     {
         Router::instance().toNamed(route, args);
-        QVERIFY(m_page.show(page(file), QSize(1280, 768)));
+        // As the root view holds it: the language's direction and font around the page.
+        const QByteArray host = "import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
+                                "Control {\n"
+                                "    font.family: AppShell.fontFamily\n"
+                                "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
+                                "    LayoutMirroring.childrenInherit: true\n"
+                                "    contentItem: Loader { objectName: \"pageLoader\"; source: \""
+                                + page(file).toString().toUtf8() + "\" }\n}\n";
+        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), host, QSize(1280, 768)));
+        QTRY_VERIFY(m_page.loaded("pageLoader"));
         QTRY_VERIFY(!course->isLoading());
         QTest::qWait(500);
     }
     template <class Flow>
     Flow *flowOf() const
     {
-        return qobject_cast<Flow *>(m_page.root()->property("flow").value<QObject *>());
+        return qobject_cast<Flow *>(m_page.loaded("pageLoader")->property("flow").value<QObject *>());
     }
 
 private Q_SLOTS:

@@ -22,6 +22,7 @@ Column {
     readonly property bool coursePurchased: details.is_purchased === 1
     readonly property bool courseInCart: details.in_cart === 1
     readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real h: Window.height > 0 ? Window.height : 768
     spacing: w / 128
 
     function rebuild() {
@@ -164,7 +165,7 @@ Column {
                     AttendanceSessions {
                         width: parent.width
                         attendanceOptions: contents.course.attendances
-                        onUpgraded: contents.flow.start(contents.w, contents.Window.height)
+                        onUpgraded: contents.flow.start(contents.w, contents.h)
                     }
                     Rectangle {
                         width: parent.width

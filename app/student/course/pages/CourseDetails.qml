@@ -34,7 +34,7 @@ Item {
 
     Component.onCompleted: {
         pageFlow.arguments = Router.pageArguments
-        Qt.callLater(() => pageFlow.start(page.w, page.h))
+        pageFlow.start(page.w, page.h)
     }
     Component.onDestruction: pageState.dispose()
 
@@ -214,7 +214,8 @@ Item {
     }
 
     // The price bar, or in the lecture view the lecture's bar or heart.
-    readonly property var lecture: course ? (course.lectureData.lecture ?? ({})) : ({})
+    readonly property var lectureData: course ? course.lectureData : ({})
+    readonly property var lecture: lectureData.lecture ?? ({})
     readonly property string lectureBar: CoursePageRules.courseLectureBar(page.loading, lecture)
     WindowsBottomFloatingWidget {
         id: courseBar

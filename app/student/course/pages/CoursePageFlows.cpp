@@ -5,16 +5,16 @@
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/utils/Translation.h"
-#include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
+#include "student/course/blocks/CourseDialogs.h"
 #include "student/course/lecture/NoteDownload.h"
 #include "student/course/pages/CoursePageRules.h"
 #include "student/media/MediaRules.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcCoursePages, "pexa.course.pages")
 
@@ -31,14 +31,6 @@ std::optional<int> givenInt(const QVariantMap &args, const char *key)
     bool ok = false;
     const int value = v.toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;
-}
-
-void openSubscribeDialog()
-{
-    Overlay::instance().openDialog(
-        QStringLiteral("CustomDialog"),
-        {{QStringLiteral("image"), QStringLiteral("assets/images/ic_subscribe.svg")},
-         {QStringLiteral("body"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/SubscribeDialogWidget")}});
 }
 
 void pushChat(qint64 lectureId, const QString &name)
@@ -105,7 +97,11 @@ int CourseDetailsFlow::selectedLectureId() const
     return int(groups.at(g).classes.at(l).id.value_or(-1));
 }
 
-void CourseDetailsFlow::start(double windowWidth, double windowHeight) { startUp(QSizeF(windowWidth, windowHeight)); }
+void CourseDetailsFlow::start(double windowWidth, double windowHeight)
+{
+    // After the page's first frame.
+    QTimer::singleShot(0, this, [this, window = QSizeF(windowWidth, windowHeight)] { startUp(window); });
+}
 
 QCoro::Task<> CourseDetailsFlow::startUp(QSizeF window)
 {
@@ -300,7 +296,7 @@ void CourseDetailsFlow::chat()
     if (!c)
         return;
     if (visitor()) {
-        openSubscribeDialog();
+        CourseDialogs::instance().showSubscribeDialog();
         return;
     }
     const auto &subs = c->courseDetails().subCourses;
@@ -315,18 +311,6 @@ void CourseDetailsFlow::chat()
         if (self)
             pushChat(first.id.value_or(0), first.name.translated());
     }(self, c, first);
-}
-
-void CourseDetailsFlow::joinGroup()
-{
-    CourseController *c = course();
-    if (!c)
-        return;
-    const auto &d = c->courseDetails();
-    if (d.isPurchased.value_or(0) == 1)
-        UrlLauncher::instance().tryLaunch(d.whatsappLink.value_or(QString()));
-    else
-        showCustomSnackBar(translate(QStringLiteral("sorry you cannot join group before you pay this course")));
 }
 
 void CourseDetailsFlow::callRefreshParent()
@@ -347,7 +331,10 @@ void CourseDetailsFlow::applicationStateChanged(Qt::ApplicationState state)
 // ---- sub-course page ----
 
 SubCourseDetailsFlow::SubCourseDetailsFlow(QObject *parent) : QObject(parent), m_state(new SubCourseDetailsState(this))
-{}
+{
+    if (auto *c = course())
+        connect(c, &CourseController::subCourseDetailsChanged, this, &SubCourseDetailsFlow::crumbsChanged);
+}
 
 CourseController *SubCourseDetailsFlow::course() const { return m_state ? m_state->course() : nullptr; }
 
@@ -361,7 +348,10 @@ void SubCourseDetailsFlow::setArguments(const QVariantMap &arguments)
     Q_EMIT argumentsChanged();
 }
 
-void SubCourseDetailsFlow::start() { startUp(); }
+void SubCourseDetailsFlow::start()
+{
+    QTimer::singleShot(0, this, [this] { startUp(); });
+}
 
 QCoro::Task<> SubCourseDetailsFlow::startUp()
 {
@@ -408,7 +398,10 @@ void LectureDetailsFlow::setArguments(const QVariantMap &arguments)
     Q_EMIT argumentsChanged();
 }
 
-void LectureDetailsFlow::start() { startUp(); }
+void LectureDetailsFlow::start()
+{
+    QTimer::singleShot(0, this, [this] { startUp(); });
+}
 
 QCoro::Task<> LectureDetailsFlow::startUp()
 {

@@ -71,8 +71,6 @@ public:
     QCoro::Task<bool> showExitPopup();
     // "chat": a visitor gets the subscribe dialog.
     Q_INVOKABLE void chat();
-    // The WhatsApp dialog's OK.
-    Q_INVOKABLE void joinGroup();
     // The course bar changed the cart or the favourite: the opener's list rebuilds.
     Q_INVOKABLE void callRefreshParent();
 
@@ -104,6 +102,7 @@ class SubCourseDetailsFlow : public QObject
     Q_PROPERTY(SubCourseDetailsState *state READ state CONSTANT)
     Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
     Q_PROPERTY(bool fromNotification READ fromNotification NOTIFY argumentsChanged)
+    Q_PROPERTY(QStringList crumbs READ crumbNames NOTIFY crumbsChanged)
 
 public:
     explicit SubCourseDetailsFlow(QObject *parent = nullptr);
@@ -121,6 +120,7 @@ public:
 
 Q_SIGNALS:
     void argumentsChanged();
+    void crumbsChanged();
 
 private:
     QPointer<SubCourseDetailsState> m_state;

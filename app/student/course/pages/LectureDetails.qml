@@ -20,12 +20,12 @@ Item {
     readonly property LectureDetailsState pageState: pageFlow.state
     readonly property CourseController course: pageState.course
     readonly property bool loading: course === null || course.isLoading
-    readonly property var data: course ? course.lectureData : ({})
-    readonly property var lecture: data.lecture ?? ({})
-    readonly property var videos: data.videos ?? []
-    readonly property var notes: data.notes ?? []
-    readonly property var quizzes: data.quizzes ?? []
-    readonly property var others: data.others ?? []
+    readonly property var lectureData: course ? course.lectureData : ({})
+    readonly property var lecture: lectureData.lecture ?? ({})
+    readonly property var videos: lectureData.videos ?? []
+    readonly property var notes: lectureData.notes ?? []
+    readonly property var quizzes: lectureData.quizzes ?? []
+    readonly property var others: lectureData.others ?? []
     readonly property var currentVideo: course ? course.currentVideo : ({})
     readonly property var currentNote: course ? course.currentNote : ({})
     readonly property bool hasVideo: Object.keys(currentVideo).length > 0
@@ -39,7 +39,7 @@ Item {
 
     Component.onCompleted: {
         pageFlow.arguments = Router.pageArguments
-        Qt.callLater(pageFlow.start)
+        pageFlow.start()
     }
     Component.onDestruction: pageState.dispose()
 
@@ -198,11 +198,16 @@ Item {
                 width: page.w
                 visible: page.course === null || !page.course.commentsLoading
                 threads: page.course ? page.course.comments : []
-                comment: page.data.comment ?? null
+                comment: page.lectureData.comment ?? null
                 lectureTitle: LectureRules.nameText(page.lecture.name, AppShell.language)
                 lectureId: page.lecture.id ?? 0
                 bought: page.lecture.is_purchased === 1
-                onAskTeacher: pageFlow.chat()
+                onAskTeacher: {
+                    if (page.lecture.is_purchased === 1)
+                        pageFlow.chat()
+                    else
+                        CourseDialogs.showSubscribeDialog(page.lecture.id ?? 0, page.lecture.course_id ?? 0)
+                }
             }
 
             // The tab headers.
@@ -270,7 +275,7 @@ Item {
                         objectName: "notesBox"
                         width: page.w - page.w / 32
                         x: page.w / 64
-                        visible: page.data.notes !== undefined
+                        visible: page.lectureData.notes !== undefined
                         height: notesColumn.implicitHeight + 2
                         border.color: Theme.cardBorder
                         color: Theme.background

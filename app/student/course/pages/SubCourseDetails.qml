@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -19,10 +21,7 @@ Item {
     readonly property var subCourse: details.sub_course ?? ({})
     readonly property bool loading: course === null || course.isLoading
     readonly property var parts: CoursePageRules.subCourseParts(loading, details)
-    readonly property var crumbs: {
-        page.details
-        return pageFlow.crumbNames()
-    }
+    readonly property var crumbs: pageFlow.crumbs
     readonly property string title: subCourse.id !== undefined ? (subCourse.name ?? "") : ""
 
     SubCourseDetailsFlow {
@@ -31,7 +30,7 @@ Item {
 
     Component.onCompleted: {
         pageFlow.arguments = Router.pageArguments
-        Qt.callLater(pageFlow.start)
+        pageFlow.start()
     }
 
     Rectangle {

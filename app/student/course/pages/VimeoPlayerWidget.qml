@@ -11,7 +11,8 @@ Item {
     property CourseDetailsFlow flow: null
     readonly property CourseController course: flow ? flow.state.course : null
     readonly property var video: course ? course.currentVideo : ({})
-    readonly property var videos: course ? (course.lectureData.videos ?? []) : []
+    readonly property var lectureData: course ? course.lectureData : ({})
+    readonly property var videos: lectureData.videos ?? []
     readonly property int index: course ? course.currentVideoIndex : -1
     readonly property var cover: CoursePageRules.videoCover(index, videos.length)
     readonly property string nextName: cover.next ? LectureRules.nameText(videos[index + 1].name, AppShell.language) : ""
