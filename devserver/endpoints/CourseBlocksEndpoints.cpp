@@ -82,7 +82,7 @@ QJsonObject course(int id, const QJsonObject &over)
                            "href=\"https://example.com/physics\">the outline</a> or <a href=\"file:///etc/hosts\">this "
                            "file</a>.<script>alert(1)</script><img src=\"http://example.invalid/track.png\">"),
             QStringLiteral("<b>الحركة والقوى.</b>\r\nعشرون درساً مع المذكرات، انظر <a "
-                           "href=\"https://example.com/physics\">المخطط</a>.")}},
+                           "href=\"https://example.com/physics\">المخطط</a>."))},
         {"price", "20"},
         {"price_after_discount", "18"},
         {"discount_percentage", "10"},
@@ -106,9 +106,9 @@ QJsonObject course(int id, const QJsonObject &over)
         {"notes", QJsonArray()},
         {"sub_courses", QJsonArray()},
         {"services", QJsonArray()}};
-for (auto it = over.begin(); it != over.end(); ++it)
-    c.insert(it.key(), it.value());
-return c;
+    for (auto it = over.begin(); it != over.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
 }
 
 QJsonObject attendanceOption(int id, int course, const char *price, int bought)

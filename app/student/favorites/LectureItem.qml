@@ -48,7 +48,11 @@ Item {
         parentPosition: item.parentPosition
         lectureIndex: item.lectureIndex
         onChanged: item.changed()
-        onHeartToggled: if (heartLoader.item) heartLoader.item.play()
+        onHeartToggled: {
+            const heart = heartLoader.item
+            if (heart)
+                heart["play"]()
+        }
     }
 
     implicitWidth: favoritesLayout ? w / 1.39 : w / 1.84
@@ -279,6 +283,8 @@ Item {
                 Rectangle {
                     objectName: "favoriteStatus"
                     readonly property string kind: item.view.pill ?? "hidden"
+                    readonly property bool subscribed: kind === "subscribed"
+                    readonly property bool free: kind === "free"
                     opacity: kind === "hidden" ? 0 : 1
                     LayoutMirroring.enabled: false
                     Layout.preferredWidth: statusText.implicitWidth + item.w / 64
@@ -293,8 +299,7 @@ Item {
                             : parent.kind === "free" ? Translation.t("Free")
                             : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "")
                             : Translation.t("Not Available")
-                        color: parent.kind === "subscribed" ? Theme.blockGreen
-                             : parent.kind === "free" ? Theme.primary : Theme.text
+                        color: parent.subscribed ? Theme.blockGreen : parent.free ? Theme.primary : Theme.text
                         font.family: parent.kind === "amount" ? "Nunito" : Constans.getFont()
                         font.pixelSize: item.w / 80
                         font.weight: parent.kind === "free" ? Font.Medium : Font.Bold

@@ -60,6 +60,7 @@ private Q_SLOTS:
         QVERIFY(f.init());
         home = ControllerRegistry::instance().put(new HomeController);
         course = ControllerRegistry::instance().put(new CourseController);
+        Router::instance().setHome(QUrl("qrc:/test/home.qml")); // pages pushed here can go back
         signIn();
     }
     void cleanup()
@@ -78,22 +79,22 @@ private Q_SLOTS:
     void subCourseAddMarksOnlyAnAcceptedAdd()
     {
         load(301);
-        auto b = block("subCourse", 0);
+        auto b = block("subCourse", 1); // 3102, without attendance
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
         // Refused: the row stays unmarked and the page still rebuilds.
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
         QCoro::waitFor(b->cartTap());
-        QCOMPARE(subInCart(0), 0);
+        QCOMPARE(subInCart(1), 0);
         QCOMPARE(refresh.size(), 1);
         // Accepted.
         QCoro::waitFor(b->cartTap());
-        QCOMPARE(subInCart(0), 1);
+        QCOMPARE(subInCart(1), 1);
         QCOMPARE(b->view().value("cartIcon").toString(), QString("assets/images/subcourse_cart_fill.svg"));
         // Removed again.
         QCoro::waitFor(b->cartTap());
-        QCOMPARE(subInCart(0), 0);
+        QCOMPARE(subInCart(1), 0);
         QCOMPARE(cartRequests(),
-                 QStringList({"cart/add SubCourse:3101", "cart/add SubCourse:3101", "cart/remove SubCourse:3101"}));
+                 QStringList({"cart/add SubCourse:3102", "cart/add SubCourse:3102", "cart/remove SubCourse:3102"}));
         QCOMPARE(refresh.size(), 3);
     }
 
@@ -112,13 +113,7 @@ private Q_SLOTS:
     void attendanceOpensTheSheetAndSendsNothing()
     {
         load(301);
-        constans().setToken("student-token-101");
-        auto b = block("subCourse", 0);
-        // 3101 offers attendance: the sheet, not an add.
-        course->updateSubCourseCart(3101, 0);
-        auto details = course->courseDetails();
-        details.subCourses[0].hasAttendance = 1;
-        course->setCourseDetails(details);
+        auto b = block("subCourse", 0); // 3101 offers attendance: the sheet, not an add
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
         QCoro::waitFor(b->cartTap());
         QCOMPARE(topChildSource(), CourseBlock::attendanceSheetSource());
@@ -239,12 +234,23 @@ private Q_SLOTS:
         auto header = block("notes");
         QCOMPARE(header->notes().size(), 3);
         QCoro::waitFor(header->noteCartTap(0));
+        QCOMPARE(header->view().value("allInCart").toBool(), false);
         QCoro::waitFor(header->noteCartTap(1));
         // The third is bought: all the others are in, the header's icon fills.
         QCOMPARE(header->view().value("allInCart").toBool(), true);
         QCOMPARE(header->view().value("cartIcon").toString(), QString("assets/images/subcourse_cart_fill.svg"));
+        QCOMPARE(header->notes().at(1).toMap().value("cartIcon").toString(), QString("assets/images/cartfill.svg"));
+    }
+
+    void allNotesInAndOut()
+    {
+        load(301);
+        auto header = block("notes");
+        QCoro::waitFor(header->noteCartTap(-1));
+        QCOMPARE(header->view().value("allInCart").toBool(), true);
         QCoro::waitFor(header->noteCartTap(-1));
         QCOMPARE(header->view().value("allInCart").toBool(), false);
+        QCOMPARE(cartRequests(), QStringList({"cart/add Notes:301", "cart/remove Notes:301"}));
     }
 
     // ---- attendance options ----

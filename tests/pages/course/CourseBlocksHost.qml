@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -7,15 +9,15 @@ import Pexa.Student.Home
 
 // Test-only stand-in for the course and sub-course pages: the contents blocks
 // placed as those pages place them, over what the course controller holds.
-Control {
+Item {
     id: page
     objectName: "courseBlocksHost"
-    font.family: AppShell.fontFamily
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property CourseController course: Registry.find("CourseController") as CourseController
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property var favorite: home ? home.favorite : ({})
     readonly property var details: course ? course.courseDetails : ({})
     readonly property var subCourses: details.sub_courses ?? []
     readonly property var services: details.services ?? []
@@ -28,7 +30,8 @@ Control {
     property string part: "contents"
     property int refreshes: 0
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.pageGround }
         Flickable {
             objectName: "contentsFlick"
@@ -50,6 +53,7 @@ Control {
                         readonly property bool open: page.openSubCourse === index
                         objectName: "subCourse" + index
                         width: contents.width
+                        readonly property var record: header.block.record
                         SubCourseWidget {
                             id: header
                             objectName: "subCourseRow" + subBlock.index
@@ -76,8 +80,8 @@ Control {
                             }
                         }
                         Loader {
-                            active: subBlock.open && header.block.record.has_attendance === 1
-                                    && header.block.record.is_purchased === 1
+                            active: subBlock.open && subBlock.record.has_attendance === 1
+                                    && subBlock.record.is_purchased === 1
                             width: parent.width
                             sourceComponent: SubcourseServices {
                                 objectName: "subCourseServices" + subBlock.index
@@ -167,7 +171,7 @@ Control {
             anchors.margins: page.w / 64
             spacing: 12
             Repeater {
-                model: page.home ? (page.home.favorite.lectures ?? []) : []
+                model: page.favorite.lectures ?? []
                 delegate: LectureItem {
                     required property var modelData
                     required property int index

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -5,7 +7,7 @@ import Pexa.Student.Course
 
 // "Attendance Sessions :": the attendance options of a bought course.
 Rectangle {
-    id: block
+    id: sessions
     objectName: "attendanceSessions"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     // The course state's attendance options, in its order.
@@ -21,29 +23,29 @@ Rectangle {
 
     Column {
         id: column
-        x: block.w / 80
-        y: block.w / 80
-        width: block.width - block.w / 40
-        spacing: block.w / 128
+        x: sessions.w / 80
+        y: sessions.w / 80
+        width: sessions.width - sessions.w / 40
+        spacing: sessions.w / 128
         Label {
             objectName: "sessionsHeading"
             text: Translation.t("Attendance Sessions") + " : "
             color: Theme.text
             font.family: Constans.getFont()
-            font.pixelSize: block.w / 80
+            font.pixelSize: sessions.w / 80
             font.weight: Font.Bold
         }
         Rectangle { width: parent.width; height: 1; color: Theme.blockLine }
         Repeater {
-            model: block.attendanceOptions
+            model: sessions.attendanceOptions
             delegate: AttendanceWidget {
                 required property var modelData
                 required property int index
                 width: column.width
                 option: modelData
                 optionIndex: index
-                optionsCount: block.attendanceOptions.length
-                onUpgraded: block.upgraded()
+                optionsCount: sessions.attendanceOptions.length
+                onUpgraded: sessions.upgraded()
             }
         }
     }

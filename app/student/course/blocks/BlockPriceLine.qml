@@ -10,6 +10,8 @@ Row {
     property var line: ({})
     property real textSize: 14
     readonly property string kind: line.kind ?? "empty"
+    readonly property bool subscribed: kind === "subscribed"
+    readonly property bool free: kind === "free"
     spacing: textSize / 2
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -31,7 +33,7 @@ Row {
                 : row.kind === "free" ? Translation.t("Free")
                 : row.kind === "amount" ? "\u200E" + (row.line.amount ?? "")
                 : row.kind === "hidden" ? Translation.t("Not Available") : " "
-            color: row.kind === "subscribed" ? Theme.blockGreen : row.kind === "free" ? Theme.primary : Theme.text
+            color: row.subscribed ? Theme.blockGreen : row.free ? Theme.primary : Theme.text
             font.family: row.kind === "amount" ? "Nunito" : Constans.getFont()
             font.pixelSize: row.textSize
             font.weight: row.kind === "free" ? Font.Medium : Font.Bold

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +9,7 @@ import Pexa.Student.Course
 // The course's paper notes, one row each: picture, name, status or price and
 // the note's own cart button.
 Column {
-    id: list
+    id: notesList
     objectName: "notesList"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property CourseBlock block: state
@@ -30,18 +32,18 @@ Column {
             required property var modelData
             required property int index
             objectName: "noteRow" + index
-            width: list.width
-            height: rowContent.implicitHeight + list.w / 64
+            width: notesList.width
+            height: rowContent.implicitHeight + notesList.w / 64
             color: Theme.background
             RowLayout {
                 id: rowContent
                 anchors.fill: parent
-                anchors.leftMargin: list.w / 64
-                anchors.rightMargin: list.w / 64
-                spacing: list.w / 128
+                anchors.leftMargin: notesList.w / 64
+                anchors.rightMargin: notesList.w / 64
+                spacing: notesList.w / 128
                 Rectangle {
-                    Layout.preferredWidth: list.w / 18.2 + 2
-                    Layout.preferredHeight: list.w / 18.2 + 2
+                    Layout.preferredWidth: notesList.w / 18.2 + 2
+                    Layout.preferredHeight: notesList.w / 18.2 + 2
                     radius: 11
                     color: Theme.background
                     border.color: Theme.blockLine
@@ -54,13 +56,13 @@ Column {
                 }
                 Label {
                     objectName: "noteName"
-                    Layout.maximumWidth: Constans.isLargeScreen ? -1 : (noteRow.modelData.subscribed ? list.w / 3.3 : list.w / 2.8)
+                    Layout.maximumWidth: Constans.isLargeScreen ? -1 : (noteRow.modelData.subscribed ? notesList.w / 3.3 : notesList.w / 2.8)
                     text: noteRow.modelData.name ?? ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.blockText
                     font.family: Constans.getFont()
-                    font.pixelSize: list.w / 80
+                    font.pixelSize: notesList.w / 80
                 }
                 Item { Layout.fillWidth: true }
                 Rectangle {
@@ -68,8 +70,8 @@ Column {
                     readonly property bool priced: (noteRow.modelData.price ?? "") !== ""
                     visible: noteRow.modelData.subscribed || noteRow.modelData.free || priced
                     LayoutMirroring.enabled: false
-                    Layout.preferredWidth: pillText.implicitWidth + list.w / 64
-                    Layout.preferredHeight: list.w / 42.6
+                    Layout.preferredWidth: pillText.implicitWidth + notesList.w / 64
+                    Layout.preferredHeight: notesList.w / 42.6
                     radius: priced ? 14 : 25
                     color: priced ? Theme.pillChosenGround : Theme.blockPill
                     Label {
@@ -81,25 +83,25 @@ Column {
                             : "\u200E" + (noteRow.modelData.price ?? "")
                         color: noteRow.modelData.subscribed ? Theme.blockGreen : Theme.primary
                         font.family: Constans.getFont()
-                        font.pixelSize: list.w / 91.4
+                        font.pixelSize: notesList.w / 91.4
                         font.weight: noteRow.modelData.subscribed ? Font.Bold : Font.Medium
                         font.letterSpacing: Constans.getLanguage() === "ar" || parent.priced ? 0 : 0.28
                     }
                 }
                 Item {
                     visible: !Constans.isLargeScreen
-                    Layout.preferredWidth: list.w / 83.4
+                    Layout.preferredWidth: notesList.w / 83.4
                 }
                 IconButton {
                     objectName: "noteCartButton"
                     visible: noteRow.modelData.cartShown === true
-                    Layout.preferredWidth: list.w / 65.3
-                    Layout.preferredHeight: list.w / 65.3
+                    Layout.preferredWidth: notesList.w / 65.3
+                    Layout.preferredHeight: notesList.w / 65.3
                     text: Translation.t(noteRow.modelData.inCart === true ? "remove" : "Add To Cart")
                     asset: noteRow.modelData.cartIcon ?? ""
                     vector: true
                     tint: Theme.primary
-                    onClicked: list.noteCart(noteRow.index)
+                    onClicked: notesList.noteCart(noteRow.index)
                 }
             }
         }

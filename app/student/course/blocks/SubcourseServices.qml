@@ -7,7 +7,7 @@ import Pexa.Student.Course
 // "Sub-Course Services": the attendance of a bought sub-course, under its
 // lectures while it is open.
 Column {
-    id: block
+    id: services
     objectName: "subCourseServices"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     // The sub-course's place in the course's list.
@@ -19,8 +19,8 @@ Column {
     CourseBlock {
         id: state
         kind: "subServices"
-        position: block.position
-        onRefresh: block.refresh()
+        position: services.position
+        onRefresh: services.refresh()
     }
 
     width: w / 1.84
@@ -30,64 +30,64 @@ Column {
 
     Label {
         objectName: "servicesHeading"
-        x: block.w / 64
+        x: services.w / 64
         text: Translation.t("SubCourseServices")
         color: Theme.primary
         font.family: Constans.getFont()
-        font.pixelSize: block.w / 80
+        font.pixelSize: services.w / 80
         font.weight: Font.Bold
     }
     Rectangle {
-        x: block.w / 64
-        width: block.width - block.w / 32
-        height: card.implicitHeight + block.w / 64
-        radius: block.w / 100
+        x: services.w / 64
+        width: services.width - services.w / 32
+        height: card.implicitHeight + services.w / 64
+        radius: services.w / 100
         color: Theme.background
         border.color: Theme.blockLine
         RowLayout {
             id: card
             anchors.fill: parent
-            anchors.leftMargin: block.w / 80
-            anchors.rightMargin: block.w / 80
+            anchors.leftMargin: services.w / 80
+            anchors.rightMargin: services.w / 80
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: block.w / 256
+                spacing: services.w / 256
                 Label {
                     objectName: "attendanceWord"
                     text: Translation.t("attendance")
                     maximumLineCount: 1
                     color: Theme.text
                     font.family: Constans.getFont()
-                    font.pixelSize: block.w / 91.4
+                    font.pixelSize: services.w / 91.4
                     font.weight: Font.Bold
                 }
                 Rectangle {
                     objectName: "attendancePrice"
-                    visible: block.view.priceShown === true
+                    visible: services.view.priceShown === true
                     LayoutMirroring.enabled: false
-                    Layout.preferredWidth: priceText.implicitWidth + block.w / 64
-                    Layout.preferredHeight: priceText.implicitHeight + block.w / 256
+                    Layout.preferredWidth: priceText.implicitWidth + services.w / 64
+                    Layout.preferredHeight: priceText.implicitHeight + services.w / 256
                     radius: height / 2
                     color: Theme.pillChosenGround
                     Label {
                         id: priceText
                         objectName: "pillText"
                         anchors.centerIn: parent
-                        text: "\u200E" + (block.view.price ?? "")
+                        text: "\u200E" + (services.view.price ?? "")
                         color: Theme.primary
                         font.family: "Nunito"
-                        font.pixelSize: block.w / 91.4
+                        font.pixelSize: services.w / 91.4
                         font.weight: Font.Bold
                     }
                 }
             }
             IconButton {
                 objectName: "cartButton"
-                visible: block.view.cartShown === true
-                Layout.preferredWidth: block.w / 65.3
-                Layout.preferredHeight: block.w / 65.3
-                text: Translation.t(block.view.inCart === true ? "remove" : "Add To Cart")
-                asset: block.view.cartIcon ?? ""
+                visible: services.view.cartShown === true
+                Layout.preferredWidth: services.w / 65.3
+                Layout.preferredHeight: services.w / 65.3
+                text: Translation.t(services.view.inCart === true ? "remove" : "Add To Cart")
+                asset: services.view.cartIcon ?? ""
                 vector: true
                 tint: Theme.primary
                 onClicked: state.tapCart()

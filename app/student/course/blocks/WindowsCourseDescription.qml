@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +8,7 @@ import Pexa.Student.Course
 
 // The course's figures, its teacher and its description.
 Column {
-    id: block
+    id: about
     objectName: "courseDescription"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property CourseBlock block: state
@@ -22,43 +24,44 @@ Column {
 
     Row {
         objectName: "figures"
-        width: block.width
+        width: about.width
         Repeater {
             model: [
-                { value: block.view.subscribers ?? "", label: "Subscribers", name: "subscribersFigure" },
-                { value: block.view.duration ?? "", label: "Total Duration", name: "durationFigure" },
-                { value: block.view.terms ?? "", label: "Terms", name: "termsFigure" }
+                { value: about.view.subscribers ?? "", label: "Subscribers", name: "subscribersFigure" },
+                { value: about.view.duration ?? "", label: "Total Duration", name: "durationFigure" },
+                { value: about.view.terms ?? "", label: "Terms", name: "termsFigure" }
             ]
             delegate: Column {
+                id: figure
                 required property var modelData
                 objectName: modelData.name
-                width: block.width / 3
+                width: about.width / 3
                 Label {
                     objectName: "figureValue"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: modelData.value
+                    text: figure.modelData.value
                     color: Theme.text
                     font.family: "Nunito"
-                    font.pixelSize: block.w / 71.1
+                    font.pixelSize: about.w / 71.1
                     font.weight: Font.Bold
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: Translation.t(modelData.label)
+                    text: Translation.t(figure.modelData.label)
                     color: Theme.blockMuted
                     font.family: Constans.getFont()
-                    font.pixelSize: block.w / 91.4
+                    font.pixelSize: about.w / 91.4
                 }
             }
         }
     }
-    Rectangle { width: block.width; height: 1; color: Theme.blockLine }
+    Rectangle { width: about.width; height: 1; color: Theme.blockLine }
     AbstractButton {
         id: teacher
         objectName: "teacherRow"
-        width: block.width
-        height: block.w / 25
-        text: block.view.teacherName ?? ""
+        width: about.width
+        height: about.w / 25
+        text: about.view.teacherName ?? ""
         Accessible.name: text
         padding: 0
         background: null
@@ -66,13 +69,13 @@ Column {
         onClicked: state.openTeacher()
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: block.w / 128
+            spacing: about.w / 128
             AppImage {
                 objectName: "teacherImage"
-                width: block.w / 28
+                width: about.w / 28
                 height: width
                 radius: width / 5
-                source: block.view.teacherImage ?? ""
+                source: about.view.teacherImage ?? ""
             }
             Label {
                 objectName: "teacherName"
@@ -80,16 +83,16 @@ Column {
                 text: teacher.text
                 color: Theme.text
                 font.family: Constans.isNameArabic(teacher.text) ? "Al-Jazeera" : "Nunito"
-                font.pixelSize: block.w / 80
+                font.pixelSize: about.w / 80
                 font.weight: Font.Bold
             }
         }
     }
-    Rectangle { width: block.width; height: 1; color: Theme.blockLine }
+    Rectangle { width: about.width; height: 1; color: Theme.blockLine }
     // Heading and text read right to left in both languages.
     Column {
-        width: block.width
-        spacing: block.w / 256
+        width: about.width
+        spacing: about.w / 256
         LayoutMirroring.enabled: true
         LayoutMirroring.childrenInherit: true
         Label {
@@ -98,19 +101,19 @@ Column {
             text: Translation.t("Description")
             color: Theme.text
             font.family: Constans.getFont()
-            font.pixelSize: block.w / 71.1
+            font.pixelSize: about.w / 71.1
             font.weight: Font.Bold
         }
         Text {
             objectName: "descriptionText"
             width: parent.width
-            text: block.view.html ?? ""
+            text: about.view.html ?? ""
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight
             color: Theme.blockText
-            font.family: block.view.font ?? "Nunito"
-            font.pixelSize: block.w / 91.4
+            font.family: about.view.font ?? "Nunito"
+            font.pixelSize: about.w / 91.4
             onLinkActivated: link => RichText.open(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
