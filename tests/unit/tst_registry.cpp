@@ -261,7 +261,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("popped");
         QTest::newRow("nearest below") << "/test/beta" << QStringList{"", "/test/plain", "/test/beta", "/test/beta"}
                                        << 1;
-        QTest::newRow("already current") << "/test/plain" << QStringList{"", "/test/plain", "/test/beta", "/test/plain"}
+        QTest::newRow("already current") << "/test/plain"
+                                         << QStringList{"", "/test/plain", "/test/beta", "/test/beta", "/test/plain"}
                                          << 0;
         QTest::newRow("not on the stack") << "/nowhere" << QStringList{""} << 4;
     }

@@ -78,7 +78,7 @@ private Q_SLOTS:
         auto *flow = flowOf<CourseDetailsFlow>();
         QVERIFY(flow);
         // auto_intro 1: the video page was pushed over the course page
-        QCOMPARE(Router::instance().current(), RouteNames::videoWebViewWindows());
+        QCOMPARE(Router::instance().current(), QString(routes::videoWebViewWindows));
         QVERIFY(shown(item("vimeoPlayerWidget")));
         QVERIFY(shown(item("joinButton")));
         QVERIFY(shown(item("chatButton")));
