@@ -157,9 +157,9 @@ private Q_SLOTS:
         QCOMPARE(shown(item("fromNotificationBar")), fromNotification);
         QCOMPARE(shown(item("fromCourseBar")), !fromNotification);
         QCOMPARE(shown(item("noContent")), noContent);
-        QCOMPARE(shown(item("subCourseServices")), services);
+        QCOMPARE(shown(item("subCourseServicesPart")), services);
         QCOMPARE(shown(item("subCoursePriceBar")), bar);
-        QVERIFY(m_page.itemWithText("MATH 101"));
+        QCOMPARE(flowOf<SubCourseDetailsFlow>()->crumbNames().first(), QString("MATH 101"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         if (id != 5013)
             shot(fromNotification ? "subcourse-notification" : "subcourse");

@@ -122,13 +122,12 @@ Column {
                 color: Theme.cardBorder
                 visible: subBlock.open && subBlock.attendanceRow
             }
-            Loader {
-                width: parent.width
-                active: subBlock.open && subBlock.attendanceRow
-                visible: active
-                sourceComponent: SubcourseServices {
+            Repeater {
+                model: subBlock.open && subBlock.attendanceRow ? [subBlock.index] : []
+                delegate: SubcourseServices {
+                    required property int modelData
                     width: subBlock.width
-                    position: subBlock.index
+                    position: modelData
                     onRefresh: contents.rebuild()
                 }
             }
@@ -156,15 +155,14 @@ Column {
                 font.pixelSize: contents.w / 85
                 color: Theme.textDark
             }
-            Loader {
+            Column {
                 width: parent.width
-                active: contents.course !== null && contents.course.attendances.length > 0 && contents.coursePurchased
-                visible: active
-                sourceComponent: Column {
+                visible: contents.course !== null && contents.course.attendances.length > 0 && contents.coursePurchased
+                Column {
                     width: servicesColumn.width
                     AttendanceSessions {
                         width: parent.width
-                        attendanceOptions: contents.course.attendances
+                        attendanceOptions: contents.course ? contents.course.attendances : []
                         onUpgraded: contents.flow.start(contents.w, contents.h)
                     }
                     Rectangle {
@@ -174,26 +172,21 @@ Column {
                     }
                 }
             }
-            Loader {
+            Column {
                 width: parent.width
-                active: contents.notes.length > 0
-                visible: active
-                sourceComponent: Column {
+                visible: contents.notes.length > 0
+                Column {
                     width: servicesColumn.width
                     NotesCourseAsServiceWidget {
                         width: parent.width
-                        expansion: contents.course.notesOpacity === 1
+                        expansion: contents.course !== null && contents.course.notesOpacity === 1
                         TapHandler {
                             onTapped: contents.course.onChaangeNoteOpacityValue()
                         }
                     }
-                    Loader {
+                    NotesService {
                         width: parent.width
-                        active: contents.course.notesOpacity === 1
-                        visible: active
-                        sourceComponent: NotesService {
-                            width: servicesColumn.width
-                        }
+                        visible: contents.course !== null && contents.course.notesOpacity === 1
                     }
                     Rectangle {
                         width: parent.width

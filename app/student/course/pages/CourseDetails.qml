@@ -87,7 +87,7 @@ Item {
                 label: Translation.t("Join")
                 labelWeight: Font.Bold
                 labelSize: page.w / 100
-                iconSource: "assets/images/whatsapp_svgrepo.svg"
+                iconSource: "qrc:/assets/images/whatsapp_svgrepo.svg"
                 onClicked: CourseDialogs.showWhatsappAlertForCourse()
             }
             AppButton {
@@ -98,7 +98,7 @@ Item {
                 label: Translation.t("chat")
                 labelWeight: Font.Bold
                 labelSize: page.w / 100
-                iconSource: "assets/images/message.svg"
+                iconSource: "qrc:/assets/images/message.svg"
                 onClicked: pageFlow.chat()
             }
         }
@@ -147,30 +147,28 @@ Item {
                         visible: mediaArea.hasVideo
                         flow: pageFlow
                     }
-                    Loader {
-                        anchors.fill: parent
-                        active: !mediaArea.hasVideo && mediaArea.hasNote
-                        sourceComponent: EmbeddedPDFScreenDesktop {
-                            path: page.course ? page.course.notePdfPath : ""
+                    Repeater {
+                        model: !mediaArea.hasVideo && mediaArea.hasNote ? [page.course.notePdfPath] : []
+                        delegate: EmbeddedPDFScreenDesktop {
+                            required property string modelData
+                            width: mediaArea.width
+                            height: mediaArea.height
+                            path: modelData
                             note: page.course ? page.course.currentNote : ({})
                         }
                     }
                 }
-                Loader {
-                    width: parent.width
-                    active: !page.loading && !page.lectureView
-                    visible: active
-                    sourceComponent: WindowsCourseDescription {
-                        width: leftContent.width
-                    }
+                WindowsCourseDescription {
+                    width: leftContent.width
+                    visible: !page.lectureView
                 }
-                Loader {
-                    width: parent.width
-                    active: !page.loading && page.lectureView && pageFlow.selectedLectureId > 0
-                    visible: active
-                    sourceComponent: WindowsLectureDescriptionCommentsSection {
+                // Made anew for every lecture shown: their start-ups load it.
+                Repeater {
+                    model: page.lectureView && pageFlow.selectedLectureId > 0 ? [pageFlow.selectedLectureId] : []
+                    delegate: WindowsLectureDescriptionCommentsSection {
+                        required property int modelData
                         width: leftContent.width
-                        lectureId: pageFlow.selectedLectureId
+                        lectureId: modelData
                     }
                 }
             }
@@ -190,13 +188,12 @@ Item {
                 id: rightContent
                 width: parent.width - page.w / 64
                 x: page.w / 128
-                Loader {
-                    width: parent.width
-                    active: !page.loading && page.lectureView && pageFlow.selectedLectureId > 0
-                    visible: active
-                    sourceComponent: WindowsLectureTabsSection {
+                Repeater {
+                    model: page.lectureView && pageFlow.selectedLectureId > 0 ? [pageFlow.selectedLectureId] : []
+                    delegate: WindowsLectureTabsSection {
+                        required property int modelData
                         width: rightContent.width
-                        lectureId: pageFlow.selectedLectureId
+                        lectureId: modelData
                         scrollController: rightColumn
                     }
                 }

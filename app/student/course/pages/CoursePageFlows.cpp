@@ -332,8 +332,24 @@ void CourseDetailsFlow::applicationStateChanged(Qt::ApplicationState state)
 
 SubCourseDetailsFlow::SubCourseDetailsFlow(QObject *parent) : QObject(parent), m_state(new SubCourseDetailsState(this))
 {
-    if (auto *c = course())
+    if (auto *c = course()) {
         connect(c, &CourseController::subCourseDetailsChanged, this, &SubCourseDetailsFlow::crumbsChanged);
+        connect(c, &CourseController::isLoadingChanged, this, &SubCourseDetailsFlow::crumbsChanged);
+    }
+}
+
+QVariantMap SubCourseDetailsFlow::parts() const
+{
+    const CourseController *c = course();
+    if (!c)
+        return {};
+    const auto &d = c->subCourseDetails();
+    const auto p =
+        coursepages::subCourseParts(c->isLoading(), d.subCourse.id.has_value(), int(d.lectures.size()),
+                                    d.subCourse.hasAttendance.value_or(0), d.subCourse.isPurchased.value_or(0));
+    return {{QStringLiteral("noContent"), p.noContent},
+            {QStringLiteral("services"), p.services},
+            {QStringLiteral("floatingBar"), p.floatingBar}};
 }
 
 CourseController *SubCourseDetailsFlow::course() const { return m_state ? m_state->course() : nullptr; }

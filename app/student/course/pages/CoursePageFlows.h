@@ -103,6 +103,8 @@ class SubCourseDetailsFlow : public QObject
     Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
     Q_PROPERTY(bool fromNotification READ fromNotification NOTIFY argumentsChanged)
     Q_PROPERTY(QStringList crumbs READ crumbNames NOTIFY crumbsChanged)
+    // "noContent", "services", "floatingBar": the page's optional parts.
+    Q_PROPERTY(QVariantMap parts READ parts NOTIFY crumbsChanged)
 
 public:
     explicit SubCourseDetailsFlow(QObject *parent = nullptr);
@@ -117,6 +119,7 @@ public:
     QCoro::Task<> startUp();
     // The crumb names: the short course name, then the sub-course's name (none before a load).
     Q_INVOKABLE QStringList crumbNames() const;
+    QVariantMap parts() const;
 
 Q_SIGNALS:
     void argumentsChanged();

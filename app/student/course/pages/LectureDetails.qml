@@ -78,29 +78,27 @@ Item {
                 width: page.w
                 height: page.w / CoursePageRules.lecturePlayerAspect(page.w, page.h)
                 color: Theme.mediaBlack
-                Loader {
+                Item {
                     anchors.fill: parent
-                    active: page.playerContent === "web"
-                    sourceComponent: Item {
-                        VideoWebViewWidget {
-                            anchors.fill: parent
-                            video: page.currentVideo
-                            course: page.course
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            color: Theme.coursePlayerVeil
-                        }
-                        IconButton {
-                            objectName: "lecturePlayButton"
-                            text: Translation.t("Play")
-                            anchors.centerIn: parent
-                            width: page.w / 18
-                            height: width
-                            asset: "assets/images/ic_play.svg"
-                            vector: true
-                            onClicked: pageFlow.playCurrent()
-                        }
+                    visible: page.playerContent === "web"
+                    VideoWebViewWidget {
+                        anchors.fill: parent
+                        video: page.playerContent === "web" ? page.currentVideo : ({})
+                        course: page.course
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: Theme.coursePlayerVeil
+                    }
+                    IconButton {
+                        objectName: "lecturePlayButton"
+                        text: Translation.t("Play")
+                        anchors.centerIn: parent
+                        width: page.w / 18
+                        height: width
+                        asset: "assets/images/ic_play.svg"
+                        vector: true
+                        onClicked: pageFlow.playCurrent()
                     }
                 }
                 Label {
@@ -110,11 +108,13 @@ Item {
                     text: "Video is not Vimeo"
                     color: Theme.mediaWhite
                 }
-                Loader {
-                    anchors.fill: parent
-                    active: page.playerContent === "pdf"
-                    sourceComponent: EmbeddedPDFScreen {
-                        path: pageFlow.remotePDFpath
+                Repeater {
+                    model: page.playerContent === "pdf" ? [pageFlow.remotePDFpath] : []
+                    delegate: EmbeddedPDFScreen {
+                        required property string modelData
+                        width: playerArea.width
+                        height: playerArea.height
+                        path: modelData
                         note: page.currentNote
                     }
                 }
@@ -343,6 +343,8 @@ Item {
         display: AbstractButton.IconOnly
         icon.source: "qrc:/assets/images/chatIcon.svg"
         icon.color: Theme.mediaWhite
+        icon.width: width / 2
+        icon.height: width / 2
         background: Rectangle {
             radius: width / 2
             color: Theme.lectureChatButton

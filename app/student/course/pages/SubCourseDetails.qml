@@ -20,7 +20,7 @@ Item {
     readonly property var details: course ? course.subCourseDetails : ({})
     readonly property var subCourse: details.sub_course ?? ({})
     readonly property bool loading: course === null || course.isLoading
-    readonly property var parts: CoursePageRules.subCourseParts(loading, details)
+    readonly property var parts: pageFlow.parts
     readonly property var crumbs: pageFlow.crumbs
     readonly property string title: subCourse.id !== undefined ? (subCourse.name ?? "") : ""
 
@@ -38,28 +38,26 @@ Item {
         color: Theme.background
     }
 
-    Loader {
+    Item {
         id: appBar
         objectName: "subCourseAppBar"
         anchors.left: parent.left
         anchors.right: parent.right
-        sourceComponent: pageFlow.fromNotification ? notificationBar : courseBar
-    }
-    Component {
-        id: notificationBar
+        height: pageFlow.fromNotification ? notificationBar.height : courseBar.height
         MyCusAppbarFromSubscribtion {
+            id: notificationBar
             objectName: "fromNotificationBar"
-            width: page.width
+            visible: pageFlow.fromNotification
+            width: parent.width
             targets: [RouteNames.courseDetails, RouteNames.subCourseDetails]
             labels: page.crumbs
             title: page.title
         }
-    }
-    Component {
-        id: courseBar
         MyCusAppbar {
+            id: courseBar
             objectName: "fromCourseBar"
-            width: page.width
+            visible: !pageFlow.fromNotification
+            width: parent.width
             targets: [RouteNames.courseDetails, { page: RouteNames.subCourseDetails,
                                                   arguments: { subCourseId: page.subCourse.id ?? -1 } }]
             labels: page.crumbs
@@ -111,7 +109,7 @@ Item {
                 height: page.w / 20
             }
             Column {
-                objectName: "subCourseServices"
+                objectName: "subCourseServicesPart"
                 x: page.w / 32
                 width: parent.width - page.w / 16
                 visible: page.parts.services
@@ -122,12 +120,8 @@ Item {
                     font.pixelSize: page.w / 70
                     color: Theme.textDark
                 }
-                Loader {
-                    width: parent.width
-                    active: page.parts.services
-                    sourceComponent: AddOnsSubCourseWidget {
-                        width: page.w / 3
-                    }
+                AddOnsSubCourseWidget {
+                    width: page.w / 3
                 }
             }
             Item {
@@ -138,7 +132,7 @@ Item {
     }
 
     BottomFloatingWidget {
-        id: bar
+        id: priceBar
         objectName: "subCoursePriceBar"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -149,8 +143,8 @@ Item {
         itemType: "sub_course"
         isSubCourse: true
         onRefresh: {
-            page.pageState.isFavorite = bar.barState.isFavorite
-            page.pageState.inCart = bar.barState.inCart
+            page.pageState.isFavorite = priceBar.barState.isFavorite
+            page.pageState.inCart = priceBar.barState.inCart
         }
     }
 }
