@@ -15,6 +15,5 @@ PEXA_ROUTES(placeholder(routes::totalCoins), placeholder(routes::billing), place
             placeholder(routes::notesStore),
 
             // The notification router's targets.
-            placeholder(routes::subCourseDetails), placeholder(routes::lectureDetails),
             placeholder(routes::couponDetails), placeholder(routes::coupon), placeholder(routes::totalBalance),
             placeholder(routes::chatMessages), placeholder(routes::billingTeacher))

@@ -64,8 +64,13 @@ Control {
         target: AppShell
         function onLanguageChanged() {
             stack.clear(StackView.Immediate)
-            for (const page of Router.pages())
-                stack.push(page, {}, StackView.Immediate)
+            const pages = Router.pages()
+            // Each page reads its own arguments (Router.pageArguments) while it is built.
+            for (let i = 0; i < pages.length; ++i) {
+                Router.setBuildingIndex(i)
+                stack.push(pages[i], {}, StackView.Immediate)
+            }
+            Router.setBuildingIndex(-1)
         }
     }
 

@@ -84,17 +84,6 @@ QtObject {
     readonly property color priceBarPlate: Qt.rgba(1, 1, 1, 0.16)
     readonly property color priceBarDiscount: "#FFC107"
     readonly property color compactBar: "#FFFFFF"
-    // Course contents blocks
-    readonly property color blockGreen: "#108E51"
-    readonly property color blockText: "#333534"
-    readonly property color blockMuted: "#8A8A8A"
-    readonly property color blockCount: "#1E1E1E"
-    readonly property color blockLine: "#E9E9EC"
-    readonly property color blockPill: "#F9F9F9"
-    readonly property color blockDiscount: "#2F6BD8"
-    readonly property color blockFeaturedTop: "#FFF065"
-    readonly property color blockFeaturedBottom: "#FFBD00"
-    readonly property color blockHeartShadow: Qt.rgba(0x1D / 255, 0x37 / 255, 0x7F / 255, 0.4)
     // Lecture sections and element cards
     readonly property color lectureLine: "#E9E9EC"
     readonly property color lecturePane: "#FBFBFB"
@@ -122,6 +111,22 @@ QtObject {
     readonly property color qrFrame: "#000000"
     readonly property color commentInk: "#000000"
     readonly property color loadingLabel: "#132D2F"
+    // Course, sub-course and lecture pages
+    readonly property color courseMediaBox: "#D9D9D9"
+    readonly property color coursePlayerVeil: Qt.rgba(0, 0, 0, 0.2)
+    readonly property color lectureChatButton: "#333534"
+    readonly property color lectureVideoBar: "#1E1E1E"
+    // Course contents blocks
+    readonly property color blockGreen: "#108E51"
+    readonly property color blockText: "#333534"
+    readonly property color blockMuted: "#8A8A8A"
+    readonly property color blockCount: "#1E1E1E"
+    readonly property color blockLine: "#E9E9EC"
+    readonly property color blockPill: "#F9F9F9"
+    readonly property color blockDiscount: "#2F6BD8"
+    readonly property color blockFeaturedTop: "#FFF065"
+    readonly property color blockFeaturedBottom: "#FFBD00"
+    readonly property color blockHeartShadow: Qt.rgba(0x1D / 255, 0x37 / 255, 0x7F / 255, 0.4)
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "CoursePages.h"
 
 #include <QDateTime>
 
@@ -188,6 +189,8 @@ Reply course(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barCourse(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesCourse(r, id))
+        return ok(*page);
     if (auto demo = blocksCourse(id, cartCount(s)))
         return ok(*demo);
     if (id < 1 || id > kCourses)
@@ -225,6 +228,8 @@ Reply subCourseDetails(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barSubCourse(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesSubCourse(r, id))
+        return ok(*page);
     if (auto demo = blocksSubCourse(id, cartCount(s)))
         return ok(*demo);
     const int course = id / 10;
@@ -269,6 +274,8 @@ Reply lecture(DevServer &s, const Request &r)
     const int id = r.param("id").toInt();
     if (auto demo = barLecture(id, cartCount(s)))
         return ok(*demo);
+    if (auto page = coursePagesLecture(r, id))
+        return ok(*page);
     const int course = id / 100;
     const int sub = (id / 10) % 10;
     if (course < 1 || course > kCourses)

@@ -198,6 +198,20 @@ private Q_SLOTS:
         c.reset();
     }
 
+    // The lecture tab chosen last has one value under both its names.
+    void lectureTabIsOneValue()
+    {
+        auto &c = constans();
+        QSignalSpy tab(&c, &Constans::lectureTabIndexChanged);
+        c.setLectureTabIndex(2);
+        QCOMPARE(c.quizzPage(), 2);
+        c.setQuizzPage(1);
+        QCOMPARE(c.lectureTabIndex(), 1);
+        QCOMPARE(tab.count(), 2);
+        c.reset();
+        QCOMPARE(c.lectureTabIndex(), 0);
+    }
+
     void pausingTheVideoIsSafeWithoutAPlayer()
     {
         QSignalSpy asked(&Constans::instance(), &Constans::pauseVideoRequested);

@@ -254,6 +254,46 @@ private Q_SLOTS:
         QCOMPARE(got, result);
     }
 
+    void popUntilStopsAtNameOrBottom_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("popped");
+        QTest::newRow("nearest below") << "/test/beta" << QStringList{"", "/test/plain", "/test/beta", "/test/beta"}
+                                       << 1;
+        QTest::newRow("already current") << "/test/plain"
+                                         << QStringList{"", "/test/plain", "/test/beta", "/test/beta", "/test/plain"}
+                                         << 0;
+        QTest::newRow("not on the stack") << "/nowhere" << QStringList{""} << 4;
+    }
+    void popUntilStopsAtNameOrBottom()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, after);
+        QFETCH(int, popped);
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/home.qml")));
+        router.toNamed(QStringLiteral("/test/plain"));
+        router.toNamed(QStringLiteral("/test/beta"));
+        router.toNamed(QStringLiteral("/test/beta"));
+        router.toNamed(QStringLiteral("/test/plain"));
+        QCOMPARE(router.popUntil(target), popped);
+        QCOMPARE(router.names(), after);
+    }
+
+    void pageArgumentsWhileRebuilding()
+    {
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/home.qml")));
+        router.toNamed(QStringLiteral("/test/plain"), {{QStringLiteral("flag"), true}});
+        router.toNamed(QStringLiteral("/test/plain"), {{QStringLiteral("flag"), false}});
+        QCOMPARE(router.pageArguments().value(QStringLiteral("flag")), QVariant(false));
+        router.setBuildingIndex(1);
+        QCOMPARE(router.pageArguments().value(QStringLiteral("flag")), QVariant(true));
+        router.setBuildingIndex(-1);
+        QCOMPARE(router.pageArguments().value(QStringLiteral("flag")), QVariant(false));
+    }
+
     void splashRouteExists() { QVERIFY(RouteTable::instance().find(QStringLiteral("/Splash"))); }
 
 private:

@@ -35,6 +35,9 @@ Constans::Constans()
     : sectionData(records().section), unvData(records().unv), subjectData(records().subject), userMain(records().user),
       m_lists(new Lists)
 {
+    // The lecture sections' lectureTabIndex and the lecture page's quizzPage are one value.
+    connect(this, &Constans::quizzPageChanged, this, [this] { setLectureTabIndex(quizzPage()); });
+    connect(this, &Constans::lectureTabIndexChanged, this, [this] { setQuizzPage(lectureTabIndex()); });
     reset();
 }
 Constans::~Constans() { delete m_lists; }

@@ -118,6 +118,14 @@ bool Router::back(const QVariant &result)
     return true;
 }
 
+int Router::popUntil(const QString &name)
+{
+    int popped = 0;
+    while (current() != name && back())
+        ++popped;
+    return popped;
+}
+
 void Router::setHome(const QUrl &page)
 {
     const QList<Entry> leaving = std::exchange(m_stack, {});
@@ -129,6 +137,13 @@ void Router::setHome(const QUrl &page)
 }
 
 QVariantMap Router::arguments() const { return m_stack.isEmpty() ? QVariantMap() : m_stack.last().arguments; }
+QVariantMap Router::pageArguments() const
+{
+    if (m_buildingIndex >= 0 && m_buildingIndex < m_stack.size())
+        return m_stack.at(m_buildingIndex).arguments;
+    return arguments();
+}
+
 QString Router::current() const { return m_stack.isEmpty() ? QString() : m_stack.last().name; }
 int Router::currentRouteId() const { return m_stack.isEmpty() ? 0 : m_stack.last().id; }
 

@@ -21,6 +21,7 @@ class Router : public QObject
     Q_PROPERTY(QVariantMap arguments READ arguments NOTIFY currentChanged)
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
     Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
+    Q_PROPERTY(QVariantMap pageArguments READ pageArguments NOTIFY currentChanged)
 public:
     enum Op { Push, Replace, ReplaceAll, Pop };
     Q_ENUM(Op)
@@ -34,6 +35,9 @@ public:
     Q_INVOKABLE bool offAllNamed(const QString &name, const QVariantMap &arguments = {});
     // Leaves the current page; a page pushed with toNamedForResult hands `result` to its opener.
     Q_INVOKABLE bool back(const QVariant &result = {});
+    // Pops until the current route is `name`, or down to the bottom page when no such
+    // page lies below. Returns the number of pages popped.
+    Q_INVOKABLE int popUntil(const QString &name);
     // Pushes a route and completes when that page leaves the stack: with the result
     // given to back(), or an invalid value when it was replaced or the route is unknown.
     QCoro::Task<QVariant> toNamedForResult(QString name, QVariantMap arguments = {});
@@ -42,6 +46,10 @@ public:
     void setHome(const QUrl &page);
 
     QVariantMap arguments() const;
+    // The arguments of the page being built: the top page's, or while the root view
+    // builds the stack again, those of the page at the index it names.
+    QVariantMap pageArguments() const;
+    Q_INVOKABLE void setBuildingIndex(int index) { m_buildingIndex = index; }
     QString current() const;
     int depth() const { return int(m_stack.size()); }
     QStringList names() const;
@@ -74,4 +82,5 @@ private:
 
     QList<Entry> m_stack;
     int m_nextId = 1;
+    int m_buildingIndex = -1;
 };

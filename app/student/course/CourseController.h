@@ -141,6 +141,14 @@ public:
     QCoro::Task<> noteSharePrintApi(qint64 noteId, QString action);
     static QString startQuizDialogSource();
 
+    // Course, sub-course and lecture pages (CoursePages.cpp)
+    // The course's intro as a video record; none without an intro_video.
+    std::optional<Video> introRecord() const;
+    // Pushes the desktop video page for an intro; the page's result is not used.
+    QCoro::Task<> openIntroVideo(Video intro);
+    // Downloads a note (the one note download); the saved file, or nothing after a failure.
+    QCoro::Task<std::optional<QString>> createFileOfPdfUrl(Note note);
+
     // Paged lists with countdowns
     QCoro::Task<> getCourses(int page, bool fromfav = false);
     QCoro::Task<> getPackages(int page, bool fromSeeAll = false);
@@ -248,3 +256,9 @@ private:
     CartCall m_cartAdd;
     CartCall m_cartRemove;
 };
+
+// The binding of the course, sub-course and lecture pages: the run's
+// CourseController, or one made for the page when none is registered.
+namespace CourseBinding {
+void dependencies();
+}
