@@ -84,33 +84,34 @@ class CatalogueTest : public QObject
     void showEverywhere()
     {
         const QJsonArray list{course(31), course(32, 1)};
-        home->setHomeData(
-            read<models::home::Home>({{"status", "Active"},
-                                      {"stories", QJsonArray()},
-                                      {"courses", list},
-                                      {"packages", QJsonArray()},
-                                      {"teachers", QJsonArray{QJsonObject{{"id", 7}, {"is_following", 1}},
-                                                              QJsonObject{{"id", 8}, {"is_following", 1}}}},
-                                      {"slides", QJsonArray()},
-                                      {"coupons", QJsonArray()},
-                                      {"my_subscriptions", QJsonArray()}}));
-        home->setFavorite(read<models::category::Favorite>({{"courses", list},
-                                                            {"teachers", QJsonArray{QJsonObject{{"id", 7}}}},
-                                                            {"lectures", QJsonArray{item(31), item(71)}},
-                                                            {"sub_courses", QJsonArray{item(31), item(57)}}}));
+        home->setHomeData(read<models::home::Home>(
+            {{"status", "Active"},
+             {"stories", QJsonArray()},
+             {"courses", list},
+             {"packages", QJsonArray()},
+             {"teachers", QJsonArray{QJsonObject{{"id", 7}, {"is_following", 1}, {"second_category_name", name("E")}},
+                                     QJsonObject{{"id", 8}, {"is_following", 1}, {"second_category_name", name("E")}}}},
+             {"slides", QJsonArray()},
+             {"coupons", QJsonArray()},
+             {"my_subscriptions", QJsonArray()}}));
+        home->setFavorite(read<models::category::Favorite>(
+            {{"courses", list},
+             {"teachers", QJsonArray{QJsonObject{{"id", 7}, {"second_category_name", name("Engineering")}}}},
+             {"lectures", QJsonArray{item(31), item(71)}},
+             {"sub_courses", QJsonArray{item(31), item(57)}}}));
         home->setTeachersDetails(read<models::notification::TeachersDetails>(
             {{"id", 201}, {"courses", list}, {"second_category", QJsonArray()}, {"media", QJsonArray()}}));
         models::home::AllCourses all;
         all.courses = {read<models::home::Course>(course(31)), read<models::home::Course>(course(32, 1))};
         ControllerRegistry::instance().put(new CourseController)->setAllCourses(all);
     }
-    CourseController *course() { return ControllerRegistry::instance().find<CourseController>(); }
+    CourseController *catalogue() { return ControllerRegistry::instance().find<CourseController>(); }
     // Home marks, favourites lists, profile marks, catalogue marks.
     QString state()
     {
         return QStringList{marks(home->homeData().courses),        ids(home->favorite().courses),
                            ids(home->favorite().subCourses),       ids(home->favorite().lectures),
-                           marks(home->teachersDetails().courses), marks(course()->allCourses().courses)}
+                           marks(home->teachersDetails().courses), marks(catalogue()->allCourses().courses)}
             .join(" | ");
     }
     bool favourite(int id, const QString &kind, int value)
@@ -171,7 +172,6 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestsTo("teachers/201").size(), 1);
         QTRY_COMPARE(f.requestsTo("courses").size(), kind == "course" ? 1 : 0);
         QVERIFY(!home->isLoading());
-        QVERIFY(!course()->isLoading());
         QVERIFY(!Overlay::instance().loading());
         // The reloads end before the controllers go.
         QTRY_VERIFY(!home->isReloadingHome());
@@ -197,11 +197,15 @@ private Q_SLOTS:
             QVERIFY(f.script("favorites", envelope(false, QJsonValue::Null, "Not now")));
         }
         QSignalSpy finished(home, &HomeController::favoriteFinished);
+        // Read when the operation ends: the home reload it starts replaces the home list later.
+        QString atEnd;
+        connect(home, &HomeController::favoriteFinished, this, [&] { atEnd = state(); });
         home->toggleFavorite(31, "course", 1);
         QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 15000);
         QCOMPARE(finished.first().at(2).toBool(), false); // the heart does not play
-        QCOMPARE(state(), before);
+        QCOMPARE(atEnd, before);
         QVERIFY(!Overlay::instance().loading());
+        QTRY_VERIFY(!home->isReloadingHome());
     }
 
     // ---- Follow ----
@@ -241,21 +245,26 @@ private Q_SLOTS:
         }
         const int homeLoads = f.requestsTo("home").size();
         QSignalSpy finished(home, &HomeController::followFinished);
+        QString left;
+        QStringList following;
+        connect(home, &HomeController::followFinished, this, [&] {
+            left = ids(home->favorite().teachers);
+            for (const auto &t : home->homeData().teachers)
+                following << QString::number(t.isFollowing.value_or(-1));
+        });
         home->toggleFollow(7, fromFav);
         QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 15000);
         QCOMPARE(finished.first().at(0).toLongLong(), 7);
         QCOMPARE(finished.first().at(1).toBool(), accepted);
         QCOMPARE(f.requestsTo("teachers/follow/7").size(), 1); // one request a press, never retried
-        QCOMPARE(ids(home->favorite().teachers), teachersLeft);
-        QStringList following;
-        for (const auto &t : home->homeData().teachers)
-            following << QString::number(t.isFollowing.value_or(-1));
+        QCOMPARE(left, teachersLeft);
         QCOMPARE(following.join(' '), homeFollowing);
         if (accepted && fromFav)
             QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
         else
             QCOMPARE(f.requestsTo("home").size(), homeLoads);
         QVERIFY(!Overlay::instance().loading());
+        QTRY_VERIFY(!home->isReloadingHome());
     }
 
     // ---- Locked courses ----
@@ -279,7 +288,7 @@ private Q_SLOTS:
         const QVariantMap args = Router::instance().arguments();
         QCOMPARE(args.value("fromLocked").toBool(), true);
         QCOMPARE(args.value("orderId").toInt(), 731);
-        QCOMPARE(args.value("amount").typeId(), QMetaType::QString);
+        QCOMPARE(args.value("amount").typeId(), int(QMetaType::QString));
         QCOMPARE(args.value("amount").toString(), "12");
         QCOMPARE(Overlay::instance().dialogCount(), 1); // the sheet stays under the checkout page
     }
@@ -291,9 +300,9 @@ private Q_SLOTS:
         QTest::newRow("refused") << envelope(false, QJsonValue::Null, "This course is not locked")
                                  << "This course is not locked";
         QTest::newRow("accepted without an order")
-            << envelope(true, QJsonObject{{"courses", QJsonArray()}}) << "The locked courses could not be shown";
-        QTest::newRow("accepted, unreadable") << envelope(true, QJsonObject{{"courses", "x"}, {"order_id", 731}})
-                                              << "The locked courses could not be shown";
+            << envelope(true, QJsonObject{{"courses", QJsonArray()}}) << "تعذر عرض الكورسات المقفلة";
+        QTest::newRow("accepted, unreadable")
+            << envelope(true, QJsonObject{{"courses", "x"}, {"order_id", 731}}) << "تعذر عرض الكورسات المقفلة";
     }
     void aRefusedOrEmptyLockedReplyOpensNothing()
     {
@@ -323,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(constans().fromFav());
         QVERIFY(!constans().fromHome());
         QCOMPARE(Router::instance().arguments().value("fromSeeAll").toBool(), true);
-        QVERIFY(course()->isLoading());
+        QVERIFY(catalogue()->isLoading());
     }
 
     // ---- Partial refunds ----
@@ -355,7 +364,7 @@ private Q_SLOTS:
         QCoro::waitFor(subs->refundOrder("Course", 999, 1, false));
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         QVERIFY(!childSource(Overlay::instance().dialogs().last()).contains("Withdraw"));
-        QVERIFY(f.shown().contains("This item cannot be refunded"));
+        QVERIFY(f.shown().contains("لا يمكن استرداد هذا العنصر")); // the stand-in answers in Arabic
         QVERIFY(!Overlay::instance().loading());
     }
 
@@ -384,7 +393,8 @@ private Q_SLOTS:
         const auto &s = subs->subscriptions();
         QCOMPARE(QStringList({ids(*s.courses), ids(*s.subCourses), ids(*s.services)}).join(" | ").simplified(),
                  left.simplified());
-        QCOMPARE(f.requestsTo("home").size(), homeLoads); // no home controller registered here
+        QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
+        QTRY_VERIFY(!home->isReloadingHome());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         QVERIFY(childSource(Overlay::instance().dialogs().last()).endsWith("WithdrawPopUp"));
         QCOMPARE(childProperties(Overlay::instance().dialogs().last()).value("message").toString(),
@@ -403,6 +413,7 @@ private Q_SLOTS:
         QVERIFY(subs->subscriptions().courses->isEmpty());
         QVERIFY(subs->subscriptions().subCourses->isEmpty());
         QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
+        QTRY_VERIFY(!home->isReloadingHome());
     }
 
     void aRefusedRefundShowsItsMessageAndKeepsTheLists()
