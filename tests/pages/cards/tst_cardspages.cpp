@@ -22,6 +22,10 @@ QVariantMap course(int id, const QByteArray &changes)
         "media":[{"id":1,"url":"/demo/images/package-401.png"}],
         "second_category_name":{"en":"College of Engineering","ar":"كلية الهندسة"}})");
     c.insert("id", id);
+    static const QStringList names{"Linear Algebra", "Intro to Programming", "Statics", "Thermodynamics", "Dynamics"};
+    static const QStringList arabic{"الجبر الخطي", "مقدمة في البرمجة", "الاستاتيكا", "الديناميكا الحرارية",
+                                    "الديناميكا"};
+    c.insert("name", QVariantMap{{"en", names[id % 5]}, {"ar", arabic[id % 5]}});
     const QVariantMap more = map(changes);
     for (auto it = more.begin(); it != more.end(); ++it)
         c.insert(it.key(), it.value());
@@ -35,6 +39,8 @@ QVariantMap package(int id, const QByteArray &changes)
         "description":{"en":"<p>Three courses of the <b>first term</b>.</p>","ar":"<p>ثلاثة كورسات <b>للفصل الأول</b>.</p>"},
         "second_category_name":{"en":"College of Engineering","ar":"كلية الهندسة"}})");
     p.insert("id", id);
+    p.insert("name", QVariantMap{{"en", id % 2 ? "First term bundle" : "Final review bundle"},
+                                 {"ar", id % 2 ? "حزمة الفصل الأول" : "حزمة المراجعة النهائية"}});
     const QVariantMap more = map(changes);
     for (auto it = more.begin(); it != more.end(); ++it)
         p.insert(it.key(), it.value());
@@ -101,9 +107,23 @@ class TestCardsPages : public QObject
                 }
             }
         })");
+        // The stand-in's generated pictures.
+        const QString pictures = f.server.restRoot() + "pictures/";
+        QVariantList withCourses, withPackages;
+        for (QVariant c : courses) {
+            QVariantMap m = c.toMap();
+            m.insert("media", QVariantList{QVariantMap{
+                                  {"id", 1}, {"url", pictures + "course/" + m.value("id").toString() + ".png"}}});
+            withCourses << m;
+        }
+        for (QVariant p : packages) {
+            QVariantMap m = p.toMap();
+            m.insert("image", pictures + "course/" + m.value("id").toString() + ".png");
+            withPackages << m;
+        }
         m_page.root()->setProperty("seconds", seconds);
-        m_page.root()->setProperty("courses", courses);
-        m_page.root()->setProperty("packages", packages);
+        m_page.root()->setProperty("courses", withCourses);
+        m_page.root()->setProperty("packages", withPackages);
     }
     QQuickItem *in(const QString &card, const char *name) const
     {
@@ -349,9 +369,9 @@ private Q_SLOTS:
             FavoritesLoading { width: parent.width / 2; height: parent.height }
         })",
              QSize(width, 900));
-        QTRY_VERIFY(m_page.item("headerNameBlock"));
-        QCOMPARE(m_page.item("headerNameBlock")->isVisible(), width > 500);
-        QCOMPARE(m_page.item("belowNameBlock")->isVisible(), width <= 500);
+        QTRY_VERIFY(m_page.item("loadingHeaderNameBlock"));
+        QCOMPARE(m_page.item("loadingHeaderNameBlock")->isVisible(), width > 500);
+        QCOMPARE(m_page.item("loadingBelowNameBlock")->isVisible(), width <= 500);
         QCOMPARE(m_page.item("favoritesGrid")->isVisible(), width > 500);
         QCOMPARE(m_page.item("favoritesColumn")->isVisible(), width <= 500);
     }

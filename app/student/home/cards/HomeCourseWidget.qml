@@ -70,16 +70,18 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
 
+            AppImage {
+                anchors.fill: parent
+                source: card.picture
+                radius: 15
+            }
             AbstractButton {
                 objectName: "openCourse"
                 anchors.fill: parent
                 text: card.courseName
                 Accessible.name: text
                 padding: 0
-                background: AppImage {
-                    source: card.picture
-                    radius: 15
-                }
+                background: null
                 contentItem: Item {}
                 onClicked: card.home?.openCourse(card.course, card.fromHome, card.fromFav, card.fromseeAll)
             }

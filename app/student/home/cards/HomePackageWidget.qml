@@ -57,16 +57,18 @@ Item {
             Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
+                AppImage {
+                    anchors.fill: parent
+                    source: card.packageData.image || ""
+                    radius: 15
+                }
                 AbstractButton {
                     objectName: "openPackage"
                     anchors.fill: parent
                     text: card.packageName
                     Accessible.name: text
                     padding: 0
-                    background: AppImage {
-                        source: card.packageData.image || ""
-                        radius: 15
-                    }
+                    background: null
                     contentItem: Item {}
                     onClicked: card.home?.openDetails(card.packageData)
                 }

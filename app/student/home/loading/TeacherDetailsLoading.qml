@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,7 +47,7 @@ Rectangle {
                         }
                     }
                     Loader {
-                        objectName: "headerNameBlock"
+                        objectName: "loadingHeaderNameBlock"
                         active: view.large
                         visible: active
                         sourceComponent: nameBlock
@@ -75,7 +74,7 @@ Rectangle {
                     }
                 }
                 Loader {
-                    objectName: "belowNameBlock"
+                    objectName: "loadingBelowNameBlock"
                     active: !view.large
                     visible: active
                     sourceComponent: nameBlock

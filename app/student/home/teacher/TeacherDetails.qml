@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -215,22 +214,26 @@ Item {
                     font.pixelSize: page.small ? page.w / 28 : page.w / 85
                     color: Theme.textDark
                 }
-                Flow {
-                    objectName: "teacherCourses"
+                Item {
                     Layout.fillWidth: true
-                    Layout.leftMargin: Math.max(0, (width - implicitRowWidth) / 2)
-                    readonly property real cardWidth: page.w / 2.97
-                    readonly property int perRow: Math.max(1, Math.floor((width + spacing) / (cardWidth + spacing)))
-                    readonly property real implicitRowWidth: Math.min(page.courses.length, perRow) * (cardWidth + spacing) - spacing
-                    spacing: page.w / 80
-                    Repeater {
-                        model: page.courses
-                        delegate: HomeCourseWidget {
-                            required property var modelData
-                            course: modelData
-                            isLocked: modelData.is_locked === 1
-                            isBlocked: modelData.is_blocked === 1
-                            fromTeach: true
+                    Layout.preferredHeight: courseFlow.implicitHeight
+                    Flow {
+                        id: courseFlow
+                        objectName: "teacherCourses"
+                        readonly property real cardWidth: page.w / 2.97
+                        readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(parent.width, Math.min(page.courses.length, perRow) * (cardWidth + spacing) - spacing)
+                        spacing: page.w / 80
+                        Repeater {
+                            model: page.courses
+                            delegate: HomeCourseWidget {
+                                required property var modelData
+                                course: modelData
+                                isLocked: modelData.is_locked === 1
+                                isBlocked: modelData.is_blocked === 1
+                                fromTeach: true
+                            }
                         }
                     }
                 }
