@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "Pictures.h"
 
 #include <QJsonArray>
 
@@ -11,7 +12,7 @@ QJsonObject bilingual(const char *en, const char *ar)
     return {{QStringLiteral("en"), QString::fromUtf8(en)}, {QStringLiteral("ar"), QString::fromUtf8(ar)}};
 }
 
-QJsonObject lockedCourse(qint64 id, QJsonObject name, const char *first, const char *last)
+QJsonObject lockedCourse(const Request &r, qint64 id, QJsonObject name, const char *first, const char *last)
 {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("name"), name},
@@ -20,14 +21,14 @@ QJsonObject lockedCourse(qint64 id, QJsonObject name, const char *first, const c
             {QStringLiteral("is_blocked"), 0},
             {QStringLiteral("teacher_first_name"), QString::fromUtf8(first)},
             {QStringLiteral("teacher_last_name"), QString::fromUtf8(last)},
-            {QStringLiteral("teacher_image"), QStringLiteral("/demo/images/teacher-201.png")},
+            {QStringLiteral("teacher_image"), pictureUrl(r, QStringLiteral("teacher"), 201)},
             {QStringLiteral("second_category_name"), bilingual("College of Engineering", "كلية الهندسة")},
             {QStringLiteral("created_at"), QStringLiteral("2026-09-01T08:00:00.000000Z")},
             {QStringLiteral("updated_at"), QStringLiteral("2026-09-01T08:00:00.000000Z")},
             {QStringLiteral("has_media"), true},
             {QStringLiteral("media"),
              QJsonArray{QJsonObject{{QStringLiteral("id"), id},
-                                    {QStringLiteral("url"), QStringLiteral("/demo/images/package-401.png")}}}}};
+                                    {QStringLiteral("url"), pictureUrl(r, QStringLiteral("course"), id)}}}}};
 }
 
 // Courses 305 and 306 were bought together with a friends' coupon; 12 KD unlock them.
@@ -38,8 +39,8 @@ Reply lockedCourses(DevServer &, const Request &r)
         return fail(pick(r, bilingual("This course is not locked", "هذا الكورس غير مقفل")));
     return ok(QJsonObject{
         {QStringLiteral("courses"),
-         QJsonArray{lockedCourse(305, bilingual("Linear Algebra", "الجبر الخطي"), "Omar", "Saleh"),
-                    lockedCourse(306, bilingual("Engineering Drawing", "الرسم الهندسي"), "عبدالرحمن", "الكندري")}},
+         QJsonArray{lockedCourse(r, 305, bilingual("Linear Algebra", "الجبر الخطي"), "Omar", "Saleh"),
+                    lockedCourse(r, 306, bilingual("Engineering Drawing", "الرسم الهندسي"), "عبدالرحمن", "الكندري")}},
         {QStringLiteral("amount_to_pay"), 12},
         {QStringLiteral("order_id"), 731}});
 }

@@ -123,7 +123,7 @@ Item {
                         delegate: Label {
                             required property var modelData
                             objectName: "count" + modelData.label
-                            Layout.preferredWidth: page.w / 12
+                            Layout.preferredWidth: page.small ? page.w / 4.5 : page.w / 12
                             horizontalAlignment: Text.AlignHCenter
                             text: (modelData.value === undefined || modelData.value === null ? "" : modelData.value)
                                   + "\n" + Translation.t(modelData.label)
@@ -221,7 +221,7 @@ Item {
                         id: courseFlow
                         objectName: "teacherCourses"
                         readonly property real cardWidth: page.w / 2.97
-                        readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
+                        readonly property int perRow: page.small ? 1 : Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(parent.width, Math.min(page.courses.length, perRow) * (cardWidth + spacing) - spacing)
                         spacing: page.w / 80
