@@ -13,7 +13,8 @@ Rectangle {
     readonly property real h: Window.height > 0 ? Window.height : 800
     property int dialogId: 0
     readonly property SubscriptionsController subscriptions: Registry.find("SubscriptionsController") as SubscriptionsController
-    readonly property var courses: subscriptions ? subscriptions.lockedCourses.courses || [] : []
+    readonly property var locked: subscriptions ? subscriptions.lockedCourses : ({})
+    readonly property var courses: locked.courses || []
 
     width: w / 2.4
     height: Math.min(h * 0.85, column.implicitHeight + w / 32)

@@ -22,6 +22,8 @@ Rectangle {
     signal changed()
 
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller as a plain object, for its signals.
+    readonly property QtObject homeEvents: Registry.find("HomeController")
     readonly property string courseName: {
         const n = course.name || {}
         return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
@@ -44,7 +46,7 @@ Rectangle {
     border.width: 1
 
     Connections {
-        target: card.home
+        target: card.homeEvents
         function onFavoriteFinished(id: real, kind: string, accepted: bool) {
             if (kind !== "course" || id !== card.course.id)
                 return

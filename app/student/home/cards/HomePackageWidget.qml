@@ -17,6 +17,8 @@ Item {
     signal changed()
 
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller as a plain object, for its signals.
+    readonly property QtObject homeEvents: Registry.find("HomeController")
     readonly property string packageName: {
         const n = packageData.name || {}
         return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
@@ -31,7 +33,7 @@ Item {
     height: frame.height + 7
 
     Connections {
-        target: card.home
+        target: card.homeEvents
         function onCartFinished(id: real, type: int, accepted: bool) {
             if (type === 0 && id === card.packageData.id && accepted)
                 card.changed()

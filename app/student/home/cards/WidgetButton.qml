@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The small frosted square of the course and package cards: an icon button

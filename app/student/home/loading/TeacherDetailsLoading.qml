@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,21 +47,23 @@ Rectangle {
                             radius: width / 2
                         }
                     }
-                    Loader {
+                    Item {
+                        id: headerSlot
                         objectName: "loadingHeaderNameBlock"
-                        active: view.large
-                        visible: active
-                        sourceComponent: nameBlock
+                        visible: view.large
+                        Layout.preferredWidth: visible ? nameBlock.implicitWidth : 0
+                        Layout.preferredHeight: visible ? nameBlock.implicitHeight : 0
                     }
                     Item { Layout.fillWidth: true }
                     Repeater {
                         model: ["Courses", "Followers"]
                         delegate: Column {
+                            id: counter
                             required property string modelData
                             spacing: view.w / 200
                             Label {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: Translation.t(parent.modelData)
+                                text: Translation.t(counter.modelData)
                                 color: Theme.textDark
                                 font.pixelSize: view.large ? view.w / 90 : view.w / 30
                             }
@@ -73,11 +76,12 @@ Rectangle {
                         }
                     }
                 }
-                Loader {
+                Item {
+                    id: belowSlot
                     objectName: "loadingBelowNameBlock"
-                    active: !view.large
-                    visible: active
-                    sourceComponent: nameBlock
+                    visible: !view.large
+                    Layout.preferredWidth: visible ? nameBlock.implicitWidth : 0
+                    Layout.preferredHeight: visible ? nameBlock.implicitHeight : 0
                 }
                 MyDivider { Layout.fillWidth: true }
                 Label {
@@ -132,13 +136,12 @@ Rectangle {
         }
     }
 
-    Component {
+    Column {
         id: nameBlock
-        Column {
-            spacing: view.w / 160
-            AppLoading { width: view.w / 4; height: view.w / 50; radius: 6 }
-            AppLoading { width: view.w / 4; height: view.w / 50; radius: 6 }
-            AppLoading { width: view.w / 7; height: view.w / 30; radius: 10 }
-        }
+        parent: view.large ? headerSlot : belowSlot
+        spacing: view.w / 160
+        AppLoading { width: view.w / 4; height: view.w / 50; radius: 6 }
+        AppLoading { width: view.w / 4; height: view.w / 50; radius: 6 }
+        AppLoading { width: view.w / 7; height: view.w / 30; radius: 10 }
     }
 }

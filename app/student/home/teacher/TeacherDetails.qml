@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,6 +14,8 @@ Item {
     readonly property real h: Window.height > 0 ? Window.height : 800
     readonly property bool small: w <= 500
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller as a plain object, for its signals.
+    readonly property QtObject homeEvents: Registry.find("HomeController")
     readonly property var args: Router.arguments
     property int teacherId: 0
     property string teacherName: ""
@@ -36,7 +39,7 @@ Item {
         onTriggered: page.home?.loadTeacherDetails(page.teacherId)
     }
     Connections {
-        target: page.home
+        target: page.homeEvents
         function onTeacherDetailsLoaded() { page.following = page.details.is_following === 1 }
         function onFollowFinished(id: real, accepted: bool) {
             if (accepted && id === page.details.id)
@@ -107,12 +110,12 @@ Item {
                             source: page.details.image || ""
                         }
                     }
-                    Loader {
+                    Item {
+                        id: headerSlot
                         objectName: "headerNameBlock"
-                        active: !page.small
-                        visible: active
+                        visible: !page.small
                         Layout.fillWidth: true
-                        sourceComponent: nameBlock
+                        Layout.preferredHeight: visible ? nameBlock.implicitHeight : 0
                     }
                     Item { visible: page.small; Layout.fillWidth: true }
                     Repeater {
@@ -133,12 +136,12 @@ Item {
                         }
                     }
                 }
-                Loader {
+                Item {
+                    id: belowSlot
                     objectName: "belowNameBlock"
-                    active: page.small
-                    visible: active
+                    visible: page.small
                     Layout.fillWidth: true
-                    sourceComponent: nameBlock
+                    Layout.preferredHeight: visible ? nameBlock.implicitHeight : 0
                 }
 
                 MyDivider { Layout.fillWidth: true }
@@ -241,41 +244,42 @@ Item {
         }
     }
 
-    Component {
+    // One name block, in the header row or under it.
+    ColumnLayout {
         id: nameBlock
-        ColumnLayout {
-            spacing: page.w / 200
-            Label {
-                objectName: "teacherFullName"
-                Layout.fillWidth: true
-                text: [page.details.first_name || "", page.details.last_name || ""].join(" ").trim()
-                font.weight: Font.Bold
-                font.pixelSize: page.small ? page.w / 24 : page.w / 75
-                elide: Text.ElideRight
-                color: Theme.textDark
-            }
-            Label {
-                Layout.fillWidth: true
-                text: page.details.job || ""
-                color: Theme.hint
-                font.pixelSize: page.small ? page.w / 32 : page.w / 100
-                elide: Text.ElideRight
-            }
-            AppButton {
-                objectName: "followButton"
-                Layout.preferredWidth: page.small ? page.w / 3 : page.w / 9
-                Layout.preferredHeight: page.small ? page.w / 11 : page.w / 36
-                label: Translation.t(page.following ? "UnFollow" : "Follow")
-                labelSize: page.small ? page.w / 30 : page.w / 100
-                backgroundColor: page.following ? Theme.softButton : Theme.brand
-                labelColor: page.following ? Theme.text : Theme.textOnPrimary
-                onClicked: {
-                    if (Constans.token === "") {
-                        Router.toNamed(RouteNames.login)
-                        return
-                    }
-                    page.home?.toggleFollow(page.details.id, false)
+        parent: page.small ? belowSlot : headerSlot
+        width: parent ? parent.width : 0
+        spacing: page.w / 200
+        Label {
+            objectName: "teacherFullName"
+            Layout.fillWidth: true
+            text: [page.details.first_name || "", page.details.last_name || ""].join(" ").trim()
+            font.weight: Font.Bold
+            font.pixelSize: page.small ? page.w / 24 : page.w / 75
+            elide: Text.ElideRight
+            color: Theme.textDark
+        }
+        Label {
+            Layout.fillWidth: true
+            text: page.details.job || ""
+            color: Theme.hint
+            font.pixelSize: page.small ? page.w / 32 : page.w / 100
+            elide: Text.ElideRight
+        }
+        AppButton {
+            objectName: "followButton"
+            Layout.preferredWidth: page.small ? page.w / 3 : page.w / 9
+            Layout.preferredHeight: page.small ? page.w / 11 : page.w / 36
+            label: Translation.t(page.following ? "UnFollow" : "Follow")
+            labelSize: page.small ? page.w / 30 : page.w / 100
+            backgroundColor: page.following ? Theme.softButton : Theme.brand
+            labelColor: page.following ? Theme.text : Theme.textOnPrimary
+            onClicked: {
+                if (Constans.token === "") {
+                    Router.toNamed(RouteNames.login)
+                    return
                 }
+                page.home?.toggleFollow(page.details.id, false)
             }
         }
     }
