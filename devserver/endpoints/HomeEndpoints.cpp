@@ -109,7 +109,14 @@ Reply teacherDetails(DevServer &s, const Request &r)
     const QJsonValue d = homeData(s).value(QStringLiteral("teacher_details")).toObject().value(r.param("id"));
     if (!d.isObject())
         return fail(pick(r, QJsonObject{{"en", "Teacher not found"}, {"ar", "المعلم غير موجود"}}));
-    return ok(d);
+    // The profile's photo and course pictures are this stand-in's generated ones.
+    QJsonObject t = d.toObject();
+    t.insert(QStringLiteral("image"),
+             pictureUrl(r, QStringLiteral("teacher"), t.value(QStringLiteral("id")).toInteger()));
+    t.insert(QStringLiteral("courses"),
+             homeWithPictures(r, {{QStringLiteral("courses"), t.value(QStringLiteral("courses"))}})
+                 .value(QStringLiteral("courses")));
+    return ok(t);
 }
 
 Reply myProfile(DevServer &s, const Request &r)

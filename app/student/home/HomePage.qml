@@ -172,7 +172,7 @@ Rectangle {
                     ListView {
                         objectName: "courseRow"
                         width: parent.width
-                        height: page.w / 5.6
+                        height: contentItem.childrenRect.height > 0 ? contentItem.childrenRect.height : page.w / 5
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
@@ -180,10 +180,9 @@ Rectangle {
                         onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
                             required property var modelData
-                            data: modelData
+                            course: modelData
                             isLocked: modelData.is_locked === 1
                             isBlocked: modelData.is_blocked === 1
-                            count: page.count(page.homeData.courses)
                             fromHome: true
                         }
                     }

@@ -1,6 +1,12 @@
 pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
     HomePageActions.h HomePageActions.cpp
+    HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
     QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
-        widgets/HomeCourseWidget.qml widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
-        coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml)
+        widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
+        coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml
+        cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml
+        cards/DiscountLine.qml cards/CategoryLine.qml cards/PriceChip.qml cards/NoteDetailsDialog.qml
+        cards/ImagesSlider.qml teacher/TeacherDetails.qml loading/TeacherDetailsLoading.qml
+        loading/SeeAllCoursesLoading.qml loading/StoryLoading.qml loading/PackageLoading.qml loading/HomeAdsLoading.qml
+        loading/HomeSubscriptionsLoading.qml loading/TeacherWidetLoading.qml loading/LectureWidgetLoading.qml)
