@@ -1,12 +1,23 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
+#include "core/state/ControllerRegistry.h"
+#include "student/course/CourseController.h"
 
-PEXA_ROUTES(
-    RouteDef{routes::favorites,
-             RouteTable::page(QStringLiteral("Pexa.Student.Favorites"), QStringLiteral("Favorites.qml")),
-             {},
-             {}},
-    // The pages the favourites and the subscriptions lead to, until they are built.
-    RouteDef{routes::seeAll, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}},
-    RouteDef{
-        routes::courseDetails, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}})
+PEXA_ROUTES(RouteDef{routes::favorites,
+                     RouteTable::page(QStringLiteral("Pexa.Student.Favorites"), QStringLiteral("Favorites.qml")),
+                     {},
+                     {}},
+            // The see-all lists read the course controller's paged lists.
+            RouteDef{routes::seeAll,
+                     RouteTable::page(QStringLiteral("Pexa.Student.Home"), QStringLiteral("seeall/SeeAll.qml")),
+                     [] {
+                         auto &reg = ControllerRegistry::instance();
+                         if (!reg.isRegistered<CourseController>())
+                             reg.put(new CourseController);
+                     },
+                     {}},
+            // The page the favourites and the subscriptions lead to, until it is built.
+            RouteDef{routes::courseDetails,
+                     RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
+                     {},
+                     {}})

@@ -1,3 +1,3 @@
-pexa_feature(URI Pexa.Student.Subscriptions SOURCES SubscriptionsController.h SubscriptionsController.cpp
+pexa_feature(URI Pexa.Student.Subscriptions SOURCES SubscriptionsController.h SubscriptionsController.cpp SubscriptionsSearch.cpp
     QML Subscriptions.qml SubscriptionsLoading.qml SubscriptionCard.qml SubscriptionBottomSheet.qml SearchCourse.qml
     SubCourseLectureWidget.qml)
