@@ -22,7 +22,7 @@ TextField {
     leftPadding: w / 100
     rightPadding: w / 100
     horizontalAlignment: AppShell.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
-    cursorDelegate: Rectangle { width: 2; color: Theme.primary; visible: field.cursorVisible }
+    cursorDelegate: Rectangle { width: 2; color: Theme.primary }
     background: Rectangle {
         radius: 10
         color: Theme.background

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The advertisement carousel: every 4 s the next slide, 2 s on an ease curve,

@@ -20,7 +20,9 @@ AbstractButton {
     Accessible.name: title + " " + Translation.t("Continue") + " " + Translation.t("Journey")
     onClicked: HomeSectionRules.openSubscription(subscription)
     background: Rectangle { radius: 4; color: Theme.pageGround }
-    contentItem: Row {
+    // Not the contentItem: the ids would make a deferred assignment immediate.
+    Row {
+        anchors.fill: parent
         spacing: card.w / 160
         AppIcon {
             height: card.height

@@ -17,7 +17,9 @@ AbstractButton {
     implicitWidth: Math.min(w / 4, contentRow.implicitWidth + w / 60)
     padding: 0
     background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.cardBorder }
-    contentItem: Item {
+    // Not the contentItem: the row's id would make a deferred assignment immediate.
+    Item {
+        anchors.fill: parent
         Row {
             id: contentRow
             anchors.centerIn: parent

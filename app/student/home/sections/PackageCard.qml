@@ -1,5 +1,4 @@
 import QtQuick
-import Pexa
 
 // Places the catalogue's package card (its own work) with the list's values.
 Loader {
@@ -8,14 +7,8 @@ Loader {
     property int position: 0
     property bool fromHome: false
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    signal changed()
-    width: item ? item.width : w / 6.4
-    height: item ? item.height : w / 5.2
-    source: "qrc:/qt/qml/Pexa/Student/Home/cards/HomePackageWidget.qml"
-    onLoaded: {
-        item.data = Qt.binding(function () { return holder.data })
-        item.fromHome = holder.fromHome
-        if (item.changed)
-            item.changed.connect(holder.changed)
-    }
+    width: w / 6.4
+    height: w / 5.2
+    Component.onCompleted: setSource("qrc:/qt/qml/Pexa/Student/Home/cards/HomePackageWidget.qml",
+                                     { data: holder.data, fromHome: holder.fromHome })
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
 
@@ -61,7 +60,6 @@ Column {
                     data: modelData
                     position: index
                     fromHome: true
-                    onChanged: section.rebuild()
                 }
             }
         }

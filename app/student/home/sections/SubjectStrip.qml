@@ -13,8 +13,8 @@ Item {
     readonly property var subjects: home ? home.panelSubjects : []
     readonly property bool treeLoading: home ? home.isSectionsLoading : true
     readonly property string lang: Constans.getLanguage()
-    // A tap: the home's panel passes the home rule, the see-all strip its own.
-    property var tapped: function (position) { return strip.home.onSubjectTap(position, 0, false) }
+    // On the see-all page the taps go through its state.
+    property SeeAllState seeAll: null
     readonly property real boxWidth: w / 9
     readonly property real boxHeight: w / 22
     objectName: "subjectStrip"
@@ -53,7 +53,7 @@ Item {
                     text: title
                     Accessible.name: title
                     padding: strip.w / 200
-                    onClicked: strip.tapped(cell.index)
+                    onClicked: strip.seeAll ? strip.seeAll.subjectTap(cell.index) : strip.home.onSubjectTap(cell.index, 0, false)
                     background: Rectangle {
                         radius: 10
                         color: subjectButton.chosen ? Theme.brand : Theme.background

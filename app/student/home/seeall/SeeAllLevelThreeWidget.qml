@@ -14,6 +14,6 @@ Rectangle {
         id: subjects
         width: parent.width
         height: implicitHeight
-        tapped: function (position) { return strip.state ? strip.state.subjectTap(position) : false }
+        seeAll: strip.state
     }
 }
