@@ -84,6 +84,20 @@ QtObject {
     readonly property color priceBarPlate: Qt.rgba(1, 1, 1, 0.16)
     readonly property color priceBarDiscount: "#FFC107"
     readonly property color compactBar: "#FFFFFF"
+    // Catalogue cards, teacher profile, placeholders
+    readonly property color catalogueCardBorder: "#E9E9EC"
+    readonly property color chipSubscribed: "#108E51"
+    readonly property color chipSubscribedGround: "#F9F9F9"
+    readonly property color chipPrice: "#F88B25"
+    readonly property color chipPriceGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 0.1)
+    readonly property color oldPrice: "#A2A2A2"
+    readonly property color categoryLine: "#BEBBB8"
+    readonly property color countdownBadge: Qt.rgba(0xD1 / 255, 0x48 / 255, 0x48 / 255, 0.85)
+    readonly property color frosted: Qt.rgba(1, 1, 1, 0.65)
+    readonly property color lockVeil: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color teacherRingTop: "#F88B25"
+    readonly property color teacherRingBottom: "#FFD3A8"
+    readonly property color adsPanelBorder: "#EBEBEB"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -59,6 +59,8 @@ inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
 inline constexpr QLatin1StringView interests{"/Interests"};
 inline constexpr QLatin1StringView storyPageView{"/StoryPageView"};
 inline constexpr QLatin1StringView webViewContainer{"/WebViewContainer"};
+// Catalogue cards
+inline constexpr QLatin1StringView teacherDetails{"/TeacherDetails"};
 // Search
 inline constexpr QLatin1StringView search{"/Search"};
 inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
@@ -126,6 +128,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(interests)
     PEXA_ROUTE_NAME(storyPageView)
     PEXA_ROUTE_NAME(webViewContainer)
+    PEXA_ROUTE_NAME(teacherDetails)
     PEXA_ROUTE_NAME(search)
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)

@@ -525,7 +525,8 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
                         course.isFavorite = favoriteValue;
                 courseController()->updateFav(id, favoriteValue);
                 if (ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
-                    detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0), "courses");
+                    detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0, true),
+                                 "courses");
             } else if (kind == QLatin1String("sub_course")) {
                 removeById(m_favorite.subCourses, n);
             } else if (kind == QLatin1String("lecture")) {
@@ -548,37 +549,20 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
     co_return accepted;
 }
 
-QCoro::Task<> HomeController::followingTeacher(qint64 id, bool fromFav)
-{
-    BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenOnceReply(QStringLiteral("teachers/follow/%1").arg(id));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && fromFav) {
-            removeById(m_favorite.teachers, id);
-            for (auto &t : m_home.teachers)
-                if (t.id.value_or(0) == id)
-                    t.isFollowing = 0;
-            Q_EMIT favoriteChanged();
-            Q_EMIT homeDataChanged();
-            detachedLoad(getHome(true), "home reload");
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 void HomeController::loadFavorites() { detachedLoad(getFavorites(), "favourites"); }
 
 void HomeController::toggleFavorite(qint64 id, const QString &kind, int favoriteValue)
 {
-    detachedCart(favorites(QString::number(id), kind, favoriteValue));
+    // The card's heart follows the reply: it plays only on an accepted change.
+    [](QPointer<HomeController> self, qint64 id, QString kind, int value) -> QCoro::Task<> {
+        bool accepted = false;
+        try {
+            auto task = self->favorites(QString::number(id), kind, value);
+            accepted = co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcCart) << "favourite failed:" << e.what();
+        }
+        if (self)
+            Q_EMIT self->favoriteFinished(id, kind, accepted);
+    }(this, id, kind, favoriteValue);
 }
-
-void HomeController::toggleFollow(qint64 id, bool fromFav) { detachedLoad(followingTeacher(id, fromFav), "follow"); }

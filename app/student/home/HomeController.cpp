@@ -417,11 +417,14 @@ void HomeController::setAttendances(const QList<models::home::AddOn> &addOns)
 
 void HomeController::addAttendances(const QList<models::home::AddOn> &addOns)
 {
+    setSelectedAttendance(-1);
+    // A course without add-ons leaves the offered options as they were.
+    if (addOns.isEmpty())
+        return;
     QList<models::home::AddOn> options;
     for (const auto &a : addOns)
         if (a.isAttendance())
             options.append(a);
-    setSelectedAttendance(-1);
     setAttendances(options);
 }
 

@@ -174,7 +174,8 @@ public:
     // True when the server accepted the change.
     QCoro::Task<bool> favorites(QString id, QString kind, int favoriteValue = 0);
     // Follow and unfollow are one request; sent once, a retry would flip it back.
-    QCoro::Task<> followingTeacher(qint64 id, bool fromFav = false);
+    // True when the server accepted the change (HomeCatalogue.cpp).
+    QCoro::Task<bool> followingTeacher(qint64 id, bool fromFav = false);
     // The favourites page's start: a load with the placeholder up.
     Q_INVOKABLE void loadFavorites();
     Q_INVOKABLE void toggleFavorite(qint64 id, const QString &kind, int favoriteValue = 0);
@@ -184,6 +185,24 @@ public:
     QVariantMap favoriteMap() const { return m_favorite.toMap(); }
     void setTeachersDetails(models::notification::TeachersDetails d);
     void setHomeData(models::home::Home h);
+
+    // ---- Catalogue cards and the teacher profile (HomeCatalogue.cpp) ----
+    // The attendance options of a home course card's add-ons.
+    void addAttendances(const models::home::Course &course);
+    // A course card's image: the locked-course sheet for a locked or blocked
+    // course, else the course page.
+    Q_INVOKABLE void openCourse(const QVariantMap &course, bool fromHome, bool fromFav, bool fromseeAll);
+    // A course card's cart button; `origin` holds fromhome, fromFav, fromseeAll, fromTeach.
+    Q_INVOKABLE void courseCartTap(const QVariantMap &course, const QVariantMap &origin);
+    QCoro::Task<bool> courseCart(QVariantMap course, CartOptions origin);
+    // A package card's cart button, or the details dialog's (`detailsDialog`).
+    Q_INVOKABLE void packageCartTap(const QVariantMap &package, bool detailsDialog = false);
+    QCoro::Task<bool> onTapAddToCart(QVariantMap package, bool detailsDialog = false);
+    // The package details dialog; its button runs the package's cart action.
+    Q_INVOKABLE void openDetails(const QVariantMap &package);
+    // The teacher profile page.
+    Q_INVOKABLE void openTeacher(qint64 id, const QString &name, const QString &prePage = {});
+    Q_INVOKABLE void loadTeacherDetails(qint64 id);
 
     // ---- Stories (HomeStories.cpp) ----
     // Tells the server that the free preview of a live story file ended; true
@@ -247,6 +266,11 @@ Q_SIGNALS:
     void changed();
     // The reload step's hook for the notes store (NotesStoreController.onRefreshList).
     void notesStoreReloadRequested();
+    // Catalogue cards: a finished toggle or cart change and whether the server took it.
+    void followFinished(qint64 id, bool accepted);
+    void favoriteFinished(qint64 id, const QString &kind, bool accepted);
+    void cartFinished(qint64 id, int type, bool accepted);
+    void teacherDetailsLoaded();
 
 private Q_SLOTS:
     void followScrolling();
@@ -293,4 +317,6 @@ private:
     void applyPackageMarks(const QJsonObject &data);
     void markHomeCourses(qint64 id, qint64 value);
     models::category::Favorite m_favorite;
+    // Catalogue cards
+    int m_detailsDialog = 0;
 };

@@ -149,12 +149,10 @@ Rectangle {
                 objectName: "adsAndSecondLevel"
                 width: parent.width
                 spacing: 0
-                AppLoading {
+                HomeAdsLoading {
                     objectName: "adsLoading"
                     visible: page.isLoading
-                    x: page.w / 80
-                    width: parent.width - 2 * x
-                    height: visible ? page.w / 2.96 : 0
+                    width: parent.width
                 }
                 AdSwiper {
                     visible: !page.isLoading && page.count(page.homeData.slides) > 0
@@ -221,7 +219,7 @@ Rectangle {
                     ListView {
                         objectName: "courseRow"
                         width: parent.width
-                        height: page.w / 5.6
+                        height: contentItem.childrenRect.height > 0 ? contentItem.childrenRect.height : page.w / 5
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
@@ -229,10 +227,9 @@ Rectangle {
                         onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
                             required property var modelData
-                            data: modelData
+                            course: modelData
                             isLocked: modelData.is_locked === 1
                             isBlocked: modelData.is_blocked === 1
-                            count: page.count(page.homeData.courses)
                             fromHome: true
                         }
                     }

@@ -1,73 +1,109 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pexa
+import Pexa.Student.Home
+import Pexa.Student.Subscriptions
 
-// A bought sub-course, service or lecture: its name, its course (and sub-course).
+// A bought or found sub-course, service or lecture: its name, its course (and
+// sub-course), the teacher and the university; a tap opens the course page there.
 AbstractButton {
     id: card
+    objectName: "subCourseLectureRow"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
     property var entry: ({})
     property bool fromSubscription: false
     property bool fromSearch: false
     property bool isLecture: false
     readonly property string lang: Constans.getLanguage()
-    readonly property bool closed: entry.is_blocked === 1 || entry.is_locked === 1 || entry.is_empty === 1
+    readonly property SubscriptionsController subscriptions: Registry.isRegistered("SubscriptionsController")
+        ? Registry.find("SubscriptionsController") as SubscriptionsController : null
+    readonly property bool locked: entry.is_blocked === 1 || entry.is_locked === 1
+    readonly property string courseLine: {
+        const course = CourseCardRules.shortCourseName((entry.course_name || {})[lang] || "")
+        return isLecture ? course + " - " + ((entry.sub_course_name || {})[lang] || "") : course
+    }
+    readonly property string teacher: [entry.teacher_first_name || "", entry.teacher_last_name || ""].join(" ").trim()
+    readonly property string category: (entry.second_category_name || {})[lang] || ""
 
     text: (entry.name || {})[lang] || ""
     Accessible.name: text
     implicitHeight: 96
     padding: 0
     background: Rectangle { radius: 12; color: Theme.background; border.color: Theme.cardBorder }
-    contentItem: Column {
-        leftPadding: 44
-        rightPadding: 16
-        topPadding: 14
+    contentItem: ColumnLayout {
         spacing: 6
-        Row {
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 44
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
             spacing: 8
             AppIcon {
-                visible: card.entry.is_blocked === 1 || card.entry.is_locked === 1
-                width: 18; height: 18
-                asset: "assets/images/invisible_course.svg"
+                objectName: "rowLock"
+                visible: card.locked
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 18
+                asset: "assets/images/lockIcon.svg"
                 vector: true
             }
-            Label { text: card.text; color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
+            Label {
+                Layout.fillWidth: true
+                text: card.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.textDark
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                font.family: Constans.isNameArabic(card.text) ? "Al-Jazeera" : "Nunito"
+            }
         }
         Label {
-            text: ((card.entry.course_name || {})[card.lang] || "")
-                  + (card.isLecture && card.entry.sub_course_name ? " / " + (card.entry.sub_course_name[card.lang] || "") : "")
+            objectName: "rowCourseLine"
+            Layout.fillWidth: true
+            Layout.leftMargin: 44
+            Layout.rightMargin: 16
+            text: card.courseLine
+            elide: Text.ElideRight
+            maximumLineCount: 1
             color: Theme.hint
             font.pixelSize: 14
+            font.family: Constans.isNameArabic(card.courseLine) ? "Al-Jazeera" : "Nunito"
         }
-        Label {
-            text: (card.entry.second_category_name || {})[card.lang] || ""
-            color: Theme.muted
-            font.pixelSize: 13
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 44
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 10
+            spacing: 6
+            AppImage {
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                radius: 10
+                source: card.entry.teacher_image || ""
+            }
+            Label {
+                text: card.teacher
+                color: Theme.muted
+                font.pixelSize: 13
+                font.family: Constans.isNameArabic(card.teacher) ? "Al-Jazeera" : "Nunito"
+            }
+            Item { Layout.preferredWidth: 8 }
+            AppIcon {
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                asset: "assets/images/fa-solid_university.svg"
+                vector: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.category
+                elide: Text.ElideRight
+                color: Theme.muted
+                font.pixelSize: 13
+                font.family: Constans.isNameArabic(card.category) ? "Al-Jazeera" : "Nunito"
+            }
         }
     }
-    onClicked: {
-        if (closed)
-            return
-        if (fromSubscription) {
-            Constans.fromSubscription = true
-            Constans.fromSearchPur = false
-            Constans.fromFav = false
-            Constans.fromHome = false
-        } else if (fromSearch) {
-            Constans.fromSearchPage = true
-            Constans.fromSubscription = false
-            Constans.fromFav = false
-            Constans.fromHome = false
-        }
-        if (isLecture) {
-            Constans.currentLectureId = entry.id
-            Constans.currentCourseId = entry.course_id
-            Constans.currentSubCourseId = entry.sub_course_id || 0
-            Router.toNamed(RouteNames.courseDetails, { id: entry.course_id, subCourseId: entry.sub_course_id || -1,
-                                                       lectureId: entry.id })
-        } else {
-            Constans.currentCourseId = entry.course_id
-            Constans.currentSubCourseId = entry.id
-            Router.toNamed(RouteNames.courseDetails, { id: entry.course_id, subCourseId: entry.id, lectureId: -1 })
-        }
-    }
+    onClicked: subscriptions?.openRow(entry, isLecture, fromSubscription, fromSearch)
 }

@@ -56,57 +56,12 @@ void SubscriptionsController::load()
     }(this);
 }
 
-QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int checkOnly, bool isService)
-{
-    BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.postwithtokenReply(QStringLiteral("order/partial_refund"),
-                                           JsonBody{{QStringLiteral("type"), type},
-                                                    {QStringLiteral("id"), id},
-                                                    {QStringLiteral("check_only"), checkOnly}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded() && checkOnly == 0) {
-            const auto drop = [id](std::optional<QList<models::search::Lecture>> &list) {
-                if (list)
-                    list->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
-            };
-            if (type == QLatin1String("Course") && m_subscriptions.courses)
-                m_subscriptions.courses->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
-            else if (type == QLatin1String("SubCourse"))
-                drop(isService ? m_subscriptions.services : m_subscriptions.subCourses);
-            else if (type == QLatin1String("ClassCourse"))
-                drop(m_subscriptions.lectures);
-        }
-        if (reply)
-            showCustomSnackBar(reply->message, !reply->succeeded());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 void SubscriptionsController::removeCourse(qint64 id)
 {
     if (!m_subscriptions.courses)
         return;
     if (m_subscriptions.courses->removeIf([id](const auto &e) { return e.id.value_or(0) == id; }) > 0)
         Q_EMIT changed();
-}
-
-void SubscriptionsController::withdraw(const QString &type, qint64 id, bool isService)
-{
-    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
-        try {
-            co_await self->refundOrder(type, id, 1, isService);
-        } catch (const std::exception &e) {
-            qCWarning(lcSubscriptions) << "refund quote failed:" << e.what();
-        }
-    }(this, type, id, isService);
 }
 
 bool SubscriptionsController::showsAddServices(const QString &type, bool isLocked, bool isSer, bool fromBilling)

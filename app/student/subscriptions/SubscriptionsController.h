@@ -17,6 +17,7 @@ class SubscriptionsController : public Controller
     QML_UNCREATABLE("registered by its binding")
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
     Q_PROPERTY(QVariantMap subscriptions READ subscriptionsMap NOTIFY changed)
+    Q_PROPERTY(QVariantMap lockedCourses READ lockedCoursesMap NOTIFY changed)
 
 public:
     explicit SubscriptionsController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
@@ -24,9 +25,24 @@ public:
     // A transport failure goes on to the caller after the flag is lowered.
     QCoro::Task<> getMySubscriptions();
     Q_INVOKABLE void load();
-    // Asks for a refund quote (checkOnly 1) or refunds (0); the reply's text in the message bar.
+    // ---- Refunds and locked courses (SubscriptionsActions.cpp) ----
+    // Asks for a refund quote (checkOnly 1), which opens the confirmation, or
+    // refunds (0), which drops the item and shows the result.
     QCoro::Task<> refundOrder(QString type, qint64 id, int checkOnly, bool isService);
     Q_INVOKABLE void withdraw(const QString &type, qint64 id, bool isService);
+    // The confirmation's last "Yes".
+    Q_INVOKABLE void refund(const QString &type, qint64 id, bool isService);
+    // The courses a friends' coupon keeps locked with `courseId`; the sheet
+    // opens only on an accepted, readable reply. True when it opened.
+    QCoro::Task<bool> getLockedCourse(qint64 courseId);
+    Q_INVOKABLE void showLockedCourse(qint64 courseId);
+    const models::category::LockedCourses &lockedCourses() const { return m_lockedCourses; }
+    QVariantMap lockedCoursesMap() const { return m_lockedCourses.toMap(); }
+    // "Complete payment ": the checkout page for the locked order.
+    Q_INVOKABLE void completeLockedPayment();
+    // A sub-course, service or lecture row: the course page at that item
+    // (nothing for a locked, blocked or empty one).
+    Q_INVOKABLE static void openRow(const QVariantMap &item, bool isLecture, bool fromSubscriptions, bool fromSearch);
 
     // The subscription sheet offers "Add Services" only for an open course or
     // an open sub-course that is not a service, and never in the billing variant.
@@ -55,6 +71,7 @@ Q_SIGNALS:
 
 private:
     models::search::SubscriptionsModel m_subscriptions;
+    models::category::LockedCourses m_lockedCourses;
 };
 
 // The binding of "/Subscriptions": a SubscriptionsController and a

@@ -12,12 +12,10 @@ Column {
     objectName: "mySubscriptions"
     visible: homeLoading || subscriptions.length > 0
     spacing: 0
-    AppLoading {
+    HomeSubscriptionsLoading {
         objectName: "subscriptionsLoading"
         visible: section.homeLoading
-        x: section.w / 80
-        width: section.width - 2 * x
-        height: section.visible && section.homeLoading ? section.w / 10 : 0
+        width: section.width
     }
     HomeDivider { visible: !section.homeLoading }
     Rectangle {

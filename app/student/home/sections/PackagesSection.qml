@@ -17,12 +17,10 @@ Column {
     objectName: "packagesSection"
     visible: homeLoading || shown
     spacing: w / 160
-    AppLoading {
+    PackageLoading {
         objectName: "packagesLoading"
         visible: section.homeLoading
-        x: section.w / 80
-        width: section.width - 2 * x
-        height: visible ? section.w / 7 : 0
+        width: section.width
     }
     HomeDivider { objectName: "packagesDivider"; visible: section.shown && section.divider }
     Rectangle {
@@ -54,12 +52,13 @@ Column {
                 spacing: section.w / 100
                 clip: true
                 model: section.packages
-                delegate: PackageCard {
+                delegate: HomePackageWidget {
                     required property var modelData
-                    required property int index
-                    data: modelData
-                    position: index
+                    packageData: modelData
+                    remainingSeconds: modelData.remainingTime === undefined || modelData.remainingTime === null
+                                      ? -1 : modelData.remainingTime
                     fromHome: true
+                    onChanged: section.rebuild()
                 }
             }
         }

@@ -143,7 +143,7 @@ Rectangle {
                 Component {
                     id: courseCard
                     HomeCourseWidget {
-                        data: cell.record
+                        course: cell.record
                         isLocked: cell.record.is_locked === 1
                         isBlocked: cell.record.is_blocked === 1
                         fromseeAll: true
@@ -151,7 +151,12 @@ Rectangle {
                 }
                 Component {
                     id: packageCard
-                    PackageCard { data: cell.record; position: cell.position; fromHome: false }
+                    HomePackageWidget {
+                        packageData: cell.record
+                        remainingSeconds: cell.record.remainingTime === undefined || cell.record.remainingTime === null
+                                          ? -1 : cell.record.remainingTime
+                        fromHome: false
+                    }
                 }
                 Component {
                     id: teacherCard

@@ -10,11 +10,11 @@ Rectangle {
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property int boxes: 5
     property string title: "Courses"
-    property real boxWidth: w / 6.4
-    property real boxHeight: w / 5.6
+    property real boxWidth: w / 3.97
+    property real boxHeight: w / 4.84
     width: parent ? parent.width : w
     height: column.height + w / 80
-    radius: 16
+    radius: 10
     color: Theme.background
     Column {
         id: column
@@ -36,7 +36,7 @@ Rectangle {
                 delegate: AppLoading {
                     width: view.boxWidth
                     height: view.boxHeight
-                    radius: 12
+                    radius: 20
                 }
             }
         }

@@ -5,6 +5,6 @@ CourseLoading {
     objectName: "teachersLoading"
     boxes: 8
     title: "Teachers' Guide"
-    boxWidth: w / 10.5
-    boxHeight: w / 8
+    boxWidth: w / 8
+    boxHeight: w / 5.2
 }

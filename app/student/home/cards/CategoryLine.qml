@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// `categoryNameWidget`: the university icon and the translated second-level name.
+Row {
+    id: line
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property string name: ""
+    property real maxWidth: w / 8
+    spacing: w / 400
+    AppIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        width: line.w / 110
+        height: width
+        asset: "assets/images/fa-solid_university.svg"
+        vector: true
+    }
+    Label {
+        width: Math.min(implicitWidth, line.maxWidth)
+        text: line.name
+        color: Theme.categoryLine
+        elide: Text.ElideRight
+        font.pixelSize: line.w / 125
+        font.family: Constans.isNameArabic(line.name) ? "Al-Jazeera" : "Nunito"
+    }
+}

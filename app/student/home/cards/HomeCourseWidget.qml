@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Student.Home
+import Pexa.Student.Course
+
+// One course as a card of the home feed, the favourites, the see-all list or
+// a teacher's profile: picture, lock, heart, cart, teacher, name and price.
+Rectangle {
+    id: card
+    objectName: "homeCourseWidget"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property var course: ({})
+    property bool isLocked: false
+    property bool isBlocked: false
+    property bool fromHome: false
+    property bool fromFav: false
+    property bool fromseeAll: false
+    property bool fromTeach: false
+    // Asks the list that holds the card to rebuild.
+    signal changed()
+
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property string courseName: {
+        const n = course.name || {}
+        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
+    }
+    readonly property string categoryName: {
+        const n = course.second_category_name || {}
+        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
+    }
+    readonly property string picture: course.media && course.media.length > 0 ? course.media[0].url || "" : ""
+    readonly property bool closed: isLocked || isBlocked
+    readonly property string firstName: course.teacher_first_name || ""
+    readonly property string lastName: course.teacher_last_name || ""
+    readonly property real pad: w / 160
+
+    width: fromHome ? w / 3.97 : w / 2.97
+    height: column.implicitHeight + 2 * pad
+    radius: 20
+    color: Theme.background
+    border.color: Theme.catalogueCardBorder
+    border.width: 1
+
+    Connections {
+        target: card.home
+        function onFavoriteFinished(id: real, kind: string, accepted: bool) {
+            if (kind !== "course" || id !== card.course.id)
+                return
+            if (accepted)
+                heart.play()
+            card.changed()
+        }
+        function onCartFinished(id: real, type: int, accepted: bool) {
+            if (type === 1 && id === card.course.id && accepted)
+                card.changed()
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: card.pad
+        y: card.pad
+        width: card.width - 2 * card.pad
+        spacing: card.pad
+
+        Item {
+            id: imageArea
+            Layout.fillWidth: true
+            Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
+
+            AbstractButton {
+                objectName: "openCourse"
+                anchors.fill: parent
+                text: card.courseName
+                Accessible.name: text
+                padding: 0
+                background: AppImage {
+                    source: card.picture
+                    radius: 15
+                }
+                contentItem: Item {}
+                onClicked: card.home?.openCourse(card.course, card.fromHome, card.fromFav, card.fromseeAll)
+            }
+            AppIcon {
+                objectName: "lockMark"
+                visible: card.closed
+                anchors.centerIn: parent
+                width: card.w / 28
+                height: width
+                asset: "assets/images/lockIcon.svg"
+                vector: true
+            }
+            Column {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: card.w / 240
+                spacing: card.w / 240
+                WidgetButton {
+                    objectName: "favoriteButton"
+                    fromHome: card.fromHome
+                    HeartButton {
+                        id: heart
+                        objectName: "favoriteHeart"
+                        anchors.centerIn: parent
+                        plate: parent.width * 0.8
+                        width: parent.width
+                        height: parent.height
+                        favorite: card.course.is_favorite === 1
+                        background: null
+                        onClicked: {
+                            if (card.closed)
+                                return
+                            if (Constans.token === "") {
+                                Router.toNamed(RouteNames.login)
+                                return
+                            }
+                            card.home?.toggleFavorite(card.course.id, "course", card.course.is_favorite === 1 ? 0 : 1)
+                        }
+                    }
+                }
+                WidgetButton {
+                    objectName: "cartButton"
+                    visible: CourseCardRules.showsCart(card.course)
+                    fromHome: card.fromHome
+                    text: Translation.t(card.course.in_cart === 1 ? "remove" : "Add To Cart")
+                    asset: card.course.in_cart === 1 ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                    onClicked: card.home?.courseCartTap(card.course, { fromhome: card.fromHome, fromFav: card.fromFav,
+                                                                       fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
+                }
+            }
+            Rectangle {
+                objectName: "teacherChip"
+                visible: !!card.course.teacher_image
+                readonly property bool fixed: CourseCardRules.teacherChipFixed(card.firstName, card.lastName)
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                width: fixed ? card.w / 9.4 : Math.min(teacherName.implicitWidth + card.w / 80, imageArea.width - 16)
+                height: teacherName.implicitHeight + card.w / 320
+                radius: 20
+                color: Theme.frosted
+                Label {
+                    id: teacherName
+                    anchors.centerIn: parent
+                    width: parent.width - card.w / 80
+                    text: card.firstName + " " + card.lastName
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    LayoutMirroring.enabled: Constans.isNameArabic(card.firstName)
+                    font.pixelSize: card.w / 130
+                    font.family: Constans.isNameArabic(card.firstName) ? "Al-Jazeera" : "Nunito"
+                    color: Theme.textDark
+                }
+            }
+        }
+
+        Label {
+            objectName: "courseName"
+            Layout.fillWidth: true
+            text: card.courseName
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.weight: Font.Bold
+            font.pixelSize: card.w / 100
+            font.family: Constans.isNameArabic(card.courseName) ? "Al-Jazeera" : "Nunito"
+            color: Theme.text
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: card.w / 320
+            CategoryLine {
+                visible: !card.fromHome
+                name: card.categoryName
+                maxWidth: card.width / 3
+            }
+            DiscountLine {
+                objectName: "homeDiscount"
+                visible: card.fromHome && CourseCardRules.showsDiscount(card.course, true)
+                oldPrice: CourseCardRules.oldPriceText(card.course)
+                percent: CourseCardRules.discountText(card.course)
+            }
+            Item { Layout.fillWidth: true }
+            DiscountLine {
+                objectName: "listDiscount"
+                visible: !card.fromHome && CourseCardRules.showsDiscount(card.course, false)
+                oldPrice: CourseCardRules.oldPriceText(card.course)
+                percent: CourseCardRules.discountText(card.course)
+            }
+            PriceChip {
+                objectName: "priceChip"
+                kind: CourseCardRules.chip(card.course)
+                text: CourseCardRules.chipText(card.course)
+            }
+        }
+    }
+}

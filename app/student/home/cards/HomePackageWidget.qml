@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+import Pexa.Student.Home
+
+// One limited-time package as a card of the home feed or the see-all list:
+// picture with its countdown and cart button, name, price and offer badge.
+Item {
+    id: card
+    objectName: "homePackageWidget"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property var packageData: ({})
+    property bool fromHome: false
+    // The list's countdown for this package, -1 before it started.
+    property int remainingSeconds: -1
+    signal changed()
+
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property string packageName: {
+        const n = packageData.name || {}
+        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
+    }
+    readonly property string categoryName: {
+        const n = packageData.second_category_name || {}
+        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
+    }
+    readonly property real pad: w / 160
+
+    width: fromHome ? w / 3.97 : w / 2.97
+    height: frame.height + 7
+
+    Connections {
+        target: card.home
+        function onCartFinished(id: real, type: int, accepted: bool) {
+            if (type === 0 && id === card.packageData.id && accepted)
+                card.changed()
+        }
+    }
+
+    Rectangle {
+        id: frame
+        y: 7
+        width: card.width
+        height: column.implicitHeight + 2 * card.pad
+        radius: 20
+        color: Theme.background
+        border.color: Theme.catalogueCardBorder
+        border.width: 1
+
+        ColumnLayout {
+            id: column
+            x: card.pad
+            y: card.pad
+            width: frame.width - 2 * card.pad
+            spacing: card.pad
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
+                AbstractButton {
+                    objectName: "openPackage"
+                    anchors.fill: parent
+                    text: card.packageName
+                    Accessible.name: text
+                    padding: 0
+                    background: AppImage {
+                        source: card.packageData.image || ""
+                        radius: 15
+                    }
+                    contentItem: Item {}
+                    onClicked: card.home?.openDetails(card.packageData)
+                }
+                WidgetButton {
+                    objectName: "packageCart"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: card.w / 240
+                    visible: PackageCardRules.showsCart(card.packageData)
+                    fromHome: card.fromHome
+                    text: Translation.t(card.packageData.in_cart === 1 ? "remove" : "Add To Cart")
+                    asset: card.packageData.in_cart === 1 ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                    onClicked: card.home?.packageCartTap(card.packageData, false)
+                }
+                PackageDurationWidget {
+                    visible: PackageCardRules.showsBadge(card.packageData)
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 8
+                    duration: Math.max(0, card.remainingSeconds)
+                    fromHome: card.fromHome
+                }
+            }
+            Label {
+                objectName: "packageName"
+                Layout.fillWidth: true
+                text: card.packageName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.weight: Font.Bold
+                font.pixelSize: card.w / 100
+                font.family: Constans.isNameArabic(card.packageName) ? "Al-Jazeera" : "Nunito"
+                color: Theme.text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: card.w / 320
+                DiscountLine {
+                    objectName: "homeDiscount"
+                    visible: card.fromHome && PackageCardRules.showsDiscount(card.packageData)
+                    oldPrice: PackageCardRules.oldPriceText(card.packageData)
+                    percent: PackageCardRules.discountText(card.packageData)
+                }
+                CategoryLine {
+                    visible: !card.fromHome
+                    name: card.categoryName
+                    maxWidth: card.width / 3
+                }
+                Item { Layout.fillWidth: true }
+                DiscountLine {
+                    objectName: "listDiscount"
+                    visible: !card.fromHome && PackageCardRules.chip(card.packageData) === CourseCardRules.Price
+                             && PackageCardRules.showsDiscount(card.packageData)
+                    oldPrice: PackageCardRules.oldPriceText(card.packageData)
+                    percent: PackageCardRules.discountText(card.packageData)
+                }
+                PriceChip {
+                    objectName: "priceChip"
+                    kind: PackageCardRules.chip(card.packageData)
+                    text: PackageCardRules.chipText(card.packageData)
+                }
+            }
+        }
+    }
+
+    AppIcon {
+        objectName: "offerBadge"
+        x: -7
+        y: 0
+        width: Constans.isLargeWidth(card.w) ? card.w / 28 : card.w / 24
+        height: width
+        asset: Constans.isLargeWidth(card.w) ? "assets/images/ipad_special_offer.svg"
+               : card.fromHome ? "assets/images/special_offer.svg" : "assets/images/offer_image.svg"
+        vector: true
+    }
+}

@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// A package's pictures, one a page, paged by a swipe; dots show the page.
+Item {
+    id: slider
+    objectName: "imagesSlider"
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property var images: []
+    implicitWidth: w / 2.2
+    implicitHeight: w / 4.4
+
+    SwipeView {
+        id: pages
+        anchors.fill: parent
+        clip: true
+        Repeater {
+            model: slider.images
+            delegate: AppImage {
+                required property string modelData
+                source: modelData
+                radius: 15
+            }
+        }
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: slider.w / 160
+        anchors.horizontalCenter: parent.horizontalCenter
+        Repeater {
+            model: slider.images.length
+            delegate: Loader {
+                required property int index
+                sourceComponent: index === pages.currentIndex ? selected : unselected
+            }
+        }
+    }
+    Component { id: selected; SelectPage {} }
+    Component { id: unselected; UnSelectPage {} }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Home
+
+// The chip at the end of a card's price line (CourseCardRules.Chip).
+Rectangle {
+    id: chip
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    property int kind: CourseCardRules.Hidden
+    property string text: ""
+    readonly property bool subscribed: kind === CourseCardRules.Subscribed
+    opacity: kind === CourseCardRules.Hidden ? 0 : 1
+    implicitWidth: label.implicitWidth + w / 110
+    implicitHeight: label.font.pixelSize + w / 160
+    radius: 6
+    color: subscribed ? Theme.chipSubscribedGround : Theme.chipPriceGround
+    LayoutMirroring.enabled: false
+    Label {
+        id: label
+        objectName: "chipText"
+        anchors.centerIn: parent
+        text: chip.kind === CourseCardRules.Hidden ? "" : chip.text
+        color: chip.subscribed ? Theme.chipSubscribed : Theme.chipPrice
+        font.pixelSize: chip.w / 110
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,241 @@
+// Partial refunds of a subscribed item and the locked-course sheet.
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/RequestBodies.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRefunds, "pexa.subscriptions.refunds")
+
+namespace {
+QString checkoutSheet(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/") + QLatin1String(file);
+}
+QString lockedSheet() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Subscriptions/CouseLockedBottomSheet"); }
+
+void showWithdrawPopUp(const QString &message)
+{
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), checkoutSheet("WithdrawPopUp")},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
+}
+
+template <class List>
+void dropId(std::optional<List> &list, qint64 id)
+{
+    if (list)
+        list->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
+}
+
+QString statusText(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return v.toString();
+}
+} // namespace
+
+QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int checkOnly, bool isService)
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.postwithtokenReply(QStringLiteral("order/partial_refund"),
+                                           JsonBody{{QStringLiteral("type"), type},
+                                                    {QStringLiteral("id"), id},
+                                                    {QStringLiteral("check_only"), checkOnly}});
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        // No reply: the client told the student; the sheet stays open.
+        if (reply) {
+            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+            if (reply->succeeded() && checkOnly != 0) {
+                if (Overlay::instance().dialogCount() > 0)
+                    Overlay::instance().back(); // the subscription sheet
+                Overlay::instance().openDialog(
+                    QStringLiteral("WindowsDialog"),
+                    {{QStringLiteral("childSource"), checkoutSheet("WithdrawSureBottomSheet")},
+                     {QStringLiteral("childProperties"),
+                      QVariantMap{{QStringLiteral("wholeOrder"), false},
+                                  {QStringLiteral("orderId"), id},
+                                  {QStringLiteral("refundedAmount"),
+                                   statusText(data.value(QStringLiteral("refuneded_amount")))},
+                                  {QStringLiteral("status"), statusText(data.value(QStringLiteral("status")))},
+                                  {QStringLiteral("isSer"), isService},
+                                  {QStringLiteral("type"), type}}}});
+            } else if (reply->succeeded()) {
+                if (type == QLatin1String("Course"))
+                    dropId(m_subscriptions.courses, id);
+                else if (type == QLatin1String("SubCourse"))
+                    dropId(isService ? m_subscriptions.services : m_subscriptions.subCourses, id);
+                else if (type == QLatin1String("ClassCourse"))
+                    dropId(m_subscriptions.lectures, id);
+                Q_EMIT changed();
+                auto &reg = ControllerRegistry::instance();
+                if (reg.isRegistered<HomeController>()) {
+                    [](HomeController *home) -> QCoro::Task<> {
+                        try {
+                            co_await home->getHome();
+                        } catch (const std::exception &e) {
+                            qCWarning(lcRefunds) << "home reload failed:" << e.what();
+                        }
+                    }(reg.find<HomeController>());
+                }
+                // A package refunds its other courses with this one.
+                const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
+                if (ids.isArray() && m_subscriptions.courses) {
+                    QSet<qint64> gone;
+                    for (const QJsonValue &v : ids.toArray())
+                        gone.insert(v.toInteger());
+                    m_subscriptions.courses->removeIf(
+                        [&gone](const auto &e) { return gone.contains(e.id.value_or(0)); });
+                }
+                showWithdrawPopUp(reply->message);
+            } else if (checkOnly == 0) {
+                showWithdrawPopUp(reply->message);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void SubscriptionsController::withdraw(const QString &type, qint64 id, bool isService)
+{
+    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
+        try {
+            co_await self->refundOrder(type, id, 1, isService);
+        } catch (const std::exception &e) {
+            qCWarning(lcRefunds) << "refund quote failed:" << e.what();
+        }
+    }(this, type, id, isService);
+}
+
+void SubscriptionsController::refund(const QString &type, qint64 id, bool isService)
+{
+    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
+        try {
+            co_await self->refundOrder(type, id, 0, isService);
+        } catch (const std::exception &e) {
+            qCWarning(lcRefunds) << "refund failed:" << e.what();
+        }
+    }(this, type, id, isService);
+}
+
+QCoro::Task<bool> SubscriptionsController::getLockedCourse(qint64 courseId)
+{
+    BotToastOverride();
+    std::exception_ptr failure;
+    bool opened = false;
+    try {
+        NetworkService &net = locator().get<NetworkService>();
+        auto task = net.getwithTokenReply(QStringLiteral("courses/locked_courses?course_id=%1").arg(courseId));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        // A refusal would open an empty sheet that pays order 0: only an
+        // accepted reply with an order opens it.
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::category::LockedCourses>();
+            if (read.ok() && read.value->orderId.value_or(0) > 0) {
+                m_lockedCourses = std::move(*read.value);
+                Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                               {{QStringLiteral("childSource"), lockedSheet()}});
+                opened = true;
+            } else {
+                qCWarning(lcRefunds) << "locked courses unreadable:"
+                                     << (read.ok() ? QStringLiteral("no order") : read.error);
+                showCustomSnackBar(translate(QStringLiteral("The locked courses could not be shown")));
+            }
+        }
+        // A refusal's message is in the message bar already.
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeAllLoading();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return opened;
+}
+
+void SubscriptionsController::showLockedCourse(qint64 courseId)
+{
+    [](SubscriptionsController *self, qint64 courseId) -> QCoro::Task<> {
+        try {
+            auto task = self->getLockedCourse(courseId);
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcRefunds) << "locked courses failed:" << e.what();
+        }
+    }(this, courseId);
+}
+
+void SubscriptionsController::completeLockedPayment()
+{
+    // The sheet stays under the checkout page.
+    Router::instance().toNamed(routes::confirmation,
+                               {{QStringLiteral("fromLocked"), true},
+                                {QStringLiteral("orderId"), m_lockedCourses.orderId.value_or(0)},
+                                {QStringLiteral("amount"), QString::number(m_lockedCourses.amountToPay.value_or(0))}});
+}
+
+void SubscriptionsController::openRow(const QVariantMap &item, bool isLecture, bool fromSubscriptions, bool fromSearch)
+{
+    const auto one = [&item](const char *key) { return item.value(QLatin1String(key)).toInt() == 1; };
+    if (one("is_blocked") || one("is_locked") || one("is_empty"))
+        return;
+    auto &c = constans();
+    if (fromSubscriptions) {
+        c.setFromSubscription(true);
+        c.setFromSearchPur(false);
+        c.setFromFav(false);
+        c.setFromHome(false);
+    }
+    if (fromSearch) {
+        c.setFromSearchPage(true);
+        c.setFromSubscription(false);
+        c.setFromFav(false);
+        c.setFromHome(false);
+    }
+    const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+    const qint64 courseId = item.value(QStringLiteral("course_id")).toLongLong();
+    if (isLecture) {
+        c.setCurrentLectureId(int(id));
+        c.setCurrentCourseId(int(courseId));
+        c.setCurrentSubCourseId(item.value(QStringLiteral("sub_course_id")).toInt());
+        Router::instance().toNamed(routes::courseDetails, {{QStringLiteral("id"), courseId},
+                                                           {QStringLiteral("subCourseId"), c.currentSubCourseId()},
+                                                           {QStringLiteral("lectureId"), c.currentLectureId()}});
+    } else {
+        c.setCurrentCourseId(int(courseId));
+        c.setCurrentSubCourseId(int(id));
+        Router::instance().toNamed(
+            routes::courseDetails,
+            {{QStringLiteral("id"), courseId}, {QStringLiteral("subCourseId"), id}, {QStringLiteral("lectureId"), -1}});
+    }
+    // The course page starts on its placeholder.
+    auto &reg = ControllerRegistry::instance();
+    CourseController *course =
+        reg.isRegistered<CourseController>() ? reg.find<CourseController>() : reg.put(new CourseController);
+    course->setIsLoading(true);
+}

@@ -1,0 +1,382 @@
+#include "PageHarness.h"
+#include "StandInFixture.h"
+
+#include "core/entry/AppShell.h"
+#include "core/router/RouteNames.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "student/home/HomeController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+QVariantMap map(const QByteArray &json) { return QJsonDocument::fromJson(json).object().toVariantMap(); }
+
+QVariantMap course(int id, const QByteArray &changes)
+{
+    QVariantMap c = map(R"({"for_sale":1,"is_purchased":0,"in_cart":0,"price":"12.500","price_after_discount":"12.500",
+        "discount_percentage":"0","is_locked":0,"is_blocked":0,"add_ons":[],"is_favorite":0,
+        "teacher_image":"/demo/images/teacher-201.png","teacher_first_name":"Omar","teacher_last_name":"Saleh",
+        "media":[{"id":1,"url":"/demo/images/package-401.png"}],
+        "second_category_name":{"en":"College of Engineering","ar":"كلية الهندسة"}})");
+    c.insert("id", id);
+    const QVariantMap more = map(changes);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
+}
+
+QVariantMap package(int id, const QByteArray &changes)
+{
+    QVariantMap p = map(R"({"price":"20.000","old_price":"30.000","discount_percentage":"33","is_purchased":0,
+        "in_cart":0,"expired_at":"2026-12-20 10:00:00","image":"/demo/images/package-401.png","images":[],
+        "description":{"en":"<p>Three courses of the <b>first term</b>.</p>","ar":"<p>ثلاثة كورسات <b>للفصل الأول</b>.</p>"},
+        "second_category_name":{"en":"College of Engineering","ar":"كلية الهندسة"}})");
+    p.insert("id", id);
+    const QVariantMap more = map(changes);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        p.insert(it.key(), it.value());
+    return p;
+}
+
+QString childSource(const QVariant &dialog)
+{
+    return dialog.toMap().value("properties").toMap().value("childSource").toString();
+}
+} // namespace
+
+// The catalogue cards, the teacher profile, the locked and subscription
+// sheets and the placeholders in a real window, against the stand-in.
+class TestCardsPages : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    PageHarness m_page;
+    QString m_lang;
+    HomeController *home = nullptr;
+
+    void host(const QByteArray &body, QSize size = QSize(1280, 800))
+    {
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport Pexa.Student.Home\n"
+                               "import Pexa.Student.Favorites\nimport Pexa.Student.Subscriptions\n"
+                               "Control {\n"
+                               "    id: host\n"
+                               "    property var courses: []\n"
+                               "    property var packages: []\n"
+                               "    property var seconds: []\n"
+                               "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
+                               "    LayoutMirroring.childrenInherit: true\n"
+                               "    font.family: AppShell.fontFamily\n"
+                               "    contentItem: Rectangle {\n"
+                               "        color: Theme.pageGround\n"
+                               + body + "\n        OverlayHost {}\n    }\n}\n";
+        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, size));
+    }
+    void showCards(const QVariantList &courses, const QVariantList &packages = {}, const QVariantList &seconds = {})
+    {
+        host(R"(
+        Flow {
+            x: 24; y: 24; width: parent.width - 48; spacing: 24
+            Repeater {
+                model: host.courses
+                delegate: HomeCourseWidget {
+                    required property var modelData
+                    required property int index
+                    objectName: "course" + index
+                    course: modelData
+                    isLocked: modelData.is_locked === 1
+                    isBlocked: modelData.is_blocked === 1
+                }
+            }
+            Repeater {
+                model: host.packages
+                delegate: HomePackageWidget {
+                    required property var modelData
+                    required property int index
+                    objectName: "package" + index
+                    packageData: modelData
+                    remainingSeconds: host.seconds[index] === undefined ? -1 : host.seconds[index]
+                }
+            }
+        })");
+        m_page.root()->setProperty("seconds", seconds);
+        m_page.root()->setProperty("courses", courses);
+        m_page.root()->setProperty("packages", packages);
+    }
+    QQuickItem *in(const QString &card, const char *name) const
+    {
+        QQuickItem *c = m_page.item(card);
+        return c ? PageHarness::item(c, QLatin1String(name)) : nullptr;
+    }
+    bool shownIn(const QString &card, const char *name) const
+    {
+        QQuickItem *i = in(card, name);
+        return i && i->isVisible() && i->opacity() > 0;
+    }
+    QString textIn(const QString &card, const char *name) const
+    {
+        QQuickItem *i = in(card, name);
+        return i ? i->property("text").toString() : QString();
+    }
+    void shot(const QString &name)
+    {
+        if (!PageHarness::screenshotsWanted())
+            return;
+        QTest::qWait(400); // network pictures
+        m_page.screenshot(QStringLiteral("cards-%1_%2.png").arg(name, m_lang));
+    }
+    void signIn()
+    {
+        f.storage().saveToDisk("token", "student-token-101");
+        constans().setToken("student-token-101");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init()
+    {
+        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        QVERIFY(f.init());
+        LanguageStore::instance().setLang(m_lang);
+        AppShell::instance().notifyLanguageChanged();
+        Router::instance().reset();
+        home = ControllerRegistry::instance().put(new HomeController);
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        ControllerRegistry::instance().clear();
+        Router::instance().reset();
+        constans().reset();
+        f.cleanup();
+    }
+
+    void courseCards()
+    {
+        signIn();
+        showCards(
+            {course(305, R"({"is_locked":1})"), course(308, R"({"price":"0","price_after_discount":"0"})"),
+             course(310, R"({"price":"15.000","price_after_discount":"12.000","discount_percentage":"20"})"),
+             course(
+                 309,
+                 R"({"in_cart":1,"is_favorite":1,"teacher_first_name":"Abdulrahma","teacher_last_name":"Alkandar"})"),
+             course(311, R"({"for_sale":0,"teacher_first_name":"Al","teacher_last_name":"Ba"})")});
+        QTRY_VERIFY(m_page.item("course4"));
+        QVERIFY(shownIn("course0", "lockMark"));
+        QVERIFY(!shownIn("course1", "lockMark"));
+        QCOMPARE(textIn("course1", "chipText"), translate(QStringLiteral("Free")));
+        QVERIFY(!shownIn("course1", "cartButton"));
+        QVERIFY(shownIn("course2", "listDiscount"));
+        QCOMPARE(textIn("course2", "chipText"), "12.00 KD");
+        QCOMPARE(textIn("course2", "discountPercent"), "(-20%)");
+        QVERIFY(shownIn("course3", "cartButton"));
+        QCOMPARE(in("course3", "cartButton")->property("asset").toString(), "assets/images/subcourse_cart_fill.svg");
+        QCOMPARE(in("course2", "cartButton")->property("asset").toString(), "assets/images/cart_icon.svg");
+        // Not for sale: no cart, the chip keeps its place unseen.
+        QVERIFY(!shownIn("course4", "cartButton"));
+        QVERIFY(in("course4", "priceChip")->isVisible());
+        QCOMPARE(in("course4", "priceChip")->opacity(), 0.0);
+        // 10 + 8 characters take the fixed chip; 2 + 2 fit their text.
+        QCOMPARE(in("course3", "teacherChip")->width(), 1280 / 9.4);
+        QVERIFY(in("course4", "teacherChip")->width() < 1280 / 9.4);
+        m_page.verifyNamedControls();
+        shot("courses");
+    }
+
+    void aVisitorsHeartGoesToLogin()
+    {
+        showCards({course(308, "{}")});
+        QTRY_VERIFY(in("course0", "favoriteHeart"));
+        m_page.click(in("course0", "favoriteHeart"));
+        QCOMPARE(Router::instance().current(), QString(routes::login));
+        QTest::qWait(50);
+        QCOMPARE(f.requestsTo("favorites").size(), 0);
+    }
+
+    void aLockedCardsButtonsDoNothing()
+    {
+        signIn();
+        constans().setAddonsListAddToCart({models::home::AddOn{}});
+        showCards({course(305, R"({"is_locked":1,"in_cart":1})")});
+        QTRY_VERIFY(in("course0", "favoriteHeart"));
+        m_page.click(in("course0", "favoriteHeart"));
+        m_page.click(in("course0", "cartButtonIcon"));
+        QTRY_VERIFY(constans().addonsListAddToCart().isEmpty()); // the cart button still empties the choice
+        QCOMPARE(f.requestsTo("favorites").size(), 0);
+        QCOMPARE(f.requestsTo("cart/remove").size(), 0);
+        m_page.click(in("course0", "openCourse"));
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 1);
+        QVERIFY(childSource(Overlay::instance().dialogs().last()).endsWith("CouseLockedBottomSheet"));
+        QTRY_VERIFY(m_page.item("lockedCoursesSheet"));
+        QTRY_COMPARE(m_page.item("lockedCourses")->property("count").toInt(), 2);
+        shot("locked-sheet");
+        m_page.click(m_page.item("completePayment"));
+        QCOMPARE(Router::instance().current(), QString(routes::confirmation));
+        QCOMPARE(Router::instance().arguments().value("amount").toString(), "12");
+    }
+
+    void packageCards()
+    {
+        signIn();
+        showCards({},
+                  {package(401, "{}"), package(403, R"({"expired_at":null})"),
+                   package(404, R"({"old_price":"0","discount_percentage":"0"})"),
+                   package(405, R"({"is_purchased":1})")},
+                  {93839, -1, 600, -1});
+        QTRY_VERIFY(m_page.item("package3"));
+        QVERIFY(shownIn("package0", "packageDuration"));
+        QStringList numbers;
+        for (QQuickItem *c : in("package0", "badgeNumbers")->childItems())
+            if (c->property("text").isValid())
+                numbers << c->property("text").toString();
+        QCOMPARE(numbers.join(""), "01:02:03");
+        QVERIFY(!shownIn("package1", "packageDuration"));
+        QCOMPARE(textIn("package2", "chipText"), translate(QStringLiteral("Free")));
+        QVERIFY(!shownIn("package2", "packageCart"));
+        QVERIFY(!shownIn("package2", "listDiscount"));
+        QCOMPARE(textIn("package3", "chipText"), translate(QStringLiteral("Subscribed")));
+        QVERIFY(!shownIn("package3", "packageCart"));
+        QVERIFY(!shownIn("package3", "listDiscount"));
+        QVERIFY(shownIn("package0", "packageCart"));
+        m_page.verifyNamedControls();
+        shot("packages");
+    }
+
+    void theDetailsDialogClosesOnARefusedRemoval()
+    {
+        signIn();
+        showCards({}, {package(401, R"({"in_cart":1})")});
+        QTRY_VERIFY(in("package0", "openPackage"));
+        m_page.click(in("package0", "openPackage"));
+        QTRY_VERIFY(m_page.item("noteDetailsDialog"));
+        QCOMPARE(m_page.item("detailsCart")->property("label").toString(), translate(QStringLiteral("removeFromCart")));
+        shot("package-details");
+        QVERIFY(f.script(
+            "cart/remove",
+            QJsonObject{{"success", false}, {"message", "Not now"}, {"data", QJsonObject{{"cart_count", 2}}}}));
+        m_page.click(m_page.item("detailsCart"));
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(f.requestsTo("cart/remove").size(), 1);
+    }
+
+    void teacherProfile_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large") << 1280;
+        QTest::newRow("small") << 480;
+    }
+    void teacherProfile()
+    {
+        QFETCH(int, width);
+        signIn();
+        QVERIFY(Router::instance().toNamed(routes::teacherDetails,
+                                           {{"id", 205}, {"name", "Huda Al-Mutairi"}, {"prePage", ""}}));
+        host("TeacherDetails { anchors.fill: parent }", QSize(width, 900));
+        QTRY_VERIFY(m_page.item("teacherProfile") && m_page.item("teacherProfile")->isVisible());
+        QTRY_VERIFY(m_page.item("followButton"));
+        QCOMPARE(m_page.item("headerNameBlock")->isVisible(), width > 500);
+        QCOMPARE(m_page.item("belowNameBlock")->isVisible(), width <= 500);
+        const QString bio = m_page.item("teacherBio")->property("text").toString();
+        QVERIFY(bio.contains("<b>statics</b>"));
+        QVERIFY(!bio.contains("script") && !bio.contains("<img"));
+        QCOMPARE(m_page.item("teacherCourses")->childItems().size() - 1, 5); // the cards and their repeater
+        QVERIFY(m_page.item("coursesHeading")->isVisible());
+        const QString followers = m_page.item("countFollowers")->property("text").toString();
+        QVERIFY(followers.startsWith("340"));
+        QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("Follow")));
+        m_page.verifyNamedControls();
+        shot(width > 500 ? "teacher-large" : "teacher-small");
+
+        m_page.click(m_page.item("followButton"));
+        QTRY_COMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
+        QCOMPARE(f.requestsTo("teachers/follow/205").size(), 1);
+        QCOMPARE(m_page.item("countFollowers")->property("text").toString(), followers);
+
+        // A refusal leaves the label.
+        QVERIFY(f.script("teachers/follow/205",
+                         QJsonObject{{"success", false}, {"message", "Not now"}, {"data", QJsonValue::Null}}));
+        QSignalSpy done(home, &HomeController::followFinished);
+        m_page.click(m_page.item("followButton"));
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
+    }
+
+    void aVisitorCannotFollow()
+    {
+        QVERIFY(Router::instance().toNamed(routes::teacherDetails, {{"id", 205}, {"name", "Huda"}, {"prePage", ""}}));
+        host("TeacherDetails { anchors.fill: parent }");
+        QTRY_VERIFY(m_page.item("followButton") && m_page.item("followButton")->isVisible());
+        m_page.click(m_page.item("followButton"));
+        QCOMPARE(Router::instance().current(), QString(routes::login));
+        QCOMPARE(f.requestsTo("teachers/follow/205").size(), 0);
+    }
+
+    void subscriptionSheet()
+    {
+        signIn();
+        ControllerRegistry::instance().put(new SubscriptionsController);
+        host("Item {}");
+        Overlay::instance().openDialog(
+            "WindowsDialog",
+            {{"childSource", "qrc:/qt/qml/Pexa/Student/Subscriptions/SubscriptionBottomSheet"},
+             {"childProperties", QVariantMap{{"itemId", 31},
+                                             {"itemName", m_lang == "en" ? "Calculus" : "التفاضل والتكامل"},
+                                             {"type", "Course"},
+                                             {"isLocked", false}}}});
+        QTRY_VERIFY(m_page.item("subscriptionSheet"));
+        QVERIFY(m_page.item("addServices")->isVisible());
+        shot("subscription-sheet");
+        m_page.click(m_page.item("withdraw"));
+        QTRY_VERIFY(m_page.item("withdrawSureSheet"));
+        shot("withdraw-sure");
+    }
+
+    void placeholdersAcrossTheLargeScreenLimit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("501") << 501;
+        QTest::newRow("500") << 500;
+    }
+    void placeholdersAcrossTheLargeScreenLimit()
+    {
+        QFETCH(int, width);
+        host(R"(
+        Row {
+            anchors.fill: parent
+            TeacherDetailsLoading { width: parent.width / 2; height: parent.height }
+            FavoritesLoading { width: parent.width / 2; height: parent.height }
+        })",
+             QSize(width, 900));
+        QTRY_VERIFY(m_page.item("headerNameBlock"));
+        QCOMPARE(m_page.item("headerNameBlock")->isVisible(), width > 500);
+        QCOMPARE(m_page.item("belowNameBlock")->isVisible(), width <= 500);
+        QCOMPARE(m_page.item("favoritesGrid")->isVisible(), width > 500);
+        QCOMPARE(m_page.item("favoritesColumn")->isVisible(), width <= 500);
+    }
+
+    void placeholders()
+    {
+        PEXA_SKIP_WITHOUT_SCREENSHOTS();
+        host(R"(
+        Column {
+            anchors.fill: parent
+            spacing: 8
+            StoryLoading {}
+            PackageLoading {}
+            HomeSubscriptionsLoading {}
+            Row {
+                width: parent.width
+                height: 420
+                TeacherDetailsLoading { width: parent.width / 2; height: parent.height }
+                FavoritesLoading { width: parent.width / 2; height: parent.height }
+            }
+        })",
+             QSize(1280, 1000));
+        shot("placeholders");
+    }
+};
+
+QTEST_MAIN(TestCardsPages)
+#include "tst_cardspages.moc"
