@@ -7,7 +7,11 @@ import Pexa.Student.Search
 // submit searches a non-empty text; both open the search page.
 Row {
     id: row
-    readonly property SearchController controller: SearchControllers.ensure()
+    // The first view that needs it registers it; later ones share it.
+    readonly property SearchController controller: {
+        SearchControllers.ensure()
+        return Registry.find("SearchController") as SearchController
+    }
     readonly property real w: Window.width > 0 ? Window.width : 1280
     objectName: "levelSearchRow"
     spacing: w / 160

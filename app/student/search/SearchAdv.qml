@@ -12,7 +12,11 @@ Rectangle {
     objectName: "searchAdvPage"
     color: Theme.pageGround
     readonly property real w: width > 0 ? width : 1280
-    readonly property SearchController controller: SearchControllers.ensure()
+    // The first view that needs it registers it; later ones share it.
+    readonly property SearchController controller: {
+        SearchControllers.ensure()
+        return Registry.find("SearchController") as SearchController
+    }
     readonly property var result: controller ? controller.result : ({})
     readonly property bool loading: controller ? controller.isLoading : false
     readonly property var tabs: [

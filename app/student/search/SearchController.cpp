@@ -168,7 +168,7 @@ void SearchController::searchFromPanel(bool fromSubmit)
         home->setShowSearchBar(!home->showSearchBar());
 }
 
-SearchController *SearchControllers::ensure() const
+QObject *SearchControllers::ensure() const
 {
     SearchController *c = SearchController::ensure();
     QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);

@@ -84,7 +84,7 @@ class SearchControllers : public QObject
     QML_SINGLETON
 public:
     explicit SearchControllers(QObject *parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE SearchController *ensure() const;
+    Q_INVOKABLE QObject *ensure() const;
 };
 
 // The binding of the teacher's search page: registers the controller on first use.

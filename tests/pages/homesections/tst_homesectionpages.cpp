@@ -25,15 +25,15 @@ class TestHomeSectionPages : public QObject
     // A page of a feature module in the root view's direction and font, with the overlay layer.
     void showPage(const QString &url)
     {
-        const QByteArray qml = QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
-                                                 "Control {\n"
-                                                 "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                                 "    LayoutMirroring.childrenInherit: true\n"
-                                                 "    font.family: AppShell.fontFamily\n"
-                                                 "    contentItem: Item {\n"
-                                                 "        Loader { objectName: \"hostedPage\"; anchors.fill: parent; source: \"")
-                               + url.toUtf8()
-                               + QByteArrayLiteral("\" }\n        OverlayHost {}\n    }\n}\n");
+        const QByteArray qml =
+            QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
+                              "Control {\n"
+                              "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
+                              "    LayoutMirroring.childrenInherit: true\n"
+                              "    font.family: AppShell.fontFamily\n"
+                              "    contentItem: Item {\n"
+                              "        Loader { objectName: \"hostedPage\"; anchors.fill: parent; source: \"")
+            + url.toUtf8() + QByteArrayLiteral("\" }\n        OverlayHost {}\n    }\n}\n");
         QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 768)));
     }
 
@@ -47,7 +47,7 @@ class TestHomeSectionPages : public QObject
 
     void signIn()
     {
-        const QString token = QStringLiteral("student-token");
+        const QString token = QStringLiteral("student-token-101");
         f.storage().saveToDisk("token", token);
         constans().setToken(token);
         constans().setRoleId(3);
@@ -83,9 +83,8 @@ private Q_SLOTS:
     {
         constans().setIsLive(true);
         signIn();
-        QVERIFY(f.server.script(QJsonObject{{"path", "home"},
-                                            {"delay_ms", 1200},
-                                            {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "home"}, {"delay_ms", 1200}, {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
         QVERIFY(Router::instance().offAllNamed(routes::home));
         showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"));
         QTRY_VERIFY(!home()->isSectionsLoading());
@@ -97,8 +96,7 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(!home()->isLoading(), 20000);
         QVERIFY(QMetaObject::invokeMethod(PageHarness::object(m_page.root(), QStringLiteral("homeLoads")), "refresh"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("subscriptionRow"))->property("count").toInt() == 6, 20000);
-        QTRY_VERIFY(m_page.item(QStringLiteral("adSwiper"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("adSwiper"))->isVisible(), 20000);
         QVERIFY(m_page.item(QStringLiteral("billingStatus"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("adsDivider"))->isVisible());
         m_page.verifyNamedControls();

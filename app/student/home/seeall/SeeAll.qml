@@ -14,24 +14,24 @@ Rectangle {
     readonly property var args: Router.arguments
     readonly property string title: Translation.t(args.title || "")
     readonly property string lang: Constans.getLanguage()
-    readonly property bool teachers: state.kind === 0
+    readonly property bool teachers: seeAllState.kind === 0
     readonly property real cellWidth: teachers ? w / 8.6 : w / 5.8
-    readonly property real cellHeight: teachers ? w / 7 : (state.kind === 2 ? w / 4.8 : w / 5.2)
+    readonly property real cellHeight: teachers ? w / 7 : (seeAllState.kind === 2 ? w / 4.8 : w / 5.2)
     property bool started: false
 
     SeeAllState {
-        id: state
+        id: seeAllState
         isCourse: page.args.isCourse === true || page.args.isCourses === true
         isPackages: page.args.isPackages === true
     }
 
-    Component.onDestruction: state.leave()
+    Component.onDestruction: seeAllState.leave()
     Connections {
         target: page.Window.window
         enabled: !page.started
         function onFrameSwapped() {
             page.started = true
-            state.start()
+            seeAllState.start()
         }
     }
 
@@ -71,8 +71,8 @@ Rectangle {
         visible: page.teachers
         title: page.title
         fromHome: false
-        prePage: state.sectionTitle
-        pre2Page: state.unvTitle
+        prePage: seeAllState.sectionTitle
+        pre2Page: seeAllState.unvTitle
     }
 
     Rectangle {
@@ -85,7 +85,7 @@ Rectangle {
             id: grid
             objectName: "seeAllGrid"
             readonly property int columns: Math.max(1, Math.floor((parent.width - page.w / 40) / page.cellWidth))
-            readonly property bool placeholdersOnly: state.kind === 2 && state.listLoading
+            readonly property bool placeholdersOnly: seeAllState.kind === 2 && seeAllState.listLoading
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: columns * page.cellWidth
@@ -93,22 +93,22 @@ Rectangle {
             cellWidth: page.cellWidth
             cellHeight: page.cellHeight
             clip: true
-            model: placeholdersOnly ? null : state.items
+            model: placeholdersOnly ? null : seeAllState.items
             cacheBuffer: page.cellHeight * 2
             header: Column {
                 width: grid.width
                 spacing: page.w / 160
                 SeeAllLevelThreeWidget {
                     width: parent.width
-                    state: state
+                    seeAll: seeAllState
                 }
                 // Ten placeholders while a page of courses or packages loads; eight for the teachers.
                 Flow {
                     objectName: "seeAllPlaceholders"
-                    visible: state.listLoading
+                    visible: seeAllState.listLoading
                     width: parent.width
                     Repeater {
-                        model: state.listLoading ? (page.teachers ? 8 : 10) : 0
+                        model: seeAllState.listLoading ? (page.teachers ? 8 : 10) : 0
                         Item {
                             width: page.cellWidth
                             height: page.cellHeight
@@ -125,7 +125,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 40
                     height: 40
-                    running: state.kind === 1 && state.loadingMore
+                    running: seeAllState.kind === 1 && seeAllState.loadingMore
                     visible: running
                     palette.dark: Theme.primary
                 }
@@ -138,7 +138,7 @@ Rectangle {
                 height: page.cellHeight
                 Loader {
                     anchors.centerIn: parent
-                    sourceComponent: state.kind === 1 ? courseCard : state.kind === 2 ? packageCard : teacherCard
+                    sourceComponent: seeAllState.kind === 1 ? courseCard : seeAllState.kind === 2 ? packageCard : teacherCard
                 }
                 Component {
                     id: courseCard
@@ -167,7 +167,7 @@ Rectangle {
                 if (page.teachers && !restore.running && grid.count > 0)
                     Constans.seeAllScrollOffset = contentY - originY
                 if (contentHeight > 0 && contentY + height >= originY + contentHeight - 100)
-                    state.endReached()
+                    seeAllState.endReached()
             }
             onCountChanged: if (page.teachers && count > 0) restoreLater.restart()
             Timer { id: restoreLater; interval: 0; onTriggered: page.restoreOffset() }

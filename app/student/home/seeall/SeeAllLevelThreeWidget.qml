@@ -5,7 +5,7 @@ import Pexa.Student.Home
 // The see-all page's subject strip: always shown, without animation or search row.
 Rectangle {
     id: strip
-    property SeeAllState state: null
+    property SeeAllState seeAll: null
     readonly property real w: Window.width > 0 ? Window.width : 1280
     objectName: "seeAllSubjects"
     height: subjects.implicitHeight
@@ -14,6 +14,6 @@ Rectangle {
         id: subjects
         width: parent.width
         height: implicitHeight
-        seeAll: strip.state
+        seeAll: strip.seeAll
     }
 }
