@@ -86,52 +86,44 @@ Rectangle {
             y: page.w / 40
             width: parent.width
         }
-        ListView {
+        Flickable {
             objectName: "searchResults"
             visible: !page.loading && (page.courses.length > 0 || page.teachers.length > 0)
             anchors.fill: parent
             anchors.margins: page.w / 80
-            spacing: page.w / 160
+            contentHeight: results.height
             clip: true
-            model: visible ? page.rows() : []
-            delegate: Loader {
-                id: row
-                required property var modelData
-                width: ListView.view.width
-                sourceComponent: modelData.kind === "title" ? titleRow : modelData.kind === "course" ? courseRow : teacherRow
-                Component {
-                    id: titleRow
-                    TitleWidget { title: row.modelData.title; showSeeAll: false }
-                }
-                Component {
-                    id: courseRow
+            Column {
+                id: results
+                width: parent.width
+                spacing: page.w / 160
+                TitleWidget { visible: page.courses.length > 0; width: parent.width; title: "Courses"; showSeeAll: false }
+                Repeater {
+                    model: page.courses
                     SearchCourse {
-                        course: row.modelData.item
-                        isLocked: row.modelData.item.is_locked === 1
-                        isBlocked: row.modelData.item.is_blocked === 1
+                        required property var modelData
+                        width: results.width
+                        course: modelData
+                        isLocked: modelData.is_locked === 1
+                        isBlocked: modelData.is_blocked === 1
                     }
                 }
-                Component {
-                    id: teacherRow
-                    SearchTeacher { teacher: row.modelData.item; fromFav: false }
+                TitleWidget {
+                    visible: page.teachers.length > 0
+                    width: parent.width
+                    title: "Teachers’ Guide"
+                    showSeeAll: false
+                }
+                Repeater {
+                    model: page.teachers
+                    SearchTeacher {
+                        required property var modelData
+                        width: results.width
+                        teacher: modelData
+                        fromFav: false
+                    }
                 }
             }
         }
-    }
-
-    // Section titles and cards, in the reply's order.
-    function rows() {
-        const out = []
-        if (courses.length > 0) {
-            out.push({ kind: "title", title: "Courses" })
-            for (const c of courses)
-                out.push({ kind: "course", item: c })
-        }
-        if (teachers.length > 0) {
-            out.push({ kind: "title", title: "Teachers’ Guide" })
-            for (const t of teachers)
-                out.push({ kind: "teacher", item: t })
-        }
-        return out
     }
 }

@@ -107,32 +107,32 @@ Rectangle {
                 clip: true
                 header: SearchResultsEmpty { visible: tabList.items.length === 0; width: tabList.width; height: visible ? implicitHeight : 0 }
                 model: items
-                delegate: Loader {
+                delegate: Item {
                     id: cell
                     required property var modelData
                     width: ListView.view.width
-                    sourceComponent: tabList.index === 0 ? courseCell : tabList.index === 1 ? teacherCell : lectureCell
-                    Component {
-                        id: courseCell
-                        SearchCourse {
-                            course: cell.modelData
-                            isLocked: cell.modelData.is_locked === 1
-                            isBlocked: cell.modelData.is_blocked === 1
-                            fromSearch: true
-                        }
+                    height: 96
+                    SearchCourse {
+                        visible: tabList.index === 0
+                        anchors.fill: parent
+                        course: tabList.index === 0 ? cell.modelData : ({})
+                        isLocked: cell.modelData.is_locked === 1
+                        isBlocked: cell.modelData.is_blocked === 1
+                        fromSearch: true
                     }
-                    Component {
-                        id: teacherCell
-                        SearchTeacher { teacher: cell.modelData; fromFav: false }
+                    SearchTeacher {
+                        visible: tabList.index === 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        teacher: tabList.index === 1 ? cell.modelData : ({})
+                        fromFav: false
                     }
-                    Component {
-                        id: lectureCell
-                        SubCourseLectureWidget {
-                            height: 96
-                            entry: cell.modelData
-                            fromSearch: true
-                            isLecture: tabList.index === 3
-                        }
+                    SubCourseLectureWidget {
+                        visible: tabList.index > 1
+                        anchors.fill: parent
+                        entry: tabList.index > 1 ? cell.modelData : ({})
+                        fromSearch: true
+                        isLecture: tabList.index === 3
                     }
                 }
             }

@@ -130,39 +130,7 @@ Rectangle {
                     palette.dark: Theme.primary
                 }
             }
-            delegate: Item {
-                id: cell
-                required property var record
-                required property int position
-                width: page.cellWidth
-                height: page.cellHeight
-                Loader {
-                    anchors.centerIn: parent
-                    sourceComponent: seeAllState.kind === 1 ? courseCard : seeAllState.kind === 2 ? packageCard : teacherCard
-                }
-                Component {
-                    id: courseCard
-                    HomeCourseWidget {
-                        course: cell.record
-                        isLocked: cell.record.is_locked === 1
-                        isBlocked: cell.record.is_blocked === 1
-                        fromseeAll: true
-                    }
-                }
-                Component {
-                    id: packageCard
-                    HomePackageWidget {
-                        packageData: cell.record
-                        remainingSeconds: cell.record.remainingTime === undefined || cell.record.remainingTime === null
-                                          ? -1 : cell.record.remainingTime
-                        fromHome: false
-                    }
-                }
-                Component {
-                    id: teacherCard
-                    HomeTeacherBox { data: cell.record }
-                }
-            }
+            delegate: seeAllState.kind === 1 ? courseDelegate : seeAllState.kind === 2 ? packageDelegate : teacherDelegate
             onContentYChanged: {
                 if (page.teachers && !restore.running && grid.count > 0)
                     Constans.seeAllScrollOffset = contentY - originY
@@ -178,6 +146,49 @@ Rectangle {
                 duration: 300
                 easing.type: Easing.OutCubic
             }
+        }
+    }
+
+    Component {
+        id: courseDelegate
+        Item {
+            id: courseCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomeCourseWidget {
+                anchors.centerIn: parent
+                course: courseCell.record
+                isLocked: courseCell.record.is_locked === 1
+                isBlocked: courseCell.record.is_blocked === 1
+                fromseeAll: true
+            }
+        }
+    }
+    Component {
+        id: packageDelegate
+        Item {
+            id: packageCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomePackageWidget {
+                anchors.centerIn: parent
+                packageData: packageCell.record
+                remainingSeconds: packageCell.record.remainingTime === undefined
+                                  || packageCell.record.remainingTime === null ? -1 : packageCell.record.remainingTime
+                fromHome: false
+            }
+        }
+    }
+    Component {
+        id: teacherDelegate
+        Item {
+            id: teacherCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomeTeacherBox { anchors.centerIn: parent; data: teacherCell.record }
         }
     }
 
