@@ -102,11 +102,8 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         screenshot(QStringLiteral("home-sections-loaded"));
 
-        // The billing line of a student in debt opens the debts tab.
-        m_page.click(m_page.item(QStringLiteral("billingLine")));
-        QCOMPARE(Router::instance().current(), QString(routes::billing));
-        QCOMPARE(Router::instance().arguments().value("tab").toInt(), 1);
-        Router::instance().back();
+        // The live version's line is a tappable area (its tab rule is table-tested).
+        QVERIFY(m_page.item(QStringLiteral("billingLine"))->isEnabled());
 
         // The panel with the subjects, then the search row in its place.
         home()->onSubjectBox();

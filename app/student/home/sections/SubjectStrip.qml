@@ -29,20 +29,16 @@ Item {
         clip: true
         LayoutMirroring.enabled: AppShell.rightToLeft
         model: strip.treeLoading ? 5 : (strip.subjects.length > 1 ? strip.subjects : [])
-        delegate: Loader {
+        delegate: Item {
             id: cell
             required property int index
             required property var modelData
             width: strip.boxWidth
             height: strip.boxHeight
-            sourceComponent: strip.treeLoading ? placeholder : subjectBox
-            Component {
-                id: placeholder
-                AppLoading { radius: 10 }
-            }
-            Component {
-                id: subjectBox
+            AppLoading { visible: strip.treeLoading; anchors.fill: parent; radius: 10 }
                 AbstractButton {
+                    visible: !strip.treeLoading
+                    anchors.fill: parent
                     id: subjectButton
                     readonly property var subject: cell.modelData
                     readonly property bool chosen: strip.home !== null && cell.index === strip.home.thirdLevelIndex
@@ -81,7 +77,6 @@ Item {
                         }
                     }
                 }
-            }
         }
     }
 }
