@@ -161,6 +161,8 @@ void DevServer::record(const Request &r)
     m_log.append(QJsonObject{{QStringLiteral("method"), r.method},
                              {QStringLiteral("path"), r.path},
                              {QStringLiteral("query"), r.query.toString(QUrl::FullyDecoded)},
+                             // As sent: a "&" inside a value stays "%26".
+                             {QStringLiteral("rawQuery"), r.query.toString(QUrl::FullyEncoded)},
                              {QStringLiteral("headers"), headers},
                              {QStringLiteral("body"), QString::fromUtf8(r.body)}});
 }

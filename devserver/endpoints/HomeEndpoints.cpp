@@ -95,6 +95,38 @@ Reply home(DevServer &s, const Request &r)
     h.insert(QStringLiteral("packages"), packages(forLevel(h.value(QStringLiteral("packages")).toArray(), first)));
     h = homeWithPictures(r, h);
     h.insert(QStringLiteral("stories"), storyGroups(s, r));
+    // Home sections: the debt flag, subscriptions of every kind and the slide pictures.
+    {
+        const auto sub = [](int id, const char *kind, qint64 model, int locked, int blocked, const QString &en,
+                            const QString &ar) {
+            return QJsonObject{
+                {"id", id},
+                {"model_type", QLatin1String(kind)},
+                {"model_id", model},
+                {"is_locked", locked},
+                {"is_blocked", blocked},
+                {"name", QJsonObject{{"en", en}, {"ar", ar}}},
+                {"second_category_name", QJsonObject{{"en", "College of Engineering"}, {"ar", "كلية الهندسة"}}}};
+        };
+        const bool signedIn = !userByToken(s, r).isEmpty();
+        if (h.value(QStringLiteral("my_subscriptions")).toArray().isEmpty() && signedIn)
+            h.insert(QStringLiteral("my_subscriptions"),
+                     QJsonArray{sub(1, "Course", 301, 0, 0, "Mathematics 1 for Engineers", "رياضيات ١ للمهندسين"),
+                                sub(2, "ClassCourse", 2201, 0, 0, "Limits and continuity", "النهايات والاستمرارية"),
+                                sub(3, "Course", 302, 1, 0, "Physics 1", "فيزياء ١"),
+                                sub(4, "ClassCourse", 2202, 1, 0, "Vectors", "المتجهات"),
+                                sub(5, "Course", 303, 0, 1, "Programming basics", "أساسيات البرمجة"),
+                                sub(6, "Note", 401, 0, 0, "Printed notes", "ملازم مطبوعة")});
+        // A signed-in student owes an instalment: the red line opens the debts tab.
+        if (signedIn) {
+            h.insert(QStringLiteral("to_debt"), 1);
+            h.insert(QStringLiteral("color"), QStringLiteral("red"));
+        }
+        QJsonArray slides;
+        for (qint64 id : {901, 902, 903})
+            slides.append(pictureUrl(r, QStringLiteral("course"), id));
+        h.insert(QStringLiteral("slides"), slides);
+    }
     return ok(h);
 }
 

@@ -61,6 +61,10 @@ inline constexpr QLatin1StringView storyPageView{"/StoryPageView"};
 inline constexpr QLatin1StringView webViewContainer{"/WebViewContainer"};
 // Catalogue cards
 inline constexpr QLatin1StringView teacherDetails{"/TeacherDetails"};
+// Search
+inline constexpr QLatin1StringView search{"/Search"};
+inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
+inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -125,6 +129,9 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(storyPageView)
     PEXA_ROUTE_NAME(webViewContainer)
     PEXA_ROUTE_NAME(teacherDetails)
+    PEXA_ROUTE_NAME(search)
+    PEXA_ROUTE_NAME(searchAdv)
+    PEXA_ROUTE_NAME(searchTeacherPage)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -69,9 +69,10 @@ HomeController::HomeController(QObject *parent)
       m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0), m_tempFirstLevelIndex(-1),
       m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0), m_pageIndex(0), m_selectedAttendance(-1)
 {
-    // The panels' auto-close timer exists before any panel opens, so it can always be stopped.
-    m_panelTimer.setSingleShot(true);
-    m_panelTimer.setInterval(std::chrono::seconds(15));
+    connect(this, &HomeController::sectionsChanged, this, &HomeController::levelChoiceChanged);
+    connect(this, &HomeController::firstLevelIndexChanged, this, &HomeController::levelChoiceChanged);
+    connect(this, &HomeController::secondLevelIndexChanged, this, &HomeController::levelChoiceChanged);
+    connect(this, &HomeController::thirdLevelIndexChanged, this, &HomeController::levelChoiceChanged);
 }
 
 HomeController::~HomeController() = default;

@@ -18,6 +18,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -144,7 +145,6 @@ public:
     void setSeenStoryList(const QVariantList &ids);
     QObject *scrollController() const { return m_scrollController; }
     void setScrollController(QObject *view);
-    QTimer &panelTimer() { return m_panelTimer; }
 
     // A home load is under way (cleared by a load that brought a payload).
     bool isReloadingHome() const { return m_isReloadingHome; }
@@ -217,6 +217,42 @@ public:
     // A closed subscribe dialog: the held payload's file starts with no preview left.
     void endStoryPreview(int group, int file);
 
+    // ---- Level bar and panel (HomePanel.cpp) ----
+    // The panel's animation target: true while it shows (or fades in), false while it fades out.
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
+    Q_PROPERTY(QVariantList panelSubjects READ panelSubjects NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantMap chosenSecondLevel READ chosenSecondLevel NOTIFY levelChoiceChanged)
+    Q_PROPERTY(QVariantMap chosenSubject READ chosenSubject NOTIFY levelChoiceChanged)
+    // The panel's fade and slide.
+    static constexpr std::chrono::milliseconds kPanelAnimation{200};
+    static constexpr std::chrono::seconds kPanelAutoClose{15};
+    bool panelShown() const { return m_panelShown; }
+    // The panel was created: it plays forward once.
+    Q_INVOKABLE void attachPanel();
+    // Each animates the panel after the caller flipped its flag, then re-arms the auto-close.
+    Q_INVOKABLE void showHideThirdLevel();
+    Q_INVOKABLE void showHideSearchBar();
+    // Arms the 15 s auto-close.
+    Q_INVOKABLE void resetValues();
+    bool panelTimerArmed() const { return m_panelTimer != nullptr && m_panelTimer->isActive(); }
+    // The bar's taps.
+    Q_INVOKABLE void onSearchButton();
+    Q_INVOKABLE void onSubjectBox();
+    Q_INVOKABLE void onSecondLevelBox();
+    // A subject of the panel or of the see-all strip; taps ignored by the count rule.
+    Q_INVOKABLE bool onSubjectTap(int position, int filterType = 0, bool seeAll = false);
+    // The subjects of the chosen second level; empty when the tree does not hold it.
+    QVariantList panelSubjects() const;
+    int subjectCount() const;
+    QVariantMap chosenSecondLevel() const;
+    QVariantMap chosenSubject() const;
+Q_SIGNALS:
+    void panelShownChanged();
+    void levelChoiceChanged();
+
+public:
+    // ---- end of the level panel ----
+
 Q_SIGNALS:
     void sectionsChanged();
     void homeDataChanged();
@@ -271,7 +307,11 @@ private:
     QList<std::optional<int>> m_seenStories;
     QPointer<QObject> m_scrollController;
     QMetaObject::Connection m_scrollWatch;
-    QTimer m_panelTimer;
+    // Level panel
+    void playPanel(bool forward, std::function<void()> done = {});
+    bool m_panelShown = false;
+    std::unique_ptr<Ticker> m_panelTimer;
+    std::unique_ptr<Ticker> m_panelAnimationEnd;
 
     // Cart and favourites
     void applyPackageMarks(const QJsonObject &data);

@@ -27,6 +27,12 @@ Rectangle {
         void (home && home.secondLevelIndex)
         return HomeSectionRules.chosenLevelHasSubjects()
     }
+    readonly property bool packagesDivider: {
+        void (home && home.sections)
+        void (home && home.firstLevelIndex)
+        void (home && home.secondLevelIndex)
+        return HomeSectionRules.chosenLevelPackagesDivider()
+    }
     readonly property var feed: HomeSectionRules.layout(isLoading, sectionsLoading, count(homeData.coupons),
                                                         count(homeData.courses), count(homeData.teachers),
                                                         count(homeData.packages), levelHasSubjects)
@@ -127,13 +133,54 @@ Rectangle {
             spacing: page.w / 160
             topPadding: page.w / 160
 
-            // Sections of other pages, filled by their own work.
             StoriesStrip { objectName: "storiesSlot"; width: parent.width }
-            Item { objectName: "billingStatusSlot"; width: parent.width; height: 0 }
-            Item { objectName: "subscriptionsSlot"; width: parent.width; height: 0 }
-            Item { objectName: "adsSearchSlot"; width: parent.width; height: 0 }
-            Item { objectName: "levelThreeSlot"; width: parent.width; height: 0 }
-            Item { objectName: "packagesSlot"; width: parent.width; height: 0 }
+            BillingStatusWidget {
+                width: parent.width
+                homeData: page.homeData
+                homeLoading: page.isLoading
+            }
+            MySubscriptionsSection {
+                width: parent.width
+                subscriptions: page.homeData.my_subscriptions || []
+                homeLoading: page.isLoading
+            }
+            // Advertisements and the search box.
+            Column {
+                objectName: "adsAndSecondLevel"
+                width: parent.width
+                spacing: 0
+                HomeAdsLoading {
+                    objectName: "adsLoading"
+                    visible: page.isLoading
+                    width: parent.width
+                }
+                AdSwiper {
+                    visible: !page.isLoading && page.count(page.homeData.slides) > 0
+                    width: parent.width
+                    slides: visible ? page.homeData.slides : []
+                }
+                HomeDivider {
+                    objectName: "adsDivider"
+                    visible: !page.isLoading && page.count(page.homeData.slides) === 0
+                }
+                HomeSearchWidget {
+                    x: page.w / 80
+                    width: parent.width - 2 * x
+                }
+            }
+            LevelThreeWidget {
+                x: page.w / 80
+                width: parent.width - 2 * x
+                filterType: 0
+            }
+            PackagesSection {
+                width: parent.width
+                packages: page.homeData.packages || []
+                homeLoading: page.isLoading
+                sectionsLoading: page.sectionsLoading
+                divider: page.packagesDivider
+                onRebuild: page.homeDataChanged()
+            }
 
             // Coupons
             HomeCouponsLoading { visible: page.feed.couponsLoading }

@@ -38,6 +38,21 @@ HomeFeedLayout homeFeedLayout(const HomeFeedInput &in);
 // A level the tree does not hold counts as having no subjects.
 bool levelHasSubjects(const QList<models::category::Sections> &sections, int first, int second);
 
+// The top sections: billing line, subscriptions, slides and packages.
+struct BillingLine
+{
+    bool shown = false; // the divider and the tappable area
+    bool box = false;   // the framed text (live version only)
+    QString colour;     // "green", "orange" or "red" (the theme's status colours)
+    int tab = 0;        // "/Billing" argument of a tap; 0: the tap does nothing
+    QVariantMap toMap() const;
+};
+BillingLine billingLine(bool homeLoading, const QString &status, const QString &color, int toDebt, bool isLive);
+// A divider above the packages when the chosen second level has more than one subject.
+bool packagesDivider(const QList<models::category::Sections> &sections, int first, int second);
+// What a subscription card's tap does: "billing", "locked", "lockedMessage", "course", "lecture" or "".
+QString subscriptionTap(const QString &modelType, int isLocked, int isBlocked);
+
 // The rules for the page: it passes what it reads from HomeController.
 class HomeSectionRules : public QObject
 {
@@ -50,4 +65,11 @@ public:
                                           int teachers, int packages, bool levelHasSubjects);
     // Over HomeController's tree and chosen positions.
     Q_INVOKABLE static bool chosenLevelHasSubjects();
+    // The top sections.
+    Q_INVOKABLE static QVariantMap billing(bool homeLoading, const QString &status, const QString &color, int toDebt,
+                                           bool isLive);
+    Q_INVOKABLE static bool chosenLevelPackagesDivider();
+    Q_INVOKABLE static QString subscriptionAction(const QString &modelType, int isLocked, int isBlocked);
+    // Runs a subscription card's tap.
+    Q_INVOKABLE static void openSubscription(const QVariantMap &subscription);
 };

@@ -1,6 +1,6 @@
 pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
-    HomePageActions.h HomePageActions.cpp
+    HomePageActions.h HomePageActions.cpp HomePanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
     QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
         widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
@@ -9,4 +9,8 @@ pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp H
         cards/DiscountLine.qml cards/CategoryLine.qml cards/PriceChip.qml cards/NoteDetailsDialog.qml
         cards/ImagesSlider.qml teacher/TeacherDetails.qml loading/TeacherDetailsLoading.qml
         loading/SeeAllCoursesLoading.qml loading/StoryLoading.qml loading/PackageLoading.qml loading/HomeAdsLoading.qml
-        loading/HomeSubscriptionsLoading.qml loading/TeacherWidetLoading.qml loading/LectureWidgetLoading.qml)
+        loading/HomeSubscriptionsLoading.qml loading/TeacherWidetLoading.qml loading/LectureWidgetLoading.qml
+        sections/BillingStatusWidget.qml sections/MySubscriptionsSection.qml sections/HomeSubscriptionWidget.qml
+        sections/AdSwiper.qml sections/HomeSearchWidget.qml sections/SearchBar.qml sections/LevelBox.qml
+        sections/SubjectStrip.qml sections/LevelThreeWidget.qml sections/PackagesSection.qml
+        seeall/SeeAll.qml seeall/SeeAllLevelThreeWidget.qml)

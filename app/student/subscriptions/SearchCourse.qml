@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Subscriptions
 
-// A bought (or found) course: name, teacher, level; a lock when it is closed.
+// A found (or bought) course: picture, name, teacher and level; a white veil
+// with a lock when it is closed. A tap sets where it was opened from, then
+// opens the course or the locked-course sheet.
 AbstractButton {
     id: card
     readonly property real w: Window.width > 0 ? Window.width : 1280
@@ -10,58 +13,102 @@ AbstractButton {
     property bool isLocked: false
     property bool isBlocked: false
     property bool fromSubscription: false
+    // The advanced search's tab.
     property bool fromSearch: false
+    readonly property SubscriptionsController subscriptions:
+        Registry.find("SubscriptionsController") as SubscriptionsController
     readonly property string lang: Constans.getLanguage()
+    readonly property string picture: course.media && course.media.length > 0 ? (course.media[0].url || "") : ""
+    readonly property string teacherName: [course.teacher_first_name || "", course.teacher_last_name || ""].join(" ").trim()
     signal lockedChosen(int courseId)
 
+    objectName: "searchCourse"
     text: (course.name || {})[lang] || ""
     Accessible.name: text
     implicitHeight: 96
     padding: 0
     background: Rectangle { radius: 12; color: Theme.background; border.color: Theme.cardBorder }
-    contentItem: Column {
-        leftPadding: 44
-        rightPadding: 16
-        topPadding: 14
-        spacing: 6
-        Row {
-            spacing: 8
+    contentItem: Row {
+        spacing: 12
+        leftPadding: 10
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            height: 76
+            AppImage {
+                anchors.fill: parent
+                radius: 10
+                source: card.picture
+            }
+            Rectangle {
+                objectName: "lockVeil"
+                visible: card.isLocked || card.isBlocked
+                anchors.fill: parent
+                radius: 10
+                color: Theme.background
+                opacity: 0.6
+            }
             AppIcon {
                 visible: card.isLocked || card.isBlocked
-                width: 18; height: 18
-                asset: "assets/images/invisible_course.svg"
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                asset: "assets/images/lockIcon.svg"
                 vector: true
             }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: card.width - 150
+            spacing: 8
             Label {
+                width: parent.width
                 text: card.text
                 color: Theme.textDark
                 font.pixelSize: 16
                 font.weight: Font.Bold
+                font.family: Constans.isNameArabic(card.text) ? "Al-Jazeera" : "Nunito"
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
-        }
-        Label {
-            text: [card.course.teacher_first_name || "", card.course.teacher_last_name || ""].join(" ").trim()
-            color: Theme.hint
-            font.pixelSize: 14
-        }
-        Label {
-            text: (card.course.second_category_name || {})[card.lang] || ""
-            color: Theme.muted
-            font.pixelSize: 13
+            Row {
+                spacing: 8
+                AppImage {
+                    visible: !!card.course.teacher_image
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 24
+                    radius: 12
+                    source: card.course.teacher_image || ""
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.teacherName
+                    color: Theme.hint
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    asset: "assets/images/fa-solid_university.svg"
+                    vector: true
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (card.course.second_category_name || {})[card.lang] || ""
+                    color: Theme.muted
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                }
+            }
         }
     }
     onClicked: {
-        if (isLocked || isBlocked) {
+        if (isLocked || isBlocked)
             lockedChosen(course.id)
-            return
-        }
-        if (fromSubscription) {
-            Constans.fromSubscription = true
-            Constans.fromSearchPur = false
-            Constans.fromFav = false
-            Constans.fromHome = false
-        }
-        Constans.currentCourseId = course.id
-        Router.toNamed(RouteNames.courseDetails, { id: course.id })
+        if (subscriptions)
+            subscriptions.openSearchCourse(course, fromSubscription ? 2 : (fromSearch ? 1 : 0))
     }
 }

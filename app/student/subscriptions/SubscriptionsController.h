@@ -52,6 +52,14 @@ public:
     // "Add Services": opens the course page at the course or the sub-course.
     Q_INVOKABLE void addServices(const QString &type, qint64 id, qint64 courseIdForSubCourse);
 
+    // ---- Found courses (SubscriptionsSearch.cpp) ----
+    // Where a course card stands: the search page, the advanced search, the subscriptions page.
+    enum CourseCardMode { SearchPage = 0, SearchAdvPage = 1, SubscriptionPage = 2 };
+    Q_ENUM(CourseCardMode)
+    // A course card's tap: the origin flags, then the locked sheet or the course page.
+    Q_INVOKABLE void openSearchCourse(const QVariantMap &course, int mode);
+    // ---- end of found courses ----
+
     // Drops a subscribed course (a package refunded elsewhere took it).
     void removeCourse(qint64 id);
 

@@ -152,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(home->isSectionsLoading());
         QCOMPARE(home->tempFirstLevelIndex(), -1);
         QCOMPARE(home->selectedAttendance(), -1);
-        QCOMPARE(home->panelTimer().interval(), 15000);
-        QVERIFY(!home->panelTimer().isActive());
+        QCOMPARE(HomeController::kPanelAutoClose, std::chrono::seconds(15));
+        QVERIFY(!home->panelTimerArmed());
     }
 
     void aFirstVisitorGetsAGuestTokenAtOnce()

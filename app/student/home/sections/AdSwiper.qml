@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pexa
+
+// The advertisement carousel: every 4 s the next slide, 2 s on an ease curve,
+// wrapping at the end; page marks at the top corner. It stops with the view.
+Column {
+    id: swiper
+    property var slides: []
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    objectName: "adSwiper"
+    Rectangle { width: swiper.width; height: swiper.w / 128; color: Theme.pageGround }
+    Item {
+        width: swiper.width
+        height: swiper.w / 2.96
+        clip: true
+        ListView {
+            id: pages
+            objectName: "adPages"
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 2000
+            highlightMoveVelocity: -1
+            boundsBehavior: Flickable.StopAtBounds
+            model: swiper.slides
+            delegate: Item {
+                id: slide
+                required property string modelData
+                width: pages.width
+                height: pages.height
+                AppImage {
+                    anchors.centerIn: parent
+                    width: swiper.w / 1.18
+                    height: parent.height
+                    radius: 16
+                    source: slide.modelData
+                }
+            }
+        }
+        Timer {
+            objectName: "adTimer"
+            interval: 4000
+            repeat: true
+            running: swiper.visible && swiper.slides.length > 1
+            onTriggered: pages.currentIndex = (pages.currentIndex + 1) % swiper.slides.length
+        }
+        Row {
+            objectName: "adMarks"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: swiper.w / 60
+            spacing: 4
+            Repeater {
+                model: swiper.slides.length
+                Rectangle {
+                    required property int index
+                    readonly property bool current: index === pages.currentIndex
+                    width: current ? swiper.w / 80 : swiper.w / 200
+                    height: swiper.w / 200
+                    radius: height / 2
+                    color: current ? Theme.primary : Theme.pillOffered
+                }
+            }
+        }
+    }
+    Rectangle { width: swiper.width; height: swiper.w / 128; color: Theme.pageGround }
+}

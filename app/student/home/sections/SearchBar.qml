@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Home
+
+// The level bar: the search button, the second-level box (the picker
+// sequence) and the subject box (the subjects panel).
+Row {
+    id: bar
+    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property bool treeLoading: home ? home.isSectionsLoading : true
+    readonly property var second: home ? home.chosenSecondLevel : ({})
+    readonly property var subject: home ? home.chosenSubject : ({})
+    readonly property bool manySubjects: home ? home.panelSubjects.length > 1 : false
+    readonly property string lang: Constans.getLanguage()
+    readonly property real boxHeight: w / 28
+    property bool hidden: false
+    Component.onCompleted: hidden = false
+    objectName: "levelBar"
+    spacing: w / 120
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    function nameOf(level) { return level && level.name ? (level.name[lang] || "") : "" }
+    function pictureOf(level) { return level && level.media && level.media.length > 0 ? (level.media[0].url || "") : "" }
+
+    AppLoading { visible: bar.treeLoading; width: bar.boxHeight; height: bar.boxHeight; radius: 10 }
+    AppLoading { visible: bar.treeLoading; width: bar.w / 5; height: bar.boxHeight; radius: 10 }
+    AppLoading { visible: bar.treeLoading; width: bar.w / 5; height: bar.boxHeight; radius: 10 }
+
+    RoundButton {
+        objectName: "searchButton"
+        visible: !bar.treeLoading
+        width: bar.boxHeight
+        height: bar.boxHeight
+        radius: 10
+        display: AbstractButton.IconOnly
+        text: Translation.t(bar.home && bar.home.showSearchBar ? "Close" : "Search")
+        Accessible.name: text
+        icon.source: bar.home && bar.home.showSearchBar ? "qrc:/assets/images/close.svg" : "qrc:/assets/images/search.svg"
+        icon.width: bar.boxHeight / 2
+        icon.height: bar.boxHeight / 2
+        icon.color: Theme.brand
+        background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.cardBorder }
+        onClicked: bar.home.onSearchButton()
+    }
+    LevelBox {
+        objectName: "secondLevelBox"
+        visible: !bar.treeLoading
+        height: bar.boxHeight
+        title: bar.nameOf(bar.second)
+        picture: bar.pictureOf(bar.second)
+        arabicFont: Constans.isNameArabic(bar.second.parentName || "")
+        onClicked: bar.home.onSecondLevelBox()
+    }
+    LevelBox {
+        objectName: "subjectBox"
+        visible: !bar.treeLoading
+        height: bar.boxHeight
+        open: bar.home ? bar.home.showThirdLevel : false
+        title: open ? Translation.t("Pick Major") : bar.nameOf(bar.subject)
+        picture: open ? "" : bar.pictureOf(bar.subject)
+        asset: open ? "assets/images/pick_major.svg" : ""
+        showIcon: bar.manySubjects
+        arabicFont: Constans.isNameArabic(bar.subject.parentName || "")
+        onClicked: bar.home.onSubjectBox()
+    }
+}

@@ -1,0 +1,202 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Home
+
+// Everything of one kind for the chosen levels: courses or packages page by
+// page, or the teachers; a subject strip on top.
+Rectangle {
+    id: page
+    objectName: "seeAllPage"
+    color: Theme.pageGround
+    readonly property real w: width > 0 ? width : 1280
+    readonly property var args: Router.arguments
+    readonly property string title: Translation.t(args.title || "")
+    readonly property string lang: Constans.getLanguage()
+    readonly property bool teachers: seeAllState.kind === 0
+    readonly property real cellWidth: teachers ? w / 8.6 : w / 5.8
+    readonly property real cellHeight: teachers ? w / 7 : (seeAllState.kind === 2 ? w / 4.8 : w / 5.2)
+    property bool started: false
+
+    SeeAllState {
+        id: seeAllState
+        isCourse: page.args.isCourse === true || page.args.isCourses === true
+        isPackages: page.args.isPackages === true
+    }
+
+    Component.onDestruction: seeAllState.leave()
+    Connections {
+        target: page.Window.window
+        enabled: !page.started
+        function onFrameSwapped() {
+            page.started = true
+            seeAllState.start()
+        }
+    }
+
+    Rectangle {
+        id: plainBar
+        visible: !page.teachers
+        width: parent.width
+        height: visible ? page.w / 22 : 0
+        color: Theme.background
+        LayoutMirroring.enabled: AppShell.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: page.w / 80
+            spacing: page.w / 100
+            IconButton {
+                objectName: "seeAllBack"
+                anchors.verticalCenter: parent.verticalCenter
+                width: page.w / 50
+                height: width
+                asset: "assets/images/arrow-left.svg"
+                vector: true
+                text: Translation.t("Back")
+                mirrorInRtl: true
+                onClicked: Router.back()
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.title
+                font.weight: Font.Bold
+                font.pixelSize: page.w / 70
+            }
+        }
+    }
+    CusAppbar {
+        id: crumbBar
+        visible: page.teachers
+        title: page.title
+        fromHome: false
+        prePage: seeAllState.sectionTitle
+        pre2Page: seeAllState.unvTitle
+    }
+
+    Rectangle {
+        anchors.top: page.teachers ? crumbBar.bottom : plainBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        color: Theme.background
+
+        GridView {
+            id: grid
+            objectName: "seeAllGrid"
+            readonly property int columns: Math.max(1, Math.floor((parent.width - page.w / 40) / page.cellWidth))
+            readonly property bool placeholdersOnly: seeAllState.kind === 2 && seeAllState.listLoading
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: columns * page.cellWidth
+            anchors.horizontalCenter: parent.horizontalCenter
+            cellWidth: page.cellWidth
+            cellHeight: page.cellHeight
+            clip: true
+            model: placeholdersOnly ? null : seeAllState.items
+            cacheBuffer: page.cellHeight * 2
+            header: Column {
+                width: grid.width
+                spacing: page.w / 160
+                SeeAllLevelThreeWidget {
+                    width: parent.width
+                    seeAll: seeAllState
+                }
+                // Ten placeholders while a page of courses or packages loads; eight for the teachers.
+                Flow {
+                    objectName: "seeAllPlaceholders"
+                    visible: seeAllState.listLoading
+                    width: parent.width
+                    Repeater {
+                        model: seeAllState.listLoading ? (page.teachers ? 8 : 10) : 0
+                        Item {
+                            width: page.cellWidth
+                            height: page.cellHeight
+                            AppLoading { anchors.fill: parent; anchors.margins: page.w / 200; radius: 12 }
+                        }
+                    }
+                }
+            }
+            footer: Item {
+                width: grid.width
+                height: page.w / 20
+                BusyIndicator {
+                    objectName: "seeAllMore"
+                    anchors.centerIn: parent
+                    width: 40
+                    height: 40
+                    running: seeAllState.kind === 1 && seeAllState.loadingMore
+                    visible: running
+                    palette.dark: Theme.primary
+                }
+            }
+            delegate: seeAllState.kind === 1 ? courseDelegate : seeAllState.kind === 2 ? packageDelegate : teacherDelegate
+            onContentYChanged: {
+                if (page.teachers && !restore.running && grid.count > 0)
+                    Constans.seeAllScrollOffset = contentY - originY
+                if (contentHeight > 0 && contentY + height >= originY + contentHeight - 100)
+                    seeAllState.endReached()
+            }
+            onCountChanged: if (page.teachers && count > 0) restoreLater.restart()
+            Timer { id: restoreLater; interval: 0; onTriggered: page.restoreOffset() }
+            NumberAnimation {
+                id: restore
+                target: grid
+                property: "contentY"
+                duration: 300
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    Component {
+        id: courseDelegate
+        Item {
+            id: courseCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomeCourseWidget {
+                anchors.centerIn: parent
+                course: courseCell.record
+                isLocked: courseCell.record.is_locked === 1
+                isBlocked: courseCell.record.is_blocked === 1
+                fromseeAll: true
+            }
+        }
+    }
+    Component {
+        id: packageDelegate
+        Item {
+            id: packageCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomePackageWidget {
+                anchors.centerIn: parent
+                packageData: packageCell.record
+                remainingSeconds: packageCell.record.remainingTime === undefined
+                                  || packageCell.record.remainingTime === null ? -1 : packageCell.record.remainingTime
+                fromHome: false
+            }
+        }
+    }
+    Component {
+        id: teacherDelegate
+        Item {
+            id: teacherCell
+            required property var record
+            width: page.cellWidth
+            height: page.cellHeight
+            HomeTeacherBox { anchors.centerIn: parent; data: teacherCell.record }
+        }
+    }
+
+    // The teacher list comes back to where it was left.
+    function restoreOffset() {
+        const top = grid.originY
+        const max = Math.max(top, top + grid.contentHeight - grid.height)
+        restore.to = Math.min(max, top + (Constans.seeAllScrollOffset || 0))
+        restore.start()
+    }
+}

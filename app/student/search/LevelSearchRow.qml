@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Search
+
+// The home panel's search row: the button searches (also an empty text), a
+// submit searches a non-empty text; both open the search page.
+Row {
+    id: row
+    // The first view that needs it registers it; later ones share it.
+    readonly property SearchController controller: {
+        SearchControllers.ensure()
+        return Registry.find("SearchController") as SearchController
+    }
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    objectName: "levelSearchRow"
+    spacing: w / 160
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    RoundButton {
+        objectName: "panelSearchButton"
+        width: row.height
+        height: row.height
+        radius: 10
+        display: AbstractButton.IconOnly
+        text: Translation.t("Search")
+        Accessible.name: text
+        icon.source: "qrc:/assets/images/search.svg"
+        icon.color: Theme.brand
+        icon.width: height / 2
+        icon.height: height / 2
+        background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.cardBorder }
+        onClicked: row.controller.searchFromPanel(false)
+    }
+    SearchField {
+        objectName: "panelSearchField"
+        width: row.width - row.height - row.spacing
+        height: row.height
+        controller: row.controller
+        live: false
+        onSubmittedText: row.controller.searchFromPanel(true)
+        Component.onCompleted: forceActiveFocus()
+    }
+}

@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Search
+import Pexa.Student.Favorites
+import Pexa.Student.Subscriptions
+
+// The same result in four tabs: courses, teachers, sub-courses and lectures.
+Rectangle {
+    id: page
+    objectName: "searchAdvPage"
+    color: Theme.pageGround
+    readonly property real w: width > 0 ? width : 1280
+    // The first view that needs it registers it; later ones share it.
+    readonly property SearchController controller: {
+        SearchControllers.ensure()
+        return Registry.find("SearchController") as SearchController
+    }
+    readonly property var result: controller ? controller.result : ({})
+    readonly property bool loading: controller ? controller.isLoading : false
+    readonly property var tabs: [
+        { label: "Courses", list: result.courses || [] },
+        { label: "Teachers", list: result.teachers || [] },
+        { label: "Sub-Courses", list: result.sub_courses || [] },
+        { label: "Lectures", list: result.lectures || [] }
+    ]
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Rectangle {
+        id: topBar
+        width: parent.width
+        height: page.w / 22
+        color: Theme.background
+        IconButton {
+            objectName: "searchAdvBack"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: page.w / 80
+            width: page.w / 50
+            height: width
+            asset: "assets/images/arrow-left.svg"
+            vector: true
+            mirrorInRtl: true
+            text: Translation.t("Back")
+            onClicked: Router.back()
+        }
+        SearchField {
+            anchors.centerIn: parent
+            width: page.width / 2
+            height: topBar.height * 0.75
+            controller: page.controller
+        }
+    }
+
+    LoaderView { objectName: "searchAdvLoading"; anchors.centerIn: parent; visible: page.loading }
+
+    Column {
+        visible: !page.loading
+        anchors.top: topBar.bottom
+        anchors.topMargin: page.w / 160
+        x: page.w / 80
+        width: parent.width - 2 * x
+        spacing: page.w / 160
+        TabBar {
+            id: tabBar
+            objectName: "searchAdvTabs"
+            width: parent.width
+            currentIndex: 0
+            Repeater {
+                model: page.tabs
+                TabButton {
+                    required property var modelData
+                    text: Translation.t(modelData.label)
+                }
+            }
+        }
+        SearchResultsEmpty {
+            objectName: "searchAdvNotFound"
+            visible: !page.controller || !page.controller.hasResult
+            width: parent.width
+        }
+        StackLayoutLite {
+            visible: page.controller !== null && page.controller.hasResult
+            width: parent.width
+            height: page.height - topBar.height - tabBar.height - page.w / 40
+            current: tabBar.currentIndex
+            tabs: page.tabs
+        }
+    }
+
+    component StackLayoutLite: Item {
+        id: stack
+        property int current: 0
+        property var tabs: []
+        Repeater {
+            model: 4
+            ListView {
+                id: tabList
+                required property int index
+                readonly property var items: stack.tabs[index].list
+                objectName: "searchAdvTab" + index
+                visible: stack.current === index
+                anchors.fill: parent
+                spacing: page.w / 160
+                clip: true
+                header: SearchResultsEmpty { visible: tabList.items.length === 0; width: tabList.width; height: visible ? implicitHeight : 0 }
+                model: items
+                delegate: Item {
+                    id: cell
+                    required property var modelData
+                    width: ListView.view.width
+                    height: 96
+                    SearchCourse {
+                        visible: tabList.index === 0
+                        anchors.fill: parent
+                        course: tabList.index === 0 ? cell.modelData : ({})
+                        isLocked: cell.modelData.is_locked === 1
+                        isBlocked: cell.modelData.is_blocked === 1
+                        fromSearch: true
+                    }
+                    SearchTeacher {
+                        visible: tabList.index === 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        teacher: tabList.index === 1 ? cell.modelData : ({})
+                        fromFav: false
+                    }
+                    SubCourseLectureWidget {
+                        visible: tabList.index > 1
+                        anchors.fill: parent
+                        entry: tabList.index > 1 ? cell.modelData : ({})
+                        fromSearch: true
+                        isLecture: tabList.index === 3
+                    }
+                }
+            }
+        }
+    }
+}

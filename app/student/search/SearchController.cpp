@@ -1,0 +1,180 @@
+#include "student/search/SearchController.h"
+
+#include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "models/UserModels.h"
+#include "student/home/HomeController.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcSearch, "pexa.search")
+
+namespace {
+QCoro::Task<> detached(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcSearch) << "search failed:" << e.what();
+    }
+}
+
+// The key goes in as one query value: "&" and "=" in it stay inside it.
+QString encoded(const QString &key) { return QString::fromLatin1(QUrl::toPercentEncoding(key)); }
+} // namespace
+
+SearchController *SearchController::ensure()
+{
+    auto &reg = ControllerRegistry::instance();
+    if (!reg.isRegistered<SearchController>())
+        reg.put(new SearchController);
+    return reg.find<SearchController>();
+}
+
+void SearchController::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    Q_EMIT textChanged();
+}
+
+QString SearchController::searchPath(const QString &key, qint64 first, qint64 second, qint64 third)
+{
+    // Joined, not arg()-filled: an encoded key holds "%2…" sequences of its own.
+    return QStringLiteral("home_search?key=") + encoded(key) + QStringLiteral("&first_category_id=")
+           + QString::number(first) + QStringLiteral("&second_category_id=") + QString::number(second)
+           + QStringLiteral("&third_category_id=") + QString::number(third);
+}
+
+QString SearchController::teacherSearchPath(const QString &key)
+{
+    return QStringLiteral("teacher/home_search?key=") + encoded(key);
+}
+
+QCoro::Task<> SearchController::getSearchResult()
+{
+    const int tag = ++m_searchTag;
+    QPointer<SearchController> self(this);
+    setIsLoading(true);
+    m_result = {};
+    m_hasResult = false;
+    Q_EMIT resultChanged();
+    const auto &c = constans();
+    const QString path =
+        searchPath(m_text, c.sectionData.id.value_or(0), c.unvData.id.value_or(0), c.subjectData.id.value_or(0));
+    std::exception_ptr failure;
+    std::optional<ApiReply> reply;
+    try {
+        auto request = locator().get<NetworkService>().getwithTokenReply(path);
+        reply = co_await std::move(request);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A newer search owns the result and the flag now.
+    if (!self || tag != m_searchTag)
+        co_return;
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<models::search::Search>();
+        if (read.ok()) {
+            m_result = std::move(*read.value);
+            m_hasResult = true;
+        } else {
+            qCWarning(lcSearch) << "unreadable result:" << read.error;
+        }
+    }
+    setIsLoading(false);
+    Q_EMIT resultChanged();
+    Q_EMIT changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> SearchController::getTeacherSearchResult()
+{
+    const int tag = ++m_teacherTag;
+    QPointer<SearchController> self(this);
+    Overlay::instance().showLoading();
+    std::exception_ptr failure;
+    std::optional<ApiReply> reply;
+    try {
+        auto request = locator().get<NetworkService>().getwithTokenReply(teacherSearchPath(m_text));
+        reply = co_await std::move(request);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (tag == m_teacherTag) {
+        closeAllLoading();
+        if (reply && reply->succeeded()) {
+            auto read = reply->record<models::teacher::SearchTeacher>();
+            if (read.ok()) {
+                m_teacherResult = std::move(*read.value);
+                Q_EMIT teacherResultChanged();
+            }
+        }
+        Q_EMIT changed();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void SearchController::search() { detached(getSearchResult()); }
+
+void SearchController::searchTeacher() { detached(getTeacherSearchResult()); }
+
+void SearchController::textEdited(const QString &text)
+{
+    setText(text);
+    if (text.size() > 2)
+        search();
+}
+
+void SearchController::submitted(const QString &text)
+{
+    setText(text);
+    if (!text.isEmpty())
+        search();
+}
+
+void SearchController::searchFromPanel(bool fromSubmit)
+{
+    auto *home = ControllerRegistry::instance().find<HomeController>();
+    const bool hadText = !m_text.isEmpty();
+    if (!fromSubmit || hadText)
+        search();
+    if (fromSubmit && !hadText) {
+        // An empty submit only drops the row, at once and without the timer.
+        if (home)
+            home->setShowSearchBar(!home->showSearchBar());
+        return;
+    }
+    if (home) {
+        home->setShowSearchBar(false);
+        home->showHideSearchBar();
+    }
+    Router::instance().toNamed(routes::search);
+    // A submit drops the row at once; the button lets it fade.
+    if (fromSubmit && home)
+        home->setShowSearchBar(!home->showSearchBar());
+}
+
+QObject *SearchControllers::ensure() const
+{
+    SearchController *c = SearchController::ensure();
+    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+    return c;
+}
+
+namespace SearchControllerBinding {
+void dependencies() { SearchController::ensure(); }
+} // namespace SearchControllerBinding

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/state/Controller.h"
+#include "core/state/Property.h"
+#include "models/SearchModels.h"
+#include "models/teacherModels/CourseTeacherModels.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The one search text of the student side and the teacher's search page, and
+// the last results. Every reply carries the number of its search: only the
+// latest search's reply is shown.
+class SearchController : public Controller
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered by the views that search")
+    PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QVariantMap result READ resultMap NOTIFY resultChanged)
+    // A search succeeded since the result was last cleared.
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
+    Q_PROPERTY(QVariantMap teacherResult READ teacherResultMap NOTIFY teacherResultChanged)
+
+public:
+    explicit SearchController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+
+    // The registered one, registered first when there is none.
+    static SearchController *ensure();
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    // The student search over the three chosen levels; a transport failure
+    // goes on after the flag is lowered.
+    QCoro::Task<> getSearchResult();
+    // The teacher's own search; keeps the last result on a failure.
+    QCoro::Task<> getTeacherSearchResult();
+
+    // The pages' field: a change searches from the third character on, a
+    // non-empty submit always.
+    Q_INVOKABLE void textEdited(const QString &text);
+    Q_INVOKABLE void submitted(const QString &text);
+    // The home panel's row: a submit (`fromSubmit`) or its button.
+    Q_INVOKABLE void searchFromPanel(bool fromSubmit);
+    // The back arrow of the search page: the text goes.
+    Q_INVOKABLE void clearText() { setText(QString()); }
+    // For the pages: started without waiting.
+    Q_INVOKABLE void search();
+    Q_INVOKABLE void searchTeacher();
+
+    // The query of both searches, built from the typed key and the level ids only.
+    static QString searchPath(const QString &key, qint64 first, qint64 second, qint64 third);
+    static QString teacherSearchPath(const QString &key);
+
+    const models::search::Search &result() const { return m_result; }
+    QVariantMap resultMap() const { return m_result.toMap(); }
+    bool hasResult() const { return m_hasResult; }
+    const models::teacher::SearchTeacher &teacherResult() const { return m_teacherResult; }
+    QVariantMap teacherResultMap() const { return m_teacherResult.toMap(); }
+
+Q_SIGNALS:
+    void textChanged();
+    void resultChanged();
+    void teacherResultChanged();
+    void changed();
+
+private:
+    QString m_text;
+    models::search::Search m_result;
+    bool m_hasResult = false;
+    models::teacher::SearchTeacher m_teacherResult;
+    int m_searchTag = 0;
+    int m_teacherTag = 0;
+};
+
+// For the views that search: the registered controller, registered first when there is none.
+class SearchControllers : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit SearchControllers(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE QObject *ensure() const;
+};
+
+// The binding of the teacher's search page: registers the controller on first use.
+namespace SearchControllerBinding {
+void dependencies();
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Search
+
+// The search text of the shared controller: each change from the third
+// character searches, the enter key searches a non-empty text.
+TextField {
+    id: field
+    property SearchController controller: null
+    // The pages search on every change; the home's row only on its own actions.
+    property bool live: true
+    signal submittedText(string text)
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    objectName: "searchField"
+    placeholderText: Translation.t("Search ...")
+    Accessible.name: placeholderText
+    inputMethodHints: Qt.ImhNoPredictiveText
+    EnterKey.type: Qt.EnterKeySearch
+    selectByMouse: true
+    font.pixelSize: w / 100
+    leftPadding: w / 100
+    rightPadding: w / 100
+    horizontalAlignment: AppShell.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
+    cursorDelegate: Rectangle { width: 2; color: Theme.primary }
+    background: Rectangle {
+        radius: 10
+        color: Theme.background
+        border.width: field.activeFocus ? 2 : 1
+        border.color: field.activeFocus ? Theme.brand : Theme.cardBorder
+    }
+    text: controller ? controller.text : ""
+    onTextEdited: {
+        if (!controller)
+            return
+        if (live)
+            controller.textEdited(text)
+        else
+            controller.text = text
+    }
+    onAccepted: {
+        if (controller && live)
+            controller.submitted(text)
+        submittedText(text)
+    }
+}

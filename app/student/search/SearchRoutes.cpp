@@ -1,0 +1,27 @@
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "student/search/SearchController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+namespace {
+// The course cards of both pages open the locked-course sheet through the subscriptions controller.
+void searchPages()
+{
+    SubscriptionsControllerBinding::dependencies();
+    SearchController::ensure();
+}
+} // namespace
+
+PEXA_ROUTES(RouteDef{routes::search,
+                     RouteTable::page(QStringLiteral("Pexa.Student.Search"), QStringLiteral("Search.qml")),
+                     searchPages,
+                     {}},
+            RouteDef{routes::searchAdv,
+                     RouteTable::page(QStringLiteral("Pexa.Student.Search"), QStringLiteral("SearchAdv.qml")),
+                     searchPages,
+                     {}},
+            // The teacher home's search page is not built yet; its binding is.
+            RouteDef{routes::searchTeacherPage,
+                     RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
+                     SearchControllerBinding::dependencies,
+                     {}})

@@ -1,0 +1,155 @@
+#include "StandInFixture.h"
+
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+#include "student/home/seeall/SeeAllState.h"
+
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+QJsonObject courses(int first, int count, int total)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject{{"id", first + i}, {"name", QJsonObject{{"en", "C"}, {"ar", "د"}}}});
+    return {{"success", true}, {"data", QJsonObject{{"courses", list}, {"total_courses", total}}}};
+}
+} // namespace
+
+// The see-all paging against the stand-in: which pages are asked for, when,
+// and what a refused page does to the counter.
+class TestSeeAll : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    CourseController *course = nullptr;
+
+    QList<int> offsets(const QString &path)
+    {
+        QList<int> out;
+        for (const auto &r : f.requestsTo(path))
+            out << QUrlQuery(r.toObject().value("rawQuery").toString()).queryItemValue("offset").toInt();
+        return out;
+    }
+
+    void kind(SeeAllState &s, bool isCourse, bool isPackages)
+    {
+        s.setIsCourse(isCourse);
+        s.setIsPackages(isPackages);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init()
+    {
+        QVERIFY(f.init());
+        ControllerRegistry::instance().put(new HomeController);
+        course = ControllerRegistry::instance().put(new CourseController);
+    }
+    void cleanup()
+    {
+        ControllerRegistry::instance().clear();
+        course = nullptr;
+        constans().reset();
+        f.cleanup();
+    }
+
+    void coursesStopAtTheirTotal()
+    {
+        SeeAllState s;
+        kind(s, true, false);
+        QCoro::waitFor(s.load(0));
+        QCOMPARE(s.items()->count(), 25);
+        QCoro::waitFor(s.nextPage());
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(s.items()->count(), 60);
+        QCOMPARE(s.page(), 2);
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(offsets("courses"), (QList<int>{0, 1, 2}));
+    }
+
+    void packagesStopAfterAnEmptyPage()
+    {
+        SeeAllState s;
+        kind(s, false, true);
+        QCoro::waitFor(s.load(0));
+        QCoro::waitFor(s.nextPage()); // 15 more
+        QCoro::waitFor(s.nextPage()); // empty
+        QVERIFY(!course->hasMorePackages());
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(offsets("packages"), (QList<int>{0, 1, 2}));
+        QCOMPARE(s.items()->count(), 40);
+    }
+
+    void noPageWhileOneLoads()
+    {
+        SeeAllState s;
+        kind(s, true, false);
+        QCoro::waitFor(s.load(0));
+        QVERIFY(f.server.script(
+            QJsonObject{{"path", "courses"}, {"status", 200}, {"delay_ms", 400}, {"body", courses(26, 25, 60)}}));
+        auto first = s.nextPage();
+        // The end is seen again while the page is on its way.
+        s.endReached();
+        s.endReached();
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(offsets("courses"), (QList<int>{0, 1}));
+        QCOMPARE(s.page(), 1);
+    }
+
+    void aRefusedPageIsAskedAgain()
+    {
+        SeeAllState s;
+        kind(s, true, false);
+        QCoro::waitFor(s.load(0));
+        QVERIFY(f.script("courses", QJsonObject{{"success", false}, {"message", "busy"}}));
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(s.page(), 0);
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(s.page(), 1);
+        QCOMPARE(offsets("courses"), (QList<int>{0, 1, 1}));
+        QCOMPARE(s.items()->count(), 50);
+    }
+
+    void aPackagePageShowsPlaceholders()
+    {
+        SeeAllState s;
+        kind(s, false, true);
+        QCoro::waitFor(s.load(0));
+        QVERIFY(f.server.script(QJsonObject{{"path", "packages"},
+                                            {"status", 200},
+                                            {"delay_ms", 300},
+                                            {"body", QJsonObject{{"success", true}, {"data", QJsonArray()}}}}));
+        auto next = s.nextPage();
+        // The page swaps its cards for the ten placeholders while this is up.
+        QVERIFY(s.listLoading());
+        QCoro::waitFor(std::move(next));
+        QVERIFY(!s.listLoading());
+    }
+
+    void leavingStopsTheCountdowns()
+    {
+        {
+            SeeAllState s;
+            kind(s, false, true);
+            QCoro::waitFor(s.load(0));
+            QVERIFY(!course->stopPackageTimers());
+        }
+        QVERIFY(course->stopPackageTimers());
+    }
+
+    void bothFlagsOffListTeachers()
+    {
+        SeeAllState s;
+        QCOMPARE(s.kind(), SeeAllKind::Teachers);
+        QCoro::waitFor(s.load(0));
+        QCOMPARE(f.requestsTo("teachers").size(), 1);
+        QCOMPARE(s.items()->count(), ControllerRegistry::instance().find<HomeController>()->teachers().size());
+        QCoro::waitFor(s.nextPage());
+        QCOMPARE(f.requestsTo("teachers").size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSeeAll)
+#include "tst_seeall.moc"

@@ -1,0 +1,160 @@
+#include "PageHarness.h"
+#include "StandInFixture.h"
+
+#include "account/MyDrawerController.h"
+#include "account/ProfileController.h"
+#include "core/router/RouteNames.h"
+#include "core/utils/Language.h"
+#include "student/course/CourseController.h"
+#include "student/home/HomeController.h"
+#include "student/search/SearchController.h"
+#include "student/subscriptions/SubscriptionsController.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+// The home's top sections, the level panel, the see-all lists and the search
+// pages in a real window, in the language of PEXA_TEST_LANG, against the stand-in.
+class TestHomeSectionPages : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    PageHarness m_page;
+    QString m_lang;
+
+    // A page of a feature module in the root view's direction and font, with the overlay layer.
+    void showPage(const QString &url)
+    {
+        const QByteArray qml =
+            QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
+                              "Control {\n"
+                              "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
+                              "    LayoutMirroring.childrenInherit: true\n"
+                              "    font.family: AppShell.fontFamily\n"
+                              "    contentItem: Item {\n"
+                              "        Loader { objectName: \"hostedPage\"; anchors.fill: parent; source: \"")
+            + url.toUtf8() + QByteArrayLiteral("\" }\n        OverlayHost {}\n    }\n}\n");
+        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 768)));
+    }
+
+    void screenshot(const QString &name)
+    {
+        if (!PageHarness::screenshotsWanted())
+            return;
+        QTest::qWait(600); // network pictures
+        m_page.screenshot(name + QLatin1Char('-') + m_lang + QStringLiteral(".png"));
+    }
+
+    void signIn()
+    {
+        const QString token = QStringLiteral("student-token-101");
+        f.storage().saveToDisk("token", token);
+        constans().setToken(token);
+        constans().setRoleId(3);
+    }
+
+    HomeController *home() { return ControllerRegistry::instance().find<HomeController>(); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+
+    void init()
+    {
+        QVERIFY(f.init());
+        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        LanguageStore::instance().setLang(m_lang);
+        ControllerRegistry::instance().put(new HomeController);
+        ControllerRegistry::instance().put(new MyDrawerController);
+        ControllerRegistry::instance().put(new ProfileController);
+        ControllerRegistry::instance().put(new CourseController);
+        Router::instance().reset();
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        ControllerRegistry::instance().clear();
+        Router::instance().reset();
+        constans().reset();
+        f.cleanup();
+    }
+
+    void homeSections()
+    {
+        constans().setIsLive(true);
+        signIn();
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "home"}, {"delay_ms", 1200}, {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"));
+        QTRY_VERIFY(!home()->isSectionsLoading());
+        QVERIFY(home()->isLoading());
+        QVERIFY(m_page.item(QStringLiteral("adsLoading"))->isVisible());
+        QVERIFY(m_page.item(QStringLiteral("subscriptionsLoading"))->isVisible());
+        QVERIFY(!m_page.item(QStringLiteral("billingStatus"))->isVisible());
+        screenshot(QStringLiteral("home-sections-loading"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!home()->isLoading(), 20000);
+        QVERIFY(QMetaObject::invokeMethod(PageHarness::object(m_page.root(), QStringLiteral("homeLoads")), "refresh"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("adSwiper"))->isVisible(), 20000);
+        QVERIFY(m_page.item(QStringLiteral("billingStatus"))->isVisible());
+        QVERIFY(!m_page.item(QStringLiteral("adsDivider"))->isVisible());
+        m_page.verifyNamedControls();
+        screenshot(QStringLiteral("home-sections-loaded"));
+
+        // The live version's line is a tappable area (its tab rule is table-tested).
+        QVERIFY(m_page.item(QStringLiteral("billingLine"))->isEnabled());
+
+        // The panel with the subjects, then the search row in its place.
+        home()->onSubjectBox();
+        QTRY_VERIFY(m_page.item(QStringLiteral("levelPanel"))->isVisible());
+        screenshot(QStringLiteral("home-sections-panel-subjects"));
+        home()->onSearchButton();
+        QTRY_VERIFY(m_page.item(QStringLiteral("levelSearchRow")) != nullptr);
+        screenshot(QStringLiteral("home-sections-panel-search"));
+    }
+
+    void seeAll_data()
+    {
+        QTest::addColumn<QVariantMap>("args");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("courses") << QVariantMap{{"title", "Courses"}, {"isCourse", true}, {"isPackages", false}}
+                                 << "home-sections-seeall-courses";
+        QTest::newRow("packages") << QVariantMap{{"title", "Packages"}, {"isCourse", false}, {"isPackages", true}}
+                                  << "home-sections-seeall-packages";
+        QTest::newRow("teachers") << QVariantMap{{"title", "Teachers"}} << "home-sections-seeall-teachers";
+    }
+    void seeAll()
+    {
+        QFETCH(QVariantMap, args);
+        QFETCH(QString, shot);
+        QCoro::waitFor(home()->getSections());
+        QVERIFY(Router::instance().toNamed(routes::seeAll, args));
+        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        m_page.verifyNamedControls();
+        screenshot(shot);
+    }
+
+    void searchPages()
+    {
+        SearchController *search = SearchController::ensure();
+        SubscriptionsControllerBinding::dependencies();
+        search->setText(m_lang == QLatin1String("en") ? QStringLiteral("Math") : QStringLiteral("رياضيات"));
+        QCoro::waitFor(search->getSearchResult());
+        QVERIFY(Router::instance().toNamed(routes::search));
+        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/Search.qml"));
+        QTRY_VERIFY(m_page.item(QStringLiteral("searchResults"))->isVisible());
+        m_page.verifyNamedControls();
+        screenshot(QStringLiteral("search"));
+
+        QVERIFY(Router::instance().toNamed(routes::searchAdv));
+        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/SearchAdv.qml"));
+        QTRY_VERIFY(m_page.item(QStringLiteral("searchAdvTabs"))->isVisible());
+        m_page.verifyNamedControls();
+        screenshot(QStringLiteral("search-adv"));
+    }
+};
+
+QTEST_MAIN(TestHomeSectionPages)
+#include "tst_homesectionpages.moc"
