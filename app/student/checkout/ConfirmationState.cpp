@@ -83,20 +83,17 @@ const QString kFriendCouponDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Che
 
 bool flag(const QVariantMap &args, const char *key) { return args.value(QLatin1String(key)).toBool(); }
 
-// Runs one load of the opening and clears its flag, also after a failure, which the message bar tells.
-template <class Load, class Clear>
-QCoro::Task<> loadStep(Load load, Clear clear, const char *what)
+// Runs one load of the opening; a failure is told in the message bar and ends only that load.
+QCoro::Task<> reported(QCoro::Task<> load, const char *what)
 {
     try {
-        auto task = load();
-        co_await std::move(task);
+        co_await std::move(load);
     } catch (const ApiException &e) {
         showCustomSnackBar(e.text());
     } catch (const std::exception &e) {
         qCWarning(lcConfirmation) << what << "not loaded:" << e.what();
         showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
     }
-    clear();
 }
 } // namespace
 
@@ -287,27 +284,23 @@ QCoro::Task<> ConfirmationState::initState()
     cart->setBalanceLoading(true);
     cart->setTermsLoading(true);
     // The controller outlives the page: the loads run to their end either way.
-    co_await loadStep([cart, withFriends] { return cart->getMyCoupons(withFriends); },
-                      [cart] { cart->setCouponsLoading(false); }, "coupons");
+    co_await reported(cart->getMyCoupons(withFriends), "coupons");
     if (!cart)
         co_return;
-    co_await loadStep([cart] { return cart->getMyCoins(); }, [cart] { cart->setCoinsLoading(false); }, "coins");
+    cart->setCouponsLoading(false);
+    co_await reported(cart->getMyCoins(), "coins");
     if (!cart)
         co_return;
-    co_await loadStep([cart] { return cart->getMyBalance(); }, [cart] { cart->setBalanceLoading(false); }, "balance");
+    cart->setCoinsLoading(false);
+    co_await reported(cart->getMyBalance(), "balance");
     if (!cart)
         co_return;
-    MyDrawerController *drawer = cart->drawer();
-    co_await loadStep(
-        [drawer]() -> QCoro::Task<> {
-            if (drawer)
-                co_await drawer->terms();
-        },
-        [cart] {
-            if (cart)
-                cart->setTermsLoading(false);
-        },
-        "terms");
+    cart->setBalanceLoading(false);
+    QPointer<MyDrawerController> drawer = cart->drawer();
+    if (drawer)
+        co_await reported(drawer->terms(), "terms");
+    if (cart)
+        cart->setTermsLoading(false);
 }
 
 void ConfirmationState::start()

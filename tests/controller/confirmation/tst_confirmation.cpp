@@ -11,7 +11,7 @@
 #include <QtTest>
 
 namespace {
-Money m(const char *text) { return Money::parseOr0(QLatin1String(text)); }
+Money m(const char *text) { return Money::parseOr0(QString::fromLatin1(text)); }
 
 models::wallet::Mycoins coins(qint64 count, const QString &rate)
 {
