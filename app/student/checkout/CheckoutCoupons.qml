@@ -202,23 +202,22 @@ ColumnLayout {
         clip: true
         readonly property bool loading: coupons.cart !== null && coupons.cart.couponsLoading
         model: loading ? 4 : coupons.pageState.couponCards
-        delegate: Loader {
-            id: cardLoader
+        delegate: Item {
+            id: cardSlot
             required property int index
             required property var modelData
             width: strip.height * 1.8
             height: strip.height
-            sourceComponent: strip.loading ? placeholderCard : couponCard
-            Component {
-                id: placeholderCard
-                AppLoading { radius: 10 }
+            AppLoading {
+                anchors.fill: parent
+                radius: 10
+                visible: strip.loading
             }
-            Component {
-                id: couponCard
-                CouponCard {
-                    coupon: cardLoader.modelData
-                    onPicked: coupons.pageState.pickCoupon(cardLoader.index)
-                }
+            CouponCard {
+                anchors.fill: parent
+                visible: !strip.loading
+                coupon: strip.loading ? ({}) : cardSlot.modelData
+                onPicked: coupons.pageState.pickCoupon(cardSlot.index)
             }
         }
     }
@@ -234,20 +233,31 @@ ColumnLayout {
             font.pixelSize: coupons.textSize
             color: Theme.textDark
         }
-        Label {
+        // The sign kept before the amount in both layouts.
+        Rectangle {
             objectName: "couponDiscount"
-            LayoutMirroring.enabled: false
-            text: coupons.pageState.couponDiscountText
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 4
-            bottomPadding: 4
-            color: Theme.primary
-            font.pixelSize: Math.max(12, coupons.w / 110)
-            font.weight: Font.Bold
-            background: Rectangle {
-                radius: height / 2
-                color: Theme.pillChosenGround
+            property string text: coupons.pageState.couponDiscountText
+            implicitWidth: discountRow.implicitWidth + 20
+            implicitHeight: discountRow.implicitHeight + 8
+            radius: height / 2
+            color: Theme.pillChosenGround
+            Row {
+                id: discountRow
+                anchors.centerIn: parent
+                LayoutMirroring.enabled: false
+                spacing: 4
+                Label {
+                    text: "-"
+                    color: Theme.primary
+                    font.pixelSize: Math.max(12, coupons.w / 110)
+                    font.weight: Font.Bold
+                }
+                Label {
+                    text: coupons.pageState.couponDiscountText.substring(2)
+                    color: Theme.primary
+                    font.pixelSize: Math.max(12, coupons.w / 110)
+                    font.weight: Font.Bold
+                }
             }
         }
     }

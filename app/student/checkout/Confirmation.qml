@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -257,6 +255,26 @@ FocusScope {
         width: Constans.isLargeScreen ? page.w / 4 : page.w * 0.8
         height: Math.max(44, page.w / 28)
         label: confirmation.payNowText
+        // The word, then the amount, left to right in both languages.
+        child: Component {
+            Row {
+                LayoutMirroring.enabled: false
+                spacing: 6
+                Label {
+                    text: Translation.t("Pay Now")
+                    color: Theme.textOnPrimary
+                    font.pixelSize: Math.max(14, page.w / 85)
+                    font.weight: Font.Bold
+                }
+                Label {
+                    objectName: "payNowAmount"
+                    text: confirmation.payNowAmountText
+                    color: Theme.textOnPrimary
+                    font.pixelSize: Math.max(14, page.w / 85)
+                    font.weight: Font.Bold
+                }
+            }
+        }
         labelSize: Math.max(14, page.w / 85)
         labelWeight: Font.Bold
         backgroundColor: Theme.brand
@@ -293,18 +311,32 @@ FocusScope {
         }
     }
 
-    component Chip: Label {
-        LayoutMirroring.enabled: false
-        leftPadding: 10
-        rightPadding: 10
-        topPadding: 4
-        bottomPadding: 4
-        color: Theme.primary
-        font.pixelSize: Math.max(12, (Window.width > 0 ? Window.width : 1280) / 110)
-        font.weight: Font.Bold
-        background: Rectangle {
-            radius: height / 2
-            color: Theme.pillChosenGround
+    // "- 12.50 KD": the sign kept before the amount in both layouts.
+    component Chip: Rectangle {
+        id: chip
+        property string text
+        readonly property real size: Math.max(12, (Window.width > 0 ? Window.width : 1280) / 110)
+        implicitWidth: chipRow.implicitWidth + 20
+        implicitHeight: chipRow.implicitHeight + 8
+        radius: height / 2
+        color: Theme.pillChosenGround
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            LayoutMirroring.enabled: false
+            spacing: 4
+            Label {
+                text: chip.text.substring(0, 1)
+                color: Theme.primary
+                font.pixelSize: chip.size
+                font.weight: Font.Bold
+            }
+            Label {
+                text: chip.text.substring(2)
+                color: Theme.primary
+                font.pixelSize: chip.size
+                font.weight: Font.Bold
+            }
         }
     }
 }

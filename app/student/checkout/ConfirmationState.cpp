@@ -157,8 +157,13 @@ QString ConfirmationState::amountText() const { return m_cart ? checkout::kd(m_c
 
 QString ConfirmationState::payNowText() const
 {
+    return translate(QStringLiteral("Pay Now")) + QLatin1Char(' ') + payNowAmountText();
+}
+
+QString ConfirmationState::payNowAmountText() const
+{
     const auto amount = checkout::payNowAmount(totals());
-    return translate(QStringLiteral("Pay Now")) + QLatin1Char(' ') + (amount ? checkout::kd(*amount) : QString());
+    return amount ? checkout::kd(*amount) : QString();
 }
 
 QString ConfirmationState::balanceChip() const

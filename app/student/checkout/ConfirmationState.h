@@ -69,6 +69,8 @@ class ConfirmationState : public QObject
     // The figures and texts.
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
     Q_PROPERTY(QString payNowText READ payNowText NOTIFY changed)
+    // The amount of the label alone ("" while coins load), drawn after the word.
+    Q_PROPERTY(QString payNowAmountText READ payNowAmountText NOTIFY changed)
     Q_PROPERTY(QString balanceChip READ balanceChip NOTIFY changed)
     Q_PROPERTY(QString coinsChip READ coinsChip NOTIFY changed)
     Q_PROPERTY(bool showDebts READ showDebts NOTIFY changed)
@@ -108,6 +110,7 @@ public:
     Money calcTotal() const { return checkout::calcTotal(totals()); }
     QString amountText() const;
     QString payNowText() const;
+    QString payNowAmountText() const;
     QString balanceChip() const;
     QString coinsChip() const;
     bool showDebts() const;

@@ -24,8 +24,8 @@ AbstractButton {
     contentItem: Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            x: card.width * 0.08
-            width: card.width * 0.62
+            x: card.width * 0.1
+            width: card.width * 0.58
             spacing: 4
             Row {
                 spacing: 4

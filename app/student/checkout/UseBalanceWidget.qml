@@ -76,7 +76,9 @@ ColumnLayout {
                 text: rules.fieldText
                 validator: RegularExpressionValidator { regularExpression: rules.filter }
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                // Dinars read left to right, the suffix at the end, in both layouts.
                 LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 horizontalAlignment: TextInput.AlignLeft
                 rightPadding: suffix.width + 16
                 onEditingFinished: rules.onFieldSubmitted(text)

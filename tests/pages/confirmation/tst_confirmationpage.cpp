@@ -217,7 +217,10 @@ private Q_SLOTS:
 
     void agreeWhileLoadingSendsNothing()
     {
-        QVERIFY(f.server.script(QJsonObject{{"path", "terms"}, {"delay_ms", 4000}, {"times", 1}}));
+        QVERIFY(f.server.script(QJsonObject{{"path", "terms"},
+                                            {"delay_ms", 4000},
+                                            {"times", 1},
+                                            {"body", QJsonObject{{"success", true}, {"data", "<b>Terms</b>"}}}}));
         open({{"amount", "45.5"}}, false);
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->balanceLoading(), 10000);
         QVERIFY(cart()->termsLoading());
@@ -282,7 +285,11 @@ private Q_SLOTS:
 
     void aSecondPressSendsNothingMore()
     {
-        QVERIFY(f.server.script(QJsonObject{{"path", "order/create"}, {"delay_ms", 1500}, {"times", 1}}));
+        QVERIFY(f.server.script(
+            QJsonObject{{"path", "order/create"},
+                        {"delay_ms", 1500},
+                        {"times", 1},
+                        {"body", QJsonObject{{"success", true}, {"data", QJsonObject{{"payment_link", ""}}}}}}));
         open({{"amount", "45.5"}});
         payNow();
         agree();
