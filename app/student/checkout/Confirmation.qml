@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,7 +15,7 @@ FocusScope {
     objectName: "confirmationPage"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property real unit: Constans.isLargeScreen ? w / 100 : w / 40
-    readonly property CartController cart: confirmation.cart
+    readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property alias pageState: confirmation
 
     ConfirmationState {
@@ -156,12 +158,15 @@ FocusScope {
                     }
                 }
             }
-            Loader {
-                objectName: "balanceEntry"
+            EntryLoading {
                 Layout.fillWidth: true
-                active: page.cart !== null && page.cart.showBalance
-                visible: active
-                sourceComponent: page.cart && page.cart.balanceLoading ? entryLoading : balanceEntry
+                visible: page.cart !== null && page.cart.showBalance && page.cart.balanceLoading
+            }
+            UseBalanceWidget {
+                Layout.fillWidth: true
+                visible: page.cart !== null && page.cart.showBalance && !page.cart.balanceLoading
+                isBalance: true
+                list: scroll
             }
 
             Rectangle {
@@ -208,12 +213,17 @@ FocusScope {
                     }
                 }
             }
-            Loader {
-                objectName: "coinsEntry"
+            EntryLoading {
                 Layout.fillWidth: true
-                active: confirmation.showCoinsButton && page.cart !== null && page.cart.showCoins
-                visible: active
-                sourceComponent: page.cart && page.cart.coinsLoading ? entryLoading : coinsEntry
+                visible: confirmation.showCoinsButton && page.cart !== null && page.cart.showCoins
+                         && page.cart.coinsLoading
+            }
+            UseBalanceWidget {
+                Layout.fillWidth: true
+                visible: confirmation.showCoinsButton && page.cart !== null && page.cart.showCoins
+                         && !page.cart.coinsLoading
+                isBalance: false
+                list: scroll
             }
 
             // 7. The debts due now.
@@ -246,7 +256,7 @@ FocusScope {
         }
     }
 
-    AppButton {
+    Button {
         id: payNow
         objectName: "payNowButton"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -254,10 +264,12 @@ FocusScope {
         anchors.bottomMargin: page.unit * 2
         width: Constans.isLargeScreen ? page.w / 4 : page.w * 0.8
         height: Math.max(44, page.w / 28)
-        label: confirmation.payNowText
+        text: confirmation.payNowText
+        onClicked: confirmation.payNow()
         // The word, then the amount, left to right in both languages.
-        child: Component {
+        contentItem: Item {
             Row {
+                anchors.centerIn: parent
                 LayoutMirroring.enabled: false
                 spacing: 6
                 Label {
@@ -275,39 +287,23 @@ FocusScope {
                 }
             }
         }
-        labelSize: Math.max(14, page.w / 85)
-        labelWeight: Font.Bold
-        backgroundColor: Theme.brand
-        onClicked: confirmation.payNow()
+        background: Rectangle {
+            radius: 10
+            color: payNow.down ? Theme.tabSelected : Theme.brand
+        }
     }
 
-    Component {
-        id: entryLoading
-        Column {
-            spacing: 8
-            Repeater {
-                model: 3
-                delegate: AppLoading {
-                    required property int index
-                    width: index === 1 ? parent.width / 2 : parent.width
-                    height: 14
-                    radius: 7
-                }
+    // Placeholder bars of an entry still loading.
+    component EntryLoading: Column {
+        spacing: 8
+        Repeater {
+            model: 3
+            delegate: AppLoading {
+                required property int index
+                width: parent ? (index === 1 ? parent.width / 2 : parent.width) : 0
+                height: 14
+                radius: 7
             }
-        }
-    }
-    Component {
-        id: balanceEntry
-        UseBalanceWidget {
-            isBalance: true
-            list: scroll
-        }
-    }
-    Component {
-        id: coinsEntry
-        UseBalanceWidget {
-            isBalance: false
-            list: scroll
         }
     }
 

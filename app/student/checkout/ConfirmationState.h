@@ -57,7 +57,6 @@ class ConfirmationState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CartController *cart READ cart CONSTANT)
     Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
     Q_PROPERTY(qint64 courseId READ courseId NOTIFY argumentsChanged)
     Q_PROPERTY(bool fromActive READ fromActive NOTIFY argumentsChanged)
@@ -169,8 +168,8 @@ class TermsDispatch : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 courseId MEMBER m_courseId NOTIFY changed)
-    Q_PROPERTY(qint64 orderId MEMBER m_orderId NOTIFY changed)
+    Q_PROPERTY(int courseId MEMBER m_courseId NOTIFY changed)
+    Q_PROPERTY(int orderId MEMBER m_orderId NOTIFY changed)
     Q_PROPERTY(QString type MEMBER m_type NOTIFY changed)
     Q_PROPERTY(bool fromActive MEMBER m_fromActive NOTIFY changed)
     Q_PROPERTY(bool fromLocked MEMBER m_fromLocked NOTIFY changed)
@@ -197,8 +196,8 @@ Q_SIGNALS:
 private:
     QPointer<CartController> m_cart;
     QPointer<MyDrawerController> m_drawer;
-    qint64 m_courseId = 0;
-    qint64 m_orderId = 0;
+    int m_courseId = 0;
+    int m_orderId = 0;
     QString m_type;
     bool m_fromActive = false;
     bool m_fromLocked = false;

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void sliderEnded(double v);
     // The typed amount, submitted or left; the field's text is the one given.
     Q_INVOKABLE void onFieldSubmitted(const QString &text);
+    // The field's first text again, for an entry shown anew.
+    Q_INVOKABLE void reset() { setIsBalance(m_isBalance); }
     // The field's filter: false keeps the previous text.
     Q_INVOKABLE static bool acceptsEdit(const QString &text) { return usebalance::acceptsEdit(text); }
     static QRegularExpression filter() { return QRegularExpression(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)?$")); }

@@ -20,6 +20,8 @@ ColumnLayout {
         id: rules
         isBalance: entry.isBalance
     }
+    // Shown anew: the field starts from what the entry was left at.
+    onVisibleChanged: if (visible) rules.reset()
 
     Label {
         objectName: "entryHeader"

@@ -744,6 +744,20 @@ private Q_SLOTS:
         QCOMPARE(s->separators(), !args.contains("fromActive"));
     }
 
+    void createFriendCouponOpensTheChoice()
+    {
+        models::installments::Installments plan;
+        plan.canFriendCoupon = 1;
+        cart->setInstallments(plan);
+        page()->createFriendCoupon();
+        const QVariantMap top = Overlay::instance().dialogs().last().toMap();
+        QCOMPARE(top.value("view").toString(), QString("CustomDialog"));
+        const QVariantMap props = top.value("properties").toMap();
+        QCOMPARE(props.value("image").toString(), QString("assets/images/friend_coupon_icon.svg"));
+        QVERIFY(props.value("body").toString().endsWith("TypesFriendCoupon"));
+        QCOMPARE(props.value("bodyProperties").toMap().value("canFriendCoupon").toBool(), true);
+    }
+
     // ---- opening
 
     void openingResetsAndLoadsInTurn_data()
