@@ -1,28 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Cart
 
 // One of our checkout animation files (JSON: mark, colour, duration, easing,
 // scale from and to), drawn as its mark scaling in.
 Item {
     id: view
     property string asset
-    readonly property var spec: read(asset)
+    readonly property var spec: asset === "" ? ({}) : AnimationFile.read(asset)
     implicitWidth: 50
     implicitHeight: 50
-
-    function read(path) {
-        if (path === "")
-            return ({})
-        const xhr = new XMLHttpRequest()
-        xhr.open("GET", "qrc:/" + path, false)
-        xhr.send()
-        try {
-            return JSON.parse(xhr.responseText)
-        } catch (e) {
-            return ({})
-        }
-    }
 
     Label {
         objectName: "animationMark"

@@ -40,8 +40,7 @@ Rectangle {
             Switch {
                 id: toggle
                 objectName: "userChoiceSwitch"
-                text: Translation.t("customizeTheFirstAmount")
-                display: AbstractButton.IconOnly
+                Accessible.name: Translation.t("customizeTheFirstAmount")
                 checked: box.on
                 onToggled: {
                     checked = Qt.binding(() => box.on)
@@ -63,8 +62,9 @@ Rectangle {
                 text: box.cart ? box.cart.firstInstallmentAmount : ""
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 font.pixelSize: box.w / 91
-                leftPadding: suffix.width + 20
-                rightPadding: suffix.width + 20
+                // The suffix sits at the end of the field in the reading direction.
+                leftPadding: LayoutMirroring.enabled ? suffix.width + 20 : 12
+                rightPadding: LayoutMirroring.enabled ? 12 : suffix.width + 20
                 onTextEdited: {
                     const kept = InstallmentRules.filterAmount(box.cart.firstInstallmentAmount, text)
                     box.cart.firstInstallmentAmount = kept

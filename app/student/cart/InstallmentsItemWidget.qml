@@ -21,8 +21,10 @@ AbstractButton {
     checked: selected
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
-    implicitHeight: w / 28
-    padding: w / 100
+    leftPadding: w / 100
+    rightPadding: w / 100
+    topPadding: w / 160
+    bottomPadding: w / 160
 
     background: Rectangle {
         radius: 10

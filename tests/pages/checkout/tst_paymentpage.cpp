@@ -2,6 +2,7 @@
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
+#include "core/entry/AppShell.h"
 #include "core/constatns/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
@@ -123,14 +124,13 @@ private Q_SLOTS:
     {
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
         QVERIFY(f.startServer());
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(m_lang);
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_CHECKOUT_HOST)), QSize(1280, 800)));
     }
     void init()
     {
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
+        AppShell::instance().notifyLanguageChanged();
         Constans::instance().setIsLargeScreen(true);
         ControllerRegistry::instance().put(new MyDrawerController);
         m_cart = ControllerRegistry::instance().put(new CartController);
@@ -251,17 +251,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonValue>("coins");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << true << translate("Congratulations");
-        QTest::newRow("0") << QJsonValue(0) << false << QString();
-        QTest::newRow("12") << QJsonValue(12) << true
-                            << translate("Congratulations, you have won") + "\n 12 " + translate(" coins");
+        QTest::addColumn<bool>("won");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << true << false;
+        QTest::newRow("0") << QJsonValue(0) << false << false;
+        QTest::newRow("12") << QJsonValue(12) << true << true;
     }
     void thePaidDialogsCoinsLine()
     {
         QFETCH(QJsonValue, coins);
         QFETCH(bool, shown);
-        QFETCH(QString, text);
+        QFETCH(bool, won);
+        const QString text = won ? translate("Congratulations, you have won") + "\n 12 " + translate(" coins")
+                                 : translate("Congratulations");
         QMetaObject::invokeMethod(m_page.root(), "unload");
         QJsonObject data{{"order_ids", QJsonArray{901, 902}}};
         if (!coins.isUndefined())

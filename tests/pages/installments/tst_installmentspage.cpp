@@ -84,30 +84,31 @@ class TestInstallmentsPage : public QObject
                 i.insert("date", QStringLiteral("2026-0%1-05").arg(k + 1));
             list.append(i);
         }
-        return {{"success", true},
-                {"message", ""},
-                {"data", QJsonObject{{"total", "120.000"},
-                                     {"total_discounted", "120.000"},
-                                     {"total_lectures_price", "5.000"},
-                                     {"message", pick("The first installment is paid today", "يدفع القسط الأول اليوم")},
-                                     {"can_choose_first_installment", 1},
-                                     {"first_installment_min", "20.000"},
-                                     {"first_installment_max", "80.000"},
-                                     {"can_friend_coupon", 0},
-                             {"installment_options", optionList},
-                             {"selected_option", QJsonObject{{"id", 5},
-                                                             {"semester_id", 1},
-                                                             {"discount", "0"},
-                                                             {"installment_number", count}}},
-                                     {"installments", list}}}};
+        return {
+            {"success", true},
+            {"message", ""},
+            {"data",
+             QJsonObject{{"total", "120.000"},
+                         {"total_discounted", "120.000"},
+                         {"total_lectures_price", "5.000"},
+                         {"message", pick("The first installment is paid today", "يدفع القسط الأول اليوم")},
+                         {"can_choose_first_installment", 1},
+                         {"first_installment_min", "20.000"},
+                         {"first_installment_max", "80.000"},
+                         {"can_friend_coupon", 0},
+                         {"installment_options", optionList},
+                         {"selected_option",
+                          QJsonObject{{"id", 5}, {"semester_id", 1}, {"discount", "0"}, {"installment_number", count}}},
+                         {"installments", list}}}};
     }
     CartController *cart() const { return ControllerRegistry::instance().find<CartController>(); }
-    QQuickItem *item(const QString &name) const { return m_page.item(name); }
-    bool shown(const QString &name) const
+    // Every schedule holds its own box: the visible one counts.
+    QQuickItem *item(const QString &name) const
     {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
+        const auto all = visibleNamed(name);
+        return all.isEmpty() ? m_page.item(name) : all.first();
     }
+    bool shown(const QString &name) const { return !visibleNamed(name).isEmpty(); }
     // Visible items so named, in the order they are drawn (the dialogs' too).
     static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
     {

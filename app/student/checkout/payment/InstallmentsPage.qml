@@ -81,8 +81,10 @@ FocusScope {
                 objectName: "optionSelector"
                 visible: pageState.selectorShown
                 width: parent.width
-                implicitHeight: page.w / 28
-                padding: page.w / 100
+                leftPadding: page.w / 100
+                rightPadding: page.w / 100
+                topPadding: page.w / 160
+                bottomPadding: page.w / 160
                 text: page.nothingSelected ? Translation.t("installments") : (page.option.name ?? "")
                 onClicked: pageState.openSheet()
                 background: Rectangle {
@@ -175,13 +177,13 @@ FocusScope {
         labelWeight: Font.Bold
         backgroundColor: Theme.brand
         onClicked: pageState.pay()
-        // Other languages: the words, then " KD ", then the amount, as three texts in a row.
-        child: page.english || pageState.payLabel.empty ? null : payRow
-    }
-    Component {
-        id: payRow
+        // Other languages: the words, then " KD ", then the amount, as three texts in a
+        // row; the label stays the button's name but is not drawn.
+        labelColor: page.english ? Theme.textOnPrimary : "transparent"
         Row {
             objectName: "payLabelRow"
+            visible: !page.english && !pageState.payLabel.empty
+            anchors.centerIn: parent
             Label {
                 text: pageState.payLabel.p + "  " + pageState.payLabel.w + " "
                 color: Theme.textOnPrimary

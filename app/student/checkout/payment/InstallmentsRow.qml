@@ -13,8 +13,10 @@ AbstractButton {
     property string planTotal
     property var option: ({})
     text: option.name ?? ""
-    implicitHeight: w / 28
-    padding: w / 100
+    leftPadding: w / 100
+    rightPadding: w / 100
+    topPadding: w / 160
+    bottomPadding: w / 160
     background: Rectangle {
         radius: 10
         color: row.down ? Theme.pageGround : Theme.background
