@@ -17,6 +17,12 @@ FocusScope {
 
     CartPageState { id: pageState }
 
+    function scrollToEnd() {
+        scrollAnimation.to = Math.max(0, scroll.contentHeight - scroll.height)
+        scrollAnimation.restart()
+    }
+    Component.onCompleted: if (cart) cart.cartScrollToEndRequested.connect(page.scrollToEnd)
+
     // After the first frame.
     Timer {
         interval: 0
@@ -122,18 +128,12 @@ FocusScope {
 
             // After an option tap the schedule comes into view: to the end in 500 ms.
             NumberAnimation {
-                id: scrollToEnd
-                target: page.cart
-                property: "installmentsScroll"
+                id: scrollAnimation
+                target: scroll
+                property: "contentY"
                 duration: 500
                 easing.type: Easing.InOutQuad
-            }
-            Connections {
-                target: page.cart
-                function onCartScrollToEndRequested() {
-                    scrollToEnd.to = Math.max(0, scroll.contentHeight - scroll.height)
-                    scrollToEnd.restart()
-                }
+                onFinished: if (page.cart) page.cart.installmentsScroll = scroll.contentY
             }
 
             Column {

@@ -73,19 +73,19 @@ AbstractButton {
             color: tile.ink
             font.pixelSize: tile.w / 100
         }
-        Rectangle {
-            Layout.preferredWidth: pill.implicitWidth + tile.w / 80
-            Layout.preferredHeight: pill.implicitHeight + tile.w / 200
-            radius: height / 2
-            color: tile.selected ? Theme.translucentWhite : Theme.pillChosenGround
-            Label {
-                id: pill
-                objectName: "optionPill"
-                anchors.centerIn: parent
-                text: "\u200E" + (tile.option.total_after_discount ?? "") + " " + Translation.t("KD")
-                color: tile.ink
-                font.pixelSize: tile.w / 100
-                font.weight: Font.Bold
+        Label {
+            objectName: "optionPill"
+            text: "\u200E" + (tile.option.total_after_discount ?? "") + " " + Translation.t("KD")
+            color: tile.ink
+            font.pixelSize: tile.w / 100
+            font.weight: Font.Bold
+            leftPadding: tile.w / 160
+            rightPadding: tile.w / 160
+            topPadding: tile.w / 400
+            bottomPadding: tile.w / 400
+            background: Rectangle {
+                radius: height / 2
+                color: tile.selected ? Theme.translucentWhite : Theme.pillChosenGround
             }
         }
     }

@@ -16,6 +16,7 @@ FocusScope {
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property var plan: pageState.plan
     readonly property var option: pageState.selectedOption
+    readonly property var pay: pageState.payLabel
     readonly property bool nothingSelected: page.option.id === undefined
     readonly property bool english: AppShell.language === "en"
 
@@ -117,20 +118,17 @@ FocusScope {
                         color: Theme.primary
                         font.pixelSize: page.w / 100
                     }
-                    Rectangle {
-                        Layout.preferredWidth: selectorPill.implicitWidth + page.w / 80
-                        Layout.preferredHeight: selectorPill.implicitHeight + page.w / 200
-                        radius: height / 2
-                        color: Theme.pillChosenGround
-                        Label {
-                            id: selectorPill
-                            objectName: "selectorPill"
-                            anchors.centerIn: parent
-                            text: "\u200E" + (page.option.total_after_discount ?? "") + " KD"
-                            color: Theme.primary
-                            font.pixelSize: page.w / 100
-                            font.weight: Font.Bold
-                        }
+                    Label {
+                        objectName: "selectorPill"
+                        text: "\u200E" + (page.option.total_after_discount ?? "") + " KD"
+                        color: Theme.primary
+                        font.pixelSize: page.w / 100
+                        font.weight: Font.Bold
+                        leftPadding: page.w / 160
+                        rightPadding: page.w / 160
+                        topPadding: page.w / 400
+                        bottomPadding: page.w / 400
+                        background: Rectangle { radius: height / 2; color: Theme.pillChosenGround }
                     }
                     AppIcon {
                         Layout.preferredWidth: page.w / 90
@@ -169,10 +167,10 @@ FocusScope {
         anchors.bottomMargin: page.w / 64
         width: page.w - page.w / 20
         height: page.w / 28
-        label: page.english ? pageState.payLabel.text
-                            : (pageState.payLabel.empty ? ""
-                                                        : pageState.payLabel.p + "  " + pageState.payLabel.w + " "
-                                                          + " KD " + pageState.payLabel.a)
+        label: page.english ? page.pay.text
+                            : (page.pay.empty ? ""
+                                                        : page.pay.p + "  " + page.pay.w + " "
+                                                          + " KD " + page.pay.a)
         labelSize: page.w / 80
         labelWeight: Font.Bold
         backgroundColor: Theme.brand
@@ -182,10 +180,10 @@ FocusScope {
         labelColor: page.english ? Theme.textOnPrimary : "transparent"
         Row {
             objectName: "payLabelRow"
-            visible: !page.english && !pageState.payLabel.empty
+            visible: !page.english && !page.pay.empty
             anchors.centerIn: parent
             Label {
-                text: pageState.payLabel.p + "  " + pageState.payLabel.w + " "
+                text: page.pay.p + "  " + page.pay.w + " "
                 color: Theme.textOnPrimary
                 font.weight: Font.Bold
                 font.pixelSize: page.w / 80
@@ -197,7 +195,7 @@ FocusScope {
                 font.pixelSize: page.w / 80
             }
             Label {
-                text: pageState.payLabel.a
+                text: page.pay.a
                 color: Theme.textOnPrimary
                 font.weight: Font.Bold
                 font.pixelSize: page.w / 80

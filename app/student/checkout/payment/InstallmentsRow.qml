@@ -48,19 +48,16 @@ AbstractButton {
             color: Theme.primary
             font.pixelSize: row.w / 100
         }
-        Rectangle {
-            Layout.preferredWidth: rowPill.implicitWidth + row.w / 80
-            Layout.preferredHeight: rowPill.implicitHeight + row.w / 200
-            radius: height / 2
-            color: Theme.pillChosenGround
-            Label {
-                id: rowPill
-                anchors.centerIn: parent
-                text: "\u200E" + (row.option.total_after_discount ?? "") + " KD"
-                color: Theme.primary
-                font.pixelSize: row.w / 100
-                font.weight: Font.Bold
-            }
+        Label {
+            text: "\u200E" + (row.option.total_after_discount ?? "") + " KD"
+            color: Theme.primary
+            font.pixelSize: row.w / 100
+            font.weight: Font.Bold
+            leftPadding: row.w / 160
+            rightPadding: row.w / 160
+            topPadding: row.w / 400
+            bottomPadding: row.w / 400
+            background: Rectangle { radius: height / 2; color: Theme.pillChosenGround }
         }
     }
 }
