@@ -65,6 +65,8 @@ inline constexpr QLatin1StringView teacherDetails{"/TeacherDetails"};
 inline constexpr QLatin1StringView search{"/Search"};
 inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
 inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
+// The cart's plan on a page of its own.
+inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -132,6 +134,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(search)
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)
+    PEXA_ROUTE_NAME(installmentsPage)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

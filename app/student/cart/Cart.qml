@@ -17,6 +17,12 @@ FocusScope {
 
     CartPageState { id: pageState }
 
+    function scrollToEnd() {
+        scrollAnimation.to = Math.max(0, scroll.contentHeight - scroll.height)
+        scrollAnimation.restart()
+    }
+    Component.onCompleted: if (cart) cart.cartScrollToEndRequested.connect(page.scrollToEnd)
+
     // After the first frame.
     Timer {
         interval: 0
@@ -119,6 +125,16 @@ FocusScope {
             ScrollBar.vertical: ScrollBar {}
             contentY: page.cart ? page.cart.installmentsScroll : 0
             onContentYChanged: if (page.cart && moving) page.cart.installmentsScroll = contentY
+
+            // After an option tap the schedule comes into view: to the end in 500 ms.
+            NumberAnimation {
+                id: scrollAnimation
+                target: scroll
+                property: "contentY"
+                duration: 500
+                easing.type: Easing.InOutQuad
+                onFinished: if (page.cart) page.cart.installmentsScroll = scroll.contentY
+            }
 
             Column {
                 id: sections
