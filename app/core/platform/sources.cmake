@@ -1,0 +1,1 @@
+pexa_app_sources(SOURCES AppLifecycle.cpp AppLifecycle.h)
