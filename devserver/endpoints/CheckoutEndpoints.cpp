@@ -6,7 +6,7 @@
 // left to the page unless the balance, coins and coupon cover what is due.
 namespace devserver {
 namespace {
-constexpr qint64 kCoinFils = 10;           // one coin is worth 0.010
+constexpr qint64 kCoinFils = 50;           // one coin is worth 0.05
 constexpr qint64 kOrderDueFils = 45500;    // an order without a first amount
 constexpr qint64 kInstallmentFils = 15000; // one due installment
 constexpr qint64 kShippingFils = 2000;
@@ -54,12 +54,53 @@ QJsonObject coupon(qint64 id, const QString &code, const QString &amount, const 
             {QStringLiteral("students"), QJsonArray()}};
 }
 
+// ---- The checkout page's coupons: a percentage, one without `is_fixed`, a
+// friends coupon with students, one larger than what it may reduce, and one
+// whose check returns nothing to reduce.
+QJsonObject checkoutPageCoupon(const QString &code)
+{
+    if (code == QLatin1String("PERCENT10")) {
+        QJsonObject c = coupon(31, code, QStringLiteral("10"), QStringLiteral("40.000"), 0);
+        c.insert(QStringLiteral("is_fixed"), 0);
+        return c;
+    }
+    if (code == QLatin1String("HALF12.5")) {
+        QJsonObject c = coupon(32, code, QStringLiteral("12.5"), QStringLiteral("8.000"), 0);
+        c.insert(QStringLiteral("is_fixed"), 0);
+        return c;
+    }
+    if (code == QLatin1String("NOFIXED05")) {
+        QJsonObject c = coupon(33, code, QStringLiteral("5.000"), QStringLiteral("20.000"), 0);
+        c.remove(QStringLiteral("is_fixed"));
+        return c;
+    }
+    if (code == QLatin1String("FIXED3020"))
+        return coupon(34, code, QStringLiteral("30.000"), QStringLiteral("20.000"), 0);
+    if (code == QLatin1String("ZERO30ABC"))
+        return coupon(35, code, QStringLiteral("30.000"), QStringLiteral("0"), 0);
+    if (code == QLatin1String("FRIENDS3")) {
+        QJsonObject c = coupon(21, code, QStringLiteral("3.000"), QStringLiteral("3.000"), 1);
+        c.insert(QStringLiteral("registered_count"), 2);
+        c.insert(QStringLiteral("students_left"), 2);
+        c.insert(QStringLiteral("students"),
+                 QJsonArray{QJsonObject{{QStringLiteral("first_name"), QStringLiteral("Sara")},
+                                        {QStringLiteral("last_name"), QStringLiteral("Ali")}},
+                            QJsonObject{{QStringLiteral("first_name"), QStringLiteral("Omar")},
+                                        {QStringLiteral("last_name"), QStringLiteral("Nasser")}}});
+        return c;
+    }
+    return {};
+}
+// ---- end of the checkout page's coupons
+
 Reply myCoupons(DevServer &, const Request &r)
 {
     QJsonArray list{coupon(15, QStringLiteral("SAVE10"), QStringLiteral("10.000"), QStringLiteral("12.500"), 0),
                     coupon(17, QStringLiteral("WELCOME"), QStringLiteral("5.000"), QStringLiteral("5.000"), 0)};
+    for (const char *code : {"PERCENT10", "HALF12.5", "NOFIXED05"})
+        list.append(checkoutPageCoupon(QLatin1String(code)));
     if (r.query.queryItemValue(QStringLiteral("with_friend_coupon")) == QLatin1String("1"))
-        list.append(coupon(21, QStringLiteral("FRIENDS3"), QStringLiteral("3.000"), QStringLiteral("3.000"), 1));
+        list.append(checkoutPageCoupon(QStringLiteral("FRIENDS3")));
     return ok(list);
 }
 
@@ -72,6 +113,8 @@ Reply checkByCode(DevServer &, const Request &r)
         return ok(coupon(15, code, QStringLiteral("10.000"), QStringLiteral("12.500"), 0));
     if (code == QLatin1String("A&B#1"))
         return ok(coupon(16, code, QStringLiteral("2.000"), QStringLiteral("2.000"), 0));
+    if (const QJsonObject c = checkoutPageCoupon(code); !c.isEmpty())
+        return ok(c);
     if (code == QLatin1String("TAKEN"))
         return fail(pick(r, QJsonObject{{"en", "The coupon was just used"}, {"ar", "استُخدم الكوبون للتو"}}), 426);
     return fail(pick(r, QJsonObject{{"en", "This coupon is not valid"}, {"ar", "هذا الكوبون غير صالح"}}), 300);
@@ -79,7 +122,7 @@ Reply checkByCode(DevServer &, const Request &r)
 
 Reply myCoins(DevServer &, const Request &)
 {
-    return ok(QJsonObject{{QStringLiteral("coins"), 150}, {QStringLiteral("coin_to_dinar"), QStringLiteral("0.010")}});
+    return ok(QJsonObject{{QStringLiteral("coins"), 150}, {QStringLiteral("coin_to_dinar"), QStringLiteral("0.05")}});
 }
 
 Reply myWallet(DevServer &, const Request &) { return ok(QStringLiteral("25.000")); }

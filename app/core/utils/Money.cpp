@@ -12,6 +12,28 @@ qint64 roundedQuotient(qint64 numerator, qint64 denominator)
     return (numerator < 0) != (denominator < 0) ? q - 1 : q + 1;
 }
 
+// The same over 128 bits, for products of an amount and a rate.
+__int128 roundedQuotient128(__int128 numerator, __int128 denominator)
+{
+    const __int128 q = numerator / denominator;
+    const __int128 r = numerator % denominator;
+    const __int128 twice = 2 * (r < 0 ? -r : r);
+    if (twice < denominator)
+        return q;
+    return (numerator < 0) != (denominator < 0) ? q - 1 : q + 1;
+}
+
+__int128 powerOf10(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// More decimals than any rate the server writes, and safe in 128 bits.
+constexpr int kMaxRateDecimals = 12;
+
 // Enough for any price and far from the 64-bit limit.
 constexpr int kMaxWholeDigits = 15;
 } // namespace
@@ -66,6 +88,55 @@ std::optional<Money> Money::dividedBy(qint64 count, Step step) const
         return std::nullopt;
     const qint64 unit = qint64(step);
     return fromFils(roundedQuotient(m_fils, count * unit) * unit);
+}
+
+std::optional<Money::Rate> Money::Rate::parse(QStringView text)
+{
+    Rate rate;
+    bool digits = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            if (point && ++rate.decimals > kMaxRateDecimals)
+                return std::nullopt;
+            if (rate.units > (qint64(1) << 50))
+                return std::nullopt;
+            rate.units = rate.units * 10 + (c.unicode() - u'0');
+            digits = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    return rate;
+}
+
+Money Money::timesRate(Rate rate, Step step) const
+{
+    const __int128 product = __int128(m_fils) * rate.units;
+    const qint64 unit = qint64(step);
+    return fromFils(qint64(roundedQuotient128(product, powerOf10(rate.decimals) * unit) * unit));
+}
+
+std::optional<Money> Money::dividedByRate(Rate rate, Step step) const
+{
+    if (!rate.isPositive())
+        return std::nullopt;
+    // (fils / 1000) / (units / 10^d) units, in thousandths: fils * 10^d / units.
+    const qint64 unit = qint64(step);
+    const __int128 n = __int128(m_fils) * powerOf10(rate.decimals);
+    return fromFils(qint64(roundedQuotient128(n, __int128(rate.units) * unit) * unit));
+}
+
+std::optional<qint64> Money::wholeUnitsAtRate(Rate rate) const
+{
+    if (!rate.isPositive())
+        return std::nullopt;
+    const __int128 n = __int128(m_fils) * powerOf10(rate.decimals);
+    return qint64(n / (__int128(rate.units) * 1000));
 }
 
 Money Money::roundedToCents() const { return fromFils(roundedQuotient(m_fils, 10) * 10); }

@@ -60,6 +60,26 @@ public:
     // Rounded to two decimals, halves away from zero (1.005 -> 1.01).
     Money roundedToCents() const;
 
+    // ---- amounts at a price per unit (coins at their dinar rate)
+    // A price per unit kept exact however many decimals it has ("0.0125").
+    struct Rate
+    {
+        qint64 units = 0; // the rate is units / 10^decimals
+        int decimals = 0;
+        // Plain non-negative decimals only; nothing for anything else.
+        static std::optional<Rate> parse(QStringView text);
+        bool isPositive() const { return units > 0; }
+    };
+    // This count (in thousandths, as a Money holds it) times the rate, rounded once to `step`.
+    Money timesRate(Rate rate, Step step = Step::Cents) const;
+    // How many units this amount buys, as a Money-shaped count rounded once to
+    // `step`; nothing for a rate of 0.
+    std::optional<Money> dividedByRate(Rate rate, Step step = Step::Cents) const;
+    // Whole units this amount buys, cut toward zero; nothing for a rate of 0.
+    std::optional<qint64> wholeUnitsAtRate(Rate rate) const;
+    // The whole part, cut toward zero.
+    constexpr qint64 wholePart() const { return m_fils / 1000; }
+
     // "12.50": rounded to two decimals and written with exactly two.
     QString toTwoDecimals() const;
     // "150.0", "12.5", "1.005": the shortest text with at least one decimal.

@@ -70,9 +70,13 @@ QCoro::Task<bool> CartController::couponByCode()
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(couponCode())), installmentOptionText());
     bool accepted = false;
     std::exception_ptr failure;
+    const quint64 check = ++m_couponChecks;
     try {
         auto task = locator().get<NetworkService>().getStatusReply(path);
         const ApiReply reply = co_await std::move(task);
+        // A newer check is under way: this answer is out of date and changes nothing.
+        if (check != m_couponChecks)
+            co_return false;
         if (reply.status >= 200 && reply.status <= 219) {
             auto read = reply.record<models::wallet::MyCoupons>();
             if (read.ok() && read.value->id) {
@@ -90,6 +94,8 @@ QCoro::Task<bool> CartController::couponByCode()
                  {QStringLiteral("body"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/SorryFriendCoupon")}});
         }
     } catch (...) {
+        if (check != m_couponChecks)
+            co_return false;
         failure = std::current_exception();
     }
     closeAllLoading();

@@ -111,6 +111,19 @@ public:
     Q_PROPERTY(Money restInstallmentAmount READ restInstallmentAmountOr0 NOTIFY restInstallmentAmountChanged)
     Q_PROPERTY(bool hasRestInstallmentAmount READ hasRestInstallmentAmount NOTIFY restInstallmentAmountChanged)
 
+    // ---- Checkout page: the coupon field's error, the friends coupon, the payment turn ----
+    PEXA_PROPERTY(bool, mustApplyCoupon, setMustApplyCoupon) = false;
+    PEXA_PROPERTY(QString, friendCouponCode, setFriendCouponCode);
+
+public:
+    // True while a payment awaits its reply (the next one would be ignored).
+    bool paying() const { return m_paying; }
+
+private:
+    // Generation of the latest coupon check: an older reply changes nothing.
+    quint64 m_couponChecks = 0;
+    // ---- end of checkout page ----
+
 public:
     using CartModel = models::cart::CartModel;
     using Service = models::cart::Service;

@@ -332,7 +332,7 @@ QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
                                     {QStringLiteral("fromUpgrade"), true},
                                     {QStringLiteral("orderId"), orderId},
                                     {QStringLiteral("fromRequestDelivery"), true},
-                                    {QStringLiteral("value"), requestDeliveryFee()}});
+                                    {QStringLiteral("amount"), requestDeliveryFee()}});
     }
     Q_EMIT changed();
 }

@@ -1,6 +1,6 @@
 pexa_feature(URI Pexa.Student.Course
-    SOURCES CourseController.h CourseController.cpp ZavLiveStreamingController.h CourseStartup.cpp CourseRoutes.cpp
+    SOURCES CourseController.h CourseController.cpp ZavLiveStreamingController.h CourseStartup.cpp
         ZavLiveStreamingController.cpp StreamScreenState.h StreamScreenState.cpp LiveRoutes.cpp
-    QML ConfirmationPlaceholder.qml StreamScreen.qml CountDownWidget.qml StreamDialogBox.qml
+    QML StreamScreen.qml CountDownWidget.qml StreamDialogBox.qml
         StreamDisconnectedBackdrop.qml StreamConfirmStop.qml
     LIBS pexa_live)

@@ -515,16 +515,16 @@ private Q_SLOTS:
         QCoro::waitFor(cart->getMyCoupons(0));
         QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
                  QString("with_friend_coupon=0&installment_option_id=3"));
-        QCOMPARE(cart->myCouponsList().size(), 2);
+        QCOMPARE(cart->myCouponsList().size(), 5);
         cart->setSelectedInstallmentIndex(5); // outside the plan
         QCoro::waitFor(cart->getMyCoupons(1));
         QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
                  QString("with_friend_coupon=1&installment_option_id=null"));
-        QCOMPARE(cart->myCouponsList().size(), 3);
+        QCOMPARE(cart->myCouponsList().size(), 6);
 
         QCoro::waitFor(cart->getMyCoins());
         QCOMPARE(cart->myCoinsRecord().coins.value_or(0), 150);
-        QCOMPARE(cart->myCoinsRecord().coinToDinar, QString("0.010"));
+        QCOMPARE(cart->myCoinsRecord().coinToDinar, QString("0.05"));
         QCoro::waitFor(cart->getMyBalance());
         QCOMPARE(cart->walletBalance(), QString("25.000"));
 
@@ -628,7 +628,7 @@ private Q_SLOTS:
                  QJsonObject{{"city_id", 7}, {"street", "5"}, {"building_number", "12"}, {"shipping_phone", ""}}}}));
         QCOMPARE(Router::instance().current(), QString(routes::confirmation));
         const QVariantMap args = Router::instance().arguments();
-        QCOMPARE(args.value("value").toString(), QString("2.000"));
+        QCOMPARE(args.value("amount").toString(), QString("2.000"));
         QCOMPARE(args.value("orderId").toLongLong(), 701);
         QCOMPARE(args.value("fromRequestDelivery").toBool(), true);
         QCOMPARE(args.value("type").toString(), QString("SubCourse"));

@@ -153,6 +153,81 @@ private Q_SLOTS:
         const auto r = Money::parse(amount)->dividedBy(count, cents ? Money::Step::Cents : Money::Step::Fils);
         QCOMPARE(r ? r->toShortText() : QStringLiteral("none"), share);
     }
+
+    // Coins at their dinar rate: one rounding, where the caller asks for it.
+    void rates_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("times"); // count x rate to cents, short text
+        QTest::addColumn<QString>("back");  // count / rate to cents, short text, or "none"
+        QTest::addColumn<qint64>("whole");  // whole units count / rate buys, or -1
+        // A double gives 1.00 for 67 x 0.015 (1.00499...).
+        QTest::newRow("half a cent up") << "67"
+                                        << "0.015"
+                                        << "1.01"
+                                        << "4466.67" << qint64(4466);
+        QTest::newRow("0.05") << "40"
+                              << "0.05"
+                              << "2.0"
+                              << "800.0" << qint64(800);
+        // 7.37 / 0.05 is 147.4: a double gives 147.39999...
+        QTest::newRow("typed dinars") << "7.37"
+                                      << "0.05"
+                                      << "0.37"
+                                      << "147.4" << qint64(147);
+        QTest::newRow("finer than a fils") << "3"
+                                           << "0.0125"
+                                           << "0.04"
+                                           << "240.0" << qint64(240);
+        QTest::newRow("rate 0") << "10"
+                                << "0"
+                                << "0.0"
+                                << "none" << qint64(-1);
+        QTest::newRow("rate 0.000") << "10"
+                                    << "0.000"
+                                    << "0.0"
+                                    << "none" << qint64(-1);
+        QTest::newRow("negative count") << "-10"
+                                        << "0.015"
+                                        << "-0.15"
+                                        << "-666.67" << qint64(-666);
+    }
+    void rates()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, rate);
+        QFETCH(QString, times);
+        QFETCH(QString, back);
+        QFETCH(qint64, whole);
+        const auto r = Money::Rate::parse(rate);
+        QVERIFY(r);
+        const Money m = *Money::parse(count);
+        QCOMPARE(m.timesRate(*r).toShortText(), times);
+        const auto q = m.dividedByRate(*r);
+        QCOMPARE(q ? q->toShortText() : QStringLiteral("none"), back);
+        QCOMPARE(m.wholeUnitsAtRate(*r).value_or(-1), whole);
+    }
+
+    void rateTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("plain") << "0.05" << true;
+        QTest::newRow("whole") << "2" << true;
+        QTest::newRow("point first") << ".5" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("negative") << "-0.05" << false;
+        QTest::newRow("two points") << "0.0.5" << false;
+        QTest::newRow("letters") << "0.05KD" << false;
+        QTest::newRow("too fine") << "0.0000000000001" << false;
+    }
+    void rateTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QCOMPARE(Money::Rate::parse(text).has_value(), read);
+    }
 };
 
 QTEST_GUILESS_MAIN(MoneyTest)

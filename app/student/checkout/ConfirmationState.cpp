@@ -1,0 +1,537 @@
+#include "student/checkout/ConfirmationState.h"
+
+#include "account/MyDrawerController.h"
+#include "core/constatns/Constans.h"
+#include "core/router/Router.h"
+#include "core/services/ApiException.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Language.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartController.h"
+#include "student/checkout/UseBalanceRules.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcConfirmation, "pexa.checkout.confirmation")
+
+namespace checkout {
+
+Money calcTotal(const Totals &t)
+{
+    if (t.anyLoading)
+        return {};
+    const Money dPlus = std::max(t.debts, Money());
+    Money net;
+    if (t.balance > t.debts) {
+        const Money v = t.amount + t.debts - t.coupon - t.coins - t.balance - dPlus;
+        if (v < Money())
+            return {};
+        net = t.amount - t.coupon - t.coins - t.balance;
+    } else {
+        // Up to the debts the balance pays the debts, which this net leaves out.
+        net = t.amount - dPlus - t.coupon - t.coins;
+    }
+    return net.roundedToCents();
+}
+
+std::optional<Money> payNowAmount(const Totals &t)
+{
+    if (t.coinsLoading)
+        return std::nullopt;
+    if (t.upgrade)
+        return t.amount - t.balance;
+    if (calcTotal(t) < Money())
+        return Money();
+    const Money dPlus = std::max(t.debts, Money());
+    if (t.balance > t.debts) {
+        const Money v = t.amount + t.debts - t.coupon - t.coins - t.balance - dPlus;
+        return v >= Money() ? t.amount - t.coupon - t.coins - t.balance : Money();
+    }
+    return t.amount - dPlus - t.coupon - t.coins + t.debts - t.balance;
+}
+
+QString kd(Money m) { return m.toPriceText() + QStringLiteral(" KD"); }
+
+QString couponValueText(const QVariantMap &coupon)
+{
+    const QString amount = coupon.value(QStringLiteral("amount")).toString();
+    const QVariant fixed = coupon.value(QStringLiteral("is_fixed"));
+    if (fixed.isValid() && !fixed.isNull() && fixed.toLongLong() == 0)
+        return QString::number(Money::parseOr0(amount).wholePart()) + QLatin1Char('%');
+    return amount + QLatin1Char(' ') + translate(QStringLiteral("KD"));
+}
+
+namespace {
+ActiveClassJoiner &joinerSlot()
+{
+    static ActiveClassJoiner joiner;
+    return joiner;
+}
+} // namespace
+
+void setActiveClassJoiner(ActiveClassJoiner joiner) { joinerSlot() = std::move(joiner); }
+bool hasActiveClassJoiner() { return bool(joinerSlot()); }
+const ActiveClassJoiner &activeClassJoiner() { return joinerSlot(); }
+
+} // namespace checkout
+
+namespace {
+const QString kTermsDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/CartTermsDialogWidget");
+const QString kFriendCouponDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/TypesFriendCoupon");
+
+bool flag(const QVariantMap &args, const char *key) { return args.value(QLatin1String(key)).toBool(); }
+
+// Runs one load of the opening; a failure is told in the message bar and ends only that load.
+QCoro::Task<> reported(QCoro::Task<> load, const char *what)
+{
+    try {
+        co_await std::move(load);
+    } catch (const ApiException &e) {
+        showCustomSnackBar(e.text());
+    } catch (const std::exception &e) {
+        qCWarning(lcConfirmation) << what << "not loaded:" << e.what();
+        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
+    }
+}
+} // namespace
+
+ConfirmationState::ConfirmationState(QObject *parent) : QObject(parent)
+{
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<CartController>())
+        m_cart = registry.find<CartController>();
+    if (!m_cart)
+        return;
+    CartController *c = m_cart;
+    for (auto signal : {&CartController::walletBalanceChanged, &CartController::balanceUsedChanged,
+                        &CartController::coinsUsedChanged, &CartController::couponDiscountChanged,
+                        &CartController::amountToPayChanged, &CartController::totalDebtsChanged,
+                        &CartController::couponsLoadingChanged, &CartController::coinsLoadingChanged,
+                        &CartController::balanceLoadingChanged, &CartController::termsLoadingChanged,
+                        &CartController::isAppliedChanged, &CartController::isValidCouponChanged,
+                        &CartController::couponCodeChanged, &CartController::mustApplyCouponChanged})
+        connect(c, signal, this, &ConfirmationState::changed);
+    for (auto signal : {&CartController::myCoinsChanged, &CartController::myCouponsChanged,
+                        &CartController::selectedCouponChanged, &CartController::installmentsChanged})
+        connect(c, signal, this, &ConfirmationState::changed);
+}
+
+void ConfirmationState::setArguments(const QVariantMap &arguments)
+{
+    if (m_arguments == arguments)
+        return;
+    m_arguments = arguments;
+    Q_EMIT argumentsChanged();
+    Q_EMIT changed();
+}
+
+qint64 ConfirmationState::courseId() const { return m_arguments.value(QStringLiteral("courseId")).toLongLong(); }
+bool ConfirmationState::fromActive() const { return flag(m_arguments, "fromActive"); }
+bool ConfirmationState::fromLocked() const { return flag(m_arguments, "fromLocked"); }
+bool ConfirmationState::fromRequestDelivery() const { return flag(m_arguments, "fromRequestDelivery"); }
+bool ConfirmationState::fromUpgrade() const { return flag(m_arguments, "fromUpgrade"); }
+qint64 ConfirmationState::orderId() const { return m_arguments.value(QStringLiteral("orderId")).toLongLong(); }
+QString ConfirmationState::type() const { return m_arguments.value(QStringLiteral("type")).toString(); }
+
+checkout::Totals ConfirmationState::totals() const
+{
+    checkout::Totals t;
+    if (!m_cart)
+        return t;
+    const usebalance::Inputs in = usebalance::read(*m_cart);
+    t.amount = m_cart->amountToPay();
+    t.debts = m_cart->totalDebts();
+    t.balance = in.balanceUsed;
+    t.coupon = in.coupon;
+    t.coins = usebalance::coinsValue(in.coinsUsed, in);
+    t.coinsLoading = m_cart->coinsLoading();
+    t.anyLoading =
+        m_cart->coinsLoading() || m_cart->balanceLoading() || m_cart->couponsLoading() || m_cart->termsLoading();
+    t.upgrade = fromUpgrade();
+    return t;
+}
+
+QString ConfirmationState::amountText() const { return m_cart ? checkout::kd(m_cart->amountToPay()) : QString(); }
+
+QString ConfirmationState::payNowText() const
+{
+    const auto amount = checkout::payNowAmount(totals());
+    return translate(QStringLiteral("Pay Now")) + QLatin1Char(' ') + (amount ? checkout::kd(*amount) : QString());
+}
+
+QString ConfirmationState::balanceChip() const
+{
+    if (!m_cart || m_cart->balanceUsed() == QLatin1String("0.00"))
+        return {};
+    const Money b = Money::parseOr0(m_cart->balanceUsed());
+    return QStringLiteral("- ") + checkout::kd(std::max(b, Money()));
+}
+
+QString ConfirmationState::coinsChip() const
+{
+    if (!m_cart || m_cart->coinsUsed() == QLatin1String("0.00"))
+        return {};
+    if (Money::parseOr0(m_cart->coinsUsed()).roundedToCents() == Money())
+        return QStringLiteral("- 0.00 KD");
+    return QStringLiteral("- ") + totals().coins.toShortText() + QStringLiteral(" KD");
+}
+
+bool ConfirmationState::showDebts() const { return m_cart && m_cart->totalDebts() > Money(); }
+
+QString ConfirmationState::debtText() const
+{
+    const checkout::Totals t = totals();
+    return t.balance > t.debts ? QStringLiteral("0.00 KD") : checkout::kd(t.debts - t.balance);
+}
+
+QString ConfirmationState::couponDiscountText() const
+{
+    return m_cart ? QStringLiteral("- ") + m_cart->couponDiscount() + QStringLiteral(" KD") : QString();
+}
+
+bool ConfirmationState::couponLocked() const
+{
+    return m_cart && !m_cart->couponCode().isEmpty() && m_cart->isApplied();
+}
+
+bool ConfirmationState::showFriendStatus() const
+{
+    return m_cart && !fromActive() && m_cart->isValidCoupon()
+           && m_cart->selectedCouponRecord().forFriends.value_or(0) == 1;
+}
+
+QString ConfirmationState::friendSentence() const
+{
+    if (!m_cart)
+        return {};
+    const qint64 left = m_cart->selectedCouponRecord().studentsLeft.value_or(0);
+    if (left < 1)
+        return {};
+    if (getLanguage() == QLatin1String("en"))
+        return QStringLiteral("The course(s) will not be active until you and %1 more student register").arg(left);
+    return QStringLiteral("ستبقى الكورسات مقفلة حتى تشترك أنت و %1 طلاب أخرون").arg(left);
+}
+
+QStringList ConfirmationState::friendStudents() const
+{
+    QStringList out;
+    if (!m_cart)
+        return out;
+    for (const auto &s : m_cart->selectedCouponRecord().students)
+        out.append(translate(QStringLiteral("• student")) + QStringLiteral(" : ") + s.firstName.value_or(QString())
+                   + QLatin1Char(' ') + s.lastName.value_or(QString()));
+    return out;
+}
+
+bool ConfirmationState::showAvailableCoupons() const
+{
+    return m_cart && !fromLocked() && !m_cart->myCouponsList().isEmpty();
+}
+
+bool ConfirmationState::showCouponStrip() const
+{
+    return m_cart && !fromLocked() && (m_cart->couponsLoading() || !m_cart->myCouponsList().isEmpty());
+}
+
+QVariantList ConfirmationState::couponCards() const
+{
+    QVariantList cards;
+    if (!m_cart)
+        return cards;
+    for (const auto &c : m_cart->myCouponsList()) {
+        const QVariantMap map = c.toMap();
+        const bool friends = c.forFriends.value_or(0) == 1;
+        cards.append(QVariantMap{
+            {QStringLiteral("code"), c.code.value_or(QString())},
+            {QStringLiteral("value"), checkout::couponValueText(map)},
+            {QStringLiteral("forFriends"), friends},
+            {QStringLiteral("registered"), friends ? QString::number(c.registeredCount.value_or(0))
+                                                         + translate(QStringLiteral(" Currently registered "))
+                                                   : QString()}});
+    }
+    return cards;
+}
+
+bool ConfirmationState::showCouponDiscount() const { return m_cart && !fromActive() && m_cart->isApplied(); }
+
+// ---- opening, toggles, Pay Now, back
+
+QCoro::Task<> ConfirmationState::initState()
+{
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    cart->setCouponId(QStringLiteral("0"));
+    cart->setCouponDiscount(QStringLiteral("0.00"));
+    cart->setBalanceUsed(QStringLiteral("0.00"));
+    cart->setCoinsUsed(QStringLiteral("0.00"));
+    cart->setFriendCouponCode({});
+    cart->setCouponCode({});
+    cart->setBalanceEntered(0);
+    cart->setCoinsEntered(0);
+    cart->setIsValidCoupon(false);
+    cart->setMustApplyCoupon(false);
+    cart->setIsApplied(false);
+    const auto &plan = cart->installmentsPlan().installments;
+    if (!plan.isEmpty())
+        cart->setTotalDebts(Money::parseOr0(plan.first().totalDebts.value_or(QString())));
+    cart->setAmountToPay(Money::parseOr0(m_arguments.value(QStringLiteral("amount")).toString()));
+    const int withFriends = fromActive() ? 0 : 1;
+    cart->setCouponsLoading(true);
+    cart->setCoinsLoading(true);
+    cart->setBalanceLoading(true);
+    cart->setTermsLoading(true);
+    // The controller outlives the page: the loads run to their end either way.
+    co_await reported(cart->getMyCoupons(withFriends), "coupons");
+    if (!cart)
+        co_return;
+    cart->setCouponsLoading(false);
+    co_await reported(cart->getMyCoins(), "coins");
+    if (!cart)
+        co_return;
+    cart->setCoinsLoading(false);
+    co_await reported(cart->getMyBalance(), "balance");
+    if (!cart)
+        co_return;
+    cart->setBalanceLoading(false);
+    QPointer<MyDrawerController> drawer = cart->drawer();
+    if (drawer)
+        co_await reported(drawer->terms(), "terms");
+    if (cart)
+        cart->setTermsLoading(false);
+}
+
+void ConfirmationState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    [](QCoro::Task<> task) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcConfirmation) << "opening failed:" << e.what();
+        }
+    }(initState());
+}
+
+void ConfirmationState::toggleBalance()
+{
+    if (!m_cart)
+        return;
+    m_cart->setShowBalance(!m_cart->showBalance());
+    m_cart->setShowCoins(false);
+}
+
+void ConfirmationState::toggleCoins()
+{
+    if (!m_cart)
+        return;
+    m_cart->setShowCoins(!m_cart->showCoins());
+    m_cart->setShowBalance(false);
+}
+
+ConfirmationState::PayStep ConfirmationState::payNow()
+{
+    // One payment at a time: a tap that passes the overlay sends nothing.
+    if (!m_cart || m_cart->paying())
+        return PayStep::Nothing;
+    if (fromRequestDelivery()) {
+        m_cart->payDelivery(orderId());
+        return PayStep::Delivery;
+    }
+    // The active-class checkout has no coupon field to apply from.
+    if (!fromActive() && !m_cart->isApplied() && !m_cart->couponCode().isEmpty()) {
+        m_cart->setMustApplyCoupon(true);
+        return PayStep::MustApply;
+    }
+    Overlay::instance().openDialog(
+        QStringLiteral("CustomDialog"),
+        {{QStringLiteral("image"), QStringLiteral("assets/images/term_and_condition.svg")},
+         {QStringLiteral("body"), kTermsDialog},
+         {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("courseId"), courseId()},
+                                                        {QStringLiteral("fromActive"), fromActive()},
+                                                        {QStringLiteral("fromLocked"), fromLocked()},
+                                                        {QStringLiteral("fromUpgrade"), fromUpgrade()},
+                                                        {QStringLiteral("orderId"), orderId()},
+                                                        {QStringLiteral("type"), type()}}}});
+    return PayStep::Terms;
+}
+
+bool ConfirmationState::showExitPopup()
+{
+    Router::instance().back();
+    return false;
+}
+
+// ---- coupons
+
+QCoro::Task<std::optional<bool>> ConfirmationState::check()
+{
+    QPointer<ConfirmationState> self = this;
+    QPointer<CartController> cart = m_cart;
+    const quint64 mine = ++m_checks;
+    bool accepted = false;
+    try {
+        auto task = cart->couponByCode();
+        accepted = co_await std::move(task);
+    } catch (const std::exception &e) {
+        // A transport failure ends the action quietly.
+        qCWarning(lcConfirmation) << "coupon not checked:" << e.what();
+        co_return std::nullopt;
+    }
+    if (!self || !cart || mine != self->m_checks)
+        co_return std::nullopt;
+    co_return accepted;
+}
+
+void ConfirmationState::couponTextEdited(const QString &text)
+{
+    if (!m_cart)
+        return;
+    m_cart->setCouponCode(text);
+    if (text.isEmpty()) {
+        m_cart->setIsApplied(false);
+    } else if (text.size() == 9) {
+        [](ConfirmationState *self) -> QCoro::Task<> {
+            QPointer<ConfirmationState> guard = self;
+            const auto answer = co_await self->check();
+            if (guard && guard->m_cart && answer)
+                guard->m_cart->setIsValidCoupon(*answer);
+        }(this);
+    } else {
+        m_cart->setIsValidCoupon(false);
+        m_cart->setIsApplied(false);
+    }
+}
+
+void ConfirmationState::resetCoinsAndBalance()
+{
+    if (!m_cart)
+        return;
+    m_cart->setShowBalance(false);
+    m_cart->setShowCoins(false);
+    m_cart->setBalanceUsed(QStringLiteral("0.00"));
+    m_cart->setCoinsUsed(QStringLiteral("0.00"));
+    m_cart->setBalanceEntered(0);
+    m_cart->setCoinsEntered(0);
+}
+
+QCoro::Task<> ConfirmationState::apply()
+{
+    QPointer<ConfirmationState> self = this;
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    resetCoinsAndBalance();
+    if (Money::parseOr0(cart->amountToBeDiscounted()) <= Money())
+        co_return;
+    if (cart->isApplied()) {
+        showCustomSnackBar(translate(QStringLiteral("You already applied this coupon")));
+        co_return;
+    }
+    const auto answer = co_await check();
+    if (!self || !cart || !answer)
+        co_return;
+    cart->setIsValidCoupon(*answer);
+    if (!*answer)
+        co_return;
+    cart->setIsApplied(true);
+    cart->setMustApplyCoupon(false);
+    const auto &coupon = cart->selectedCouponRecord();
+    const Money reducible = Money::parseOr0(cart->amountToBeDiscounted());
+    if (coupon.isFixed && *coupon.isFixed == 0) {
+        // A percentage of the part that may be reduced, exact to the cent.
+        auto percent = Money::Rate::parse(coupon.amount.value_or(QString()));
+        Money discount;
+        if (percent) {
+            percent->decimals += 2;
+            discount = reducible.timesRate(*percent, Money::Step::Cents);
+        }
+        cart->setCouponDiscount(discount.toTwoDecimals());
+    } else {
+        cart->setCouponDiscount(coupon.amount.value_or(QStringLiteral("0.00")));
+    }
+    // The balance and coins were just reset: the coupon alone must fit.
+    const Money c = Money::parseOr0(cart->couponDiscount());
+    const bool fits = reducible > Money() ? c <= reducible : c <= cart->firstPaymentTotal();
+    if (fits)
+        co_return;
+    showCustomSnackBar(QStringLiteral("The coupon value is more than the required amount"));
+    cart->setIsApplied(false);
+    cart->setFriendCouponCode({});
+    cart->setCouponDiscount(QStringLiteral("0.00"));
+    cart->setCouponId({});
+    if (reducible > Money())
+        cart->setMustApplyCoupon(true);
+}
+
+QCoro::Task<> ConfirmationState::pick(int index)
+{
+    QPointer<ConfirmationState> self = this;
+    QPointer<CartController> cart = m_cart;
+    if (!cart || cart->couponsLoading())
+        co_return;
+    const auto &coupons = cart->myCouponsList();
+    if (index < 0 || index >= coupons.size())
+        co_return;
+    if (Money::parseOr0(cart->amountToBeDiscounted()) <= Money()) {
+        showCustomSnackBar(translate(QStringLiteral("Invalid coupon")));
+        co_return;
+    }
+    const auto coupon = coupons.at(index);
+    cart->setIsApplied(false);
+    cart->setIsValidCoupon(false);
+    cart->setCouponDiscount(QStringLiteral("0.00"));
+    cart->setCouponCode(coupon.code.value_or(QString()));
+    cart->setSelectedCoupon(coupon);
+    const auto answer = co_await check();
+    if (self && cart && answer)
+        cart->setIsValidCoupon(*answer);
+}
+
+void ConfirmationState::applyCoupon()
+{
+    [](QCoro::Task<> task) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcConfirmation) << "apply failed:" << e.what();
+        }
+    }(apply());
+}
+
+void ConfirmationState::pickCoupon(int index)
+{
+    [](QCoro::Task<> task) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcConfirmation) << "pick failed:" << e.what();
+        }
+    }(pick(index));
+}
+
+void ConfirmationState::removeCoupon()
+{
+    if (!m_cart)
+        return;
+    m_cart->setCouponCode({});
+    m_cart->setCouponDiscount(QStringLiteral("0.00"));
+    m_cart->setCouponId(QStringLiteral("0.00"));
+    m_cart->setIsValidCoupon(false);
+    m_cart->setIsApplied(false);
+    m_cart->setMustApplyCoupon(false);
+}
+
+void ConfirmationState::createFriendCoupon()
+{
+    const bool allowed = m_cart && m_cart->installmentsPlan().canFriendCoupon.value_or(0) == 1;
+    Overlay::instance().openDialog(
+        QStringLiteral("CustomDialog"),
+        {{QStringLiteral("image"), QStringLiteral("assets/images/friend_coupon_icon.svg")},
+         {QStringLiteral("body"), kFriendCouponDialog},
+         {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("canFriendCoupon"), allowed}}}});
+}

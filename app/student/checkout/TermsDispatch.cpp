@@ -1,0 +1,78 @@
+// The terms dialog's Agree: the one request that fits the checkout.
+#include "account/MyDrawerController.h"
+#include "core/constatns/Constans.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartController.h"
+#include "student/checkout/ConfirmationState.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcTerms, "pexa.checkout.terms")
+
+namespace {
+// Qt's rich text runs no script, but it would fetch images and apply style
+// sheets: the server's HTML keeps its text and simple marks only.
+QString safeHtml(QString html)
+{
+    static const QRegularExpression blocks(QStringLiteral("<(script|style|head|object|iframe)\\b.*?</\\1\\s*>"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression singles(
+        QStringLiteral("<(img|link|meta|embed|object|iframe|script|style)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.remove(blocks);
+    html.remove(singles);
+    // Windows line ends become paragraphs, as on the settings page.
+    return html.replace(QStringLiteral("\r\n"), QStringLiteral("<p>"));
+}
+} // namespace
+
+TermsDispatch::TermsDispatch(QObject *parent) : QObject(parent)
+{
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<CartController>())
+        m_cart = registry.find<CartController>();
+    if (!m_cart)
+        return;
+    m_drawer = m_cart->drawer();
+    connect(m_cart, &CartController::termsLoadingChanged, this, &TermsDispatch::loadingChanged);
+    if (m_drawer)
+        connect(m_drawer, &MyDrawerController::changed, this, &TermsDispatch::termsChanged);
+}
+
+bool TermsDispatch::loading() const { return m_cart && m_cart->termsLoading(); }
+
+QString TermsDispatch::termsText() const { return m_drawer ? safeHtml(m_drawer->termsText()) : QString(); }
+
+QString TermsDispatch::fontFamily() const
+{
+    return m_drawer && isNameArabic(m_drawer->termsText()) ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
+}
+
+bool TermsDispatch::agree()
+{
+    if (!m_cart || m_cart->termsLoading() || m_cart->paying())
+        return false;
+    if (m_dialogId)
+        Overlay::instance().close(m_dialogId);
+    else
+        Overlay::instance().back();
+    // The checkout state as it is now: whatever the student changed is sent.
+    if (m_fromActive) {
+        checkout::JoinPayment payment{QStringLiteral("myfatoora"), m_cart->balanceUsed(), m_cart->coinsUsed(),
+                                      m_cart->couponId()};
+        if (checkout::hasActiveClassJoiner())
+            checkout::activeClassJoiner()(payment);
+        else
+            qCWarning(lcTerms) << "no active-class join is registered";
+    } else if (m_fromUpgrade) {
+        m_cart->upgrade(m_courseId, m_type);
+    } else if (m_fromLocked) {
+        m_cart->payFriendCoupon(m_orderId, m_cart->balanceUsed());
+    } else {
+        m_cart->pay(m_cart->firstInstallmentAmount());
+    }
+    return true;
+}
