@@ -64,6 +64,14 @@ function(pexa_feature)
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_URI ${ARG_URI})
         # Page and resource paths inside the module start at the feature's first folder.
         set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
+    else()
+        # A sub-folder's list sorts before its parent's ("payment/" < "sources.cmake"):
+        # the parent, once seen, is the root.
+        get_property(root GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT)
+        string(FIND "${root}/" "${CMAKE_CURRENT_LIST_DIR}/" at)
+        if(at EQUAL 0)
+            set_property(GLOBAL PROPERTY PEXA_FEATURE_${target}_ROOT ${CMAKE_CURRENT_LIST_DIR})
+        endif()
     endif()
     set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_LIBS ${ARG_LIBS})
     foreach(kind SOURCES QML RESOURCES)

@@ -28,10 +28,12 @@ qint64 nextOrderId(DevServer &s)
     return id;
 }
 
-// The stand-in's own payment page; "gateway" names the provider the page stands for.
+// The stand-in's gateway page (PaymentEndpoints.cpp), named "localhost" like
+// a provider's host of its own; its path names the provider.
 QString paymentLink(const Request &r, qint64 id, const QString &gateway)
 {
-    return QStringLiteral("http://%1/payments/%2?gateway=%3&lang=%4").arg(r.host).arg(id).arg(gateway, r.locale());
+    const QString port = r.host.section(QLatin1Char(':'), -1);
+    return QStringLiteral("http://localhost:%1/pay/%2/%3?lang=%4").arg(port, gateway).arg(id).arg(r.locale());
 }
 
 QJsonObject order(const Request &r, qint64 id, bool covered, const QString &gateway)

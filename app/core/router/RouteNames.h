@@ -59,6 +59,8 @@ inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
 inline constexpr QLatin1StringView interests{"/Interests"};
 inline constexpr QLatin1StringView storyPageView{"/StoryPageView"};
 inline constexpr QLatin1StringView webViewContainer{"/WebViewContainer"};
+// The cart's plan on a page of its own.
+inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -122,6 +124,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(interests)
     PEXA_ROUTE_NAME(storyPageView)
     PEXA_ROUTE_NAME(webViewContainer)
+    PEXA_ROUTE_NAME(installmentsPage)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -120,6 +120,22 @@ FocusScope {
             contentY: page.cart ? page.cart.installmentsScroll : 0
             onContentYChanged: if (page.cart && moving) page.cart.installmentsScroll = contentY
 
+            // After an option tap the schedule comes into view: to the end in 500 ms.
+            NumberAnimation {
+                id: scrollToEnd
+                target: page.cart
+                property: "installmentsScroll"
+                duration: 500
+                easing.type: Easing.InOutQuad
+            }
+            Connections {
+                target: page.cart
+                function onCartScrollToEndRequested() {
+                    scrollToEnd.to = Math.max(0, scroll.contentHeight - scroll.height)
+                    scrollToEnd.restart()
+                }
+            }
+
             Column {
                 id: sections
                 x: page.w / 40

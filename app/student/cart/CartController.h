@@ -218,6 +218,25 @@ public:
     // QML: getInstallments without awaiting it.
     Q_INVOKABLE void loadInstallments(int option, bool hasLoading = true);
 
+    // ---- The cart's plan block: option tiles and the custom amount switch (CartPlans.cpp) ----
+    // Every tap turns the custom amount off; another option's tap fetches its plan
+    // (taps are ignored while one runs; a failed fetch goes back to the option
+    // whose plan is shown); a tap on the selected tile brings back the stored plan.
+    QCoro::Task<> onTapInstallmentOption(int index);
+    Q_INVOKABLE void tapInstallmentOption(int index);
+    // Back to the stored plan first, then the switch flips; nothing stored, nothing changes.
+    Q_INVOKABLE void switchUserChoice();
+    static constexpr int kScrollDelayMs = 200;
+Q_SIGNALS:
+    // After an option tap: the cart page scrolls to its end.
+    void cartScrollToEndRequested();
+
+private:
+    quint64 m_plansRead = 0; // plans read by getInstallments
+
+public:
+    // ---- end of the plan block ----
+
     // ---- Delivery method and address ----
 
     // Reads the saved address for checkout; a visitor has none.

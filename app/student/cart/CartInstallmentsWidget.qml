@@ -2,39 +2,86 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pexa
+import Pexa.Student.Cart
 
-// Stands for the checkout subsystem's installment block until it lands: names
-// the view and the plan it was given.
-Rectangle {
+// The cart's installment block: title, the declaration note, the option tiles
+// and, under the selected tile, its schedule. The number of options comes from
+// the plan the cart page handed over; the rest is read live from the controller.
+Column {
     id: block
     objectName: "cartInstallmentsWidget"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     property var installments: ({})
-    readonly property var options: installments.installment_options || []
-    readonly property var dues: installments.installments || []
+    readonly property CartController cart: Registry.find("CartController") as CartController
+    readonly property var current: cart ? cart.installments : ({})
+    readonly property int optionCount: (installments.installment_options ?? []).length
+    readonly property var currentOptions: current.installment_options ?? []
 
     width: parent ? parent.width : w
-    height: column.implicitHeight + 24
-    radius: 12
-    border.color: Theme.cardBorder
-    color: Theme.background
-    Column {
-        id: column
-        x: 12
-        y: 12
-        width: parent.width - 24
-        spacing: 4
-        Label { text: "CartInstallmentsWidget"; font.bold: true; color: Theme.muted }
-        Label { text: "total: \u200E" + (block.installments.total || "") + " KD" }
-        Label { text: "installment_options: " + block.options.length }
-        Repeater {
-            model: block.dues
-            delegate: Label {
-                required property var modelData
-                text: "\u200E" + (modelData.name || "") + "  " + (modelData.total || "") + " KD"
-                color: Theme.hint
+    spacing: w / 128
+
+    RowLayout {
+        width: parent.width
+        Label {
+            objectName: "installmentsTitle"
+            text: Translation.t("installments")
+            font.pixelSize: block.w / 70
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+        Item { Layout.fillWidth: true }
+        AbstractButton {
+            id: note
+            objectName: "installmentDeclaration"
+            visible: block.optionCount === 1 && InstallmentRules.declarationShown(block.currentOptions)
+            text: Translation.t("installment_payment_declaration")
+            Accessible.role: Accessible.Link
+            contentItem: Label {
+                text: note.text
+                color: Theme.link
+                font.underline: true
+                font.pixelSize: block.w / 91
             }
+            onClicked: AppOverlay.openDialog("WindowsDialog", {
+                childSource: "qrc:/qt/qml/Pexa/Student/Cart/InstallmentDeclaration",
+                childProperties: { message: block.cart ? block.cart.installmentsMessage : "" }
+            })
+        }
+    }
+
+    HomeDivider { visible: block.optionCount === 1 }
+
+    Repeater {
+        model: block.optionCount >= 2 ? block.optionCount : 0
+        delegate: Column {
+            id: entry
+            required property int index
+            readonly property bool selected: block.cart !== null && block.cart.selectedInstallmentIndex === index
+            width: block.width
+            spacing: block.w / 160
+            InstallmentsItemWidget {
+                width: parent.width
+                planTotal: block.current.total ?? ""
+                selected: entry.selected
+                option: block.currentOptions[entry.index] ?? ({})
+                enabled: block.cart !== null && !block.cart.installmentOptionLoading
+                onClicked: block.cart.tapInstallmentOption(entry.index)
+            }
+            CartInstallmentItemWidget {
+                visible: entry.selected
+                width: parent.width
+                dues: block.current.installments ?? []
+                loading: block.cart !== null && block.cart.installmentOptionLoading
+                index: entry.index
+                optionId: (block.currentOptions[entry.index] ?? {}).id ?? 0
+                canChoose: block.current.can_choose_first_installment ?? 0
+                minimum: block.current.first_installment_min ?? ""
+                maximum: block.current.first_installment_max ?? ""
+                lecturesTotal: block.current.total_lectures_price ?? "0"
+            }
+            Item { visible: entry.selected; width: 1; height: block.w / 128 }
         }
     }
 }

@@ -8,8 +8,10 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "models/UserModels.h"
+#include "student/checkout/PaymentPage.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcCartPlan, "pexa.cart.plan")
@@ -58,6 +60,7 @@ QCoro::Task<> CartController::getInstallments(int option, bool hasLoading)
             locator().get<LocalStorageService>().saveInstallment(*plan.value);
             setInstallments(std::move(*plan.value));
             read = true;
+            ++m_plansRead;
             if (m_installments.installmentOptions.size() == 1) {
                 setFirstInstallmentAmount(QStringLiteral("0"));
                 setIsValidateAmount(false);
@@ -104,13 +107,14 @@ void CartController::onUserFirstChoice()
 void CartController::calaculateNewInstallments()
 {
     const QString text = firstInstallmentAmount();
-    const auto amount = Money::parse(text);
+    // The text "0" is no amount; "0.0" is one when the minimum allows it.
+    const auto amount = text == QLatin1String("0") ? std::nullopt : Money::parse(text);
     const auto min = Money::parse(m_installments.firstInstallmentMin.value_or(QString()));
     const auto max = Money::parse(m_installments.firstInstallmentMax.value_or(QString()));
     const auto total = Money::parse(m_installments.totalDiscounted.value_or(QString()));
     const qsizetype n = m_installments.installments.size();
-    // A first payment of nothing is none; a plan of one installment has no later share.
-    if (!amount || !min || !max || !total || amount->fils() <= 0 || *amount < *min || *amount > *max || n <= 1) {
+    // A plan of one installment has no later share.
+    if (!amount || !min || !max || !total || amount->fils() < 0 || *amount < *min || *amount > *max || n <= 1) {
         setIsValidateAmount(false);
         return;
     }
@@ -145,4 +149,62 @@ void CartController::loadInstallments(int option, bool hasLoading)
         auto load = self->getInstallments(option, hasLoading);
         co_await std::move(load);
     }(this, option, hasLoading);
+}
+
+// ---- The cart's plan block
+
+QCoro::Task<> CartController::onTapInstallmentOption(int index)
+{
+    // One option fetch at a time: the tiles are inert meanwhile.
+    if (installmentOptionLoading())
+        co_return;
+    setUserChoice(false);
+    setIsValidateAmount(false);
+    setFirstInstallmentAmount(QStringLiteral("0"));
+    QPointer<CartController> self(this);
+    if (index == selectedInstallmentIndex()) {
+        // The schedule goes back to the server's values with the amount.
+        getSavedInstallmentsFromLocalStorage();
+    } else if (index >= 0 && index < m_installments.installmentOptions.size()) {
+        const int id = int(m_installments.installmentOptions.at(index).id.value_or(0));
+        const int shownIndex = selectedInstallmentIndex();
+        const int shownOption = installmentOptionId();
+        const quint64 readBefore = m_plansRead;
+        setSelectedInstallmentIndex(index);
+        setInstallmentOptionLoading(true);
+        auto load = getInstallments(id, false);
+        co_await std::move(load);
+        if (!self)
+            co_return;
+        setInstallmentOptionLoading(false);
+        if (m_plansRead != readBefore) {
+            setInstallmentOptionId(id);
+        } else {
+            // The shown plan is still the old option's: index and id go back to it.
+            setSelectedInstallmentIndex(shownIndex);
+            setInstallmentOptionId(shownOption);
+        }
+    } else {
+        co_return;
+    }
+    checkout::afterDelay(std::chrono::milliseconds(kScrollDelayMs), [self] {
+        if (self)
+            Q_EMIT self->cartScrollToEndRequested();
+    });
+}
+
+void CartController::tapInstallmentOption(int index)
+{
+    [](CartController *self, int index) -> QCoro::Task<> {
+        auto tap = self->onTapInstallmentOption(index);
+        co_await std::move(tap);
+    }(this, index);
+}
+
+void CartController::switchUserChoice()
+{
+    if (!getSavedInstallmentsFromLocalStorage())
+        return;
+    setUserChoice(!userChoice());
+    refreshUserChoice();
 }

@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// "checkout failed" with its message; a tap closes it. Stands until the
-// checkout subsystem's dialog (with its animation) replaces it.
+// "checkout failed" with the reason the caller translated; a tap anywhere closes it.
 Rectangle {
     id: card
     objectName: "selectMethodAlertDialog"
@@ -11,7 +10,7 @@ Rectangle {
     property int dialogId: 0
     property string message: ""
 
-    width: w / 3
+    width: Math.max(320, w / 3)
     height: column.implicitHeight + 48
     radius: 30
     color: Theme.background
@@ -20,30 +19,32 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 24
         spacing: 12
-        AppIcon {
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: card.w / 20
-            height: width
-            asset: "assets/images/error.svg"
-            vector: true
-        }
-        Label {
-            width: parent.width
-            text: Translation.t("checkout failed")
-            font.bold: true
-            font.pixelSize: card.w / 70
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
+            spacing: 10
+            CheckoutAnimation {
+                objectName: "checkoutFailedAnimation"
+                asset: "assets/jsons/checkout_field.json"
+                width: Math.max(40, card.w / 26)
+                height: width
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Translation.t("checkout failed")
+                font.bold: true
+                font.pixelSize: Math.max(16, card.w / 70)
+                color: Theme.text
+            }
         }
         Label {
             objectName: "selectMethodMessage"
             width: parent.width
             text: card.message
             wrapMode: Text.WordWrap
-            font.pixelSize: card.w / 91
+            font.pixelSize: Math.max(13, card.w / 91)
             horizontalAlignment: Text.AlignHCenter
             color: Theme.hint
         }
     }
-    TapHandler { onTapped: AppOverlay.backStep() }
+    TapHandler { onTapped: AppOverlay.close(card.dialogId) }
 }

@@ -1,8 +1,11 @@
 pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
     CartPlans.cpp CartCheckout.cpp CartDelivery.cpp CartPayments.cpp
         CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
+        InstallmentRules.h InstallmentRules.cpp
     QML AddToCartToast.qml AlertToAddCartBottomSheet.qml
         Cart.qml CartAddationBasketAttendance.qml CartInstallmentsWidget.qml CartLine.qml CartLoading.qml
         CartPill.qml CartRowCard.qml CheckCartRow.qml CourseInCart.qml DeleteCartWidgetConfirmation.qml
         LectureInCart.qml NoteInCart.qml SelectMethodAlertDialog.qml ServiceInCart.qml ShippingAddressWidget.qml
-        SubCourseInCart.qml)
+        SubCourseInCart.qml
+        CheckoutAnimation.qml InstallmentsItemWidget.qml CartInstallmentItemWidget.qml InstallmentUserChoice.qml
+        InstallmentDeclaration.qml)

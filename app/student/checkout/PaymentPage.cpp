@@ -1,5 +1,6 @@
 #include "student/checkout/PaymentPage.h"
 
+#include "core/constatns/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/time/Clock.h"
@@ -8,6 +9,7 @@
 #include "student/media/MediaRules.h"
 
 #include <QLoggingCategory>
+#include <map>
 
 Q_LOGGING_CATEGORY(lcPayment, "pexa.payment")
 
@@ -58,6 +60,79 @@ bool openPaymentPage(const QString &link, const QString &title, bool fromActive)
                                                                           {QStringLiteral("title"), title},
                                                                           {QStringLiteral("fromActive"), fromActive}});
 }
+
+AddressVerdict readAddress(const QUrl &address, const QUrl &backend)
+{
+    AddressVerdict verdict;
+    verdict.allowed = media::webAddressAllowed(address);
+    const QString whole = address.toString(QUrl::FullyEncoded);
+    const QString lower = whole.toLower();
+    verdict.backArrow = lower.contains(QLatin1String("myfatoorah")) || lower.contains(QLatin1String("upayments"))
+                        || lower.contains(QLatin1String("nbkpayment"));
+    if (!verdict.allowed)
+        return verdict;
+    const bool ownHost = !backend.host().isEmpty() && address.host().compare(backend.host(), Qt::CaseInsensitive) == 0;
+    const QString words = ownHost ? whole : address.path(QUrl::FullyEncoded);
+    if (words.contains(QLatin1String("failed")))
+        verdict.result = PaymentResult::Unpaid;
+    else if (words.contains(QLatin1String("completed")))
+        verdict.result = PaymentResult::Paid;
+    return verdict;
+}
+
+namespace {
+std::map<int, std::unique_ptr<Ticker>> &homeReturns()
+{
+    static std::map<int, std::unique_ptr<Ticker>> returns;
+    return returns;
+}
+std::function<void()> &joinedOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+} // namespace
+
+void scheduleHomeReturn(std::chrono::milliseconds delay)
+{
+    static int next = 0;
+    const int id = ++next;
+    homeReturns()[id] = Clock::instance().every(delay, [id] {
+        auto &returns = homeReturns();
+        const auto it = returns.find(id);
+        if (it == returns.end())
+            return;
+        const auto keep = std::move(it->second); // the callback may end its own ticker
+        returns.erase(it);
+        keep->stop();
+        Router::instance().offAllNamed(QString(routes::home));
+    });
+}
+
+void cancelHomeReturns()
+{
+    auto gone = std::move(homeReturns());
+    homeReturns().clear();
+    for (auto &entry : gone)
+        entry.second->stop();
+}
+
+int pendingHomeReturns() { return int(homeReturns().size()); }
+
+CoinsLine coinsLine(const QVariant &coins)
+{
+    if (!coins.isValid() || coins.isNull())
+        return {true, translate(QStringLiteral("Congratulations"))};
+    bool ok = false;
+    const qlonglong n = coins.toLongLong(&ok);
+    if (ok && n == 0)
+        return {};
+    return {true, translate(QStringLiteral("Congratulations, you have won")) + QStringLiteral("\n ")
+                      + (ok ? QString::number(n) : coins.toString()) + QLatin1Char(' ')
+                      + translate(QStringLiteral(" coins"))};
+}
+
+void setJoinedDialogOpener(std::function<void()> opener) { joinedOpener() = std::move(opener); }
 } // namespace checkout
 
 void PaymentPageState::setTitle(const QString &t)
@@ -68,12 +143,7 @@ void PaymentPageState::setTitle(const QString &t)
     Q_EMIT titleChanged();
 }
 
-bool PaymentPageState::backArrow() const
-{
-    const QString url = m_currentUrl.toLower();
-    return url.contains(QLatin1String("myfatoorah")) || url.contains(QLatin1String("upayments"))
-           || url.contains(QLatin1String("nbkpayment"));
-}
+bool PaymentPageState::backArrow() const { return checkout::readAddress(QUrl(m_currentUrl), QUrl()).backArrow; }
 
 bool PaymentPageState::open(const QString &link)
 {
@@ -88,31 +158,44 @@ bool PaymentPageState::mayNavigate(const QUrl &url) { return media::webAddressAl
 
 void PaymentPageState::report(const QUrl &url)
 {
-    const QString address = url.toString();
+    const QString address = url.toString(QUrl::FullyEncoded);
     if (address != m_currentUrl) {
         m_currentUrl = address;
         Q_EMIT currentUrlChanged();
     }
     qCDebug(lcPayment).noquote() << "payment page at" << media::loggableAddress(url);
-    // The server tells the outcome by these words in the address; each reaction once per page.
-    if (address.contains(QLatin1String("completed")) && !m_paidSeen) {
+    // A paid page is paid once: a second result address adds no dialog and no return.
+    if (m_paidSeen)
+        return;
+    const auto verdict = checkout::readAddress(url, QUrl(constans().baseUrl()));
+    if (verdict.result == checkout::PaymentResult::Paid) {
         m_paidSeen = true;
         if (m_fromActive) {
-            Q_EMIT paid();
+            if (const auto &open = checkout::joinedOpener(); open)
+                open();
+            else
+                qCWarning(lcPayment) << "an active-class join was paid; no joined dialog is installed";
         } else {
             checkout::showPaidDialog(false, false);
-            checkout::afterDelay(kHomeDelay, [] { Router::instance().offAllNamed(QString(routes::home)); });
-            Q_EMIT paid();
+            checkout::scheduleHomeReturn(kHomeDelay);
         }
-    }
-    if (address.contains(QLatin1String("failed")) && !m_failedSeen) {
-        m_failedSeen = true;
+        Q_EMIT paid();
+    } else if (verdict.result == checkout::PaymentResult::Unpaid) {
+        // The page stays: the student may try again in it.
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
             {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/PaymentStats")}});
         Q_EMIT unpaid();
     }
 }
+
+QVariantMap PaymentDialogs::coinsLine(const QVariant &coins)
+{
+    const auto line = checkout::coinsLine(coins);
+    return {{QStringLiteral("shown"), line.shown}, {QStringLiteral("text"), line.text}};
+}
+
+void PaymentDialogs::cancelHomeReturns() { checkout::cancelHomeReturns(); }
 
 ClockTimer::ClockTimer(QObject *parent) : QObject(parent) {}
 ClockTimer::~ClockTimer() = default;

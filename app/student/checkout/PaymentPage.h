@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
@@ -21,10 +23,41 @@ void afterDelay(std::chrono::milliseconds delay, std::function<void()> done);
 void showPaidDialog(bool returnHome, bool dismissible);
 // The page is pushed with these arguments.
 bool openPaymentPage(const QString &link, const QString &title, bool fromActive = false);
+
+// What an address the payment page reports means.
+enum class PaymentResult { None, Paid, Unpaid };
+struct AddressVerdict
+{
+    bool allowed = false; // the view may load it
+    PaymentResult result = PaymentResult::None;
+    bool backArrow = false; // a provider's page: the student may leave it
+};
+// `backend` is the REST root: on its host the whole address holds the result
+// words, elsewhere only the path does, so a provider's page whose query carries
+// the return address is not taken as the result. "failed" wins over "completed".
+AddressVerdict readAddress(const QUrl &address, const QUrl &backend);
+
+// The return home after a paid payment page: it outlives the page, and
+// "go to Subscriptions" cancels every pending one.
+void scheduleHomeReturn(std::chrono::milliseconds delay);
+void cancelHomeReturns();
+int pendingHomeReturns();
+
+// The paid dialog's coins line: absent → "Congratulations", 0 → none, else the number won.
+struct CoinsLine
+{
+    bool shown = false;
+    QString text;
+};
+CoinsLine coinsLine(const QVariant &coins);
+
+// The joined dialog of a paid active-class join belongs to the active-class
+// pages; they install its opener here. Without one the page only logs.
+void setJoinedDialogOpener(std::function<void()> opener);
 }
 
 // What the payment web page decides: which addresses it follows, when the
-// back arrow shows, and the paid and unpaid reactions, each once per page.
+// back arrow shows, and the paid and unpaid reactions; paid counts once per page.
 class PaymentPageState : public QObject
 {
     Q_OBJECT
@@ -63,7 +96,19 @@ private:
     bool m_fromActive = false;
     QString m_currentUrl;
     bool m_paidSeen = false;
-    bool m_failedSeen = false;
+};
+
+// What the paid and unpaid dialogs ask of C++.
+class PaymentDialogs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit PaymentDialogs(QObject *parent = nullptr) : QObject(parent) {}
+    // {shown, text} of the coins line.
+    Q_INVOKABLE static QVariantMap coinsLine(const QVariant &coins);
+    Q_INVOKABLE static void cancelHomeReturns();
 };
 
 // A one-shot timer on the app's clock, so the dialogs' delays can be driven by tests.

@@ -7,6 +7,7 @@ import Pexa.Student.Cart
 import Pexa.Student.Checkout
 
 // "Paid successfully": the coins won and the paid subscriptions of the last order.
+// With returnHome it leads to "/home" after half a second unless it goes first.
 Item {
     id: widget
     objectName: "successfullyPaid"
@@ -14,7 +15,7 @@ Item {
     property bool returnHome: false
     readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property var order: cart ? cart.order : ({})
-    readonly property var coins: order.coins
+    readonly property var coinsLine: PaymentDialogs.coinsLine(order.coins)
     readonly property var orderIds: order.order_ids ?? []
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property string nameFont: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
@@ -48,10 +49,8 @@ Item {
         Label {
             objectName: "paidCoins"
             width: parent.width
-            visible: widget.coins !== 0
-            text: widget.coins === undefined || widget.coins === null
-                  ? Translation.t("Congratulations")
-                  : Translation.t("Congratulations, you have won") + "\n " + widget.coins + " " + Translation.t(" coins")
+            visible: widget.coinsLine.shown
+            text: widget.coinsLine.text
             font.pixelSize: 16
             color: Theme.primary
             wrapMode: Text.WordWrap
@@ -88,6 +87,7 @@ Item {
             labelSize: 15
             onClicked: {
                 homeTimer.stop()
+                PaymentDialogs.cancelHomeReturns()
                 AppOverlay.close(widget.dialogId)
                 Router.offAllNamed(RouteNames.subscriptions, { value: true })
             }

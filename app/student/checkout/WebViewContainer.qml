@@ -11,6 +11,7 @@ Item {
     objectName: "webViewContainer"
     focus: true
     readonly property real w: Window.width > 0 ? Window.width : 1280
+    property string link
 
     PaymentPageState {
         id: state
@@ -55,21 +56,32 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         settings.javascriptCanOpenWindows: false
+        // Only the main frame's address is reported here; page text never counts.
         onUrlChanged: state.report(url)
         onNavigationRequested: request => {
             if (!state.mayNavigate(request.url))
                 request.reject()
         }
-        // Nothing takes the request, so no window opens.
-        onNewWindowRequested: request => {}
+        // A new window opens in this view, under the same address rule.
+        onNewWindowRequested: request => {
+            if (state.mayNavigate(request.requestedUrl))
+                web.url = request.requestedUrl
+        }
     }
 
     Component.onCompleted: {
         const args = Router.arguments
         state.title = args.title ?? "processing"
         state.fromActive = args.fromActive === true
-        const link = args.paymentLink ?? ""
-        if (state.open(link))
-            web.url = link
+        page.link = args.paymentLink ?? ""
+    }
+    // The link loads after the first frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            if (state.open(page.link))
+                web.url = page.link
+        }
     }
 }

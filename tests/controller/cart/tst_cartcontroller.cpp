@@ -1,6 +1,7 @@
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
+#include "core/time/Clock.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
 #include "student/course/CourseController.h"
@@ -9,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -655,8 +657,18 @@ private Q_SLOTS:
         QTest::newRow("zero") << "50.000" << 4 << "0" << false << "0" << untouched << untouchedTotals << "0.0";
         QTest::newRow("zero with a minimum of 0")
             << "0.000" << 4 << "0" << false << "0" << untouched << untouchedTotals << "0.0";
-        QTest::newRow("zero written with decimals")
-            << "0.000" << 4 << "0.00" << false << "0.00" << untouched << untouchedTotals << "0.0";
+        // Only the text "0" means none: zero written otherwise is an amount when the minimum allows it.
+        QTest::newRow("zero written with decimals, minimum 0")
+            << "0.000" << 4 << "0.00" << true << "0.00" << QStringList{"0.00", "100.00", "100.00", "100.00"}
+            << QStringList{"14.12", "100.00", "105.25", "101.01"} << "0.0";
+        QTest::newRow("00, minimum 0") << "0.000" << 4 << "00" << true << "00"
+                                       << QStringList{"0.00", "100.00", "100.00", "100.00"}
+                                       << QStringList{"14.12", "100.00", "105.25", "101.01"} << "0.0";
+        QTest::newRow("zero written with decimals, minimum 50")
+            << "50.000" << 4 << "0.00" << false << "0.00" << untouched << untouchedTotals << "0.0";
+        QTest::newRow("two installments: the rest is total - amount")
+            << "50.000" << 2 << "100" << true << "100" << QStringList{"100.00", "200.00"}
+            << QStringList{"114.12", "200.00"} << "100.0";
         QTest::newRow("empty") << "50.000" << 4 << "" << false << "" << untouched << untouchedTotals << "0.0";
         QTest::newRow("not a number") << "50.000" << 4 << "7a" << false << "7a" << untouched << untouchedTotals
                                       << "0.0";
@@ -690,11 +702,118 @@ private Q_SLOTS:
             QCOMPARE(cart->installmentOptionLoading(), false);
             // The server's plan comes back when the custom amount is left.
             QVERIFY(cart->getSavedInstallmentsFromLocalStorage());
-            QCOMPARE(planColumn("share"), (QStringList{"75.000", "75.000", "75.000", "75.000"}));
+            QCOMPARE(planColumn("share"), QStringList(count, "75.000"));
             QCOMPARE(cart->firstInstallmentAmount(), "0");
             QVERIFY(!cart->isValidateAmount());
             QCOMPARE(cart->firstPaymentTotal().toShortText(), "75.0");
         }
+    }
+
+    // ---- the plan block's option tiles and switch
+
+    QStringList optionQueries()
+    {
+        QStringList out;
+        for (const QJsonValue &r : f.requestsTo("installments"))
+            out << r.toObject().value("query").toString();
+        return out;
+    }
+    QJsonArray threeOptions() const
+    {
+        return {QJsonObject{{"id", 5}, {"name", "A"}}, QJsonObject{{"id", 7}, {"name", "B"}},
+                QJsonObject{{"id", 12}, {"name", "C"}}};
+    }
+
+    void optionTaps()
+    {
+        signIn();
+        ScopedManualClock clock;
+        QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 2, threeOptions())));
+        loadPlan();
+        QCOMPARE(cart->installmentOptionId(), 5);
+        QSignalSpy scrolls(cart, &CartController::cartScrollToEndRequested);
+
+        // Another option: one request for it; the custom amount goes off.
+        cart->setUserChoice(true);
+        cart->setIsValidateAmount(true);
+        cart->setFirstInstallmentAmount("60");
+        QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 3, threeOptions())));
+        QCoro::waitFor(cart->onTapInstallmentOption(1));
+        QCOMPARE(optionQueries(), (QStringList{"", "installment_option_id=7"}));
+        QCOMPARE(cart->selectedInstallmentIndex(), 1);
+        QCOMPARE(cart->installmentOptionId(), 7);
+        QCOMPARE(cart->installmentsPlan().installments.size(), 3);
+        QVERIFY(!cart->userChoice());
+        QVERIFY(!cart->isValidateAmount());
+        QCOMPARE(cart->firstInstallmentAmount(), "0");
+        QVERIFY(!cart->installmentOptionLoading());
+        QCOMPARE(scrolls.size(), 0);
+        clock.advance(std::chrono::milliseconds(199));
+        QCOMPARE(scrolls.size(), 0);
+        clock.advance(std::chrono::milliseconds(1));
+        QCOMPARE(scrolls.size(), 1);
+
+        // The same tile: nothing fetched; an accepted custom amount is undone from the stored plan.
+        cart->setUserChoice(true);
+        cart->setFirstInstallmentAmount("60");
+        cart->onUserFirstChoice();
+        QVERIFY(cart->isValidateAmount());
+        QCOMPARE(planColumn("share").first(), "60.00");
+        QCoro::waitFor(cart->onTapInstallmentOption(1));
+        QCOMPARE(optionQueries().size(), 2);
+        QVERIFY(!cart->userChoice());
+        QCOMPARE(cart->firstInstallmentAmount(), "0");
+        QCOMPARE(planColumn("share").first(), "75.000");
+        clock.advance(std::chrono::milliseconds(200));
+        QCOMPARE(scrolls.size(), 2);
+
+        // A failed fetch: index and option go back together to the plan still shown.
+        QVERIFY(f.server.script(QJsonObject{{"path", "installments"}, {"drop", true}, {"times", -1}}));
+        QCoro::waitFor(cart->onTapInstallmentOption(2));
+        QCOMPARE(cart->selectedInstallmentIndex(), 1);
+        QCOMPARE(cart->installmentOptionId(), 7);
+        QCOMPARE(cart->installmentsPlan().installments.size(), 3);
+        QVERIFY(!cart->installmentOptionLoading());
+    }
+
+    void tilesAreInertWhileAnOptionLoads()
+    {
+        signIn();
+        QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 2, threeOptions())));
+        loadPlan();
+        QVERIFY(f.server.script(QJsonObject{{"path", "installments"},
+                                            {"delay_ms", 300},
+                                            {"body", planReply("50.000", "100.000", "300.000", 4, threeOptions())}}));
+        auto first = cart->onTapInstallmentOption(2);
+        QVERIFY(cart->installmentOptionLoading());
+        QCoro::waitFor(cart->onTapInstallmentOption(1)); // ignored
+        QCOMPARE(cart->selectedInstallmentIndex(), 2);
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(optionQueries(), (QStringList{"", "installment_option_id=12"}));
+        QCOMPARE(cart->selectedInstallmentIndex(), 2);
+        QCOMPARE(cart->installmentOptionId(), 12);
+    }
+
+    void theSwitchStartsFromTheStoredPlan()
+    {
+        QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 4)));
+        loadPlan();
+        cart->setUserChoice(true);
+        cart->setFirstInstallmentAmount("60");
+        cart->onUserFirstChoice();
+        QSignalSpy refreshed(cart, &CartController::userChoiceChanged);
+        cart->switchUserChoice();
+        QVERIFY(!cart->userChoice());
+        QCOMPARE(planColumn("share").first(), "75.000");
+        QCOMPARE(cart->firstInstallmentAmount(), "0");
+        QVERIFY(!cart->isValidateAmount());
+        QVERIFY(refreshed.size() >= 1);
+        cart->switchUserChoice();
+        QVERIFY(cart->userChoice());
+        // Nothing stored: the switch does not move.
+        f.storage().deleteKey();
+        cart->switchUserChoice();
+        QVERIFY(cart->userChoice());
     }
 
     void nothingStoredNothingRestored()

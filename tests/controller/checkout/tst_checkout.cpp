@@ -263,6 +263,15 @@ private Q_SLOTS:
         QTest::newRow("friend coupon, empty link")
             << "order/withdraw_friend_coupon" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << ""
             << false << false;
+        // An empty link means paid: the order, the upgrade and the delivery fee lead home by themselves.
+        QTest::newRow("upgrade, empty link")
+            << "order/attendance_upgrade" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << "" << true
+            << true;
+        QTest::newRow("delivery, empty link")
+            << "order/request_delivery" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << "" << true
+            << true;
+        QTest::newRow("delivery with a link")
+            << "order/request_delivery" << QJsonValue(linked) << page << "processing" << false << false;
     }
     void handoffs()
     {
@@ -280,6 +289,8 @@ private Q_SLOTS:
             QCoro::waitFor(cart->upgradeAttendance(31, "golden"));
         else if (path == "order/installment_pay")
             QCoro::waitFor(cart->installmentPay({31}));
+        else if (path == "order/request_delivery")
+            QCoro::waitFor(cart->requestDelivery(0, 701));
         else
             QCoro::waitFor(cart->withdrawFriendCoupon(701, "0.00"));
         QCOMPARE(Router::instance().current(), route);
@@ -324,8 +335,9 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
         const QUrl link(Router::instance().arguments().value("paymentLink").toString());
         QCOMPARE(link.scheme(), QString("http"));
-        QCOMPARE(link.host(), QString("127.0.0.1"));
-        QVERIFY(link.path().startsWith("/payments/"));
+        // The stand-in's gateway names another host than the REST root's.
+        QCOMPARE(link.host(), QString("localhost"));
+        QVERIFY(link.path().startsWith("/pay/upayments/"));
         // Balance enough for the order: nothing left to pay online.
         Router::instance().back();
         cart->setBalanceUsed("45.500");

@@ -1,6 +1,5 @@
-#include "DevServerProcess.h"
 #include "PageHarness.h"
-#include "TestEnvironment.h"
+#include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
 #include "core/constatns/Constans.h"
@@ -28,9 +27,8 @@ Q_CONSTRUCTOR_FUNCTION(startWebEngine)
 class TestPaymentPage : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> m_env;
+    StandInFixture f;
     PageHarness m_page;
-    DevServerProcess m_server;
     QString m_lang;
     CartController *m_cart = nullptr;
 
@@ -45,11 +43,16 @@ class TestPaymentPage : public QObject
 
     void openPage(const QString &link, const QString &title = QStringLiteral("processing"))
     {
-        m_page.root()->setProperty("pageSource", QUrl());
         QMetaObject::invokeMethod(m_page.root(), "unload");
         Router::instance().reset();
         Router::instance().toNamed(QString(routes::cart));
         Router::instance().toNamed(QString(routes::webViewContainer), {{"paymentLink", link}, {"title", title}});
+        loadRoutePage();
+    }
+    // The page of the route on top, as the root view would build it.
+    void loadRoutePage()
+    {
+        QMetaObject::invokeMethod(m_page.root(), "unload");
         m_page.root()->setProperty("pageSource", RouteTable::page(QStringLiteral("Pexa.Student.Checkout"),
                                                                   QStringLiteral("WebViewContainer.qml")));
         QMetaObject::invokeMethod(m_page.root(), "load");
@@ -57,9 +60,51 @@ class TestPaymentPage : public QObject
     QString link(int order, const QString &gateway = QStringLiteral("upayments")) const
     {
         return QStringLiteral("http://127.0.0.1:%1/payments/%2?gateway=%3&lang=%4")
-            .arg(m_server.port())
+            .arg(f.server.port())
             .arg(order)
             .arg(gateway, m_lang);
+    }
+    // The stand-in's gateway page, on the host name "localhost".
+    QString gateway(int order, const QString &query = {}) const
+    {
+        return QStringLiteral("http://localhost:%1/pay/upayments/%2?lang=%3%4")
+            .arg(f.server.port())
+            .arg(order)
+            .arg(m_lang, query.isEmpty() ? QString() : QLatin1Char('&') + query);
+    }
+    QString currentUrl() const
+    {
+        PaymentPageState *state = page() ? page()->findChild<PaymentPageState *>() : nullptr;
+        return state ? state->currentUrl() : QString();
+    }
+    int paidDialogs() const
+    {
+        int n = 0;
+        for (const QVariant &d : Overlay::instance().dialogs())
+            n += d.toMap().value("view").toString() == QLatin1String("CustomDialog");
+        return n;
+    }
+    void signIn()
+    {
+        f.storage().saveToDisk("token", "student-token-101");
+        constans().setToken("student-token-101");
+    }
+    // An order whose reply sends the stand-in's gateway page, which moves to `result` by itself.
+    void orderThatMovesTo(const QString &result, int order)
+    {
+        signIn();
+        QVERIFY(f.script("order/create",
+                         QJsonObject{{"success", true},
+                                     {"message", ""},
+                                     {"data", QJsonObject{{"payment_link", gateway(order, "auto=" + result)},
+                                                          {"coins", 5},
+                                                          {"order_ids", QJsonArray{order}}}}}));
+        Router::instance().reset();
+        Router::instance().toNamed(QString(routes::cart));
+        QCoro::waitFor(m_cart->createOrder());
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        QCOMPARE(Router::instance().arguments().value("title").toString(), QString("processing"));
+        loadRoutePage();
     }
     void waitForPage()
     {
@@ -77,21 +122,169 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
-        QVERIFY(m_server.start());
-        m_env = std::make_unique<TestEnvironment>();
+        QVERIFY(f.startServer());
+        QVERIFY(f.init());
+        LanguageStore::instance().setLang(m_lang);
+        QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_CHECKOUT_HOST)), QSize(1280, 800)));
+    }
+    void init()
+    {
+        QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         Constans::instance().setIsLargeScreen(true);
         ControllerRegistry::instance().put(new MyDrawerController);
         m_cart = ControllerRegistry::instance().put(new CartController);
-        QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_CHECKOUT_HOST)), QSize(1280, 800)));
     }
-    void cleanupTestCase()
+    void cleanup()
     {
         QMetaObject::invokeMethod(m_page.root(), "unload");
+        checkout::cancelHomeReturns();
+        Overlay::instance().reset();
         ControllerRegistry::instance().clear();
-        m_env.reset();
+        m_cart = nullptr;
+        constans().reset();
+        f.cleanup();
     }
-    void cleanup() { Overlay::instance().reset(); }
+    void cleanupTestCase() { QMetaObject::invokeMethod(m_page.root(), "unload"); }
+
+    void anOrderPaysOnTheGatewayAndLeadsHome()
+    {
+        ScopedManualClock clock;
+        orderThatMovesTo("completed", 801);
+        waitForPage();
+        QTRY_VERIFY_WITH_TIMEOUT(currentUrl().contains("/payment/completed"), 20000);
+        QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
+        QCOMPARE(paidDialogs(), 1);
+        QVERIFY(m_page.itemWithText(QStringLiteral("%1 #801").arg(translate("Subscription"))));
+        QCOMPARE(checkout::pendingHomeReturns(), 1);
+
+        // A second "completed" address adds nothing.
+        QMetaObject::invokeMethod(webView(), "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("location.href = '/pay/upayments/801/payment/"
+                                                                "completed?again=1'")));
+        QTRY_VERIFY_WITH_TIMEOUT(currentUrl().contains("again=1"), 20000);
+        QTest::qWait(200);
+        QCOMPARE(paidDialogs(), 1);
+        QCOMPARE(checkout::pendingHomeReturns(), 1);
+
+        clock.advance(std::chrono::milliseconds(4999));
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        clock.advance(std::chrono::milliseconds(1));
+        QCOMPARE(Router::instance().names(), QStringList{QString(routes::home)});
+    }
+
+    void aFailedGatewayShowsUnpaidAndTheStudentMayRetry()
+    {
+        ScopedManualClock clock;
+        orderThatMovesTo("failed", 802);
+        waitForPage();
+        QTRY_VERIFY_WITH_TIMEOUT(currentUrl().contains("/payment/failed"), 20000);
+        QTRY_VERIFY(m_page.item(m_page.root(), "paymentStats"));
+        QCOMPARE(paidDialogs(), 0);
+        QVERIFY(m_page.item("paymentBack")->isVisible()); // still on the provider's page
+        clock.advance(std::chrono::milliseconds(5000));
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        QCOMPARE(checkout::pendingHomeReturns(), 0);
+        // Tried again in the page: now it is paid.
+        QMetaObject::invokeMethod(
+            webView(), "runJavaScript",
+            Q_ARG(QString, QStringLiteral("location.href = '/pay/upayments/802/payment/completed'")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(m_page.root(), "successfullyPaid"), 20000);
+        QCOMPARE(checkout::pendingHomeReturns(), 1);
+    }
+
+    void theReturnAddressInAGatewaysQueryIsNoResult()
+    {
+        const QString back = QStringLiteral("http://127.0.0.1:%1/payments/803/completed").arg(f.server.port());
+        openPage(gateway(803, "return=" + QString::fromLatin1(QUrl::toPercentEncoding(back))));
+        waitForPage();
+        QTest::qWait(300);
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QVERIFY(m_page.item("paymentBack")->isVisible());
+    }
+
+    void goToSubscriptionsCancelsThePagesReturn()
+    {
+        ScopedManualClock clock;
+        orderThatMovesTo("completed", 804);
+        waitForPage();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.itemWithText(translate("go to Subscriptions")), 20000);
+        QCOMPARE(checkout::pendingHomeReturns(), 1);
+        m_page.click(m_page.itemWithText(translate("go to Subscriptions")));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::subscriptions));
+        QCOMPARE(Router::instance().depth(), 1);
+        QCOMPARE(checkout::pendingHomeReturns(), 0);
+        clock.advance(std::chrono::milliseconds(6000));
+        QCOMPARE(Router::instance().current(), QString(routes::subscriptions));
+    }
+
+    void theReturnOutlivesThePage()
+    {
+        ScopedManualClock clock;
+        orderThatMovesTo("completed", 805);
+        waitForPage();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(m_page.root(), "successfullyPaid"), 20000);
+        Overlay::instance().reset();
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        Router::instance().back();
+        clock.advance(std::chrono::milliseconds(5000));
+        QCOMPARE(Router::instance().names(), QStringList{QString(routes::home)});
+    }
+
+    void theCheckoutFailedDialog()
+    {
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        Overlay::instance().openDialog(
+            "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/SelectMethodAlertDialog"},
+                              {"childProperties", QVariantMap{{"message", translate("Please specify how you will "
+                                                                                    "receive the paper notes")}}}});
+        QTRY_VERIFY(m_page.item(m_page.root(), "selectMethodAlertDialog"));
+        QVERIFY(m_page.item(m_page.root(), "checkoutFailedAnimation")->isVisible());
+        QTest::qWait(800);
+        m_page.screenshot(shot("payment-checkout-failed"));
+        m_page.click(m_page.item(m_page.root(), "selectMethodMessage"));
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+    }
+
+    void thePaidDialogsCoinsLine_data()
+    {
+        QTest::addColumn<QJsonValue>("coins");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << true << translate("Congratulations");
+        QTest::newRow("0") << QJsonValue(0) << false << QString();
+        QTest::newRow("12") << QJsonValue(12) << true
+                            << translate("Congratulations, you have won") + "\n 12 " + translate(" coins");
+    }
+    void thePaidDialogsCoinsLine()
+    {
+        QFETCH(QJsonValue, coins);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        QMetaObject::invokeMethod(m_page.root(), "unload");
+        QJsonObject data{{"order_ids", QJsonArray{901, 902}}};
+        if (!coins.isUndefined())
+            data.insert("coins", coins);
+        auto order = models::readData<models::order::Order>(
+            QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson());
+        QVERIFY(order.ok());
+        m_cart->setOrder(*order.value);
+        checkout::showPaidDialog(false, true);
+        QTRY_VERIFY(m_page.item(m_page.root(), "paidCoins"));
+        QQuickItem *line = m_page.item(m_page.root(), "paidCoins");
+        QCOMPARE(line->isVisible(), shown);
+        if (shown)
+            QCOMPARE(line->property("text").toString(), text);
+        int rows = 0;
+        std::function<void(QQuickItem *)> count = [&](QQuickItem *i) {
+            rows += i->objectName() == QLatin1String("paidOrder");
+            for (QQuickItem *c : i->childItems())
+                count(c);
+        };
+        count(m_page.root());
+        QCOMPARE(rows, 2);
+    }
 
     void payLeadsToThePaidDialogAndHome()
     {
@@ -150,7 +343,7 @@ private Q_SLOTS:
         QSignalSpy shown(&Overlay::instance(), &Overlay::messageShown);
         openPage(QStringLiteral("file:///etc/passwd"));
         QTRY_VERIFY(webView());
-        QCOMPARE(shown.size(), 1);
+        QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().toString(), translate("The payment page could not be opened"));
         QVERIFY(webView()->property("url").toUrl().isEmpty());
     }
