@@ -5,6 +5,7 @@ import Pexa.Student.Wallet
 
 // One coin task while loading: its title by type, a long and a short bar.
 Rectangle {
+    id: card
     property string type: ""
     width: parent ? parent.width : 600
     height: 86
@@ -16,7 +17,7 @@ Rectangle {
         anchors.margins: 14
         spacing: 12
         Label {
-            text: WalletRules.coinTaskTitle(parent.parent.type)
+            text: WalletRules.coinTaskTitle(card.type)
             font.pixelSize: 16
             font.bold: true
             color: Theme.textDark

@@ -9,14 +9,14 @@ import Pexa.Student.Wallet
 Item {
     id: page
     objectName: "totalCoinsPage"
-    TotalCoinsState { id: state }
-    readonly property WalletController wallet: state.wallet
+    TotalCoinsState { id: coinsState }
+    readonly property WalletController wallet: coinsState.wallet
     readonly property var coins: wallet ? wallet.walletCoins : ({})
     readonly property bool hasList: coins.coins_list !== undefined && coins.coins_list !== null
     // The app bar's cart count as held when the page was built.
     readonly property int builtCartCount: wallet ? (wallet.walletCoins.cart_count ?? 0) : 0
 
-    Component.onCompleted: Qt.callLater(state.start)
+    Component.onCompleted: Qt.callLater(coinsState.start)
 
     Rectangle { anchors.fill: parent; color: Theme.pageGround }
 
@@ -61,8 +61,8 @@ Item {
                 CoinsTabs {
                     id: tabs
                     objectName: "coinsTabs"
-                    currentIndex: state.tabIndex
-                    onCurrentIndexChanged: state.tabIndex = currentIndex
+                    currentIndex: coinsState.tabIndex
+                    onCurrentIndexChanged: coinsState.tabIndex = currentIndex
                 }
                 Column {
                     objectName: "coinTasks"

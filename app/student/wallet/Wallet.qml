@@ -29,20 +29,20 @@ Item {
         WalletItem {
             id: coins
             objectName: "coinsTile"
-            icon: "assets/images/points.svg"
+            asset: "assets/images/points.svg"
             label: Translation.t("Total Coins :") + (page.profile.coins !== undefined ? page.profile.coins : "") + " "
             onClicked: Router.toNamed(RouteNames.totalCoins)
         }
         WalletItem {
             objectName: "couponsTile"
             visible: !Constans.after411Res
-            icon: "assets/images/coupon.svg"
+            asset: "assets/images/coupon.svg"
             label: Translation.t("My Coupons")
             onClicked: Router.toNamed(RouteNames.coupon)
         }
         WalletItem {
             objectName: "balanceTile"
-            icon: "assets/images/bigwallet.svg"
+            asset: "assets/images/bigwallet.svg"
             label: Translation.t("Total Balance :") + " " + WalletRules.twoDecimals(page.profile.balance) + " "
             onClicked: Router.toNamed(RouteNames.totalBalance)
         }

@@ -4,6 +4,7 @@ import Pexa
 
 // A section heading with its icon.
 Row {
+    id: heading
     property string icon: ""
     property string text: ""
     spacing: 10
@@ -11,13 +12,13 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 26
         height: 26
-        source: parent.icon !== "" ? "qrc:/" + parent.icon : ""
+        source: heading.icon !== "" ? "qrc:/" + heading.icon : ""
         sourceSize.width: width
         sourceSize.height: height
     }
     Label {
         anchors.verticalCenter: parent.verticalCenter
-        text: parent.text
+        text: heading.text
         font.pixelSize: 18
         font.bold: true
         color: Theme.textDark

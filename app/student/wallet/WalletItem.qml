@@ -5,7 +5,7 @@ import Pexa
 // One tile of the wallet page: the icon over the label; a tap anywhere runs the action.
 AbstractButton {
     id: tile
-    property string icon: ""
+    property string asset: ""
     property string label: ""
     readonly property real w: Window.width > 0 ? Window.width : 1280
 
@@ -25,7 +25,7 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: tile.width * 0.35
             height: width
-            source: tile.icon !== "" ? "qrc:/" + tile.icon : ""
+            source: tile.asset !== "" ? "qrc:/" + tile.asset : ""
             sourceSize.width: width
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit

@@ -1,6 +1,9 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
+#include "core/state/ControllerRegistry.h"
+#include "student/checkout/ConfirmationState.h"
 #include "student/wallet/WalletController.h"
+#include "student/wallet/WalletLog.h"
 
 namespace {
 QUrl walletPage(const char *file)
@@ -17,3 +20,18 @@ PEXA_ROUTES(RouteDef{routes::wallet, walletPage("Wallet.qml"), {}, {}},
                      RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
                      WalletControllerBinding::dependencies,
                      {}})
+
+// The checkout's Agree on an active-class purchase joins through the wallet.
+namespace {
+[[maybe_unused]] const bool kJoinerRegistered = [] {
+    checkout::setActiveClassJoiner([](const checkout::JoinPayment &p) {
+        auto &registry = ControllerRegistry::instance();
+        if (!registry.isRegistered<WalletController>()) {
+            qCWarning(lcWallet) << "active-class join without a wallet controller";
+            return;
+        }
+        registry.find<WalletController>()->joinActiveClass(p.method, p.balance, p.coins, p.couponId, p.couponId);
+    });
+    return true;
+}();
+} // namespace
