@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES AppLifecycle.cpp AppLifecycle.h)
+pexa_app_sources(SOURCES AppForeground.cpp AppForeground.h)

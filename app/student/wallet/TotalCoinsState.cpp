@@ -1,7 +1,7 @@
 #include "student/wallet/TotalCoinsState.h"
 
 #include "core/constatns/Constans.h"
-#include "core/platform/AppLifecycle.h"
+#include "core/platform/AppForeground.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/wallet/WalletController.h"
@@ -15,7 +15,7 @@ TotalCoinsState::TotalCoinsState(QObject *parent) : QObject(parent)
         m_wallet = registry.find<WalletController>();
     const QVariant arg = Router::instance().arguments().value(QStringLiteral("value"));
     m_argumentTab = arg.isValid() && arg.toInt() == 1 ? 1 : 0;
-    m_lifecycle = connect(&AppLifecycle::instance(), &AppLifecycle::resumed, this, &TotalCoinsState::onResumed);
+    m_lifecycle = connect(&AppForeground::instance(), &AppForeground::resumed, this, &TotalCoinsState::onResumed);
 }
 
 TotalCoinsState::~TotalCoinsState()

@@ -2,7 +2,7 @@
 
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
-#include "core/platform/AppLifecycle.h"
+#include "core/platform/AppForeground.h"
 #include "core/shell/ShareLayer.h"
 #include "core/router/RouteNames.h"
 #include "core/utils/Translation.h"
@@ -143,8 +143,8 @@ private Q_SLOTS:
     void loadsStoreTheRecord()
     {
         QCoro::waitFor(wallet->getWalletBalance());
-        QCOMPARE(wallet->walletBalance().value("current_balance").toString(), QString("25.000"));
-        QCOMPARE(wallet->walletBalance().value("balance_history").toList().size(), 2);
+        QCOMPARE(wallet->walletBalanceMap().value("current_balance").toString(), QString("25.000"));
+        QCOMPARE(wallet->walletBalanceMap().value("balance_history").toList().size(), 2);
         QCoro::waitFor(wallet->getCoinsList(false));
         QCOMPARE(wallet->walletCoinsRecord().currentCoins.value_or(0), 150);
         QCOMPARE(wallet->walletCoinsRecord().coinsList.share->coins.value_or(0), 10);
@@ -181,10 +181,10 @@ private Q_SLOTS:
             QCoro::waitFor(wallet->getMySeparatedCoupons());
         QVERIFY(!wallet->isLoading());
         QCOMPARE(raised.size(), 2); // up, then down
-        QVERIFY(wallet->walletBalance().value("current_balance").isNull());
+        QVERIFY(wallet->walletBalanceMap().value("current_balance").isNull());
         if (path == "user/my_separated_coupons") { // emptied first, left empty
-            QCOMPARE(wallet->mySeparatedCoupons().value("coupons").toList().size(), 0);
-            QVERIFY(wallet->mySeparatedCoupons().contains("friends_coupons"));
+            QCOMPARE(wallet->mySeparatedCouponsMap().value("coupons").toList().size(), 0);
+            QVERIFY(wallet->mySeparatedCouponsMap().contains("friends_coupons"));
         }
     }
 
@@ -206,13 +206,13 @@ private Q_SLOTS:
         QCoro::waitFor(wallet->CreateFriendCoupons(false));
         QCOMPARE(created.size(), 1);
         QCOMPARE(wallet->createdCouponId().value_or(QString()), QString("31"));
-        const QVariantList friends = wallet->mySeparatedCoupons().value("friends_coupons").toList();
+        const QVariantList friends = wallet->mySeparatedCouponsMap().value("friends_coupons").toList();
         QCOMPARE(friends.size(), 2);
         QCOMPARE(friends.first().toMap().value("code").toString(), QString("FR31"));
         QTRY_VERIFY(!f.requestsTo("user/my_coupons").isEmpty()); // the checkout's list follows
         QVERIFY(!Overlay::instance().loading());
         QCoro::waitFor(wallet->CreateFriendCoupons(true));
-        QCOMPARE(wallet->mySeparatedCoupons().value("friends_coupons").toList().size(), 2); // not from the cart
+        QCOMPARE(wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size(), 2); // not from the cart
     }
 
     // ---- transfer
@@ -262,7 +262,7 @@ private Q_SLOTS:
         if (step == int(Step::Checking)) {
             QCOMPARE(childSources(), QStringList{"ExistUserTransferBalance"});
             QCOMPARE(childPropsOf(0).value("amount").toString(), amount);
-            QCOMPARE(wallet->receiver().value("first_name").toString(), QString("Huda"));
+            QCOMPARE(wallet->receiverMap().value("first_name").toString(), QString("Huda"));
         } else {
             QCOMPARE(childSources(), QStringList{"TransferBalanceBottomSheet"});
         }
@@ -282,7 +282,7 @@ private Q_SLOTS:
         // No such student: the server's words once, the sheet stays.
         QCOMPARE(errors().size(), 1);
         QCOMPARE(childSources(), QStringList{"TransferBalanceBottomSheet"});
-        QVERIFY(wallet->receiver().isEmpty());
+        QVERIFY(wallet->receiverMap().isEmpty());
     }
 
     void checkWithoutReceiverOpensNothing()
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(childSources(), QStringList{});
         QCOMPARE(greens(), QStringList{"The balance was transferred"});
         QCOMPARE(f.requestsTo("wallets/balance").size(), balanceLoads + 1);
-        QCOMPARE(wallet->walletBalance().value("current_balance").toString(), QString("20.000"));
+        QCOMPARE(wallet->walletBalanceMap().value("current_balance").toString(), QString("20.000"));
         QVERIFY(!Overlay::instance().loading());
     }
 
@@ -620,9 +620,9 @@ private Q_SLOTS:
         auto state = std::make_unique<TotalCoinsState>();
         constans().setShareApp(true);
         constans().setShareIns(true);
-        AppLifecycle::instance().setState(Qt::ApplicationInactive);
+        AppForeground::instance().setState(Qt::ApplicationInactive);
         QCOMPARE(Overlay::instance().dialogCount(), 0); // leaving announces nothing
-        AppLifecycle::instance().setState(Qt::ApplicationActive);
+        AppForeground::instance().setState(Qt::ApplicationActive);
         QCOMPARE(childSources(), (QStringList{"GiftPopUp", "GiftPopUp"}));
         QCOMPARE(childPropsOf(0).value("coins").toInt(), 10); // share first
         QCOMPARE(childPropsOf(1).value("coins").toInt(), 15);
@@ -630,14 +630,14 @@ private Q_SLOTS:
         QVERIFY(!constans().shareApp());
         QVERIFY(!constans().shareIns());
         // Another return with nothing raised shows nothing more.
-        AppLifecycle::instance().setState(Qt::ApplicationHidden);
-        AppLifecycle::instance().setState(Qt::ApplicationActive);
+        AppForeground::instance().setState(Qt::ApplicationHidden);
+        AppForeground::instance().setState(Qt::ApplicationActive);
         QCOMPARE(Overlay::instance().dialogCount(), 2);
         // Gone with the page: a flag waits for the next visit.
         state.reset();
         constans().setShareApp(true);
-        AppLifecycle::instance().setState(Qt::ApplicationInactive);
-        AppLifecycle::instance().setState(Qt::ApplicationActive);
+        AppForeground::instance().setState(Qt::ApplicationInactive);
+        AppForeground::instance().setState(Qt::ApplicationActive);
         QCOMPARE(Overlay::instance().dialogCount(), 2);
         QVERIFY(constans().shareApp());
         QTRY_VERIFY(!f.requestsTo("user/my_profile_short").isEmpty()); // the page's close reloads the drawer

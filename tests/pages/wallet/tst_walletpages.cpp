@@ -4,7 +4,7 @@
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
 #include "core/entry/AppShell.h"
-#include "core/platform/AppLifecycle.h"
+#include "core/platform/AppForeground.h"
 #include "core/shell/ShareLayer.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
@@ -279,8 +279,8 @@ private Q_SLOTS:
         QCOMPARE(m_shared.size(), 1);
         QTRY_COMPARE(item("coinTask_share")->findChild<QQuickItem *>("taskStatus")->property("text").toString(),
                      translate("Complete"));
-        AppLifecycle::instance().setState(Qt::ApplicationInactive);
-        AppLifecycle::instance().setState(Qt::ApplicationActive);
+        AppForeground::instance().setState(Qt::ApplicationInactive);
+        AppForeground::instance().setState(Qt::ApplicationActive);
         QTRY_VERIFY(shown("giftPopUp"));
         settle();
         shot("coins-gift");

@@ -1,22 +1,22 @@
-#include "core/platform/AppLifecycle.h"
+#include "core/platform/AppForeground.h"
 
 #include <QGuiApplication>
 
-AppLifecycle &AppLifecycle::instance()
+AppForeground &AppForeground::instance()
 {
-    static auto *l = new AppLifecycle;
+    static auto *l = new AppForeground;
     return *l;
 }
 
-AppLifecycle::AppLifecycle()
+AppForeground::AppForeground()
 {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         m_state = QGuiApplication::applicationState();
-        connect(app, &QGuiApplication::applicationStateChanged, this, &AppLifecycle::setState);
+        connect(app, &QGuiApplication::applicationStateChanged, this, &AppForeground::setState);
     }
 }
 
-void AppLifecycle::setState(Qt::ApplicationState state)
+void AppForeground::setState(Qt::ApplicationState state)
 {
     if (state == m_state)
         return;

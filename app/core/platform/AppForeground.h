@@ -6,11 +6,11 @@
 // The application's foreground state, over QGuiApplication::applicationStateChanged.
 // `resumed` fires when the application becomes active again after having been
 // inactive, hidden or suspended; tests drive it through setState.
-class AppLifecycle : public QObject
+class AppForeground : public QObject
 {
     Q_OBJECT
 public:
-    static AppLifecycle &instance();
+    static AppForeground &instance();
 
     Qt::ApplicationState state() const { return m_state; }
     // What the platform reports (tests call it directly).
@@ -21,6 +21,6 @@ Q_SIGNALS:
     void resumed();
 
 private:
-    AppLifecycle();
+    AppForeground();
     Qt::ApplicationState m_state = Qt::ApplicationActive;
 };
