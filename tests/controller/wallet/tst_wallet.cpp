@@ -318,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(keysInOrder(rawBody("wallets/transfer_balance")), (QStringList{"student_id", "amount"}));
         QVERIFY(rawBody("wallets/transfer_balance").contains("\"student_id\":102"));
         QCOMPARE(childSources(), QStringList{});
-        QCOMPARE(greens(), QStringList{"The balance was transferred"});
+        QCOMPARE(greens().size(), 1); // the server's words, in green
         QCOMPARE(f.requestsTo("wallets/balance").size(), balanceLoads + 1);
         QCOMPARE(wallet->walletBalanceMap().value("current_balance").toString(), QString("20.000"));
         QVERIFY(!Overlay::instance().loading());
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(m_shared.size(), 1);
         QVERIFY(m_shared.first().contains("pexa.example/app"));
         QCOMPARE(wallet->walletCoinsRecord().coinsList.share->completed.value_or(0), 1);
-        QCOMPARE(raised.size(), 1); // the reload only clears it
+        QCOMPARE(raised.size(), 0); // the reload never raises it
         // Done: a tap only shares again.
         wallet->tapTask("share");
         QCOMPARE(m_shared.size(), 2);
@@ -604,8 +604,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariantMap, args);
         QFETCH(int, tab);
-        Router::instance().offNamed(QString(routes::totalCoins), args);
-        wallet = ControllerRegistry::instance().find<WalletController>();
+        Router::instance().toNamed(QString(routes::totalCoins), args);
         TotalCoinsState state;
         QCOMPARE(state.tabIndex(), 0);
         state.start();
