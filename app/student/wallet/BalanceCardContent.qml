@@ -18,7 +18,7 @@ Column {
         font.pixelSize: 18
     }
     Label {
-        objectName: "currentBalance"
+        objectName: content.loading ? "" : "currentBalance"
         visible: !content.loading
         text: content.balanceText + " " + Translation.t("KD")
         color: Theme.textOnPrimary
@@ -33,7 +33,7 @@ Column {
     Row {
         spacing: 16
         AppButton {
-            objectName: "addBalanceButton"
+            objectName: content.loading ? "" : "addBalanceButton"
             width: 220
             height: 48
             enabled: !content.loading
@@ -44,7 +44,7 @@ Column {
             onClicked: content.addBalance()
         }
         AppButton {
-            objectName: "transferBalanceButton"
+            objectName: content.loading ? "" : "transferBalanceButton"
             width: 220
             height: 48
             enabled: !content.loading

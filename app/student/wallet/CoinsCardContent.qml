@@ -27,7 +27,7 @@ Column {
             sourceSize.height: height
         }
         Label {
-            objectName: "currentCoins"
+            objectName: content.loading ? "" : "currentCoins"
             anchors.verticalCenter: parent.verticalCenter
             visible: !content.loading
             text: content.coins

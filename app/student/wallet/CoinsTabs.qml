@@ -5,14 +5,15 @@ import Pexa
 // "Get Coins" and "Coins History".
 TabBar {
     id: tabs
+    property bool named: true
     width: parent ? parent.width : 600
     TabButton {
-        objectName: "getCoinsTab"
+        objectName: tabs.named ? "getCoinsTab" : ""
         text: Translation.t("Get Coins")
         font.pixelSize: 16
     }
     TabButton {
-        objectName: "coinsHistoryTab"
+        objectName: tabs.named ? "coinsHistoryTab" : ""
         text: Translation.t("Coins History")
         font.pixelSize: 16
     }

@@ -55,7 +55,7 @@ Item {
                 visible: !loading.visible
                 WalletCard {
                     CoinsCardContent {
-                        coins: page.coins.current_coins !== undefined ? String(page.coins.current_coins) : ""
+                        coins: page.coins.current_coins !== undefined && page.coins.current_coins !== null ? String(page.coins.current_coins) : ""
                     }
                 }
                 CoinsTabs {

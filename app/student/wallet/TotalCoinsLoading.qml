@@ -13,7 +13,7 @@ Column {
     WalletCard {
         CoinsCardContent { loading: true }
     }
-    CoinsTabs { id: tabs }
+    CoinsTabs { id: tabs; named: false }
     Column {
         width: parent.width
         spacing: 12
