@@ -14,19 +14,17 @@ AbstractButton {
     text: task.title
     Accessible.name: task.title
     width: parent ? parent.width : 600
-    height: column.implicitHeight + 28
+    padding: 16
+    height: implicitContentHeight + 32
     background: Rectangle {
         radius: 12
         color: row.down ? Theme.softButton : Theme.background
         border.color: Theme.cardBorder
     }
     contentItem: Item {
+        implicitHeight: childrenRect.height
         Column {
-            id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 16
+            width: parent.width
             spacing: 8
             Label {
                 objectName: "taskTitle"
@@ -39,9 +37,8 @@ AbstractButton {
             }
             Item {
                 width: parent.width
-                height: reward.implicitHeight
+                height: childrenRect.height
                 Label {
-                    id: reward
                     objectName: "taskReward"
                     anchors.left: parent.left
                     text: row.task.reward

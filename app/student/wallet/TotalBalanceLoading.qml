@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Wallet
 

@@ -14,9 +14,9 @@ Item {
     readonly property var coins: wallet ? wallet.walletCoins : ({})
     readonly property bool hasList: coins.coins_list !== undefined && coins.coins_list !== null
     // The app bar's cart count as held when the page was built.
-    readonly property int builtCartCount: wallet ? (wallet.walletCoins.cart_count ?? 0) : 0
+    readonly property int builtCartCount: wallet ? (page.coins.cart_count ?? 0) : 0
 
-    Component.onCompleted: Qt.callLater(coinsState.start)
+    Component.onCompleted: coinsState.start()
 
     Rectangle { anchors.fill: parent; color: Theme.pageGround }
 

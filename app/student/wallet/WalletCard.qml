@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import Pexa
 
 // The balance and coins cards' ground: the card picture with its content on top.
 Item {
