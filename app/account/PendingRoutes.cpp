@@ -10,10 +10,10 @@ RouteDef placeholder(QLatin1StringView name)
 }
 } // namespace
 
-PEXA_ROUTES(placeholder(routes::totalCoins), placeholder(routes::billing), placeholder(routes::wallet),
+PEXA_ROUTES(placeholder(routes::billing),
 
             placeholder(routes::notesStore),
 
             // The notification router's targets.
-            placeholder(routes::couponDetails), placeholder(routes::coupon), placeholder(routes::totalBalance),
+            placeholder(routes::couponDetails),
             placeholder(routes::chatMessages), placeholder(routes::billingTeacher))

@@ -9,6 +9,8 @@
 // the teachers and a teacher's page, the full and the short profile
 // (data/home.json; the users of data/accounts.json).
 namespace devserver {
+// WalletEndpoints.cpp: a student's balance in this run.
+double walletBalanceOf(DevServer &s, qint64 userId);
 namespace {
 QJsonObject homeData(DevServer &s) { return s.data(QStringLiteral("home.json")).toObject(); }
 
@@ -190,7 +192,8 @@ Reply myProfileShort(DevServer &s, const Request &r)
     p.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("user"), u.value("id").toInteger()));
     p.insert(QStringLiteral("coins"), 15);
     p.insert(QStringLiteral("profile_completed_percentage"), 60);
-    p.insert(QStringLiteral("balance"), 7.5);
+    // The balance the wallet endpoints keep for this run.
+    p.insert(QStringLiteral("balance"), walletBalanceOf(s, u.value("id").toInteger()));
     p.insert(QStringLiteral("status"), QStringLiteral("Active"));
     p.insert(QStringLiteral("color"), QStringLiteral("#1D377F"));
     p.insert(QStringLiteral("to_debt"), 0);

@@ -1,5 +1,7 @@
 #include "core/shell/ShareLayer.h"
 
+#include "core/widgets/Overlay.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -36,4 +38,16 @@ bool ShareLayer::openLink(const QUrl &url)
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+void ShareLayer::share(const QString &text)
+{
+    if (m_sharer) {
+        m_sharer(text);
+        return;
+    }
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/core/shell/ShareTextSheet")},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("text"), text}}}});
 }

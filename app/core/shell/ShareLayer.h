@@ -4,12 +4,14 @@
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
 
-// Sharing on a desktop without a system share sheet: the text goes to the
-// clipboard, and the caller says so. Links open in the web browser.
+// Sharing on a desktop without a system share sheet: `share` shows the text in
+// a sheet of our own whose "Copy" puts it on the clipboard (`shareText`).
+// Links open in the web browser. Tests install a fake sharer.
 class ShareLayer : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     Q_INVOKABLE Outcome shareText(const QString &text);
     // Only https addresses are opened.
     Q_INVOKABLE bool openLink(const QUrl &url);
+    // The share sheet with the text and "Copy" (or the fake, when one is set).
+    Q_INVOKABLE void share(const QString &text);
+    using Sharer = std::function<void(const QString &text)>;
+    // Tests: an empty sharer restores the sheet.
+    void setSharer(Sharer sharer) { m_sharer = std::move(sharer); }
 
 Q_SIGNALS:
     // The hand-over has ended (nothing leaves the window on this platform).
@@ -37,4 +44,5 @@ Q_SIGNALS:
 
 private:
     ShareLayer() = default;
+    Sharer m_sharer;
 };

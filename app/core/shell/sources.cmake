@@ -10,5 +10,6 @@ pexa_app_sources(
         FavouriteOnBoard.qml
         FeatureTourLayer.qml
         HeartAnimation.qml
+        ShareTextSheet.qml
         ToastLayer.qml
 )

@@ -107,6 +107,12 @@ Overlay::Step Overlay::backStep()
     if (!m_dialogs.isEmpty()) {
         if (m_dialogs.last().request.properties.value(QStringLiteral("refuseBack")).toBool())
             return Step::Nothing;
+        // A dialog with its own back handler ("backAction") answers the step itself.
+        const QString backAction = m_dialogs.last().request.properties.value(QStringLiteral("backAction")).toString();
+        if (!backAction.isEmpty()) {
+            act(m_dialogs.last().id, backAction);
+            return Step::Dialog;
+        }
         back();
         return Step::Dialog;
     }

@@ -1,2 +1,11 @@
-pexa_feature(URI Pexa.Student.Wallet SOURCES GiftPopUpState.h GiftPopUpState.cpp
-    QML GiftPopUp.qml)
+pexa_feature(URI Pexa.Student.Wallet
+    SOURCES GiftPopUpState.h GiftPopUpState.cpp
+        WalletController.h WalletController.cpp WalletPayments.cpp WalletJoin.cpp WalletLog.h WalletTurn.h
+        WalletRules.h WalletRules.cpp TotalCoinsState.h TotalCoinsState.cpp WalletRoutes.cpp
+    QML GiftPopUp.qml PointPopUp.qml
+        Wallet.qml WalletItem.qml WalletCard.qml WalletHeading.qml
+        TotalBalance.qml TotalBalanceLoading.qml BalanceCardContent.qml BalanceHistoryWidget.qml
+        BalanceHistoryLoading.qml AddBalanceBottomSheet.qml
+        TransferBalanceBottomSheet.qml ExistUserTransferBalance.qml
+        TotalCoins.qml TotalCoinsLoading.qml CoinsCardContent.qml CoinsTabs.qml GetCoinsWidget.qml
+        GetCoinsLoading.qml CoinsHistoryWidget.qml)

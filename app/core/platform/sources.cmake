@@ -1,0 +1,1 @@
+pexa_app_sources(SOURCES AppForeground.cpp AppForeground.h)

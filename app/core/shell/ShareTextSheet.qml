@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// The text to share, selectable, with "Copy": the desktop has no share sheet.
+Rectangle {
+    id: sheet
+    objectName: "shareTextSheet"
+    property int dialogId: 0
+    property string text: ""
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+
+    width: Math.min(w * 0.5, 560)
+    height: column.implicitHeight + 40
+    radius: 16
+    color: Theme.background
+
+    Column {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 16
+        Label {
+            text: Translation.t("Share")
+            font.bold: true
+            font.pixelSize: 18
+            color: Theme.textDark
+        }
+        TextArea {
+            objectName: "shareText"
+            width: parent.width
+            text: sheet.text
+            readOnly: true
+            selectByMouse: true
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
+            Accessible.name: Translation.t("Share")
+        }
+        Button {
+            objectName: "shareCopy"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Translation.t("Copy")
+            onClicked: {
+                if (Share.shareText(sheet.text) === Share.Copied)
+                    AppToast.show(Translation.t("Copied"))
+                AppOverlay.close(sheet.dialogId)
+            }
+        }
+    }
+}

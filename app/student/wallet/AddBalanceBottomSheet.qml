@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Student.Wallet
+
+// The top-up amount: kept in the controller between openings, sent by Enter.
+Rectangle {
+    id: sheet
+    objectName: "addBalanceSheet"
+    property int dialogId: 0
+    property string title: ""
+    readonly property WalletController wallet: Registry.find("WalletController") as WalletController
+    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property var teacher: wallet ? wallet.teacherDetails : ({})
+
+    width: Math.min(w * 0.5, 560)
+    height: column.implicitHeight + 48
+    radius: 16
+    color: Theme.background
+
+    Component.onCompleted: field.forceActiveFocus()
+
+    Column {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 18
+        Label {
+            objectName: "addBalanceTitle"
+            width: parent.width
+            text: sheet.title
+            wrapMode: Text.WordWrap
+            font.pixelSize: 17
+            font.bold: true
+            color: Theme.textDark
+        }
+        Row {
+            visible: sheet.wallet !== null && sheet.wallet.teacherId !== ""
+            spacing: 12
+            width: parent.width
+            AppImage {
+                width: 44
+                height: 44
+                radius: 22
+                visible: (sheet.teacher.image ?? "") !== ""
+                source: sheet.teacher.image ?? ""
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 56
+                text: (sheet.teacher.first_name ?? "") + " " + (sheet.teacher.last_name ?? "")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+        TextField {
+            id: field
+            objectName: "topUpAmount"
+            width: parent.width
+            placeholderText: Translation.t("Amount")
+            Accessible.name: placeholderText
+            text: sheet.wallet ? sheet.wallet.balanceController : ""
+            onTextEdited: if (sheet.wallet) sheet.wallet.balanceController = text
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            validator: RegularExpressionValidator { regularExpression: /^[-+]?[0-9]*[.]?[0-9]*$/ }
+            LayoutMirroring.enabled: false
+            horizontalAlignment: TextInput.AlignLeft
+            rightPadding: suffix.width + 16
+            font.pixelSize: 16
+            onAccepted: sheet.wallet?.submitTopUp()
+            Label {
+                id: suffix
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: Translation.t("KD")
+                color: Theme.muted
+            }
+        }
+    }
+}

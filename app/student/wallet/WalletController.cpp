@@ -1,0 +1,240 @@
+// The wallet's state, its loads and the friends-coupon requests.
+#include "student/wallet/WalletController.h"
+
+#include "core/services/ApiException.h"
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
+#include "student/cart/CartController.h"
+#include "student/wallet/WalletLog.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcWallet, "pexa.wallet")
+
+WalletController::WalletController(QObject *parent) : Controller(parent) {}
+
+WalletController::~WalletController() = default;
+
+void WalletController::setWalletBalance(WalletBalance balance)
+{
+    m_walletBalance = std::move(balance);
+    Q_EMIT walletBalanceChanged();
+}
+
+void WalletController::setWalletCoins(WalletCoins coins)
+{
+    m_walletCoins = std::move(coins);
+    Q_EMIT walletCoinsChanged();
+}
+
+void WalletController::setMySeparatedCoupons(MySeparatedCoupons coupons)
+{
+    m_coupons = std::move(coupons);
+    Q_EMIT mySeparatedCouponsChanged();
+}
+
+void WalletController::setFriendCoupon(FriendsCoupons coupon)
+{
+    m_friendCoupon = std::move(coupon);
+    Q_EMIT friendCouponChanged();
+}
+
+void WalletController::setTeacherDetails(models::notification::TeachersDetails details)
+{
+    m_teacherDetails = std::move(details);
+    Q_EMIT teacherDetailsChanged();
+}
+
+void WalletController::setActiveClass(models::class_rooms::ActiveClassRooms activeClass)
+{
+    m_activeClass = std::move(activeClass);
+    Q_EMIT activeClassChanged();
+}
+
+bool WalletController::takeTurn()
+{
+    if (m_busy) {
+        qCDebug(lcWallet) << "a wallet request awaits its reply; this one is ignored";
+        return false;
+    }
+    m_busy = true;
+    Q_EMIT busyChanged();
+    return true;
+}
+
+void WalletController::giveTurn()
+{
+    m_busy = false;
+    Q_EMIT busyChanged();
+}
+
+void WalletController::finishLoad()
+{
+    setIsLoading(false);
+    Q_EMIT changed();
+}
+
+namespace {
+// Reads `data` of a successful reply into `target`; false (logged) otherwise.
+template <class T>
+bool readInto(const std::optional<ApiReply> &reply, T &target, const char *what)
+{
+    if (!reply || !reply->succeeded())
+        return false;
+    auto read = reply->record<T>();
+    if (!read.ok()) {
+        qCWarning(lcWallet) << what << "not read:" << read.error;
+        return false;
+    }
+    target = std::move(*read.value);
+    return true;
+}
+
+// A load that fails is logged, not shown: the page shows what it holds.
+template <class T>
+QCoro::Task<std::optional<T>> read(QString path, const char *what)
+{
+    std::optional<T> out;
+    try {
+        auto task = locator().get<NetworkService>().getwithTokenReply(path);
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        T value;
+        if (readInto(reply, value, what))
+            out = std::move(value);
+    } catch (const std::exception &e) {
+        qCWarning(lcWallet) << what << "failed:" << e.what();
+    }
+    co_return out;
+}
+} // namespace
+
+QCoro::Task<> WalletController::getWalletBalance()
+{
+    QPointer<WalletController> self(this);
+    setIsLoading(true);
+    auto task = read<WalletBalance>(QStringLiteral("wallets/balance"), "balance");
+    auto value = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (value)
+        setWalletBalance(std::move(*value));
+    finishLoad();
+}
+
+QCoro::Task<> WalletController::getCoinsList(bool keepDown)
+{
+    QPointer<WalletController> self(this);
+    if (!keepDown)
+        setIsLoading(true);
+    auto task = read<WalletCoins>(QStringLiteral("wallets/coins_list"), "coins list");
+    auto value = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (value)
+        setWalletCoins(std::move(*value));
+    finishLoad();
+}
+
+QCoro::Task<> WalletController::getMySeparatedCoupons()
+{
+    QPointer<WalletController> self(this);
+    setIsLoading(true);
+    MySeparatedCoupons empty;
+    empty.coupons = QList<models::wallet::Coupons>();
+    empty.friendsCoupons = QList<FriendsCoupons>();
+    empty.cartCount = 0;
+    setMySeparatedCoupons(empty);
+    auto task = read<MySeparatedCoupons>(QStringLiteral("user/my_separated_coupons"), "coupons");
+    auto value = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (value)
+        setMySeparatedCoupons(std::move(*value));
+    finishLoad();
+}
+
+QCoro::Task<> WalletController::getFriendCoupons(qint64 couponId)
+{
+    QPointer<WalletController> self(this);
+    setIsLoading(true);
+    auto task =
+        read<FriendsCoupons>(QStringLiteral("coupon/friend_coupon?coupon_id=%1").arg(couponId), "friends coupon");
+    auto value = co_await std::move(task);
+    if (!self)
+        co_return;
+    if (value)
+        setFriendCoupon(std::move(*value));
+    finishLoad();
+}
+
+QCoro::Task<> WalletController::CreateFriendCoupons(bool fromCart)
+{
+    QPointer<WalletController> self(this);
+    BotToastOverride();
+    try {
+        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("coupon/create_friends_coupon"));
+        const std::optional<ApiReply> reply = co_await std::move(task);
+        if (self && reply) {
+            const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
+            if (data.isObject()) {
+                const auto text = [&data](const char *key) {
+                    const QJsonValue v = data.toObject().value(QLatin1String(key));
+                    return v.isString() ? v.toString() : v.isDouble() ? QString::number(v.toDouble()) : QString();
+                };
+                m_createdCouponAmount = text("amount");
+                m_createdCouponId = text("id");
+                FriendsCoupons created;
+                if (readInto(reply, created, "created coupon")) {
+                    setFriendCoupon(created);
+                    if (!fromCart) {
+                        MySeparatedCoupons coupons = m_coupons;
+                        QList<FriendsCoupons> list = coupons.friendsCoupons.value_or(QList<FriendsCoupons>());
+                        list.prepend(created);
+                        coupons.friendsCoupons = list;
+                        setMySeparatedCoupons(std::move(coupons));
+                    }
+                    Q_EMIT friendCouponCreated(fromCart);
+                }
+            }
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcWallet) << "friends coupon not created:" << e.what();
+    }
+    closeAllLoading();
+    if (!self)
+        co_return;
+    auto &registry = ControllerRegistry::instance();
+    if (registry.isRegistered<CartController>()) {
+        QPointer<CartController> cart = registry.find<CartController>();
+        cart->setCouponsLoading(true);
+        try {
+            auto task = cart->getMyCoupons(1);
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcWallet) << "coupons not reloaded:" << e.what();
+        }
+        if (cart)
+            cart->setCouponsLoading(false);
+    }
+    if (self)
+        Q_EMIT changed();
+}
+
+void WalletController::loadBalance() { getWalletBalance(); }
+
+void WalletController::loadCoins() { getCoinsList(false); }
+
+void WalletController::loadCoupons() { getMySeparatedCoupons(); }
+
+namespace WalletControllerBinding {
+void dependencies()
+{
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<WalletController>())
+        registry.lazyPut<WalletController>([] { return new WalletController; });
+    CartBinding::dependencies();
+}
+} // namespace WalletControllerBinding
