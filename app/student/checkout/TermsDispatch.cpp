@@ -2,32 +2,14 @@
 #include "account/MyDrawerController.h"
 #include "core/constatns/Constans.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/utils/RichText.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 #include "student/checkout/ConfirmationState.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcTerms, "pexa.checkout.terms")
-
-namespace {
-// Qt's rich text runs no script, but it would fetch images and apply style
-// sheets: the server's HTML keeps its text and simple marks only.
-QString safeHtml(QString html)
-{
-    static const QRegularExpression blocks(QStringLiteral("<(script|style|head|object|iframe)\\b.*?</\\1\\s*>"),
-                                           QRegularExpression::CaseInsensitiveOption
-                                               | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression singles(
-        QStringLiteral("<(img|link|meta|embed|object|iframe|script|style)\\b[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    html.remove(blocks);
-    html.remove(singles);
-    // Windows line ends become paragraphs, as on the settings page.
-    return html.replace(QStringLiteral("\r\n"), QStringLiteral("<p>"));
-}
-} // namespace
 
 TermsDispatch::TermsDispatch(QObject *parent) : QObject(parent)
 {
@@ -44,7 +26,10 @@ TermsDispatch::TermsDispatch(QObject *parent) : QObject(parent)
 
 bool TermsDispatch::loading() const { return m_cart && m_cart->termsLoading(); }
 
-QString TermsDispatch::termsText() const { return m_drawer ? safeHtml(m_drawer->termsText()) : QString(); }
+QString TermsDispatch::termsText() const
+{
+    return m_drawer ? RichText::fromServerHtml(m_drawer->termsText()) : QString();
+}
 
 QString TermsDispatch::fontFamily() const
 {

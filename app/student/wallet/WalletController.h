@@ -12,6 +12,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class JsonBody;
+
 // The student's wallet: balance and history, top-ups, transfers to another
 // student, payment to a teacher, the coin tasks, own and friends coupons and
 // the payment of joining an active class. Pages observe its fields; every
@@ -145,6 +147,7 @@ private:
     class Turn;
     bool takeTurn();
     void giveTurn();
+    QCoro::Task<> payForLink(QString path, JsonBody body, void (WalletController::*keepLink)(const QString &));
     void finishLoad();
 
     WalletBalance m_walletBalance;

@@ -141,30 +141,24 @@ void topUpHandoff(const QString &link)
 
 QCoro::Task<> WalletController::balance()
 {
-    if (Money::parseOr0(balanceController()).fils() <= 0) {
-        Overlay::instance().showSnackBar(translate(QStringLiteral("you must enter valid amount")));
-        co_return;
-    }
-    if (!takeTurn())
-        co_return;
-    QPointer<WalletController> self(this);
-    const Turn turn(this, false);
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("order/balance"),
-            JsonBody{{QStringLiteral("balance"), balanceController()}, {QStringLiteral("method"), kMethod}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        const QString link = linkOf(*reply);
-        setBalancePaymentLink(link);
-        topUpHandoff(link);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "top-up failed:" << e.what();
-    }
+    return payForLink(QStringLiteral("order/balance"),
+                      JsonBody{{QStringLiteral("balance"), balanceController()}, {QStringLiteral("method"), kMethod}},
+                      &WalletController::setBalancePaymentLink);
 }
 
 QCoro::Task<> WalletController::payTeacher()
+{
+    return payForLink(QStringLiteral("order/teacher"),
+                      JsonBody{{QStringLiteral("teacher_id"), teacherId()},
+                               {QStringLiteral("amount"), balanceController()},
+                               {QStringLiteral("method"), kMethod}},
+                      &WalletController::setTeacherPaymentLink);
+}
+
+// Top-up and teacher payment: a positive amount, one request at a time, then
+// the payment page for a link or the paid pop-up without one.
+QCoro::Task<> WalletController::payForLink(QString path, JsonBody body,
+                                           void (WalletController::*keepLink)(const QString &))
 {
     if (Money::parseOr0(balanceController()).fils() <= 0) {
         Overlay::instance().showSnackBar(translate(QStringLiteral("you must enter valid amount")));
@@ -175,18 +169,15 @@ QCoro::Task<> WalletController::payTeacher()
     QPointer<WalletController> self(this);
     const Turn turn(this, false);
     try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("order/teacher"), JsonBody{{QStringLiteral("teacher_id"), teacherId()},
-                                                      {QStringLiteral("amount"), balanceController()},
-                                                      {QStringLiteral("method"), kMethod}});
+        auto task = locator().get<NetworkService>().postwithtokenReply(path, std::move(body));
         const std::optional<ApiReply> reply = co_await std::move(task);
         if (!self || !reply || !reply->succeeded())
             co_return;
         const QString link = linkOf(*reply);
-        setTeacherPaymentLink(link);
+        (this->*keepLink)(link);
         topUpHandoff(link);
     } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "teacher payment failed:" << e.what();
+        qCWarning(lcWallet) << path << "failed:" << e.what();
     }
 }
 

@@ -413,12 +413,16 @@ private Q_SLOTS:
     {
         wallet->setTeacherId("201");
         wallet->setBalanceController("12.5");
-        QCoro::waitFor(wallet->payTeacher());
+        // Leaving the balance page for the payment page may take the controller with it.
+        QPointer<WalletController> held(wallet);
+        QCoro::waitFor(held->payTeacher());
         QCOMPARE(keysInOrder(rawBody("order/teacher")), (QStringList{"teacher_id", "amount", "method"}));
         QCOMPARE(f.lastBody("order/teacher"),
                  (QJsonObject{{"teacher_id", "201"}, {"amount", "12.5"}, {"method", "myfatoora"}}));
-        QVERIFY(!wallet->teacherPaymentLink().isEmpty());
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
+        QVERIFY(!Router::instance().arguments().value("paymentLink").toString().isEmpty());
+        if (held)
+            QCOMPARE(held->teacherPaymentLink(), Router::instance().arguments().value("paymentLink").toString());
     }
 
     // ---- join

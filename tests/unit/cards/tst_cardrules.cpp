@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "core/utils/Language.h"
+#include "core/utils/RichText.h"
 #include "student/home/cards/CardRules.h"
 
 #include <QJsonDocument>
@@ -226,7 +227,7 @@ private Q_SLOTS:
     void serverHtml()
     {
         QFETCH(QString, html);
-        QTEST(ServerHtml::safe(html), "shown");
+        QTEST(RichText::fromServerHtml(html), "shown");
     }
 };
 

@@ -81,7 +81,6 @@ const QSet<QString> kNotBuiltYet = {
     QStringLiteral("/NewCourse"),
     QStringLiteral("/NewActiveCourse"),
     // The course description's teacher row, until the teacher page lands.
-    QStringLiteral("/TeacherDetails"),
 };
 }
 

@@ -56,10 +56,18 @@ Item {
             ctx.drawImage(image, (width - iw * s) / 2, (height - ih * s) / 2, iw * s, ih * s)
         }
     }
+    // A caller's placeholder, or the shimmer while the picture loads. The shimmer
+    // is an item of its own: a bound component shown through a Loader refuses to
+    // build inside other files' delegates.
     Loader {
         anchors.fill: parent
-        active: image.status === Image.Loading
-        sourceComponent: view.placeholder !== null ? view.placeholder : defaultPlaceholder
+        active: view.placeholder !== null && image.status === Image.Loading
+        sourceComponent: view.placeholder
+    }
+    AppLoading {
+        anchors.fill: parent
+        visible: view.placeholder === null && image.status === Image.Loading
+        radius: view.radius
     }
     Image {
         objectName: "errorImage"
@@ -69,9 +77,5 @@ Item {
         visible: image.status === Image.Error
         source: visible ? "qrc:/assets/images/error_image.jpg" : ""
         fillMode: view.errorFit
-    }
-    Component {
-        id: defaultPlaceholder
-        AppLoading { radius: view.radius }
     }
 }

@@ -2,6 +2,7 @@
 #include "student/course/blocks/CourseBlock.h"
 
 #include "core/constatns/Constans.h"
+#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
@@ -363,7 +364,7 @@ void CourseBlock::openTeacher()
     if (!c)
         return;
     const auto d = courserows::description(c->courseDetails(), getLanguage());
-    Router::instance().toNamed(QStringLiteral("/TeacherDetails"), {{QStringLiteral("id"), d.teacherId},
-                                                                   {QStringLiteral("name"), d.teacherName},
-                                                                   {QStringLiteral("image"), QString()}});
+    Router::instance().toNamed(QString(routes::teacherDetails), {{QStringLiteral("id"), d.teacherId},
+                                                                 {QStringLiteral("name"), d.teacherName},
+                                                                 {QStringLiteral("image"), QString()}});
 }

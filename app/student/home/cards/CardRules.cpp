@@ -1,9 +1,7 @@
 #include "student/home/cards/CardRules.h"
 
 #include "core/utils/Translation.h"
-#include "core/utils/UrlLauncher.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 #include "core/constatns/Name.h"
 
@@ -174,31 +172,4 @@ QStringList PackageCardRules::badgeParts(qint64 seconds)
     const qint64 s = std::max<qint64>(0, seconds);
     const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return {two(s / 86400), two((s / 3600) % 24), two((s / 60) % 60)};
-}
-
-QString ServerHtml::safe(const QString &html)
-{
-    static const QRegularExpression blocks(
-        QStringLiteral("<(script|style|iframe|object|embed|svg|video|audio|head)\\b[^>]*>.*?</\\1\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression single(
-        QStringLiteral("<\\s*/?\\s*(script|style|iframe|object|embed|img|image|link|meta|base|svg|video|audio|source|"
-                       "frame|frameset|form|input)\\b[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Inline styles may name addresses (background-image: url(...)).
-    static const QRegularExpression styled(
-        QStringLiteral("\\s(style|background|src)\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString out = html;
-    out.remove(blocks);
-    out.remove(single);
-    out.replace(styled, QString());
-    return out;
-}
-
-bool ServerHtml::openLink(const QString &link)
-{
-    if (!UrlLauncher::isAllowed(QUrl(link)))
-        return false;
-    return UrlLauncher::instance().tryLaunch(link);
 }

@@ -76,20 +76,3 @@ public:
     // Days, hours of the day and minutes of the hour, two digits each; seconds are dropped.
     Q_INVOKABLE static QStringList badgeParts(qint64 seconds);
 };
-
-// Server-written HTML (teacher bios, package descriptions) as the text views
-// show it: nothing that loads from elsewhere, links through the launcher only.
-class ServerHtml : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    explicit ServerHtml(QObject *parent = nullptr) : QObject(parent) {}
-
-    // Drops scripts, styles, frames, images and CSS addresses; keeps the text markup.
-    Q_INVOKABLE static QString safe(const QString &html);
-    // A tapped link: http, https, mailto and tel go to the system; others are dropped.
-    Q_INVOKABLE static bool openLink(const QString &link);
-};

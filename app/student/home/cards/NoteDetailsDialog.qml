@@ -48,12 +48,12 @@ Rectangle {
                 Label {
                     objectName: "packageDescription"
                     width: parent.width
-                    text: ServerHtml.safe(dialog.description)
+                    text: RichText.html(dialog.description)
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pixelSize: dialog.w / 90
                     font.family: Constans.isNameArabic(dialog.description) ? "Al-Jazeera" : "Nunito"
-                    onLinkActivated: (link) => ServerHtml.openLink(link)
+                    onLinkActivated: (link) => RichText.open(link)
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 }
             }

@@ -153,13 +153,13 @@ Item {
                 Label {
                     objectName: "teacherBio"
                     Layout.fillWidth: true
-                    text: ServerHtml.safe(page.bio)
+                    text: RichText.html(page.bio)
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pixelSize: page.small ? page.w / 30 : page.w / 95
                     font.family: Constans.isNameArabic(page.bio.replace(/<[^>]*>/g, "")) ? "Al-Jazeera" : "Nunito"
                     color: Theme.textDark
-                    onLinkActivated: (link) => ServerHtml.openLink(link)
+                    onLinkActivated: (link) => RichText.open(link)
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 }
 
