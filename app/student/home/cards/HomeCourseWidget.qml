@@ -70,7 +70,8 @@ Rectangle {
         Item {
             id: imageArea
             Layout.fillWidth: true
-            Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
+            // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
+            Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.width * 2.97 / 5
 
             AppImage {
                 anchors.fill: parent

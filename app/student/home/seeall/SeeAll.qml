@@ -158,6 +158,8 @@ Rectangle {
             height: page.cellHeight
             HomeCourseWidget {
                 anchors.centerIn: parent
+                // The card fills its cell: its own width is for the feed's rows.
+                width: page.cellWidth - page.w / 100
                 course: courseCell.record
                 isLocked: courseCell.record.is_locked === 1
                 isBlocked: courseCell.record.is_blocked === 1
