@@ -56,18 +56,25 @@ Item {
             ctx.drawImage(image, (width - iw * s) / 2, (height - ih * s) / 2, iw * s, ih * s)
         }
     }
-    // A caller's placeholder, or the shimmer while the picture loads. The shimmer
-    // is an item of its own: a bound component shown through a Loader refuses to
-    // build inside other files' delegates.
+    // A caller's placeholder, or the shimmer, only while the picture loads. The
+    // shimmer comes by its file: a bound component of this file shown through a
+    // Loader refuses to build inside other files' delegates.
     Loader {
         anchors.fill: parent
         active: view.placeholder !== null && image.status === Image.Loading
         sourceComponent: view.placeholder
     }
-    AppLoading {
+    Loader {
+        id: shimmer
         anchors.fill: parent
-        visible: view.placeholder === null && image.status === Image.Loading
-        radius: view.radius
+        active: view.placeholder === null && image.status === Image.Loading
+        source: "AppLoading.qml"
+    }
+    Binding {
+        target: shimmer.item
+        property: "radius"
+        value: view.radius
+        when: shimmer.item !== null
     }
     Image {
         objectName: "errorImage"
