@@ -1,0 +1,1 @@
+// Compiles the precompiled header of the targets that reuse it.
