@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "CoursePages.h"
+#include "Pictures.h"
 
 #include <QDateTime>
 
@@ -220,7 +221,7 @@ Reply course(DevServer &s, const Request &r)
                           {"sub_courses", QJsonArray{subCourse(id, 1), subCourse(id, 2)}},
                           {"services", services(id)},
                           {"notes", notes(id)},
-                          {"media", QJsonArray{QJsonObject{{"url", "https://example.invalid/course.jpg"}}}}});
+                          {"media", QJsonArray{QJsonObject{{"url", pictureUrl(r, QStringLiteral("course"), id)}}}}});
 }
 
 Reply subCourseDetails(DevServer &s, const Request &r)
@@ -289,7 +290,7 @@ Reply lecture(DevServer &s, const Request &r)
                           {"is_purchased", v == 3 ? 0 : 1},
                           {"watch_percentage", 0},
                           {"current_duration", "00:00:00"},
-                          {"thumbnail", "https://example.invalid/thumb.jpg"}};
+                          {"thumbnail", pictureUrl(r, QStringLiteral("course"), id * 10 + v)}};
         if (v != 2) {
             video.insert("vimeo_uri", QStringLiteral("/videos/%1").arg(id * 10 + v));
             video.insert("url", QStringLiteral("https://player.example.invalid/video/%1").arg(id * 10 + v));
@@ -364,17 +365,19 @@ Reply courses(DevServer &, const Request &r)
     const int limit = limitOf(r);
     QJsonArray list;
     for (int id = offsetOf(r) * limit + 1; id <= kCourses && list.size() < limit; ++id)
-        list.append(QJsonObject{{"id", id},
-                                {"name", courseName(id)},
-                                {"price", "20.000"},
-                                {"price_after_discount", "18.000"},
-                                {"discount_percentage", "10"},
-                                {"for_sale", 1},
-                                {"is_purchased", 0},
-                                {"in_cart", 0},
-                                {"is_favorite", 0},
-                                {"teacher_first_name", "Huda"},
-                                {"teacher_last_name", "Nasser"}});
+        list.append(QJsonObject{
+            {"id", id},
+            {"name", courseName(id)},
+            {"price", "20.000"},
+            {"price_after_discount", "18.000"},
+            {"discount_percentage", "10"},
+            {"for_sale", 1},
+            {"is_purchased", 0},
+            {"in_cart", 0},
+            {"is_favorite", 0},
+            {"teacher_first_name", "Huda"},
+            {"teacher_last_name", "Nasser"},
+            {"media", QJsonArray{QJsonObject{{"id", id}, {"url", pictureUrl(r, QStringLiteral("course"), id)}}}}});
     return ok(QJsonObject{{"courses", list}, {"total_courses", kCourses}});
 }
 
@@ -395,7 +398,10 @@ Reply packages(DevServer &, const Request &r)
                       {"is_purchased", 0},
                       {"in_cart", 0},
                       {"is_favorite", 0},
-                      {"images", QJsonArray{"https://example.invalid/bundle.jpg"}},
+                      // Bundle pictures apart from the course ones.
+                      {"image", pictureUrl(r, QStringLiteral("course"), 1000 + id)},
+                      {"images", QJsonArray{pictureUrl(r, QStringLiteral("course"), 1000 + id),
+                                            pictureUrl(r, QStringLiteral("course"), 2000 + id)}},
                       {"second_category_name", name("Engineering", "الهندسة")}};
         QDateTime expiry;
         switch (id % 4) {

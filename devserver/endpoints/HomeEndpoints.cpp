@@ -135,7 +135,7 @@ Reply home(DevServer &s, const Request &r)
 Reply teachers(DevServer &s, const Request &r)
 {
     const QJsonObject h = homeData(s).value(QStringLiteral("home")).toObject();
-    return ok(forLevel(h.value(QStringLiteral("teachers")).toArray(), firstLevel(r)));
+    return ok(demoPictures(r, forLevel(h.value(QStringLiteral("teachers")).toArray(), firstLevel(r))));
 }
 
 Reply teacherDetails(DevServer &s, const Request &r)
@@ -150,6 +150,8 @@ Reply teacherDetails(DevServer &s, const Request &r)
     t.insert(QStringLiteral("courses"),
              homeWithPictures(r, {{QStringLiteral("courses"), t.value(QStringLiteral("courses"))}})
                  .value(QStringLiteral("courses")));
+    // The university logos.
+    t = demoPictures(r, t).toObject();
     return ok(t);
 }
 
@@ -159,7 +161,7 @@ Reply myProfile(DevServer &s, const Request &r)
     if (user.isEmpty())
         return unauthenticated(r);
     QJsonObject data = homeData(s).value(QStringLiteral("profile")).toObject();
-    data.insert(QStringLiteral("user"), user);
+    data.insert(QStringLiteral("user"), demoPictures(r, user)); // its photo
     // A field already filled earns nothing more.
     QJsonObject coins = data.value(QStringLiteral("field_coins")).toObject();
     const auto has = [&user](const char *key) {

@@ -124,7 +124,36 @@ QJsonObject homeWithPictures(const Request &r, QJsonObject home)
     each("packages", [&](QJsonObject &o, qint64 id) {
         o.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("course"), id));
     });
-    return home;
+    return demoPictures(r, home).toObject();
+}
+
+// The data files name their pictures "/demo/images/{kind}-{id}.png"; a client
+// would resolve that against its own files and show the broken mark.
+QJsonValue demoPictures(const Request &r, const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &v : value.toArray())
+            out.append(demoPictures(r, v));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            *it = demoPictures(r, *it);
+        return o;
+    }
+    static const QRegularExpression demo(QStringLiteral("^/demo/images/([a-z]+)-(\\d{1,9})(?:-thumb)?\\.png$"));
+    const auto m = demo.match(value.toString());
+    if (!value.isString() || !m.hasMatch())
+        return value;
+    // Packages and stories share the course washes, categories the level ones.
+    const QString kind = m.captured(1);
+    const QString served = kind == QLatin1String("category") ? QStringLiteral("level")
+                           : kind == QLatin1String("teacher") || kind == QLatin1String("user")
+                               ? kind
+                               : QStringLiteral("course");
+    return pictureUrl(r, served, m.captured(2).toLongLong());
 }
 
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("contact_us"), contactUs},

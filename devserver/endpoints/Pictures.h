@@ -9,4 +9,6 @@ QString pictureUrl(const Request &r, const QString &kind, qint64 id);
 QJsonValue treeWithPictures(const Request &r, const QJsonValue &tree);
 // A home payload whose courses, teachers and packages show generated pictures.
 QJsonObject homeWithPictures(const Request &r, QJsonObject home);
+// Every "/demo/images/{kind}-{id}.png" of the data files, pointed at the generated pictures.
+QJsonValue demoPictures(const Request &r, const QJsonValue &value);
 }

@@ -204,6 +204,10 @@ public:
     Q_INVOKABLE void openTeacher(qint64 id, const QString &name, const QString &prePage = {});
     Q_INVOKABLE void loadTeacherDetails(qint64 id);
 
+    // ---- Teacher boxes (teacher/HomeTeachers.cpp) ----
+    // An accepted follow: that teacher's mark in the records of the feed and of the teacher list.
+    void noteFollowing(qint64 id, bool following);
+
     // ---- Stories (HomeStories.cpp) ----
     // Tells the server that the free preview of a live story file ended; true
     // when it answered with success.

@@ -266,15 +266,17 @@ Rectangle {
                     ListView {
                         objectName: "teacherRow"
                         width: parent.width
-                        height: page.w / 8
+                        // The boxes' own height (photo, name, level, follow button).
+                        height: contentItem.childrenRect.height
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
                         model: page.homeData.teachers || []
                         delegate: HomeTeacherBox {
                             required property var modelData
-                            data: modelData
+                            teacher: modelData
                             count: page.count(page.homeData.teachers)
+                            fromHome: true
                         }
                     }
                 }

@@ -5,6 +5,7 @@
 #include "account/ProfileController.h"
 #include "core/router/RouteNames.h"
 #include "core/utils/Language.h"
+#include "core/utils/Translation.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 #include "student/search/SearchController.h"
@@ -101,6 +102,14 @@ private Q_SLOTS:
         QVERIFY(!m_page.item(QStringLiteral("adsDivider"))->isVisible());
         m_page.verifyNamedControls();
         screenshot(QStringLiteral("home-sections-loaded"));
+        // The feed's end: the teacher boxes at their own height, the follow buttons inside.
+        QQuickItem *feed = m_page.item(QStringLiteral("homeFeed"));
+        feed->setProperty("contentY", qMax(0.0, feed->property("contentHeight").toReal() - feed->height()));
+        QQuickItem *row = m_page.item(QStringLiteral("teacherRow"));
+        QVERIFY(row->height() > 0);
+        QVERIFY(PageHarness::item(row, QStringLiteral("teacherBoxFollow"))->isVisible());
+        screenshot(QStringLiteral("home-sections-teachers"));
+        feed->setProperty("contentY", 0);
 
         // The live version's line is a tappable area (its tab rule is table-tested).
         QVERIFY(m_page.item(QStringLiteral("billingLine"))->isEnabled());
@@ -134,6 +143,31 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
         m_page.verifyNamedControls();
         screenshot(shot);
+    }
+
+    // The teacher list's box: the follow button is its own tap, the rest opens the profile.
+    void seeAllTeacherBox()
+    {
+        signIn();
+        QCoro::waitFor(home()->getSections());
+        QVERIFY(Router::instance().toNamed(routes::seeAll, {{"title", "Teachers"}}));
+        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        QQuickItem *box = m_page.item(QStringLiteral("homeTeacherBox"));
+        QVERIFY(box);
+        const QVariantMap teacher = box->property("teacher").toMap();
+        const bool before = box->property("following").toBool();
+        const QString path = QStringLiteral("teachers/follow/%1").arg(teacher.value("id").toLongLong());
+        m_page.click(PageHarness::item(box, QStringLiteral("teacherBoxFollow")));
+        QTRY_COMPARE(box->property("following").toBool(), !before);
+        QCOMPARE(f.requestsTo(path).size(), 1);
+        QCOMPARE(Router::instance().current(), QString(routes::seeAll));
+
+        m_page.click(box);
+        QCOMPARE(Router::instance().current(), QString(routes::teacherDetails));
+        QCOMPARE(Router::instance().arguments().value("id").toLongLong(), teacher.value("id").toLongLong());
+        QCOMPARE(Router::instance().arguments().value("prePage").toString(), translate(QStringLiteral("Teachers")));
+        QCOMPARE(f.requestsTo(path).size(), 1);
     }
 
     void searchPages()

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -143,7 +144,51 @@ private Q_SLOTS:
         QCOMPARE(entry.value("body").toString(), QStringLiteral("{\"a\":1}"));
     }
 
+    // A picture named in a reply is one the stand-in serves, never an address the client would
+    // resolve against its own files.
+    void everyPictureResolves_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("home") << "home";
+        QTest::newRow("teacher list") << "teachers";
+        QTest::newRow("teacher profile with logos") << "teachers/205";
+        QTest::newRow("teacher profile") << "teachers/201";
+        QTest::newRow("search") << "home_search?key=a";
+        QTest::newRow("course list") << "courses?limit=25&offset=0";
+        QTest::newRow("package list") << "packages?limit=25&offset=0";
+        QTest::newRow("course page") << "course/1";
+        QTest::newRow("lecture page") << "lecture/111";
+    }
+    void everyPictureResolves()
+    {
+        QFETCH(QString, path);
+        const Result r = get(path);
+        QCOMPARE(r.status, 200);
+        QStringList pictures;
+        collectPictures(r.json.value("data"), pictures);
+        QVERIFY(!pictures.isEmpty());
+        pictures.removeDuplicates();
+        for (const QString &url : std::as_const(pictures)) {
+            QVERIFY2(url.startsWith(m_server.restRoot()), qPrintable(url));
+            QCOMPARE(get(url.mid(m_server.restRoot().size())).status, 200);
+        }
+    }
+
 private:
+    static void collectPictures(const QJsonValue &v, QStringList &out)
+    {
+        static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g|gif|webp|svg)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (v.isArray())
+            for (const QJsonValue &e : v.toArray())
+                collectPictures(e, out);
+        else if (v.isObject())
+            for (const QJsonValue &e : v.toObject())
+                collectPictures(e, out);
+        else if (v.isString() && picture.match(v.toString()).hasMatch())
+            out << v.toString();
+    }
+
     Result get(const QString &path)
     {
         return QCoro::waitFor([](QString url) -> QCoro::Task<Result> {

@@ -58,7 +58,8 @@ Item {
             spacing: card.pad
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.w / 5
+                // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
+                Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.width * 2.97 / 5
                 AppImage {
                     anchors.fill: parent
                     source: card.packageData.image || ""
@@ -106,6 +107,7 @@ Item {
                 color: Theme.text
             }
             RowLayout {
+                id: priceLine
                 Layout.fillWidth: true
                 spacing: card.w / 320
                 DiscountLine {
@@ -117,10 +119,14 @@ Item {
                 CategoryLine {
                     visible: !card.fromHome
                     name: card.categoryName
-                    maxWidth: card.width / 3
+                    // The name gives way to the prices in a narrow card (icon, spacings and the price part left).
+                    maxWidth: Math.max(0, Math.min(card.width / 3, priceLine.width - card.w / 110 - card.w / 400
+                                                   - 3 * priceLine.spacing - priceChip.implicitWidth
+                                                   - (listDiscount.visible ? listDiscount.implicitWidth : 0)))
                 }
                 Item { Layout.fillWidth: true }
                 DiscountLine {
+                    id: listDiscount
                     objectName: "listDiscount"
                     visible: !card.fromHome && PackageCardRules.chip(card.packageData) === CourseCardRules.Price
                              && PackageCardRules.showsDiscount(card.packageData)
@@ -128,6 +134,7 @@ Item {
                     percent: PackageCardRules.discountText(card.packageData)
                 }
                 PriceChip {
+                    id: priceChip
                     objectName: "priceChip"
                     kind: PackageCardRules.chip(card.packageData)
                     text: PackageCardRules.chipText(card.packageData)
@@ -138,7 +145,8 @@ Item {
 
     AppIcon {
         objectName: "offerBadge"
-        x: -7
+        // On the leading corner: right to left the cart button takes the left one.
+        x: card.LayoutMirroring.enabled ? card.width - width + 7 : -7
         y: 0
         width: Constans.isLargeWidth(card.w) ? card.w / 28 : card.w / 24
         height: width

@@ -15,8 +15,8 @@ Rectangle {
     readonly property string title: Translation.t(args.title || "")
     readonly property string lang: Constans.getLanguage()
     readonly property bool teachers: seeAllState.kind === 0
-    readonly property real cellWidth: teachers ? w / 8.6 : w / 5.8
-    readonly property real cellHeight: teachers ? w / 7 : (seeAllState.kind === 2 ? w / 4.8 : w / 5.2)
+    readonly property real cellWidth: teachers ? w / 7.4 : w / 5.8
+    readonly property real cellHeight: teachers ? w / 4.1 : w / 5.2
     property bool started: false
 
     SeeAllState {
@@ -176,6 +176,8 @@ Rectangle {
             height: page.cellHeight
             HomePackageWidget {
                 anchors.centerIn: parent
+                // The card fills its cell: its own width is for the feed's rows.
+                width: page.cellWidth - page.w / 100
                 packageData: packageCell.record
                 remainingSeconds: packageCell.record.remainingTime === undefined
                                   || packageCell.record.remainingTime === null ? -1 : packageCell.record.remainingTime
@@ -190,7 +192,13 @@ Rectangle {
             required property var record
             width: page.cellWidth
             height: page.cellHeight
-            HomeTeacherBox { anchors.centerIn: parent; data: teacherCell.record }
+            HomeTeacherBox {
+                anchors.centerIn: parent
+                teacher: teacherCell.record
+                title: page.title
+                // Back from the profile: the list returns to where it was.
+                onChanged: page.restoreOffset()
+            }
         }
     }
 

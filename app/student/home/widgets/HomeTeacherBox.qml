@@ -1,54 +1,95 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Home
 
-// One teacher of the home feed: picture and name; the follow mark starts from
-// `is_following`. Following and the profile page come with the teacher box's own work.
+// One teacher of the home feed or of the see-all list: photo, name, level and
+// the follow button; the rest of the box opens the teacher's profile.
 AbstractButton {
     id: box
-    property var data: ({})
+    objectName: "homeTeacherBox"
+    property var teacher: ({})
+    // The number of teachers in the row.
     property int count: 0
-    property bool following: false
+    property bool fromHome: false
+    // The see-all list's title, the profile's previous page label.
+    property string title: ""
+    readonly property bool following: boxState.following
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string teacherName: (box.data.first_name || "") + " " + (box.data.last_name || "")
-    Component.onCompleted: following = box.data.is_following === 1
-    width: w / 10.5
-    height: w / 8
-    text: teacherName
+    readonly property real pad: w / 160
+    readonly property string categoryName: {
+        const n = box.teacher.second_category_name || {}
+        return (AppShell.language === "en" ? n.en : n.ar) || ""
+    }
+    // The profile page was closed.
+    signal changed()
+
+    TeacherBoxState {
+        id: boxState
+        teacher: box.teacher
+        fromHome: box.fromHome
+        title: box.title
+        onProfileClosed: box.changed()
+    }
+    Component.onCompleted: boxState.start()
+
+    width: w / 8
+    height: column.implicitHeight + 2 * pad
+    text: boxState.fullName
     Accessible.name: text
     padding: 0
+    onClicked: boxState.open()
     background: Rectangle {
-        radius: 12
+        radius: 20
         color: Theme.background
-        border.color: Theme.cardBorder
+        border.color: Theme.catalogueCardBorder
+        border.width: 1
     }
-    contentItem: Column {
-        topPadding: box.w / 160
+    contentItem: Item {}
+
+    Column {
+        id: column
+        x: box.pad
+        y: box.pad
+        width: box.width - 2 * box.pad
         spacing: box.w / 240
         AppImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: box.width * 0.62
-            height: width
-            radius: 500
-            source: box.data.image || ""
+            width: parent.width
+            height: box.w / 6.7
+            radius: box.fromHome ? 15 : 20
+            source: box.teacher.image || ""
         }
         Label {
-            width: box.width - box.w / 100
-            anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "teacherBoxName"
+            // An Arabic first name reads right to left whatever the language.
+            readonly property bool arabic: Constans.isNameArabic(box.teacher.first_name || "")
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: box.teacherName
+            text: (arabic ? "\u200F" : "") + boxState.fullName
             font.pixelSize: box.w / 115
             font.weight: Font.Bold
+            font.family: arabic ? "Al-Jazeera" : "Nunito"
+            color: Theme.text
             elide: Text.ElideRight
+            maximumLineCount: 1
         }
-        Label {
-            width: box.width - box.w / 100
+        CategoryLine {
             anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: box.data.second_category_name ? (AppShell.language === "en" ? box.data.second_category_name.en || "" : box.data.second_category_name.ar || "") : ""
-            color: Theme.hint
-            font.pixelSize: box.w / 135
-            elide: Text.ElideRight
+            name: box.categoryName
+            maxWidth: parent.width - box.w / 90
+        }
+        AppButton {
+            objectName: "teacherBoxFollow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: box.w / 9
+            height: box.w / 38.7
+            label: Translation.t(boxState.following ? "UnFollow" : "Follow")
+            labelSize: box.w / 110
+            radius: 8
+            backgroundColor: boxState.following ? Theme.pageGround : Theme.brand
+            borderColor: boxState.following ? Theme.pageGround : Theme.brand
+            labelColor: boxState.following ? Theme.text : Theme.textOnPrimary
+            onClicked: boxState.follow()
         }
     }
 }

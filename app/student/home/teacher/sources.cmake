@@ -1,0 +1,1 @@
+pexa_feature(URI Pexa.Student.Home SOURCES TeacherBoxState.h TeacherBoxState.cpp HomeTeachers.cpp)
