@@ -19,11 +19,11 @@ Column {
 
     component Tile: AbstractButton {
         id: tile
-        property string icon: ""
+        property string picture: ""
         property string title: ""
         property string line: ""
         property bool allowed: false
-        height: Math.max(86, tileRow.implicitHeight + 20)
+        height: Math.max(86, implicitContentHeight + 20)
         text: title
         Accessible.name: title
         enabled: allowed
@@ -34,13 +34,12 @@ Column {
             border.color: Theme.cardBorder
         }
         contentItem: Row {
-            id: tileRow
             spacing: 12
             Image {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 56
                 height: 56
-                source: "qrc:/" + tile.icon
+                source: "qrc:/" + tile.picture
                 sourceSize.width: width
                 sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
@@ -93,7 +92,7 @@ Column {
         objectName: "newFriendCouponTile"
         width: choice.width
         allowed: choice.canFriendCoupon
-        icon: choice.canFriendCoupon ? "assets/images/new_friend_coupon.svg" : "assets/images/crown.svg"
+        picture: choice.canFriendCoupon ? "assets/images/new_friend_coupon.svg" : "assets/images/crown.svg"
         title: Translation.t("New friends coupon")
         line: Translation.t("Do you want to create a new coupon and be the leader of the group?")
         onClicked: FriendCouponSheets.create()
@@ -102,7 +101,7 @@ Column {
         objectName: "joinFriendCouponTile"
         width: choice.width
         allowed: choice.canFriendCoupon
-        icon: choice.canFriendCoupon ? "assets/images/createfriend.png" : "assets/images/old_coupon.svg"
+        picture: choice.canFriendCoupon ? "assets/images/createfriend.png" : "assets/images/old_coupon.svg"
         title: Translation.t("You have friends coupon")
         line: Translation.t("You have a code from your friend and you want to join the group")
         onClicked: FriendCouponSheets.openCodeEntry(choice.dialogId)

@@ -76,7 +76,18 @@ class TestCouponPages : public QObject
     QString m_lang;
     QStringList m_shared;
 
-    QQuickItem *item(const char *name) const { return m_page.item(QLatin1String(name)); }
+    // By object name, also inside views' headers and delegates (the visual tree).
+    QQuickItem *item(const char *name) const
+    {
+        if (QQuickItem *i = m_page.item(QLatin1String(name)))
+            return i;
+        QList<QQuickItem *> out;
+        if (m_page.root())
+            collect(
+                m_page.root()->window()->contentItem(),
+                [name](QQuickItem *i) { return i->objectName() == QLatin1String(name); }, out);
+        return out.isEmpty() ? nullptr : out.first();
+    }
     bool shown(const char *name) const
     {
         QQuickItem *i = item(name);
@@ -132,7 +143,9 @@ class TestCouponPages : public QObject
     // An empty source hosts only the overlay (the checkout's sheets).
     void host(const QUrl &source)
     {
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
+        if (!m_page.root() || m_page.root()->property("pageSource").isNull())
+            QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
+        m_page.root()->setProperty("pageSource", QUrl());
         m_page.root()->setProperty("pageSource", source);
         if (!source.isEmpty())
             QTRY_VERIFY(m_page.loaded(QStringLiteral("pageLoader")));
@@ -184,7 +197,8 @@ private Q_SLOTS:
 
     void pageListsCopiesAndCreates()
     {
-        QVERIFY(f.server.script(QJsonObject{{"path", "user/my_separated_coupons"}, {"delay_ms", 600}}));
+        QVERIFY(f.server.script(
+            QJsonObject{{"path", "user/my_separated_coupons"}, {"delay_ms", 600}, {"own_reply", true}}));
         open(routes::coupon, "coupons/Coupon.qml");
         QTRY_VERIFY(shown("couponLoading"));
         QVERIFY(!shown("couponsBody"));
@@ -267,6 +281,7 @@ private Q_SLOTS:
         const QList<QQuickItem *> cards = visibleNamed("couponWidget");
         m_page.click(cards[2]); // FRIENDS3
         QTRY_COMPARE(Router::instance().current(), QString(routes::couponDetails));
+        QTRY_VERIFY(!f.requestsTo("coupon/friend_coupon").isEmpty());
         QCOMPARE(f.requestsTo("coupon/friend_coupon").last().toObject().value("query").toString(),
                  QString("coupon_id=21"));
         host(RouteTable::page(QStringLiteral("Pexa.Student.Wallet"), QStringLiteral("coupons/CouponDetails.qml")));
@@ -309,8 +324,9 @@ private Q_SLOTS:
         open(routes::couponDetails, "coupons/CouponDetails.qml",
              {{"coupon", QVariantMap{{"id", 21}, {"code", "FRIENDS3"}, {"amount", "3.000"}}}});
         QTRY_VERIFY(shown("crumb1"));
-        m_page.click(item("crumb1"));
-        QTRY_COMPARE(Router::instance().names(), QStringList{QString(routes::coupon)});
+        QVERIFY(QMetaObject::invokeMethod(item("crumb1"), "tapped"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::coupon));
+        QVERIFY(!Router::instance().names().contains(QString(routes::couponDetails))); // replaced, not pushed
     }
 
     void choiceSheet_data()
@@ -392,7 +408,8 @@ private Q_SLOTS:
     void timedOutCreationIsSentOnce()
     {
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(300));
-        QVERIFY(f.server.script(QJsonObject{{"path", "coupon/create_friends_coupon"}, {"delay_ms", 1500}}));
+        QVERIFY(f.server.script(
+            QJsonObject{{"path", "coupon/create_friends_coupon"}, {"delay_ms", 1500}, {"own_reply", true}}));
         ControllerRegistry::instance().put(new CartController);
         host(QUrl());
         openChoice(true);

@@ -48,13 +48,12 @@ Rectangle {
             AbstractButton {
                 objectName: "homeCouponEntry"
                 height: strip.height
-                width: entryRow.implicitWidth
+                width: implicitContentWidth
                 text: HomeCouponRules.stripText(entry.modelData, entry.title)
                 Accessible.name: text
                 padding: 0
                 onClicked: strip.openSheet(entry.index)
                 contentItem: Row {
-                    id: entryRow
                     spacing: strip.w / 200
                     Image {
                         anchors.verticalCenter: parent.verticalCenter

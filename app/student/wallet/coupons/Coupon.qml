@@ -16,7 +16,7 @@ Item {
     readonly property bool loading: wallet !== null && wallet.isLoading
 
     // After the first frame, not awaited.
-    Component.onCompleted: Qt.callLater(() => page.wallet?.loadCoupons())
+    Timer { interval: 0; running: true; onTriggered: page.wallet?.loadCoupons() }
 
     function openCreate() {
         AppOverlay.openDialog("WindowsDialog", {

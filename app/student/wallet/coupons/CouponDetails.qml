@@ -21,7 +21,7 @@ Item {
         return f.id !== undefined && f.id === wanted ? f : ({})
     }
     readonly property bool loading: wallet !== null && wallet.isLoading
-    readonly property string required: Translation.t("The number of Student(s) required to activate the voucher is")
+    readonly property string requiredLine: Translation.t("The number of Student(s) required to activate the voucher is")
                                        + " " + (loaded.students_number ?? "") + " " + Translation.t("Student(s)")
 
     Component.onCompleted: {
@@ -51,23 +51,21 @@ Item {
         LoaderView { objectName: "couponDetailsLoading"; anchors.horizontalCenter: parent.horizontalCenter }
     }
 
-    ListView {
-        id: list
+    Flickable {
         objectName: "couponDetailsList"
         visible: !page.loading
         anchors.top: appbar.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 24
         width: Math.min(parent.width - 48, 900)
+        contentHeight: body.height + 120
         clip: true
-        spacing: 4
-        bottomMargin: 96
         ScrollBar.vertical: ScrollBar {}
-        header: Column {
-            width: list.width
+        Column {
+            id: body
+            y: 24
+            width: parent.width
             spacing: 16
-            bottomPadding: 12
             CouponWidget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 isFriendCoupon: true
@@ -81,7 +79,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: page.required
+                text: page.requiredLine
                 font.pixelSize: 16
                 color: Theme.textDark
             }
@@ -105,12 +103,14 @@ Item {
                     color: Theme.failure
                 }
             }
-        }
-        model: page.loaded.students ?? []
-        delegate: StudentWithPhoto {
-            required property var modelData
-            width: list.width
-            student: modelData
+            Repeater {
+                model: page.loaded.students ?? []
+                delegate: StudentWithPhoto {
+                    required property var modelData
+                    width: body.width
+                    student: modelData
+                }
+            }
         }
     }
 

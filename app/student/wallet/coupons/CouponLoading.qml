@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Wallet
 
@@ -10,7 +9,7 @@ Column {
     id: skeleton
     objectName: "couponLoading"
     spacing: 16
-    CreateCouponBanner { width: skeleton.width; enabled: false }
+    CreateCouponBanner { objectName: "createCouponTileLoading"; width: skeleton.width; enabled: false }
     WalletHeading { icon: "assets/images/coupon.svg"; text: Translation.t("My Coupons") }
     Row {
         spacing: 12

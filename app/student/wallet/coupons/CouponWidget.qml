@@ -45,7 +45,6 @@ AbstractButton {
     }
     contentItem: Item {
         Item {
-            id: firstRow
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.width * 0.86
             y: card.height * 0.14
@@ -73,7 +72,7 @@ AbstractButton {
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: firstRow.width
+            width: card.width * 0.86
             y: card.height * 0.56
             height: card.height * 0.3
             Label {
