@@ -44,6 +44,18 @@ Rectangle {
             height: parent.height - 8
             text: Translation.t("Check")
             onClicked: FriendCouponSheets.check(entry.dialogId)
+            contentItem: Label {
+                text: Translation.t("Check")
+                color: Theme.textOnPrimary
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitWidth: 84
+                radius: 6
+                color: Theme.brand
+            }
         }
     }
 }
