@@ -190,6 +190,7 @@ Reply DevServer::control(const Request &r)
         s.delayMs = o.value(QLatin1String("delay_ms")).toInt(0);
         s.drop = o.value(QLatin1String("drop")).toBool(false);
         s.times = o.value(QLatin1String("times")).toInt(1);
+        s.ownReply = o.value(QLatin1String("own_reply")).toBool(false);
         script(o.value(QLatin1String("path")).toString(), s);
         return ok(QJsonValue::Null);
     }
@@ -272,13 +273,14 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         if (s.times > 0 && --it->first().times == 0)
             it->removeFirst();
         QPointer<QTcpSocket> sock(socket);
-        auto send = [sock, s] {
+        const Reply reply = s.ownReply && !s.drop ? dispatch(r) : Reply{s.status, s.body};
+        auto send = [sock, s, reply] {
             if (!sock)
                 return;
             if (s.drop)
                 sock->abort();
             else
-                writeReply(sock, Reply{s.status, s.body});
+                writeReply(sock, reply);
         };
         if (s.delayMs > 0)
             QTimer::singleShot(s.delayMs, this, send);

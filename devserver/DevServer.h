@@ -23,7 +23,7 @@ struct Request
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    QString host; // the Host header, for addresses that point back here
+    QString host;                   // the Host header, for addresses that point back here
     QHash<QString, QString> params; // path parameters: "{id}" of "teachers/{id}"
 
     QString param(const QString &name) const { return params.value(name); }
@@ -80,8 +80,9 @@ struct Script
     int status = 200;
     QByteArray body;
     int delayMs = 0;
-    bool drop = false; // close the connection without a reply
-    int times = 1;     // how many requests it answers; -1 for all
+    bool drop = false;     // close the connection without a reply
+    int times = 1;         // how many requests it answers; -1 for all
+    bool ownReply = false; // "own_reply": the endpoint's own reply, after the delay
 };
 
 // The local stand-in of the backend: the REST root at /public/api/, demo data

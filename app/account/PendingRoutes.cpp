@@ -15,5 +15,4 @@ PEXA_ROUTES(placeholder(routes::billing),
             placeholder(routes::notesStore),
 
             // The notification router's targets.
-            placeholder(routes::couponDetails),
             placeholder(routes::chatMessages), placeholder(routes::billingTeacher))

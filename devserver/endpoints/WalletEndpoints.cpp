@@ -5,7 +5,7 @@
 
 // The wallet: each student's balance and history of this run (which
 // user/my_profile_short follows), transfers between students, top-ups and
-// teacher payments, the coin tasks, own and friends coupons, and joining an
+// teacher payments, the coin tasks and joining an
 // active class. A top-up below 10.000 is paid at once (an empty link).
 namespace devserver {
 namespace {
@@ -159,48 +159,6 @@ Reply winCoins(DevServer &s, const Request &r)
     return ok(QJsonValue::Null, pick(r, QJsonObject{{"en", "You won coins"}, {"ar", "ربحت عملات"}}));
 }
 
-QJsonObject friendsCoupon(qint64 id, const QString &code, int left)
-{
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("code"), code},
-            {QStringLiteral("amount"), QStringLiteral("3.000")},
-            {QStringLiteral("for_friends"), 1},
-            {QStringLiteral("students_left"), left},
-            {QStringLiteral("students"), QJsonArray{QJsonObject{{QStringLiteral("first_name"), QStringLiteral("Huda")},
-                                                                {QStringLiteral("last_name"), QStringLiteral("Fahad")},
-                                                                {QStringLiteral("image"), QString()},
-                                                                {QStringLiteral("is_withdrawn"), 0}}}}};
-}
-
-Reply separatedCoupons(DevServer &, const Request &)
-{
-    return ok(
-        QJsonObject{{QStringLiteral("coupons"),
-                     QJsonArray{QJsonObject{{QStringLiteral("id"), 15},
-                                            {QStringLiteral("code"), QStringLiteral("SAVE10")},
-                                            {QStringLiteral("amount"), QStringLiteral("10.000")},
-                                            {QStringLiteral("for_friends"), 0},
-                                            {QStringLiteral("expires_at"), QStringLiteral("2027-01-31")}}}},
-                    {QStringLiteral("friends_coupons"), QJsonArray{friendsCoupon(21, QStringLiteral("FRIENDS3"), 2)}},
-                    {QStringLiteral("cart_count"), 2}});
-}
-
-Reply friendCoupon(DevServer &, const Request &r)
-{
-    bool ok_ = false;
-    const qint64 id = r.query.queryItemValue(QStringLiteral("coupon_id")).toLongLong(&ok_);
-    if (!ok_ || id != 21)
-        return fail(pick(r, QJsonObject{{"en", "No such coupon"}, {"ar", "لا يوجد كوبون كهذا"}}));
-    return ok(friendsCoupon(21, QStringLiteral("FRIENDS3"), 2));
-}
-
-Reply createFriendsCoupon(DevServer &s, const Request &)
-{
-    const qint64 id = s.state().value(QStringLiteral("last_friends_coupon")).toInteger(30) + 1;
-    s.state().insert(QStringLiteral("last_friends_coupon"), id);
-    return ok(friendsCoupon(id, QStringLiteral("FR%1").arg(id), 3));
-}
-
 Reply checkAccount(DevServer &s, const Request &r)
 {
     const QJsonObject me = caller(s, r);
@@ -325,10 +283,6 @@ double walletBalanceOf(DevServer &s, qint64 userId)
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("wallets/balance"), balance},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("wallets/coins_list"), coinsList},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("wallets/win_coins"), winCoins},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("user/my_separated_coupons"), separatedCoupons},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("coupon/friend_coupon"), friendCoupon},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("coupon/create_friends_coupon"),
-                             createFriendsCoupon},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("user/check_user_account"), checkAccount},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("wallets/transfer_balance"), transfer},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("order/balance"), topUp},

@@ -20,6 +20,9 @@
 #ifndef PEXA_APP_VERSION
 #define PEXA_APP_VERSION "28.1.8"
 #endif
+#ifndef PEXA_DOWNLOAD_PAGE
+#define PEXA_DOWNLOAD_PAGE "https://pexa.example.com/download"
+#endif
 #ifndef PEXA_SYSTEM_NAME
 #define PEXA_SYSTEM_NAME "windows"
 #endif
@@ -77,5 +80,6 @@ QString dataDir()
 
 bool memoryKeychain() { return env("PEXA_KEYCHAIN") == QLatin1String("memory"); }
 QString appVersion() { return QStringLiteral(PEXA_APP_VERSION); }
+QString downloadPage() { return QStringLiteral(PEXA_DOWNLOAD_PAGE); }
 QString systemName() { return QStringLiteral(PEXA_SYSTEM_NAME); }
 }

@@ -14,5 +14,6 @@ QString whatsappHost();   // PEXA_WHATSAPP_HOST, else the built-in WhatsApp API 
 QString dataDir();        // PEXA_DATA_DIR, else the application data folder
 bool memoryKeychain();    // PEXA_KEYCHAIN=memory
 QString appVersion();
+QString downloadPage(); // the public page that shows where to get the app (share texts end with it)
 QString systemName();
 }

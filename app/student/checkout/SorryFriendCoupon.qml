@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// The coupon of a friend was taken by another student a moment ago.
+// The coupon of a friend was taken by another student a moment ago (shown untranslated).
 Column {
     objectName: "sorryFriendCoupon"
     property int dialogId: 0
@@ -12,7 +12,7 @@ Column {
     bottomPadding: 10
     Label {
         width: parent.width
-        text: Translation.t("Sorry")
+        text: "Sorry"
         font.pixelSize: 20
         font.weight: Font.Bold
         color: Theme.textDark
@@ -20,7 +20,7 @@ Column {
     }
     Label {
         width: parent.width
-        text: Translation.t("Just now your coupon had been used by another user")
+        text: "Just now your coupon had been used by another user"
         font.pixelSize: 15
         color: Theme.hint
         wrapMode: Text.WordWrap

@@ -2,7 +2,9 @@ pexa_feature(URI Pexa.Student.Checkout
     SOURCES PaymentPage.h PaymentPage.cpp CheckoutRoutes.cpp
         ConfirmationState.h ConfirmationState.cpp TermsDispatch.cpp UseBalanceRules.h UseBalanceRules.cpp
         UseBalanceState.h UseBalanceState.cpp
+        FriendCoupons.h FriendCoupons.cpp
     QML WebViewContainer.qml SuccessfullyPaidDialogWidget.qml PaymentStats.qml AddressField.qml AddressFormDialog.qml
         SorryFriendCoupon.qml WithdrawSureBottomSheet.qml WithdrawBottomSheet.qml WithdrawPopUp.qml
         Confirmation.qml CartTermsDialogWidget.qml UseBalanceWidget.qml CheckoutCoupons.qml CouponCard.qml
-        TypesFriendCoupon.qml)
+        TypesFriendCoupon.qml
+        WriteCodeCoupon.qml)

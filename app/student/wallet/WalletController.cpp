@@ -170,59 +170,6 @@ QCoro::Task<> WalletController::getFriendCoupons(qint64 couponId)
     finishLoad();
 }
 
-QCoro::Task<> WalletController::CreateFriendCoupons(bool fromCart)
-{
-    QPointer<WalletController> self(this);
-    BotToastOverride();
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("coupon/create_friends_coupon"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (self && reply) {
-            const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
-            if (data.isObject()) {
-                const auto text = [&data](const char *key) {
-                    const QJsonValue v = data.toObject().value(QLatin1String(key));
-                    return v.isString() ? v.toString() : v.isDouble() ? QString::number(v.toDouble()) : QString();
-                };
-                m_createdCouponAmount = text("amount");
-                m_createdCouponId = text("id");
-                FriendsCoupons created;
-                if (readInto(reply, created, "created coupon")) {
-                    setFriendCoupon(created);
-                    if (!fromCart) {
-                        MySeparatedCoupons coupons = m_coupons;
-                        QList<FriendsCoupons> list = coupons.friendsCoupons.value_or(QList<FriendsCoupons>());
-                        list.prepend(created);
-                        coupons.friendsCoupons = list;
-                        setMySeparatedCoupons(std::move(coupons));
-                    }
-                    Q_EMIT friendCouponCreated(fromCart);
-                }
-            }
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "friends coupon not created:" << e.what();
-    }
-    closeAllLoading();
-    if (!self)
-        co_return;
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CartController>()) {
-        QPointer<CartController> cart = registry.find<CartController>();
-        cart->setCouponsLoading(true);
-        try {
-            auto task = cart->getMyCoupons(1);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcWallet) << "coupons not reloaded:" << e.what();
-        }
-        if (cart)
-            cart->setCouponsLoading(false);
-    }
-    if (self)
-        Q_EMIT changed();
-}
-
 void WalletController::loadBalance() { getWalletBalance(); }
 
 void WalletController::loadCoins() { getCoinsList(false); }

@@ -128,6 +128,24 @@ public:
     // A task row's tap ("share", "instagram", "profile", others nothing).
     Q_INVOKABLE void tapTask(const QString &type);
 
+    // ---- Friends coupons of the coupons pages and the checkout (coupons/WalletCoupons.cpp) ----
+    // A creation awaits its reply; Create does nothing meanwhile (the request is sent once).
+    Q_PROPERTY(bool creatingCoupon READ creatingCoupon NOTIFY creatingCouponChanged)
+public:
+    bool creatingCoupon() const { return m_creatingCoupon; }
+    // The create confirmation's Create and the checkout's create tile, without awaiting.
+    Q_INVOKABLE void createCoupon(bool fromCart);
+    // A friends card's tap: its details load and the details page opens at once.
+    Q_INVOKABLE void openCouponDetails(const QVariantMap &coupon);
+    // The details page opened with an id only (a notification).
+    Q_INVOKABLE void loadFriendCoupon(qint64 couponId) { getFriendCoupons(couponId); }
+Q_SIGNALS:
+    void creatingCouponChanged();
+
+private:
+    bool m_creatingCoupon = false;
+    void setCreatingCoupon(bool on);
+
 Q_SIGNALS:
     void walletBalanceChanged();
     void walletCoinsChanged();

@@ -14,12 +14,7 @@ QUrl walletPage(const char *file)
 
 PEXA_ROUTES(RouteDef{routes::wallet, walletPage("Wallet.qml"), {}, {}},
             RouteDef{routes::totalBalance, walletPage("TotalBalance.qml"), WalletControllerBinding::dependencies, {}},
-            RouteDef{routes::totalCoins, walletPage("TotalCoins.qml"), WalletControllerBinding::dependencies, {}},
-            // The coupons page is still to come; its route already brings the wallet's controllers.
-            RouteDef{routes::coupon,
-                     RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
-                     WalletControllerBinding::dependencies,
-                     {}})
+            RouteDef{routes::totalCoins, walletPage("TotalCoins.qml"), WalletControllerBinding::dependencies, {}})
 
 // The checkout's Agree on an active-class purchase joins through the wallet.
 namespace {

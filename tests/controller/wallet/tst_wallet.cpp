@@ -202,17 +202,19 @@ private Q_SLOTS:
     void createdFriendsCouponGoesFirst()
     {
         QCoro::waitFor(wallet->getMySeparatedCoupons());
+        const qsizetype before = wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size();
         QSignalSpy created(wallet, &WalletController::friendCouponCreated);
         QCoro::waitFor(wallet->CreateFriendCoupons(false));
         QCOMPARE(created.size(), 1);
         QCOMPARE(wallet->createdCouponId().value_or(QString()), QString("31"));
         const QVariantList friends = wallet->mySeparatedCouponsMap().value("friends_coupons").toList();
-        QCOMPARE(friends.size(), 2);
+        QCOMPARE(friends.size(), before + 1);
         QCOMPARE(friends.first().toMap().value("code").toString(), QString("FR31"));
         QTRY_VERIFY(!f.requestsTo("user/my_coupons").isEmpty()); // the checkout's list follows
         QVERIFY(!Overlay::instance().loading());
         QCoro::waitFor(wallet->CreateFriendCoupons(true));
-        QCOMPARE(wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size(), 2); // not from the cart
+        QCOMPARE(wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size(),
+                 before + 1); // not from the cart
     }
 
     // ---- transfer

@@ -3,56 +3,94 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Home
 
-// The coupons strip of the student home: one ticket per coupon of the payload.
-// The coupon sheet comes with the coupons' own work.
-Item {
+// The orange strip of the coupons offered to everybody; an entry opens its
+// sheet, and a signed-in student finds "My Coupons" after the last one.
+Rectangle {
     id: strip
     objectName: "homeCoupons"
     property var coupons: []
     readonly property real w: Window.width > 0 ? Window.width : 1280
-    width: parent ? parent.width : w
-    height: w / 14
+    readonly property bool english: AppShell.language === "en"
+    width: w
+    height: w / 25.6
+    radius: height / 4
+    color: Theme.primary
+
+    function titleOf(coupon) {
+        const t = coupon.title ?? {}
+        return (strip.english ? t.en : t.ar) ?? ""
+    }
+    function openSheet(index) {
+        AppOverlay.openDialog("WindowsDialog", {
+            childSource: "qrc:/qt/qml/Pexa/Student/Home/coupons/HomeCouponSheet",
+            childProperties: { coupons: strip.coupons, index: index }
+        })
+    }
+
     ListView {
+        objectName: "homeCouponsList"
         anchors.fill: parent
         anchors.leftMargin: strip.w / 80
         anchors.rightMargin: strip.w / 80
         orientation: ListView.Horizontal
-        spacing: strip.w / 100
-        model: strip.coupons
         clip: true
-        delegate: AbstractButton {
-            id: ticket
+        model: strip.coupons
+        delegate: Row {
+            id: entry
             required property var modelData
-            readonly property string title: modelData.title ? (AppShell.language === "en" ? modelData.title.en || "" : modelData.title.ar || "") : ""
-            width: strip.w / 5
+            required property int index
+            readonly property string title: strip.titleOf(modelData)
+            readonly property bool last: index === strip.coupons.length - 1
             height: strip.height
-            text: title + " " + (modelData.code || "")
-            Accessible.name: text
-            padding: strip.w / 128
-            background: Rectangle {
-                radius: 12
-                color: Theme.updateBackground
-                border.color: Theme.brand
+            spacing: strip.w / 160
+            AbstractButton {
+                objectName: "homeCouponEntry"
+                height: strip.height
+                width: implicitContentWidth
+                text: HomeCouponRules.stripText(entry.modelData, entry.title)
+                Accessible.name: text
+                padding: 0
+                onClicked: strip.openSheet(entry.index)
+                contentItem: Row {
+                    spacing: strip.w / 200
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: strip.height * 0.6
+                        height: width
+                        source: "qrc:/assets/images/discount.svg"
+                        sourceSize.width: width
+                        sourceSize.height: height
+                    }
+                    Label {
+                        objectName: "homeCouponText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: HomeCouponRules.stripText(entry.modelData, entry.title)
+                        color: Theme.textOnPrimary
+                        font.weight: Font.DemiBold
+                        font.pixelSize: strip.height * 0.42
+                        font.family: RichText.font(entry.title)
+                    }
+                    DashLineView {
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
-            contentItem: Column {
-                spacing: 2
-                Label {
-                    width: ticket.availableWidth
-                    text: ticket.title
-                    font.pixelSize: strip.w / 100
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
-                }
-                Label {
-                    text: (ticket.modelData.amount || "") + (ticket.modelData.is_fixed === 1 ? " " + Translation.t("KWD") : "%")
-                    color: Theme.primary
-                    font.pixelSize: strip.w / 90
-                }
-                Label {
-                    text: ticket.modelData.code || ""
-                    color: Theme.brand
-                    font.pixelSize: strip.w / 120
+            AbstractButton {
+                objectName: "myCouponsLink"
+                visible: entry.last && Constans.token !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: "My Coupons"
+                Accessible.name: text
+                padding: 0
+                onClicked: Router.toNamed(RouteNames.coupon)
+                contentItem: Label {
+                    text: "My Coupons"
+                    color: Theme.textOnPrimary
+                    font.underline: true
+                    font.weight: Font.DemiBold
+                    font.pixelSize: strip.height * 0.42
                 }
             }
         }
