@@ -20,15 +20,9 @@ Item {
     Image {
         id: image
         visible: false
-        // Decoded once at the size it is drawn at (covering it), not the file's:
-        // asked for only once the view is laid out.
-        readonly property bool sized: view.width > 0 && view.height > 0
-        source: sized ? view.source : ""
+        source: view.source
         asynchronous: true
         cache: true
-        fillMode: Image.PreserveAspectCrop
-        sourceSize.width: sized ? Math.ceil(view.width * Screen.devicePixelRatio) : 0
-        sourceSize.height: sized ? Math.ceil(view.height * Screen.devicePixelRatio) : 0
         onStatusChanged: canvas.requestPaint()
     }
     // Painted rather than clipped: plain items clip to rectangles only.
