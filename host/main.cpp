@@ -1,4 +1,5 @@
 #include "HostArguments.h"
+#include "core/platform/StartupProfile.h"
 
 #include <QDir>
 #include <QApplication>
@@ -13,12 +14,14 @@
 // application library from the data folder, and the event loop.
 int main(int argc, char *argv[])
 {
+    startupMark("main");
     const QStringList arguments = host::commandLineArguments(argc, argv);
     // The web views need this before the application object; one media back end for every machine.
     QtWebEngineQuick::initialize();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // A widgets application: the note cards open the system print and save dialogs.
+    startupMark("webengine");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pexa"));
     app.setOrganizationName(QStringLiteral("pexa"));
@@ -31,6 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     };
 
+    startupMark("application");
     QLibrary library(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(project.libraryPath));
     library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     auto entry = reinterpret_cast<PexaAppMain>(library.resolve(PEXA_APP_MAIN_SYMBOL));
@@ -39,6 +43,7 @@ int main(int argc, char *argv[])
         return fail();
     }
 
+    startupMark("library");
     const host::WindowPlacement placement;
     auto view = std::make_unique<QQuickView>();
     if (!view->engine())

@@ -75,28 +75,69 @@ Control {
     }
 
     // Overlay layers, from below: feature tours, the message bar and loading
-    // overlay, short notices around everything.
+    // overlay, short notices around everything. Nothing of them shows in the
+    // first frame: each is built in the background after it, or at once when
+    // it is wanted before that (a Loader turned synchronous finishes at once).
+    property bool firstFrameShown: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.firstFrameShown
+        function onFrameSwapped() { root.firstFrameShown = true }
+    }
     Item {
         id: featureTourLayer
         objectName: "featureTourLayer"
         anchors.fill: parent
         z: 5
-        FeatureTourLayer {}
+        Loader {
+            readonly property bool wanted: FeatureTour.active
+            anchors.fill: parent
+            active: root.firstFrameShown || wanted
+            asynchronous: !wanted
+            sourceComponent: Component { FeatureTourLayer {} }
+        }
     }
     Item {
         id: overlayLayer
         objectName: "overlayLayer"
         anchors.fill: parent
         z: 10
-        OverlayHost {}
-        ImagePickerHost {}
+        Loader {
+            readonly property bool wanted: AppOverlay.dialogs.length > 0 || AppOverlay.loading || AppOverlay.barVisible
+            anchors.fill: parent
+            active: root.firstFrameShown || wanted
+            asynchronous: !wanted
+            sourceComponent: Component { OverlayHost {} }
+        }
+        Loader {
+            id: picker
+            active: root.firstFrameShown
+            asynchronous: true
+            sourceComponent: Component { ImagePickerHost {} }
+        }
+        // A pick asked before the picker was built: built now, then opened.
+        Connections {
+            target: ImagePicker
+            enabled: picker.status !== Loader.Ready
+            function onPickRequested() {
+                picker.asynchronous = false
+                picker.active = true
+                (picker.item as ImagePickerHost).open()
+            }
+        }
     }
     Item {
         id: toastLayer
         objectName: "toastLayer"
         anchors.fill: parent
         z: 20
-        ToastLayer {}
+        Loader {
+            readonly property bool wanted: AppToast.visible
+            anchors.fill: parent
+            active: root.firstFrameShown || wanted
+            asynchronous: !wanted
+            sourceComponent: Component { ToastLayer {} }
+        }
     }
 
     Component.onCompleted: {

@@ -4,6 +4,8 @@
 #include "core/constatns/Settings.h"
 #include "core/entry/AppShell.h"
 #include "core/entry/PexaEntry.h"
+#include "core/platform/ResidentMemory.h"
+#include "core/platform/StartupProfile.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
@@ -13,6 +15,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
+#include "core/utils/Translation.h"
 #include "core/utils/WindowManager.h"
 #include "core/widgets/shared/EngineSetup.h"
 
@@ -54,7 +57,9 @@ QCoro::Task<> setupWindowSize() { co_await setScreenSize(); }
 QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
 {
     argumentsStore() = std::move(arguments);
+    startupMark("entry");
     co_await setupLocator();
+    startupMark("store");
     WindowManager::instance().attach(view);
     setupWindowSize();
     LanguageStore::instance().open(Settings::dataDir());
@@ -64,7 +69,9 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     installSharedViews(view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
+    startupMark("language");
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")));
+    startupMark("root view");
     if (view->status() != QQuickView::Ready) {
         for (const auto &e : view->errors())
             qCCritical(lcEntry).noquote() << e.toString();
@@ -72,17 +79,20 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     }
     // The root view is complete: it registers its controllers and opens the first page.
     AppShell::instance().start();
-    if (qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME")) {
-        // For the start-up benchmark: the first frame that shows the first page ends the run.
-        QObject::connect(
-            view, &QQuickWindow::frameSwapped, view,
-            [] {
-                std::fputs("first frame\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            },
-            Qt::SingleShotConnection);
-    }
+    startupMark("first page");
+    // For the start-up benchmark: the first frame that shows the first page ends the run.
+    const bool quitAfterFirstFrame = qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME");
+    QObject::connect(
+        view, &QQuickWindow::frameSwapped, view,
+        [quitAfterFirstFrame] {
+            startupMark("first frame");
+            if (!quitAfterFirstFrame)
+                return;
+            std::printf("first frame rss_kb=%ld\n", residentKilobytes());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
     co_return true;
 }
 
@@ -101,6 +111,8 @@ extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEnginePr
     if (!view || !view->engine())
         return false;
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The first page's texts need the tables: read while the store opens.
+    Translation::preload();
     runApp(view, project ? project->arguments : QStringList());
     return true;
 }

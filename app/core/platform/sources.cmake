@@ -1,1 +1,1 @@
-pexa_app_sources(SOURCES AppForeground.cpp AppForeground.h)
+pexa_app_sources(SOURCES AppForeground.cpp AppForeground.h ResidentMemory.h StartupProfile.h)

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <future>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcTranslation, "pexa.translation")
 
@@ -29,6 +31,26 @@ Translation::Table readTable(const QString &language)
         table.insert(it.key(), it.value().toString());
     return table;
 }
+
+using Tables = QHash<QString, Translation::Table>;
+
+Tables readTables()
+{
+    return {{QStringLiteral("en"), readTable(QStringLiteral("en"))},
+            {QStringLiteral("ar"), readTable(QStringLiteral("ar"))}};
+}
+
+std::shared_future<Tables> &reading()
+{
+    static std::shared_future<Tables> f;
+    return f;
+}
+}
+
+void Translation::preload()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { reading() = std::async(std::launch::async, readTables).share(); });
 }
 
 Translation &Translation::instance()
@@ -46,10 +68,10 @@ Translation *Translation::create(QQmlEngine *, QJSEngine *)
 
 const QHash<QString, Translation::Table> &Translation::keys() const
 {
-    static const QHash<QString, Table> tables{
-        {QStringLiteral("en"), readTable(QStringLiteral("en"))},
-        {QStringLiteral("ar"), readTable(QStringLiteral("ar"))},
-    };
+    static const Tables tables = [] {
+        preload();
+        return reading().get();
+    }();
     return tables;
 }
 

@@ -25,8 +25,10 @@ public:
     Q_INVOKABLE QString t(const QString &key) const;
     QString lookup(const QString &key, const QString &language) const;
 
-    // Language code -> table, read from the resources at the first call.
+    // Language code -> table, read from the resources once: in the background
+    // from preload() on, else at the first call, which waits for that read.
     const QHash<QString, Table> &keys() const;
+    static void preload();
 
 private:
     // One instance, shared with QML through create().

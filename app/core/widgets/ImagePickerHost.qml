@@ -4,6 +4,7 @@ import Pexa
 
 // Answers ImagePicker with the system's file dialog, one image file.
 Item {
+    function open() { dialog.open() }
     FileDialog {
         id: dialog
         title: Translation.t("Choose image")

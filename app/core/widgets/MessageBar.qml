@@ -8,8 +8,10 @@ Item {
     id: bar
     objectName: "messageBar"
     height: box.height + 2 * marginY
-    property real slide: AppOverlay.barVisible ? 1 : 0
+    // Bound once built, so a bar that is up when the layer is built slides in too.
+    property real slide: 0
     Behavior on slide { NumberAnimation { duration: 1000; easing.type: Easing.OutCirc } }
+    Component.onCompleted: slide = Qt.binding(() => AppOverlay.barVisible ? 1 : 0)
     visible: slide > 0
     y: (slide - 1) * height
 

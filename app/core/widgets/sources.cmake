@@ -16,9 +16,3 @@ pexa_app_sources(
         OverlayHost.qml
         WindowsDialog.qml
 )
-# Qt 6.4's compiled bindings crash in these views (seen in the views test):
-# they run interpreted.
-foreach(f AreYouSureExitBottomSheet ConfirmCard CustomDialog DeleteConformation DialogButton
-        JoinedActiveClassWidget LoadingOverlay LoginDialogWidget MessageBar OverlayHost WindowsDialog)
-    set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/${f}.qml PROPERTIES QT_QML_SKIP_CACHEGEN TRUE)
-endforeach()

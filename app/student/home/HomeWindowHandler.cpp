@@ -1,5 +1,8 @@
 #include "student/home/HomeWindowHandler.h"
 
+#include "core/pages/Initial/SplashState.h"
+#include "core/platform/ResidentMemory.h"
+#include "core/platform/StartupProfile.h"
 #include "core/utils/WindowManager.h"
 #include "core/widgets/Overlay.h"
 
@@ -69,10 +72,13 @@ void HomeWindowHandler::coursesShown(int count)
     if (reported || wanted <= 0 || count < wanted || !window)
         return;
     reported = true;
+    startupMark("home courses");
     connect(
         window, &QQuickWindow::frameSwapped, window,
         [] {
-            std::fputs("home rendered\n", stdout);
+            startupMark("home frame");
+            std::printf("home rendered rss_kb=%ld wait_ms=%lld\n", residentKilobytes(),
+                        static_cast<long long>(SplashState::lastWaitMs()));
             std::fflush(stdout);
             QCoreApplication::quit();
         },

@@ -1,6 +1,8 @@
 // The baseline of the start-up benchmark: a bare Qt Quick window that quits
 // after its first frame. With --webengine it first initialises WebEngine, as
 // the program's host does, to show what that costs on its own.
+#include "core/platform/ResidentMemory.h"
+
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -21,7 +23,7 @@ int main(int argc, char *argv[])
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &app,
         [] {
-            std::fputs("first frame\n", stdout);
+            std::printf("first frame rss_kb=%ld\n", residentKilobytes());
             std::fflush(stdout);
             QCoreApplication::quit();
         },

@@ -1,18 +1,22 @@
-// Cold start: time from process start to the first frame of the splash page,
-// and to a rendered student home of 25 courses (a visitor with stored levels,
-// against the stand-in), beside a bare Qt Quick window in the same run, with
-// and without WebEngine initialised (the program's host always initialises it).
-// Prints the medians and the ratios.
+// Cold start, offscreen and (when there is a display) on X: time from process
+// start to the first frame of the splash page, and to the first frame that
+// shows the signed-in demo student's home of 25 courses from the stand-in
+// (the start-up decision's 3 s wait counted apart), beside a bare Qt Quick
+// window in the same run, with and without WebEngine initialised (the
+// program's host always initialises it); the resident memory at those frames.
+// Prints the medians and the ratios; a fresh data folder each run.
 #include "DevServerProcess.h"
 
-#include "core/services/KeyValueStore.h"
+#include "core/platform/StartupProfile.h"
 #include "core/services/CredentialStore.h"
+#include "core/services/KeyValueStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,27 +24,51 @@
 #include <vector>
 
 namespace {
-double runOnce(const QString &program, const QProcessEnvironment &env, const QByteArray &mark = "first frame",
-               const QStringList &arguments = {})
+// A run's time to its mark and the figures printed on the mark's line ("rss_kb=…").
+struct Run
+{
+    double ms = -1;
+    QMap<QByteArray, double> figures;
+    // The program's "profile <step> <ms>" lines, from its start, in their order.
+    std::vector<std::pair<QByteArray, double>> steps;
+};
+
+Run runOnce(const QString &program, const QProcessEnvironment &env,
+            const QByteArray &mark = "first frame rss_kb=", const QStringList &arguments = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
+    const double started = monotonicMs();
     p.start(program, arguments);
     if (!p.waitForStarted(10000))
-        return -1;
+        return {};
     QByteArray out;
     while (!(out += p.readAllStandardOutput()).contains(mark)) {
         if (!p.waitForReadyRead(30000)) {
             // What the program said, to tell why it never got there.
             std::fputs(p.readAllStandardError().right(2000).constData(), stderr);
-            return -1;
+            return {};
         }
     }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    Run run;
+    run.ms = double(t.nsecsElapsed()) / 1e6;
     p.waitForFinished(10000);
-    return ms;
+    out += p.readAllStandardOutput();
+    const QByteArray line = out.mid(out.indexOf(mark)).split('\n').value(0);
+    for (const QByteArray &pair : line.split(' ')) {
+        const auto kv = pair.split('=');
+        if (kv.size() == 2)
+            run.figures[kv[0]] = kv[1].toDouble();
+    }
+    for (const QByteArray &l : out.split('\n')) {
+        if (!l.startsWith("profile "))
+            continue;
+        const int at = l.lastIndexOf(' ');
+        run.steps.emplace_back(l.mid(8, at - 8), l.mid(at + 1).toDouble() - started);
+    }
+    return run;
 }
 
 // A payload of 25 courses for every "home" request.
@@ -68,10 +96,18 @@ bool scriptHome(DevServerProcess &server)
     return server.script(QJsonObject{{"path", "home"}, {"status", 200}, {"times", -1}, {"body", home}});
 }
 
-// A visitor who chose the levels before: the start goes straight to the student home.
-bool writeVisitorStore(const QString &folder)
+// The demo student signed in with the levels chosen: the start goes straight to
+// the student home. The token is a secret: in the keyring when the run has one
+// (`keyring`), else the store's memory, which the program cannot see, so the
+// start is a visitor's with the same levels.
+bool writeStudentStore(const QString &folder, bool keyring)
 {
-    auto store = QCoro::waitFor(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
+    std::unique_ptr<CredentialStore> secrets;
+    if (keyring)
+        secrets = std::make_unique<KeychainCredentialStore>();
+    else
+        secrets = std::make_unique<MemoryCredentialStore>();
+    auto store = QCoro::waitFor(KeyValueStore::open(folder, std::move(secrets)));
     if (!store)
         return false;
     const QString level = QStringLiteral(R"({"title":{"ar":"م","en":"L"},"id":%1})");
@@ -79,7 +115,14 @@ bool writeVisitorStore(const QString &folder)
     store->set(QStringLiteral("sectionData"), level.arg(1));
     store->set(QStringLiteral("unvData"), level.arg(101));
     store->set(QStringLiteral("subjectData"), level.arg(102));
-    store->set(QStringLiteral("role_id"), 0);
+    store->set(QStringLiteral("device_number"), QStringLiteral("bench-device"));
+    if (keyring) {
+        store->set(QStringLiteral("role_id"), 3);
+        store->set(QStringLiteral("token"), QStringLiteral("student-token-101"));
+        QCoro::waitFor(store->flushSecrets());
+    } else {
+        store->set(QStringLiteral("role_id"), 0);
+    }
     store->flush();
     return true;
 }
@@ -89,55 +132,104 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
+
+struct Figures
+{
+    std::vector<double> bare, bareWeb, splash, home, bareRss, splashRss, homeRss;
+    // Step -> its times; the order of the first run.
+    std::vector<QByteArray> order;
+    QMap<QByteArray, std::vector<double>> steps;
+    void addSteps(const Run &run, const char *prefix)
+    {
+        for (const auto &[step, ms] : run.steps) {
+            const QByteArray key = prefix + step;
+            if (!steps.contains(key))
+                order.push_back(key);
+            steps[key].push_back(ms);
+        }
+    }
+};
+
+bool measure(const QProcessEnvironment &base, const QString &restRoot, bool keyring, int runs, Figures &f)
+{
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("PEXA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PEXA_STARTUP_PROFILE"), QStringLiteral("1"));
+    QProcessEnvironment homeEnv = base;
+    homeEnv.insert(QStringLiteral("PEXA_STARTUP_PROFILE"), QStringLiteral("1"));
+    homeEnv.insert(QStringLiteral("PEXA_QUIT_AFTER_HOME_COURSES"), QStringLiteral("25"));
+    homeEnv.insert(QStringLiteral("PEXA_API_ROOT"), restRoot);
+    if (!keyring)
+        homeEnv.insert(QStringLiteral("PEXA_KEYCHAIN"), QStringLiteral("memory"));
+    for (int i = 0; i < runs; ++i) {
+        QTemporaryDir data; // a first start each time
+        env.insert(QStringLiteral("PEXA_DATA_DIR"), data.path());
+        const Run bare = runOnce(QStringLiteral(BARE_QUICK), env);
+        const Run bareWeb =
+            runOnce(QStringLiteral(BARE_QUICK), env, "first frame rss_kb=", {QStringLiteral("--webengine")});
+        const Run splash = runOnce(QStringLiteral(PEXA_PROGRAM), env);
+        QTemporaryDir student;
+        if (!writeStudentStore(student.path(), keyring))
+            return false;
+        homeEnv.insert(QStringLiteral("PEXA_DATA_DIR"), student.path());
+        const Run home = runOnce(QStringLiteral(PEXA_PROGRAM), homeEnv, "home rendered");
+        if (bare.ms < 0 || bareWeb.ms < 0 || splash.ms < 0 || home.ms < 0) {
+            std::fputs("a run did not reach its first frame\n", stderr);
+            return false;
+        }
+        f.bare.push_back(bare.ms);
+        f.bareWeb.push_back(bareWeb.ms);
+        f.splash.push_back(splash.ms);
+        f.home.push_back(home.ms - home.figures.value("wait_ms"));
+        f.bareRss.push_back(bare.figures.value("rss_kb") / 1024);
+        f.splashRss.push_back(splash.figures.value("rss_kb") / 1024);
+        f.homeRss.push_back(home.figures.value("rss_kb") / 1024);
+        f.addSteps(splash, "splash: ");
+        f.addSteps(home, "home:   ");
+    }
+    return true;
+}
 }
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNS") : 9;
+    // The keyring of the session bus this run was given (tests/unit/keychain/run-with-keyring.sh).
+    const bool keyring =
+        qEnvironmentVariableIsSet("PEXA_BENCH_KEYRING") && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !env.contains(QStringLiteral("DISPLAY")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("PEXA_KEYCHAIN"), QStringLiteral("memory"));
-    env.insert(QStringLiteral("PEXA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    env.remove(QStringLiteral("PEXA_KEYCHAIN"));
+    if (!keyring)
+        env.insert(QStringLiteral("PEXA_KEYCHAIN"), QStringLiteral("memory"));
 
     DevServerProcess server;
     if (!server.start() || !scriptHome(server)) {
         std::fputs("the stand-in did not start\n", stderr);
         return 1;
     }
-    QProcessEnvironment homeEnv = env;
-    homeEnv.remove(QStringLiteral("PEXA_QUIT_AFTER_FIRST_FRAME"));
-    homeEnv.insert(QStringLiteral("PEXA_QUIT_AFTER_HOME_COURSES"), QStringLiteral("25"));
-    homeEnv.insert(QStringLiteral("PEXA_API_ROOT"), server.restRoot());
-
-    std::vector<double> pexa, bare, bareWeb, home;
-    for (int i = 0; i < runs; ++i) {
-        QTemporaryDir data; // a first start each time
-        env.insert(QStringLiteral("PEXA_DATA_DIR"), data.path());
-        bare.push_back(runOnce(QStringLiteral(BARE_QUICK), env));
-        bareWeb.push_back(runOnce(QStringLiteral(BARE_QUICK), env, "first frame", {QStringLiteral("--webengine")}));
-        pexa.push_back(runOnce(QStringLiteral(PEXA_PROGRAM), env));
-        QTemporaryDir visitor;
-        if (!writeVisitorStore(visitor.path()))
+    QStringList platforms{QStringLiteral("offscreen")};
+    if (env.contains(QStringLiteral("DISPLAY")))
+        platforms << QStringLiteral("xcb");
+    for (const QString &platform : platforms) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        Figures f;
+        if (!measure(env, server.restRoot(), keyring, runs, f))
             return 1;
-        homeEnv.insert(QStringLiteral("PEXA_DATA_DIR"), visitor.path());
-        home.push_back(runOnce(QStringLiteral(PEXA_PROGRAM), homeEnv, "home rendered"));
+        const double b = median(f.bare), bw = median(f.bareWeb), p = median(f.splash), h = median(f.home);
+        const double br = median(f.bareRss), pr = median(f.splashRss), hr = median(f.homeRss);
+        std::printf("cold start on %s, median of %d runs\n", qPrintable(platform), runs);
+        std::printf("  bare Qt Quick window:        %8.1f ms  %6.1f MB\n", b, br);
+        std::printf("  the same, WebEngine on:      %8.1f ms\n", bw);
+        std::printf("  pexa splash page:            %8.1f ms  %6.1f MB\n", p, pr);
+        std::printf("  ratio:                       %8.2f\n", p / b);
+        std::printf("  ratio, both WebEngine on:    %8.2f\n", p / bw);
+        std::printf("  %s home, 25 courses:   %8.1f ms  %6.1f MB (the 3 s wait taken out)\n",
+                    keyring ? "student" : "visitor", h, hr);
+        std::printf("  ratio to the bare window:    %8.2f        %6.2f\n", h / b, hr / br);
+        std::printf("  where the time goes (ms from the process start, medians):\n");
+        for (const QByteArray &step : f.order)
+            std::printf("    %-28s %8.1f\n", step.constData(), median(f.steps.value(step)));
     }
-    if (std::find(pexa.begin(), pexa.end(), -1) != pexa.end() || std::find(bare.begin(), bare.end(), -1) != bare.end()
-        || std::find(home.begin(), home.end(), -1) != home.end()
-        || std::find(bareWeb.begin(), bareWeb.end(), -1) != bareWeb.end()) {
-        std::fputs("a run did not reach its first frame\n", stderr);
-        return 1;
-    }
-    const double p = median(pexa), b = median(bare), bw = median(bareWeb), h = median(home);
-    std::printf("cold start to first frame, median of %d runs\n", runs);
-    std::printf("  bare Qt Quick window:        %8.1f ms\n", b);
-    std::printf("  the same, WebEngine on:      %8.1f ms\n", bw);
-    std::printf("  pexa splash page:            %8.1f ms\n", p);
-    std::printf("  ratio:                       %8.2f\n", p / b);
-    std::printf("  ratio, both WebEngine on:    %8.2f\n", p / bw);
-    std::printf("  student home, 25 courses:    %8.1f ms\n", h);
-    std::printf("  ratio to the bare window:    %8.2f\n", h / b);
     return 0;
 }

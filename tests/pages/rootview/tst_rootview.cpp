@@ -98,8 +98,10 @@ private Q_SLOTS:
         QVERIFY(tour && overlay && toast);
         QVERIFY(tour->z() < overlay->z());
         QVERIFY(overlay->z() < toast->z());
-        QVERIFY(findItem(tour, QStringLiteral("featureTourLayerView")));
-        QVERIFY(findItem(toast, QStringLiteral("toastLayerView")));
+        // Built after the first frame.
+        QTRY_VERIFY(findItem(tour, QStringLiteral("featureTourLayerView")));
+        QTRY_VERIFY(findItem(toast, QStringLiteral("toastLayerView")));
+        QTRY_VERIFY(findItem(overlay, QStringLiteral("messageBar")));
         QVERIFY(Constans::instance().cartAnimationInput()); // the root view loaded the animations
         QVERIFY(Constans::instance().favouriteOnArtboard().isValid());
     }

@@ -4,6 +4,7 @@
 #include "core/Controller/MainController.h"
 #include "core/constatns/Constans.h"
 #include "core/pages/Initial/StartupSteps.h"
+#include "core/platform/StartupProfile.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
@@ -14,6 +15,7 @@
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -27,6 +29,8 @@ PEXA_STARTUP(StartupStep::put<MainController>(StartupPhase::PageCreated, 50),
 namespace {
 int g_appearance = 0;
 bool g_running = false;
+QElapsedTimer g_wait;
+qint64 g_waitMs = 0;
 
 const QStringList kLevelKeys = {QStringLiteral("sectionData"), QStringLiteral("unvData"),
                                 QStringLiteral("subjectData")};
@@ -46,12 +50,19 @@ SplashState::SplashState(QObject *parent) : QObject(parent) {}
 
 int SplashState::appearance() { return g_appearance; }
 
+qint64 SplashState::lastWaitMs() { return g_waitMs; }
+
 void SplashState::start()
 {
     registerControllers();
     const int mine = ++g_appearance;
     // Not cancelled when the page goes away; a newer appearance makes it stale.
-    QTimer::singleShot(kDelayMs, &ControllerRegistry::instance(), [mine] { decide(mine); });
+    g_wait.start();
+    QTimer::singleShot(kDelayMs, &ControllerRegistry::instance(), [mine] {
+        g_waitMs = g_wait.elapsed();
+        startupMark("decision");
+        decide(mine);
+    });
 }
 
 void SplashState::retry()
@@ -136,7 +147,9 @@ QCoro::Task<bool> SplashState::decide(int appearance)
         showCustomSnackBar(translate(failure));
         co_return false;
     }
+    startupMark("decided");
     Router::instance().offAllNamed(page);
+    startupMark("page built");
     co_return true;
 }
 

@@ -29,4 +29,6 @@ public:
     // The first page for the state the decision has read.
     static QString firstPage();
     static int appearance();
+    // How long the last timer ran, for the start-up benchmark (which counts the wait apart).
+    static qint64 lastWaitMs();
 };
