@@ -374,3 +374,17 @@ void CartController::payDelivery(qint64 orderId)
         }
     }(this, orderId);
 }
+
+int CartController::startRequestDelivery(qint64 orderId)
+{
+    // initAddressData only reads the held profile: it is done when it returns.
+    [](CartController *self) -> QCoro::Task<> {
+        try {
+            auto task = self->initAddressData();
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcDelivery) << "address not read from the profile:" << e.what();
+        }
+    }(this);
+    return onTapAddAddress(true, orderId);
+}
