@@ -52,6 +52,7 @@ Rectangle {
             }
         }
         Row {
+            width: parent.width
             visible: card.expanded
             spacing: 8
             AppIcon { width: 18; height: 18; asset: "assets/images/map_pin.svg"; vector: true; tint: Theme.primary }
@@ -65,6 +66,7 @@ Rectangle {
             Label { text: card.branch.phone || ""; color: Theme.textDark }
         }
         Row {
+            width: parent.width
             visible: card.expanded
             spacing: 8
             AppIcon { width: 18; height: 18; asset: "assets/images/notesvg.svg"; vector: true; tint: Theme.primary }
@@ -74,15 +76,13 @@ Rectangle {
                 color: Theme.textDark
             }
         }
-        // The map's empty state stands in for a branch without a readable position.
-        Loader {
+        // The map's empty state stands in for a branch without a readable position;
+        // a closed card fetches no tiles.
+        GoogleMapWindowsWidget {
+            objectName: "branchMap"
+            visible: card.expanded
             width: parent.width
-            active: card.expanded
-            visible: active
-            sourceComponent: GoogleMapWindowsWidget {
-                width: parent ? parent.width : 0
-                location: card.branch
-            }
+            location: card.expanded ? card.branch : ({})
         }
     }
 }

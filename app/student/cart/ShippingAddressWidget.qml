@@ -177,6 +177,7 @@ Column {
                 }
             }
             Row {
+                width: parent.width
                 visible: block.values.addressComplete === true
                 spacing: 8
                 AppIcon { width: 20; height: 20; asset: "assets/images/notesvg.svg"; vector: true; tint: Theme.primary }

@@ -89,10 +89,10 @@ class DeliveryPagesTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading() && !cart()->installmentLoading(), 10000);
         QTRY_VERIFY(shown("shippingAddressWidget"));
     }
-    // Brings the shipping block into view of the cart's list.
-    void scrollToBlock()
+    // Brings the shipping block (or an item of it) into view of the cart's list.
+    void scrollToBlock(const char *name = "shippingAddressWidget")
     {
-        QQuickItem *block = item("shippingAddressWidget");
+        QQuickItem *block = item(name);
         QQuickItem *p = block;
         while (p && !p->inherits("QQuickFlickable"))
             p = p->parentItem();
@@ -110,7 +110,13 @@ class DeliveryPagesTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        // The branch maps draw the stand-in's tiles.
+        qputenv("PEXA_TILE_URL",
+                QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(f.server.port()).toUtf8());
+    }
     void init()
     {
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
@@ -143,13 +149,25 @@ private Q_SLOTS:
         QVERIFY(text("freeShippingLine").contains("40.000"));
         QVERIFY(text("notesValue").contains("6.750"));
 
+        const auto carts = f.requestsTo("carts").size();
         click("pickUpMethod");
         QTRY_COMPARE(cart()->method(), CartController::DeliveryMethod::PickUp);
         QTRY_VERIFY(shown("branch1"));
+        // The plan, then the cart are reloaded; a new cart closes every card.
+        QTRY_VERIFY(f.requestsTo("carts").size() > carts);
+        QTest::qWait(200);
         click("branchHeader"); // the first card's
         QTRY_VERIFY(cart()->cartModel().pickupLocations.value(0).open);
         QTRY_VERIFY(shown("branchNotes"));
         QCOMPARE(text("branchNotes"), QString("Sunday to Thursday, 9 to 5"));
+        QVERIFY(shown("branchMap"));
+        // Any number open at once; the branch without notes or a position says so.
+        scrollToBlock("branch0");
+        m_page.click(PageHarness::item(item("branch1"), "branchHeader"));
+        QTRY_VERIFY(cart()->cartModel().pickupLocations.value(1).open);
+        QVERIFY(cart()->cartModel().pickupLocations.value(0).open);
+        QTRY_COMPARE(PageHarness::item(item("branch1"), "branchNotes")->property("text").toString(),
+                     translate("no notes"));
         m_page.verifyNamedControls();
         QTest::qWait(300);
         shot("branch");
@@ -173,8 +191,9 @@ private Q_SLOTS:
         cart()->setBuildingNumber("12");
         cart()->setFloor("3");
         cart()->setShippingPhone("99887766");
-        QCoro::waitFor(cart()->updateAddress(false));
+        QCoro::waitFor(cart()->updateAddress(true)); // the cart priced for the city
         QTRY_VERIFY(shown("addressLine"));
+        QTRY_COMPARE(text("shippingFee"), QString("1.250") + translate("KD"));
         QCOMPARE(text("addressLine"), (english() ? QString("Hawalli") : QString("حولي")) + " , 5 , 12 , 3 .");
         QCOMPARE(text("addressPhone"), QString("+965 99887766"));
         QCOMPARE(text("addressNote"), translate("Add note"));

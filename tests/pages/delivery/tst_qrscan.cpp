@@ -131,7 +131,9 @@ private Q_SLOTS:
         const QVariantMap first = sessions.at(0).toMap();
         QCOMPARE(first.value("title").toString(), translate("Session") + " 1");
         QCOMPARE(first.value("room").toString(), translate("Room") + " A1");
-        QCOMPARE(first.value("time").toString(), "4:30 PM" + translate(" to ") + "6:00 PM");
+        QString time = first.value("time").toString();
+        time.remove(QChar(0x202A)).remove(QChar(0x202C)); // the runs kept left to right
+        QCOMPARE(time, "4:30 PM" + translate(" to ") + "6:00 PM");
         QVERIFY(first.value("date").toString().startsWith(translate("In ")));
         // No date: the clock's today.
         QCOMPARE(sessions.at(2).toMap().value("date").toString(), translate("In ") + "2026/03/04");

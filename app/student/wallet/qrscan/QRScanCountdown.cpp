@@ -30,6 +30,9 @@ QString clockText(const QVariant &v)
     return t.isValid() ? QLocale(QLocale::English).toString(t, QStringLiteral("h:mm AP")) : text;
 }
 
+// A left-to-right run inside a line of either direction ("4:30 PM" stays whole in Arabic).
+QString ltr(const QString &text) { return QChar(0x202A) + text + QChar(0x202C); }
+
 QString sheetSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/qrscan/JoinActiveClass.qml"); }
 } // namespace
 
@@ -102,8 +105,9 @@ QVariantMap QRScanCountdown::sessionTexts(const QVariantMap &session, int index,
         {QStringLiteral("title"), translate(QStringLiteral("Session")) + QLatin1Char(' ') + QString::number(index + 1)},
         {QStringLiteral("room"), translate(QStringLiteral("Room")) + QLatin1Char(' ') + textOf(room.value("name"))},
         {QStringLiteral("date"), translate(QStringLiteral("In ")) + day.toString(constans().format())},
-        {QStringLiteral("time"), clockText(session.value(QStringLiteral("from"))) + translate(QStringLiteral(" to "))
-                                     + clockText(session.value(QStringLiteral("to")))}};
+        {QStringLiteral("time"), ltr(clockText(session.value(QStringLiteral("from"))))
+                                     + translate(QStringLiteral(" to "))
+                                     + ltr(clockText(session.value(QStringLiteral("to"))))}};
 }
 
 QVariantList QRScanCountdown::sessions() const

@@ -40,13 +40,15 @@ Rectangle {
             }
         }
         Row {
+            width: parent.width
             spacing: 8
             AppIcon { width: 18; height: 18; asset: "assets/images/calander.svg"; vector: true }
             Label { objectName: "sessionDate"; text: card.dateLine; font.pixelSize: 14; color: Theme.textDark }
         }
         Label {
             objectName: "sessionTime"
-            text: "\u200E" + card.timeLine
+            width: parent.width
+            text: card.timeLine
             font.pixelSize: 14
             color: Theme.hint
         }
