@@ -18,6 +18,8 @@ Rectangle {
     height: column.implicitHeight + 48
     radius: 16
     color: Theme.background
+    // a white card over white page cards needs an edge
+    border.color: Theme.cardBorder
 
     Column {
         id: column
