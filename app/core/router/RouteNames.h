@@ -67,6 +67,8 @@ inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
 inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
 // The cart's plan on a page of its own.
 inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
+// Joining an active class from its scanned record.
+inline constexpr QLatin1StringView qrScan{"/QRScan"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -135,6 +137,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)
     PEXA_ROUTE_NAME(installmentsPage)
+    PEXA_ROUTE_NAME(qrScan)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -7,4 +7,5 @@ pexa_feature(URI Pexa.Student.Checkout
         SorryFriendCoupon.qml WithdrawSureBottomSheet.qml WithdrawBottomSheet.qml WithdrawPopUp.qml
         Confirmation.qml CartTermsDialogWidget.qml UseBalanceWidget.qml CheckoutCoupons.qml CouponCard.qml
         TypesFriendCoupon.qml
-        WriteCodeCoupon.qml)
+        WriteCodeCoupon.qml
+        RequestDeliveryBottomSheet.qml)
