@@ -67,6 +67,9 @@ inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
 inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
 // The cart's plan on a page of its own.
 inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
+// Student billing: order details and paying chosen invoices.
+inline constexpr QLatin1StringView billingDetails{"/BillingDetails"};
+inline constexpr QLatin1StringView installmentPay{"/InstallmentPay"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
