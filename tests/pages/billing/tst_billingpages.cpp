@@ -190,6 +190,7 @@ private Q_SLOTS:
                  translate("Refunded To Balance"));
         QVERIFY(PageHarness::item(item("paymentRow_4"), "paymentAmount")->property("font").value<QFont>().strikeOut());
         QVERIFY(!shown("contentsBlock"));
+        QTRY_VERIFY(shown("contentsHeader")); // a subscription's contents start closed
         m_page.click(item("contentsHeader"));
         QTRY_VERIFY(shown("contentsBlock"));
         QVERIFY(shown("withdrawnMark"));

@@ -144,14 +144,18 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {}
-        delegate: BillingItem {
-            required property var record
-            width: ListView.view.width
-            isDebt: list.isDebt
-            row: record
-            controller: page.controller
+        delegate: Component {
+            BillingItem {
+                required property var record
+                width: list.width
+                isDebt: list.isDebt
+                row: record
+                controller: page.controller
+            }
         }
-        footer: Item { width: 1; height: list.isDebt ? 160 : 40 }
+        footer: Component {
+            Item { width: 1; height: list.isDebt ? 160 : 40 }
+        }
         onDragEnded: if (contentY < -80) page.controller?.load()
         Label {
             objectName: list.objectName + "Empty"

@@ -89,6 +89,7 @@ FocusScope {
                     required property var modelData
                     required property int index
                     width: body.width
+                    position: index
                     payment: modelData
                     controller: page.controller
                 }

@@ -8,9 +8,9 @@ import Pexa.Student.Wallet
 // status and amount. Light grey on the first, third, fifth row.
 Rectangle {
     id: row
-    objectName: "paymentRow_" + index
+    objectName: "paymentRow_" + position
     property var payment: ({})
-    property int index: 0
+    property int position: 0
     property BillingController controller: null
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property real textSize: Math.max(13, w / 95)
@@ -20,7 +20,7 @@ Rectangle {
     readonly property string status: row.controller.paymentStatus(payment)
     readonly property bool struck: payment.due_total !== undefined && payment.due_total !== null
 
-    color: index % 2 === 0 ? Theme.billingBand : Theme.background
+    color: position % 2 === 0 ? Theme.billingBand : Theme.background
     implicitHeight: lines.implicitHeight + 28
     height: implicitHeight
 
@@ -41,7 +41,7 @@ Rectangle {
                 checked: row.controller !== null && row.controller.selectionRevision >= 0
                          && row.controller.isPaymentTicked(row.payment.payment_id ?? 0)
                 onToggled: {
-                    if (row.controller === null || !row.controller.setPaymentTicked(row.index, checked))
+                    if (row.controller === null || !row.controller.setPaymentTicked(row.position, checked))
                         checked = Qt.binding(() => row.controller !== null && row.controller.selectionRevision >= 0
                                                    && row.controller.isPaymentTicked(row.payment.payment_id ?? 0))
                 }

@@ -138,11 +138,13 @@ Item {
                 objectName: "requestDelivery"
                 visible: item.row.delivery_status === 1
                 anchors.right: parent.right
-                width: deliveryRow.implicitWidth + 24
+                width: Math.max(150, item.w / 8)
                 height: 34
                 text: Translation.t("Request Delivery")
                 backgroundColor: Theme.brand
-                child: TruckRow { id: deliveryRow; key: "Request Delivery"; tint: Theme.textOnPrimary }
+                child: Component {
+                    TruckRow { key: "Request Delivery"; tint: Theme.textOnPrimary }
+                }
                 onClicked: AppOverlay.openDialog("WindowsDialog", {
                     childSource: "qrc:/qt/qml/Pexa/Student/Checkout/RequestDeliveryBottomSheet.qml",
                     childProperties: { orderId: item.row.id ?? 0 } })
