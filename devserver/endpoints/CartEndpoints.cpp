@@ -243,7 +243,11 @@ CartView cartView(DevServer &s, const Request &r)
     CartView view;
     view.data = lists;
     view.data.insert(QStringLiteral("debts"), debts);
-    view.data.insert(QStringLiteral("pickup_locations"), demo.value(QStringLiteral("pickup_locations")));
+    // A user may have branches of their own (the delivery demo: one without a position).
+    const QJsonObject ownBranches = demo.value(QStringLiteral("pickup_locations_by_user")).toObject();
+    view.data.insert(QStringLiteral("pickup_locations"), ownBranches.contains(owner(r))
+                                                             ? ownBranches.value(owner(r))
+                                                             : demo.value(QStringLiteral("pickup_locations")));
     view.data.insert(QStringLiteral("sub_total"), text(subTotal));
     view.data.insert(QStringLiteral("discount"), text(discount));
     view.data.insert(QStringLiteral("total"), text(total));

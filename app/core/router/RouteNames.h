@@ -70,6 +70,8 @@ inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
 // Student billing: order details and paying chosen invoices.
 inline constexpr QLatin1StringView billingDetails{"/BillingDetails"};
 inline constexpr QLatin1StringView installmentPay{"/InstallmentPay"};
+// Joining an active class from its scanned record.
+inline constexpr QLatin1StringView qrScan{"/QRScan"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -138,6 +140,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)
     PEXA_ROUTE_NAME(installmentsPage)
+    PEXA_ROUTE_NAME(qrScan)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -25,7 +25,9 @@ Item {
             if (frame.childSource !== "") {
                 const props = Object.assign({}, frame.childProperties)
                 props.dialogId = frame.dialogId
-                setSource(Qt.resolvedUrl(frame.childSource + ".qml"), props)
+                // Callers name the child with or without its ".qml".
+                const source = frame.childSource.endsWith(".qml") ? frame.childSource : frame.childSource + ".qml"
+                setSource(Qt.resolvedUrl(source), props)
             }
         }
         // Taps on the child's own background do not count as outside.

@@ -277,6 +277,9 @@ public:
     // check 1 quotes the fee and opens checkout; 0 pays it.
     QCoro::Task<> requestDelivery(int check, qint64 orderId);
     Q_INVOKABLE void payDelivery(qint64 orderId);
+    // ---- Request delivery of a paid order: the sheet's "Yes" ----
+    // The profile's address into the fields, then the form for the order.
+    Q_INVOKABLE int startRequestDelivery(qint64 orderId);
 
     // One payment at a time: a call while one awaits its reply is ignored.
     QCoro::Task<> createOrder(std::optional<QString> firstAmount = std::nullopt);

@@ -13,6 +13,7 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
+#include "student/cart/DeliveryRules.h"
 #include "student/checkout/PaymentPage.h"
 
 #include <QJsonObject>
@@ -156,7 +157,8 @@ QCoro::Task<> CartController::onSaveAddedAddress(bool fromRequestDelivery, std::
         showCustomSnackBar(translate(QStringLiteral("please fill the required fields")));
         co_return;
     }
-    const bool complete = m_address.cityId && m_address.buildingNumber && m_address.street;
+    // Empty texts count as missing: a profile with a city and no street has no address yet.
+    const bool complete = delivery::isComplete(m_address);
     if (m_addressDialogId != 0) {
         Overlay::instance().close(m_addressDialogId);
         m_addressDialogId = 0;
@@ -373,4 +375,18 @@ void CartController::payDelivery(qint64 orderId)
             qCWarning(lcDelivery) << "delivery payment failed:" << e.what();
         }
     }(this, orderId);
+}
+
+int CartController::startRequestDelivery(qint64 orderId)
+{
+    // initAddressData only reads the held profile: it is done when it returns.
+    [](CartController *self) -> QCoro::Task<> {
+        try {
+            auto task = self->initAddressData();
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcDelivery) << "address not read from the profile:" << e.what();
+        }
+    }(this);
+    return onTapAddAddress(true, orderId);
 }

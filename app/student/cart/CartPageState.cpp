@@ -8,6 +8,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartRows.h"
+#include "student/cart/DeliveryRules.h"
 #include "student/course/CourseController.h"
 
 #include <QLoggingCategory>
@@ -67,6 +68,11 @@ CartPageState::CartPageState(QObject *parent) : QObject(parent)
     connect(m_cart, &CartController::installmentLoadingChanged, this, &CartPageState::rebuilt);
     connect(m_cart, &CartController::selectedAttendanceChanged, this, &CartPageState::rebuild);
     connect(&constans(), &Constans::isLiveChanged, this, &CartPageState::rebuilt);
+    // The shipping block follows the method, the address and the form's phone.
+    connect(m_cart, &CartController::methodChanged, this, &CartPageState::rebuilt);
+    connect(m_cart, &CartController::addressChanged, this, &CartPageState::rebuilt);
+    connect(m_cart, &CartController::cityChanged, this, &CartPageState::rebuilt);
+    connect(m_cart, &CartController::shippingPhoneChanged, this, &CartPageState::rebuilt);
     rebuild();
 }
 
@@ -144,19 +150,34 @@ QVariantMap CartPageState::shipping() const
     const auto &cart = m_cart->cartModel();
     const auto &city = m_cart->cityRecord();
     const bool english = AppShell::instance().language() == QLatin1String("en");
+    QVariantList branches;
+    for (const auto &branch : cart.pickupLocations) {
+        QVariantMap b = branch.toMap();
+        b.insert(QStringLiteral("open"), branch.open);
+        branches.append(b);
+    }
     QVariantMap coins;
     if (auto *drawer = m_cart->drawer())
         coins = drawer->fieldCoinsMap();
-    return {{QStringLiteral("freeShippingProgress"), m_cart->calculator()},
-            {QStringLiteral("freeShippingAmount"), cart.freeShippingAmount.value_or(QString())},
-            {QStringLiteral("notesStoreTotal"), m_cart->notesStoreTotal()},
-            {QStringLiteral("address"), m_cart->addressMap()},
-            {QStringLiteral("cityName"), english ? city.en : city.ar},
-            {QStringLiteral("method"), int(m_cart->method())},
-            {QStringLiteral("coinsForAddress"), coins.value(QStringLiteral("address")).toString()},
-            {QStringLiteral("pickupLocations"), int(cart.pickupLocations.size())},
-            {QStringLiteral("shippingFee"), m_cart->shippingFee()},
-            {QStringLiteral("shippingPhone"), m_cart->shippingPhone()}};
+    return {
+        {QStringLiteral("freeShippingProgress"), m_cart->calculator()},
+        {QStringLiteral("freeShippingAmount"), cart.freeShippingAmount.value_or(QString())},
+        {QStringLiteral("notesStoreTotal"), m_cart->notesStoreTotal()},
+        {QStringLiteral("address"), m_cart->addressMap()},
+        {QStringLiteral("cityName"), english ? city.en : city.ar},
+        {QStringLiteral("method"), int(m_cart->method())},
+        {QStringLiteral("coinsForAddress"), coins.value(QStringLiteral("address")).toString()},
+        {QStringLiteral("pickupLocations"), int(cart.pickupLocations.size())},
+        {QStringLiteral("shippingFee"), m_cart->shippingFee()},
+        {QStringLiteral("shippingPhone"), m_cart->shippingPhone()},
+        // The shipping block's rows, worked out here so the view only lays them out.
+        {QStringLiteral("addressComplete"), delivery::isComplete(m_cart->addressRecord())},
+        {QStringLiteral("addressLine"), delivery::addressLine(english ? city.en : city.ar, m_cart->addressRecord())},
+        {QStringLiteral("addressNote"), m_cart->addressRecord().note.value_or(QString())},
+        {QStringLiteral("barReached"), delivery::barReached(m_cart->calculator())},
+        {QStringLiteral("showPickUp"), delivery::methodRow(cart.pickupLocations.size()).pickUp},
+        {QStringLiteral("deliveryAlone"), delivery::methodRow(cart.pickupLocations.size()).deliveryAlone},
+        {QStringLiteral("branches"), branches}};
 }
 
 QVariantMap CartPageState::plan() const { return m_cart ? m_cart->installmentsMap() : QVariantMap(); }

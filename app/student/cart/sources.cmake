@@ -2,10 +2,12 @@ pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp C
     CartPlans.cpp CartCheckout.cpp CartDelivery.cpp CartPayments.cpp
         CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
         InstallmentRules.h InstallmentRules.cpp AnimationFile.h
+        DeliveryRules.h DeliveryRules.cpp
     QML AddToCartToast.qml AlertToAddCartBottomSheet.qml
         Cart.qml CartAddationBasketAttendance.qml CartInstallmentsWidget.qml CartLine.qml CartLoading.qml
         CartPill.qml CartRowCard.qml CheckCartRow.qml CourseInCart.qml DeleteCartWidgetConfirmation.qml
         LectureInCart.qml NoteInCart.qml SelectMethodAlertDialog.qml ServiceInCart.qml ShippingAddressWidget.qml
         SubCourseInCart.qml
         CheckoutAnimation.qml InstallmentsItemWidget.qml CartInstallmentItemWidget.qml InstallmentUserChoice.qml
-        InstallmentDeclaration.qml)
+        InstallmentDeclaration.qml
+        DeliveryMethodWidget.qml AddressBranchWidget.qml)

@@ -81,27 +81,25 @@ Rectangle {
                 text: Translation.t("City Area")
                 color: Theme.hint
             }
-            ComboBox {
-                id: cityBox
+            CustomDropdown {
                 objectName: "cityBox"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 44
                 visible: form.cities.length > 0
-                Accessible.name: Translation.t("City Area")
-                model: form.cities
-                displayText: form.city.id ? (form.city.en || form.city.ar)
-                                                            : Translation.t("City Area")
-                delegate: ItemDelegate {
-                    required property var modelData
-                    width: cityBox.width
-                    text: modelData.en || modelData.ar
+                hint: Translation.t("City Area")
+                valid: form.cart ? form.cart.isValidateCity : true
+                items: form.cities
+                itemLabel: function (city) { return city.en || city.ar || "" }
+                selectedItem: {
+                    const chosen = form.city
+                    if (!chosen.id)
+                        return null
+                    for (let i = 0; i < form.cities.length; ++i)
+                        if (form.cities[i].id === chosen.id)
+                            return form.cities[i]
+                    return null
                 }
-                onActivated: index => form.cart?.chooseCity(form.cities[index])
-                background: Rectangle {
-                    radius: 8
-                    color: Theme.background
-                    border.width: 1
-                    border.color: form.cart && !form.cart.isValidateCity ? Theme.failure : Theme.fieldBorder
-                }
+                onChanged: city => form.cart?.chooseCity(city)
             }
             AddressField {
                 id: street
@@ -172,8 +170,11 @@ Rectangle {
             }
             ScrollView {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 96
+                // four lines of the note, then it scrolls
+                Layout.preferredHeight: noteArea.font.pixelSize * 1.5 * 4 + noteArea.topPadding + noteArea.bottomPadding
                 TextArea {
+                    id: noteArea
+                    font.pixelSize: 15
                     objectName: "noteField"
                     placeholderText: Translation.t("enter your note")
                     Accessible.name: placeholderText

@@ -5,4 +5,5 @@ pexa_feature(URI Pexa.Student.Checkout
     QML WebViewContainer.qml SuccessfullyPaidDialogWidget.qml PaymentStats.qml AddressField.qml AddressFormDialog.qml
         SorryFriendCoupon.qml WithdrawSureBottomSheet.qml WithdrawBottomSheet.qml WithdrawPopUp.qml
         Confirmation.qml CartTermsDialogWidget.qml UseBalanceWidget.qml CheckoutCoupons.qml CouponCard.qml
-        TypesFriendCoupon.qml)
+        TypesFriendCoupon.qml
+        RequestDeliveryBottomSheet.qml)
