@@ -63,6 +63,11 @@ class TestBillingPages : public QObject
         return out;
     }
     bool shown(const QString &name) const { return !visibleNamed(name).isEmpty(); }
+    // A label as read, without the marks that keep its amount left to right.
+    QString textOf(const QString &name) const
+    {
+        return item(name)->property("text").toString().remove(QChar(0x2066)).remove(QChar(0x2069));
+    }
     QQuickItem *item(const QString &name) const
     {
         const auto all = visibleNamed(name);
@@ -150,7 +155,7 @@ private Q_SLOTS:
         m_page.click(item("debtsTab"));
         QTRY_VERIFY(shown("invoiceRow_501"));
         m_page.click(PageHarness::item(item("invoiceRow_501"), "invoiceTick"));
-        QTRY_COMPARE(item("paySelection")->property("text").toString(), translate("Pay") + " 12.50 KD");
+        QTRY_COMPARE(textOf("paySelection"), translate("Pay") + " 12.50 KD");
         shot("billing-debts");
         // Another tab and back: the row still shows its tick, and it counts once.
         m_page.click(item("upcomingTab"));
@@ -190,16 +195,21 @@ private Q_SLOTS:
                  translate("Refunded To Balance"));
         QVERIFY(PageHarness::item(item("paymentRow_4"), "paymentAmount")->property("font").value<QFont>().strikeOut());
         QVERIFY(!shown("contentsBlock"));
-        QTRY_VERIFY(shown("contentsHeader")); // a subscription's contents start closed
+        QTRY_VERIFY(shown("contentsHeader"));       // a subscription's contents start closed
+        QQuickItem *scroll = item("detailsScroll"); // the header lies below the window
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QTest::qWait(50);
         m_page.click(item("contentsHeader"));
         QTRY_VERIFY(shown("contentsBlock"));
         QVERIFY(shown("withdrawnMark"));
         QVERIFY(!shown("contents_active_classes"));
         QVERIFY(!shown("detailsPay"));
+        scroll->setProperty("contentY", 0);
+        QTest::qWait(50);
         m_page.click(PageHarness::item(item("paymentRow_4"), "paymentTick"));
         m_page.click(PageHarness::item(item("paymentRow_5"), "paymentTick"));
         QTRY_VERIFY(shown("detailsPay"));
-        QCOMPARE(item("detailsPay")->property("text").toString(), translate("Pay") + " 15.50 KD");
+        QCOMPARE(textOf("detailsPay"), translate("Pay") + " 15.50 KD");
         shot("billing-details");
         m_page.click(item("detailsPay"));
         QCOMPARE(Router::instance().current(), QString(routes::installmentPay));

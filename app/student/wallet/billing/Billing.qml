@@ -18,6 +18,10 @@ FocusScope {
     readonly property bool loading: controller === null || controller.loading
 
     focus: true
+    // "Pay 12.50 KD": the amount reads left to right inside Arabic text.
+    function isolated(label: string): string {
+        return label.replace(/([0-9.]+ KD)$/, "\u2066$1\u2069")
+    }
     // The arguments of this page, read once: later pages change the router's.
     Component.onCompleted: {
         const args = Router.pageArguments
@@ -115,8 +119,9 @@ FocusScope {
             objectName: "paySelection"
             width: Math.max(260, page.w / 4)
             height: 46
-            label: page.controller === null ? "" : page.selectedTab === 1 ? page.controller.debtsPayLabel
-                                                                          : page.controller.upcomingPayLabel
+            label: page.controller === null ? "" : page.isolated(page.selectedTab === 1
+                                                                          ? page.controller.debtsPayLabel
+                                                                          : page.controller.upcomingPayLabel)
             Accessible.name: Translation.t("Pay")
             labelSize: 16
             backgroundColor: Theme.background

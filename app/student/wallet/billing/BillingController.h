@@ -22,9 +22,9 @@ class BillingController : public Controller
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered by the billing route's binding")
-    Q_PROPERTY(RecordListModel *billingList READ billingListModel CONSTANT)
-    Q_PROPERTY(RecordListModel *debtsList READ debtsListModel CONSTANT)
-    Q_PROPERTY(RecordListModel *upcomingList READ upcomingListModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel *billingList READ billingListModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel *debtsList READ debtsListModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel *upcomingList READ upcomingListModel CONSTANT)
     Q_PROPERTY(QVariantMap billingDetails READ billingDetailsMap NOTIFY billingDetailsChanged)
     Q_PROPERTY(bool detailsFailed READ detailsFailed NOTIFY billingDetailsChanged)
     PEXA_PROPERTY(bool, payAllActive, setPayAllActive) = false;

@@ -234,7 +234,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(320, page.w / 3)
         height: 48
-        label: page.controller ? page.controller.detailsPayText : ""
+        label: page.controller ? page.controller.detailsPayText.replace(/([0-9.]+ KD)$/, "\u2066$1\u2069") : ""
         labelSize: 16
         labelWeight: Font.Bold
         backgroundColor: Theme.brand

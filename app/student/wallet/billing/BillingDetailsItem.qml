@@ -51,11 +51,10 @@ Rectangle {
                 objectName: "paymentTitle"
                 text: row.controller.paymentTitle(row.payment, AppShell.language)
                 Accessible.name: text
-                implicitWidth: titleLabel.implicitWidth
-                implicitHeight: titleLabel.implicitHeight
+                implicitWidth: contentItem.implicitWidth
+                implicitHeight: contentItem.implicitHeight
                 onClicked: InvoiceDownload.start(String(row.payment.id ?? ""), row.hasPdf ? row.payment.pdf : "")
                 contentItem: Label {
-                    id: titleLabel
                     LayoutMirroring.enabled: false
                     text: titleButton.text
                     font.pixelSize: row.textSize

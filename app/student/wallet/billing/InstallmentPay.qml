@@ -13,7 +13,7 @@ FocusScope {
     objectName: "installmentPayPage"
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property real textSize: Math.max(14, w / 90)
-    readonly property CartController cart: payState.cart
+    readonly property CartController cart: Registry.find("CartController") as CartController
 
     InstallmentPayState { id: payState }
     // Before the first frame: the amounts reset and the amount due taken.
@@ -89,22 +89,21 @@ FocusScope {
                         font.pixelSize: page.textSize
                         color: Theme.textDark
                     }
-                    Rectangle {
+                    Label {
                         objectName: "balanceChip"
                         visible: payState.balanceChip !== ""
-                        implicitWidth: chipText.implicitWidth + 20
-                        implicitHeight: chipText.implicitHeight + 8
-                        radius: height / 2
-                        color: Theme.pillChosenGround
-                        border.color: Theme.primary
-                        Label {
-                            id: chipText
-                            anchors.centerIn: parent
-                            LayoutMirroring.enabled: false
-                            text: "\u2066" + payState.balanceChip + "\u2069"
-                            color: Theme.primary
-                            font.pixelSize: page.textSize * 0.85
-                            font.weight: Font.Bold
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 4
+                        bottomPadding: 4
+                        text: "\u2066" + payState.balanceChip + "\u2069"
+                        color: Theme.primary
+                        font.pixelSize: page.textSize * 0.85
+                        font.weight: Font.Bold
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Theme.pillChosenGround
+                            border.color: Theme.primary
                         }
                     }
                     AppIcon {
