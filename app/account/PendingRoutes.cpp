@@ -10,9 +10,7 @@ RouteDef placeholder(QLatin1StringView name)
 }
 } // namespace
 
-PEXA_ROUTES(placeholder(routes::billing),
-
-            placeholder(routes::notesStore),
+PEXA_ROUTES(placeholder(routes::notesStore),
 
             // The notification router's targets.
             placeholder(routes::chatMessages), placeholder(routes::billingTeacher))

@@ -141,6 +141,13 @@ QtObject {
     readonly property color teacherRingTop: "#F88B25"
     readonly property color teacherRingBottom: "#FFD3A8"
     readonly property color adsPanelBorder: "#EBEBEB"
+    // Student billing
+    readonly property color billingDarkRed: "#A40000"
+    readonly property color billingAmber: "#E0A800"
+    readonly property color billingOrange: "#FF7A00"
+    readonly property color billingLightGrey: "#A8A8A8"
+    readonly property color billingDarkGrey: "#4F4F4F"
+    readonly property color billingBand: "#F2F2F2"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -56,10 +56,12 @@ Reply partialRefund(DevServer &, const Request &r)
     if (id == 999)
         return fail(pick(r, bilingual("This item cannot be refunded", "لا يمكن استرداد هذا العنصر")));
     const bool inPackage = type == QLatin1String("Course") && id == 41;
+    // Items 901-905 are quoted refund cases 1-5, 906 a case outside them.
+    const int status = inPackage ? 4 : id >= 901 && id <= 905 ? int(id - 900) : id == 906 ? 0 : 2;
     if (quote)
         return ok(QJsonObject{
             {QStringLiteral("refuneded_amount"), inPackage ? QStringLiteral("18.000") : QStringLiteral("6.250")},
-            {QStringLiteral("status"), inPackage ? 4 : 2}});
+            {QStringLiteral("status"), status}});
     QJsonObject data;
     if (inPackage)
         data.insert(QStringLiteral("package_courses_ids"), QJsonArray{31, 41, 55});

@@ -180,9 +180,13 @@ Reply refund(DevServer &, const Request &r)
     const QJsonObject body = r.jsonBody();
     if (body.value(QStringLiteral("order_id")).toInteger() == 999)
         return fail(pick(r, QJsonObject{{"en", "This order cannot be refunded"}, {"ar", "لا يمكن استرداد هذا الطلب"}}));
-    if (body.value(QStringLiteral("check_only")).toInteger() == 1)
-        return ok(
-            QJsonObject{{QStringLiteral("refuneded_amount"), QStringLiteral("20.000")}, {QStringLiteral("status"), 2}});
+    if (body.value(QStringLiteral("check_only")).toInteger() == 1) {
+        // Orders 801-805 are quoted refund cases "1"-"5", 806 a case outside them.
+        const qint64 id = body.value(QStringLiteral("order_id")).toInteger();
+        const int status = id >= 801 && id <= 805 ? int(id - 800) : id == 806 ? 7 : 2;
+        return ok(QJsonObject{{QStringLiteral("refuneded_amount"), QStringLiteral("20.000")},
+                              {QStringLiteral("status"), status}});
+    }
     return ok(QJsonObject{{QStringLiteral("package_courses_ids"), QJsonArray{31, 41}}},
               pick(r, QJsonObject{{"en", "Your subscription was withdrawn"}, {"ar", "تم سحب اشتراكك"}}));
 }

@@ -67,6 +67,9 @@ inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
 inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
 // The cart's plan on a page of its own.
 inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
+// Student billing: order details and paying chosen invoices.
+inline constexpr QLatin1StringView billingDetails{"/BillingDetails"};
+inline constexpr QLatin1StringView installmentPay{"/InstallmentPay"};
 // Joining an active class from its scanned record.
 inline constexpr QLatin1StringView qrScan{"/QRScan"};
 } // namespace routes

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Cart
 import Pexa.Student.Subscriptions
 
 // The subscription sheet: a refund quote and, for an open course or
@@ -18,6 +19,8 @@ Rectangle {
     property var courseIdForSubCourse: undefined
     property bool fromBilling: false
     readonly property SubscriptionsController subscriptions: Registry.find("SubscriptionsController") as SubscriptionsController
+    readonly property CartController cart: Registry.isRegistered("CartController")
+        ? Registry.find("CartController") as CartController : null
     readonly property bool addServices: subscriptions !== null && subscriptions.showsAddServices(type, isLocked === true, isSer, fromBilling)
 
     width: Math.max(340, w / 3.5)
@@ -48,7 +51,13 @@ Rectangle {
             labelSize: 15
             backgroundColor: Theme.softButton
             labelColor: Theme.text
-            onClicked: sheet.subscriptions?.withdraw(sheet.type, sheet.itemId, sheet.isSer)
+            // The billing form quotes the whole order; the subscriptions form one item.
+            onClicked: {
+                if (sheet.fromBilling)
+                    sheet.cart?.refund(sheet.itemId, 1)
+                else
+                    sheet.subscriptions?.withdraw(sheet.type, sheet.itemId, sheet.isSer)
+            }
         }
         AppButton {
             objectName: "addServices"

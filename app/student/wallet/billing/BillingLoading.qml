@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pexa
+
+// The billing page while its lists load: the three tabs (they switch), 12 rows each.
+ColumnLayout {
+    spacing: 0
+    TabBar {
+        id: tabs
+        objectName: "billingLoadingTabs"
+        Layout.fillWidth: true
+        TabButton { text: Translation.t("All"); font.pixelSize: 16 }
+        TabButton { text: Translation.t("Debts"); font.pixelSize: 16 }
+        TabButton { text: Translation.t("Upcoming"); font.pixelSize: 16 }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.menuBorder
+    }
+    Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: rows.height
+        clip: true
+        interactive: false
+        Column {
+            id: rows
+            objectName: "billingLoadingRows"
+            width: parent.width
+            Repeater {
+                model: 12
+                BillingItemLoading {}
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#include "student/wallet/billing/InstallmentPayState.h"
+
+#include "core/services/ApiException.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcInstallmentPay, "pexa.billing.pay")
+
+namespace {
+QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
+
+QCoro::Task<> reported(QCoro::Task<> load, const char *what)
+{
+    try {
+        co_await std::move(load);
+    } catch (const ApiException &e) {
+        showCustomSnackBar(e.text());
+    } catch (const std::exception &e) {
+        qCWarning(lcInstallmentPay) << what << "not loaded:" << e.what();
+        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
+    }
+}
+} // namespace
+
+InstallmentPayState::InstallmentPayState(QObject *parent) : QObject(parent)
+{
+    CartBinding::dependencies();
+    m_cart = ControllerRegistry::instance().find<CartController>();
+    if (m_cart) {
+        for (auto signal : {&CartController::balanceUsedChanged, &CartController::amountToPayChanged})
+            connect(m_cart, signal, this, &InstallmentPayState::amountsChanged);
+    }
+}
+
+void InstallmentPayState::setArguments(const QVariantMap &arguments)
+{
+    m_arguments = arguments;
+    const QVariant total = arguments.value(QStringLiteral("total"));
+    // The total arrives as a real: read back at cents, as it was written.
+    m_amountDue = Money::parseOr0(QString::number(total.toDouble(), 'f', 2));
+    m_ids.clear();
+    for (const QVariant &id : arguments.value(QStringLiteral("ids")).toList())
+        m_ids.append(id.toLongLong());
+    if (m_cart) {
+        m_cart->setCouponId(QStringLiteral("0"));
+        m_cart->setCouponDiscount(QStringLiteral("0.00"));
+        m_cart->setBalanceUsed(QStringLiteral("0.00"));
+        m_cart->setCoinsUsed(QStringLiteral("0.00"));
+        m_cart->setFriendCouponCode({});
+        m_cart->setCouponCode({});
+        // Debts left from a checkout would raise the balance limit above the amount due.
+        m_cart->setTotalDebts(Money());
+        m_cart->setAmountToPay(m_amountDue);
+    }
+    Q_EMIT argumentsChanged();
+    Q_EMIT amountsChanged();
+}
+
+QString InstallmentPayState::amountDueText() const { return kd(m_amountDue.roundedToCents()); }
+
+QString InstallmentPayState::balanceChip() const
+{
+    if (!m_cart || m_cart->balanceUsed() == QLatin1String("0.00"))
+        return {};
+    return QStringLiteral("- ") + kd(std::max(Money::parseOr0(m_cart->balanceUsed()), Money()).roundedToCents());
+}
+
+QString InstallmentPayState::payNowText() const
+{
+    const Money balance = m_cart ? Money::parseOr0(m_cart->balanceUsed()).roundedToCents() : Money();
+    return kd((m_amountDue - balance).roundedToCents());
+}
+
+QCoro::Task<> InstallmentPayState::loadBalance()
+{
+    QPointer<CartController> cart = m_cart;
+    if (!cart)
+        co_return;
+    cart->setBalanceLoading(true);
+    co_await reported(cart->getMyBalance(), "balance");
+    if (!cart)
+        co_return;
+    co_await reported(cart->getMyCoins(), "coins");
+    if (cart)
+        cart->setBalanceLoading(false);
+}
+
+void InstallmentPayState::load()
+{
+    [](QCoro::Task<> task) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcInstallmentPay) << "opening failed:" << e.what();
+        }
+    }(loadBalance());
+}
+
+void InstallmentPayState::toggleBalance()
+{
+    if (!m_cart)
+        return;
+    m_cart->setShowBalance(!m_cart->showBalance());
+    m_cart->setShowCoins(false);
+}
+
+void InstallmentPayState::pay()
+{
+    if (!m_cart)
+        return;
+    QVariantList ids;
+    for (qint64 id : m_ids)
+        ids.append(id);
+    m_cart->payInstallments(ids);
+}
