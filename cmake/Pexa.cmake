@@ -25,6 +25,10 @@ function(pexa_add_test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE app pexa_testsupport Qt6::Test ${ARG_LIBS})
     target_precompile_headers(${ARG_NAME} REUSE_FROM pexa_test_pch)
+    # A test's moc output is included by its own source, so this file is empty:
+    # loading the header would be its whole cost.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -g0)
     set(env "PEXA_KEYCHAIN=memory;QT_LOGGING_RULES=qt.qpa.*=false;QT_MEDIA_BACKEND=ffmpeg")
     if(ARG_DISPLAY)
         list(APPEND env "QT_QPA_PLATFORM=xcb;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")

@@ -29,8 +29,6 @@ if [ -n "$configure" ]; then
         || { cat "$build/configure.log"; exit 1; }
     grep -h 'fuzz_records: skipped' "$build/configure.log" || true
 fi
-# The precompiled headers' compile units are cacheable only with these.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" -j "$jobs" "${targets[@]}"

@@ -140,6 +140,8 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)
     PEXA_ROUTE_NAME(installmentsPage)
+    PEXA_ROUTE_NAME(billingDetails)
+    PEXA_ROUTE_NAME(installmentPay)
     PEXA_ROUTE_NAME(qrScan)
 
 public:
