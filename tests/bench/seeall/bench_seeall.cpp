@@ -10,6 +10,7 @@
 
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
+#include "core/platform/ResidentMemory.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/utils/Language.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -30,17 +32,6 @@
 namespace {
 constexpr int kCards = 1000;
 constexpr qreal kStep = 60; // pixels per frame while scrolling
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 template <class F>
 bool waitFor(F done, int ms = 30000)
@@ -114,7 +105,7 @@ int measure(QQuickView *view, const std::function<void()> &open, const std::func
     if (!waitFor([&] { return frames.swaps.size() > filledAt; }))
         return 3;
     const double firstFrameMs = double(frames.swaps[filledAt] - t0) / 1e6;
-    const long rssFirst = residentKb();
+    const long rssFirst = residentKilobytes();
 
     QQuickItem *list = flickable();
     if (!list)
@@ -133,7 +124,7 @@ int measure(QQuickView *view, const std::function<void()> &open, const std::func
         intervals.push_back(double(frames.swaps.back() - last) / 1e6);
         last = frames.swaps.back();
     }
-    const long rssEnd = residentKb();
+    const long rssEnd = residentKilobytes();
     std::printf("result first_frame_ms=%.2f frame_median_ms=%.2f frame_worst_ms=%.2f frames=%zu rss_first_kb=%ld "
                 "rss_end_kb=%ld\n",
                 firstFrameMs, median(intervals), *std::max_element(intervals.begin(), intervals.end()),
