@@ -75,6 +75,17 @@ void setActiveClassJoiner(ActiveClassJoiner joiner) { joinerSlot() = std::move(j
 bool hasActiveClassJoiner() { return bool(joinerSlot()); }
 const ActiveClassJoiner &activeClassJoiner() { return joinerSlot(); }
 
+QCoro::Task<> reportedLoad(QCoro::Task<> load, const char *what, const QLoggingCategory &(*category)())
+{
+    try {
+        co_await std::move(load);
+    } catch (const ApiException &e) {
+        showCustomSnackBar(e.text());
+    } catch (const std::exception &e) {
+        qCWarning(category) << what << "not loaded:" << e.what();
+        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
+    }
+}
 } // namespace checkout
 
 namespace {
@@ -83,17 +94,9 @@ const QString kFriendCouponDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Che
 
 bool flag(const QVariantMap &args, const char *key) { return args.value(QLatin1String(key)).toBool(); }
 
-// Runs one load of the opening; a failure is told in the message bar and ends only that load.
 QCoro::Task<> reported(QCoro::Task<> load, const char *what)
 {
-    try {
-        co_await std::move(load);
-    } catch (const ApiException &e) {
-        showCustomSnackBar(e.text());
-    } catch (const std::exception &e) {
-        qCWarning(lcConfirmation) << what << "not loaded:" << e.what();
-        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
-    }
+    return checkout::reportedLoad(std::move(load), what, lcConfirmation);
 }
 } // namespace
 

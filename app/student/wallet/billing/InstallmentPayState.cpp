@@ -3,6 +3,7 @@
 #include "core/services/ApiException.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
+#include "student/checkout/ConfirmationState.h"
 #include "core/widgets/Overlay.h"
 
 #include <QLoggingCategory>
@@ -14,14 +15,7 @@ QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
 
 QCoro::Task<> reported(QCoro::Task<> load, const char *what)
 {
-    try {
-        co_await std::move(load);
-    } catch (const ApiException &e) {
-        showCustomSnackBar(e.text());
-    } catch (const std::exception &e) {
-        qCWarning(lcInstallmentPay) << what << "not loaded:" << e.what();
-        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
-    }
+    return checkout::reportedLoad(std::move(load), what, lcInstallmentPay);
 }
 } // namespace
 
