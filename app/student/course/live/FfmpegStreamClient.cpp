@@ -165,3 +165,9 @@ void FfmpegStreamClient::showPreview(const QVideoFrame &frame)
     if (m_sink && frame.isValid())
         m_sink->setVideoFrame(frame);
 }
+
+// What the client loads from this library at the first broadcast.
+extern "C" Q_DECL_EXPORT LiveStreamClient *pexa_create_stream_client(const LiveConfig *config)
+{
+    return new FfmpegStreamClient(*config, liveSourceSetting());
+}
