@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Window
 import Pexa
 
 // A network image through the cache, fit cover and clipped to curved corners,
@@ -16,44 +17,45 @@ Item {
     // Top-curved: 5 at the top, 1 at the bottom; the placeholder keeps the given radius.
     readonly property real topRadius: topCurved ? 5 : radius
     readonly property real bottomRadius: topCurved ? 1 : radius
+    // The software scene graph runs no shaders (offscreen test runs): a canvas paints the picture there.
+    readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
 
+    // Decoded at the size it is drawn (covering it), not at the file's size;
+    // the canvas reads the file's size.
     Image {
         id: image
         visible: false
         source: view.source
         asynchronous: true
         cache: true
-        onStatusChanged: canvas.requestPaint()
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: view.software ? undefined : Qt.size(Math.ceil(Math.max(1, view.width) * Screen.devicePixelRatio),
+                                                        Math.ceil(Math.max(1, view.height) * Screen.devicePixelRatio))
     }
-    // Painted rather than clipped: plain items clip to rectangles only.
-    Canvas {
-        id: canvas
+    // The covering crop and the corners in one shader: no offscreen painting per picture.
+    ShaderEffect {
         anchors.fill: parent
-        visible: image.status === Image.Ready
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            if (image.status !== Image.Ready || width <= 0 || height <= 0)
-                return
-            const t = Math.min(view.topRadius, width / 2, height / 2)
-            const b = Math.min(view.bottomRadius, width / 2, height / 2)
-            ctx.beginPath()
-            ctx.moveTo(t, 0)
-            ctx.lineTo(width - t, 0)
-            ctx.arcTo(width, 0, width, t, t)
-            ctx.lineTo(width, height - b)
-            ctx.arcTo(width, height, width - b, height, b)
-            ctx.lineTo(b, height)
-            ctx.arcTo(0, height, 0, height - b, b)
-            ctx.lineTo(0, t)
-            ctx.arcTo(0, 0, t, 0, t)
-            ctx.closePath()
-            ctx.clip()
-            const iw = image.implicitWidth, ih = image.implicitHeight
+        visible: !view.software && image.status === Image.Ready && width > 0 && height > 0
+        readonly property variant source: image
+        readonly property size itemSize: Qt.size(width, height)
+        readonly property rect crop: {
+            const iw = Math.max(1, image.implicitWidth), ih = Math.max(1, image.implicitHeight)
             const s = Math.max(width / iw, height / ih)
-            ctx.drawImage(image, (width - iw * s) / 2, (height - ih * s) / 2, iw * s, ih * s)
+            const fx = Math.min(1, width / (iw * s)), fy = Math.min(1, height / (ih * s))
+            return Qt.rect((1 - fx) / 2, (1 - fy) / 2, fx, fy)
+        }
+        readonly property real topRadius: view.topRadius
+        readonly property real bottomRadius: view.bottomRadius
+        fragmentShader: "qrc:/shaders/roundedimage.frag.qsb"
+    }
+    Loader {
+        anchors.fill: parent
+        active: view.software
+        source: "AppImageCanvas.qml"
+        onLoaded: {
+            item.image = image
+            item.topRadius = Qt.binding(() => view.topRadius)
+            item.bottomRadius = Qt.binding(() => view.bottomRadius)
         }
     }
     // A caller's placeholder, or the shimmer, only while the picture loads. The

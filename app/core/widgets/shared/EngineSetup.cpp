@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
+#include <vector>
 
 ImageCacheFactory::ImageCacheFactory(QString folder) : m_folder(std::move(folder)) {}
 
@@ -48,9 +49,24 @@ QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QS
     return image;
 }
 
+namespace {
+std::vector<std::pair<QString, ImageProviderFactory>> &registeredProviders()
+{
+    static std::vector<std::pair<QString, ImageProviderFactory>> providers;
+    return providers;
+}
+} // namespace
+
+void registerImageProvider(const QString &name, ImageProviderFactory factory)
+{
+    registeredProviders().emplace_back(name, std::move(factory));
+}
+
 void installSharedViews(QQmlEngine *engine)
 {
     // The engine does not own its factory; one per engine, kept for the process.
     engine->setNetworkAccessManagerFactory(new ImageCacheFactory(imageCacheFolder()));
     engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    for (const auto &[name, factory] : registeredProviders())
+        engine->addImageProvider(name, factory());
 }

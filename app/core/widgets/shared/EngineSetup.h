@@ -3,6 +3,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickImageProvider>
 #include <QString>
+#include <functional>
 
 class QQmlEngine;
 
@@ -25,7 +26,12 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
-// What the shared views need of the engine: the image cache and the tinted
-// icons. Call before the engine loads anything.
+// A feature's own "image://<name>/..." pictures, given to every engine that
+// installSharedViews sets up. Register at load time, before any engine exists.
+using ImageProviderFactory = std::function<QQmlImageProviderBase *()>;
+void registerImageProvider(const QString &name, ImageProviderFactory factory);
+
+// What the shared views need of the engine: the image cache, the tinted icons
+// and the registered pictures. Call before the engine loads anything.
 void installSharedViews(QQmlEngine *engine);
 QString imageCacheFolder();

@@ -11,6 +11,7 @@ pexa_app_sources(
         AppButton.qml
         AppIcon.qml
         AppImage.qml
+        AppImageCanvas.qml
         AppLoading.qml
         CounterBadge.qml
         CrumbRowText.qml
