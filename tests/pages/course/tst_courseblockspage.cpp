@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(text(in("favoriteLecture1", "pillText")), translate("Subscribed"));
         QVERIFY(!seen(in("favoriteLecture1", "favoriteLectureCart")));
         QVERIFY(!seen(in("favoriteLecture0", "lectureNumber")));
-        QTRY_VERIFY(in("favoriteLecture0", "heartCanvas"));
+        QTRY_VERIFY(in("favoriteLecture0", "heartPicture"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         shot("favorites");
         constans().setLectureTabIndex(1);

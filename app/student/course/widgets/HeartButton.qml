@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Pexa
 import Pexa.Student.Course
 
 // The favourite heart: our vector file's first artboard, scaled to fit and
 // centred; its "Pressed" input plays the change. The file is chosen once,
-// from `favorite` when the button is made.
+// from `favorite` when the button is made (and again by `follow`).
 AbstractButton {
     id: button
     property bool favorite: false
@@ -16,6 +17,14 @@ AbstractButton {
     function play() {
         if (file.hasPressedInput)
             file.pressed = !file.pressed
+    }
+    // A list that reuses its cards: the heart of the card's new record.
+    function follow() {
+        file.source = button.favorite ? "assets/rive/heart7.riv" : "assets/rive/heart6.riv"
+        file.reset()
+    }
+    function hex(c: color): string {
+        return c.toString().substring(1)
     }
 
     text: Translation.t("Favorite")
@@ -35,33 +44,16 @@ AbstractButton {
         color: Theme.background
     }
     contentItem: Item {}
-    Canvas {
-        id: canvas
-        objectName: "heartCanvas"
+    // One picture per look, shared by every heart of that size through the picture cache.
+    Image {
+        objectName: "heartPicture"
         anchors.centerIn: parent
         width: button.plate
         height: button.plate
+        sourceSize.width: Math.ceil(Math.max(1, width) * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(Math.max(1, height) * Screen.devicePixelRatio)
+        source: file.loaded ? "image://heart/" + button.hex(file.fill) + "/" + button.hex(file.stroke) + "/" + file.source : ""
         scale: file.scale
         Behavior on scale { NumberAnimation { duration: file.durationMs / 2 } }
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            if (!file.loaded)
-                return
-            const s = Math.min(width / file.viewWidth, height / file.viewHeight) * 0.9
-            ctx.translate((width - file.viewWidth * s) / 2, (height - file.viewHeight * s) / 2)
-            ctx.scale(s, s)
-            ctx.path = file.path
-            ctx.fillStyle = file.fill
-            ctx.fill()
-            ctx.lineWidth = file.strokeWidth
-            ctx.strokeStyle = file.stroke
-            ctx.stroke()
-        }
-        Connections {
-            target: file
-            function onLookChanged() { canvas.requestPaint() }
-            function onLoadedChanged() { canvas.requestPaint() }
-        }
     }
 }

@@ -63,6 +63,8 @@ public:
     bool pressed() const { return m_pressed; }
     // Without the input the heart stays as it is.
     void setPressed(bool p);
+    // Back to the input's first value.
+    Q_INVOKABLE void reset();
     double viewWidth() const { return m_board ? m_board->width : 0; }
     double viewHeight() const { return m_board ? m_board->height : 0; }
     QString path() const { return m_board ? m_board->path : QString(); }
