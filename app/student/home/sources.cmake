@@ -13,4 +13,4 @@ pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp H
         sections/BillingStatusWidget.qml sections/MySubscriptionsSection.qml sections/HomeSubscriptionWidget.qml
         sections/AdSwiper.qml sections/HomeSearchWidget.qml sections/SearchBar.qml sections/LevelBox.qml
         sections/SubjectStrip.qml sections/LevelThreeWidget.qml sections/PackagesSection.qml
-        seeall/SeeAll.qml seeall/SeeAllLevelThreeWidget.qml)
+        seeall/SeeAll.qml seeall/SeeAllGridFooter.qml seeall/SeeAllGridHeader.qml seeall/SeeAllLevelThreeWidget.qml)

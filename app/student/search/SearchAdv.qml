@@ -105,7 +105,8 @@ Rectangle {
                 anchors.fill: parent
                 spacing: page.w / 160
                 clip: true
-                header: SearchResultsEmpty { visible: tabList.items.length === 0; width: tabList.width; height: visible ? implicitHeight : 0 }
+                // On top of an empty list (not its header: Qt 6.4 builds no list header in this file).
+                SearchResultsEmpty { visible: tabList.items.length === 0; width: tabList.width }
                 model: items
                 delegate: Item {
                     id: cell

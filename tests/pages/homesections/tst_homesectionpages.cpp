@@ -141,6 +141,9 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed(routes::seeAll, args));
         showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        // The grid's header (the subject strip) and its footer are built.
+        QVERIFY(m_page.item(QStringLiteral("seeAllSubjects")));
+        QVERIFY(m_page.item(QStringLiteral("seeAllMore")));
         m_page.verifyNamedControls();
         screenshot(shot);
     }

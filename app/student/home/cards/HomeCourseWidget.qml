@@ -21,6 +21,11 @@ Rectangle {
     // Asks the list that holds the card to rebuild.
     signal changed()
 
+    // A list that reuses its cards gave this one another course.
+    function reused() {
+        heart.follow()
+    }
+
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")

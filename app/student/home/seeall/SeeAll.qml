@@ -95,40 +95,28 @@ Rectangle {
             clip: true
             model: placeholdersOnly ? null : seeAllState.items
             cacheBuffer: page.cellHeight * 2
-            header: Column {
-                width: grid.width
-                spacing: page.w / 160
-                SeeAllLevelThreeWidget {
-                    width: parent.width
-                    seeAll: seeAllState
-                }
-                // Ten placeholders while a page of courses or packages loads; eight for the teachers.
-                Flow {
-                    objectName: "seeAllPlaceholders"
-                    visible: seeAllState.listLoading
-                    width: parent.width
-                    Repeater {
-                        model: seeAllState.listLoading ? (page.teachers ? 8 : 10) : 0
-                        Item {
-                            width: page.cellWidth
-                            height: page.cellHeight
-                            AppLoading { anchors.fill: parent; anchors.margins: page.w / 200; radius: 12 }
-                        }
-                    }
-                }
+            // Course cards are reused as they scroll out; the other cards keep timers and state of their own.
+            reuseItems: seeAllState.kind === 1
+            // From their own files (see SeeAllGridHeader), given this page's state when made.
+            header: Qt.createComponent("SeeAllGridHeader.qml")
+            footer: Qt.createComponent("SeeAllGridFooter.qml")
+            onHeaderItemChanged: {
+                const header = headerItem as SeeAllGridHeader
+                if (!header)
+                    return
+                header.seeAll = seeAllState
+                header.width = Qt.binding(() => grid.width)
+                header.w = Qt.binding(() => page.w)
+                header.cellWidth = Qt.binding(() => page.cellWidth)
+                header.cellHeight = Qt.binding(() => page.cellHeight)
             }
-            footer: Item {
-                width: grid.width
-                height: page.w / 20
-                BusyIndicator {
-                    objectName: "seeAllMore"
-                    anchors.centerIn: parent
-                    width: 40
-                    height: 40
-                    running: seeAllState.kind === 1 && seeAllState.loadingMore
-                    visible: running
-                    palette.dark: Theme.primary
-                }
+            onFooterItemChanged: {
+                const footer = footerItem as SeeAllGridFooter
+                if (!footer)
+                    return
+                footer.seeAll = seeAllState
+                footer.width = Qt.binding(() => grid.width)
+                footer.w = Qt.binding(() => page.w)
             }
             delegate: seeAllState.kind === 1 ? courseDelegate : seeAllState.kind === 2 ? packageDelegate : teacherDelegate
             onContentYChanged: {
@@ -156,7 +144,9 @@ Rectangle {
             required property var record
             width: page.cellWidth
             height: page.cellHeight
+            GridView.onReused: courseCard.reused()
             HomeCourseWidget {
+                id: courseCard
                 anchors.centerIn: parent
                 // The card fills its cell: its own width is for the feed's rows.
                 width: page.cellWidth - page.w / 100

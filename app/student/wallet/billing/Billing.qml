@@ -158,9 +158,8 @@ FocusScope {
                 controller: page.controller
             }
         }
-        footer: Component {
-            Item { width: 1; height: list.isDebt ? 160 : 40 }
-        }
+        // Room under the last row (a margin: Qt 6.4 builds no list footer in this file).
+        bottomMargin: list.isDebt ? 160 : 40
         onDragEnded: if (contentY < -80) page.controller?.load()
         Label {
             objectName: list.objectName + "Empty"
