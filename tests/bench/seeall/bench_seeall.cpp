@@ -33,6 +33,14 @@ namespace {
 constexpr int kCards = 1000;
 constexpr qreal kStep = 60; // pixels per frame while scrolling
 
+// One turn of the event loop as the program's own loop runs it: processEvents
+// outside exec() leaves deferred deletions (a list's released cards) undone.
+void spin()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 template <class F>
 bool waitFor(F done, int ms = 30000)
 {
@@ -41,7 +49,7 @@ bool waitFor(F done, int ms = 30000)
     while (!done()) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        spin();
     }
     return true;
 }
@@ -133,9 +141,27 @@ int measure(QQuickView *view, const std::function<void()> &open, const std::func
     return 0;
 }
 
+// Both lists open in a window that has already shown one of their rows, as the
+// see-all list opens from the home feed, whose cards are loaded and drawn.
+void warmUp(PageHarness &page)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000)
+        spin();
+    page.root()->setProperty("warm", false);
+    while (t.elapsed() < 1200)
+        spin();
+}
+
 const QByteArray kBareHost = R"(import QtQuick
 Item {
     property alias source: loader.sourceComponent
+    property bool warm: true
+    Loader {
+        active: parent.warm
+        sourceComponent: Rectangle { width: 200; height: 48; color: "#eeeeee"; Text { anchors.centerIn: parent; text: "Row 1" } }
+    }
     Loader { id: loader; objectName: "listLoader"; anchors.fill: parent }
     property Component bare: Component {
         ListView {
@@ -159,6 +185,7 @@ int bareChild()
     if (!page.showQml(QStringLiteral("Bare.qml"), kBareHost, QSize(1280, 768)))
         return 1;
     QQuickItem *root = page.root();
+    warmUp(page);
     return measure(
         page.view(), [&] { root->setProperty("source", root->property("bare")); },
         [&] {
@@ -190,11 +217,18 @@ int cardsChild()
     const QByteArray host = R"(import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Home
 Control {
+    property bool warm: true
+    property var sample: ({})
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
     font.family: AppShell.fontFamily
     contentItem: Item {
+        Loader {
+            active: warm
+            sourceComponent: HomeCourseWidget { fromHome: true; course: sample }
+        }
         Loader { objectName: "hostedPage"; anchors.fill: parent }
         OverlayHost {}
     }
@@ -202,6 +236,11 @@ Control {
 )";
     if (!page.showQml(QStringLiteral("Host.qml"), host, QSize(1280, 768)))
         return 1;
+    const QJsonObject first = coursesReply(f.server.restRoot())
+                                  .value(QStringLiteral("data")).toObject()
+                                  .value(QStringLiteral("courses")).toArray().first().toObject();
+    page.root()->setProperty("sample", first.toVariantMap());
+    warmUp(page);
     return measure(
         page.view(),
         [&] {

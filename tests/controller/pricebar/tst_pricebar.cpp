@@ -4,7 +4,11 @@
 #include "models/Record.h"
 #include "student/course/CourseController.h"
 #include "student/course/widgets/AddOnsChoice.h"
+#include "core/widgets/shared/EngineSetup.h"
 #include "student/course/widgets/HeartFile.h"
+
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include "student/course/widgets/PriceBar.h"
 #include "student/home/HomeController.h"
 
@@ -584,6 +588,38 @@ private Q_SLOTS:
         HeartFile broken;
         broken.setSource("assets/rive/none.riv");
         QVERIFY(!broken.loaded());
+        QVERIFY(broken.picture().isEmpty());
+    }
+
+    // The hearts' pictures: the look in the address, drawn by the shared provider; only our own files.
+    void theHeartPictures()
+    {
+        HeartFile heart;
+        heart.setSource("assets/rive/heart6.riv");
+        QCOMPARE(heart.picture(), QStringLiteral("image://heart/00000000/ff9e9e9e/assets/rive/heart6.riv"));
+        heart.setPressed(true);
+        QCOMPARE(heart.picture(), QStringLiteral("image://heart/ffe53935/ffe53935/assets/rive/heart6.riv"));
+
+        QQmlEngine engine;
+        installSharedViews(&engine);
+        auto *provider = dynamic_cast<QQuickImageProvider *>(engine.imageProvider(QStringLiteral("heart")));
+        QVERIFY(provider);
+        auto redPixels = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += QColor(image.pixel(x, y)).red() > 200 && qAlpha(image.pixel(x, y)) > 200;
+            return n;
+        };
+        QSize size;
+        const QImage filled = provider->requestImage(heart.picture().mid(14), &size, QSize(48, 48));
+        QCOMPARE(size, QSize(48, 48));
+        QVERIFY(redPixels(filled) > 300);
+        // A file outside our resources, or an unreadable colour, draws nothing.
+        for (const QString &id : {QStringLiteral("ffe53935/ffe53935/../../etc/heart.riv"),
+                                  QStringLiteral("ffe53935/ffe53935//tmp/heart.riv"),
+                                  QStringLiteral("zz/ffe53935/assets/rive/heart6.riv")})
+            QCOMPARE(redPixels(provider->requestImage(id, &size, QSize(48, 48))), 0);
     }
 };
 

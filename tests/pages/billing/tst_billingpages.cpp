@@ -197,9 +197,15 @@ private Q_SLOTS:
         QVERIFY(!shown("contentsBlock"));
         QTRY_VERIFY(shown("contentsHeader"));       // a subscription's contents start closed
         QQuickItem *scroll = item("detailsScroll"); // the header lies below the window
-        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        QTest::qWait(50);
-        m_page.click(item("contentsHeader"));
+        QQuickItem *header = item("contentsHeader");
+        // Scrolled to the end until the header is on screen (pictures still loading may lengthen the page).
+        QTRY_VERIFY([&] {
+            scroll->setProperty("contentY",
+                                qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+            const qreal y = header->mapToScene(QPointF(0, header->height() / 2)).y();
+            return y > 0 && y < m_page.view()->height();
+        }());
+        m_page.click(header);
         QTRY_VERIFY(shown("contentsBlock"));
         QVERIFY(shown("withdrawnMark"));
         QVERIFY(!shown("contents_active_classes"));

@@ -23,9 +23,6 @@ AbstractButton {
         file.source = button.favorite ? "assets/rive/heart7.riv" : "assets/rive/heart6.riv"
         file.reset()
     }
-    function hex(c: color): string {
-        return c.toString().substring(1)
-    }
 
     text: Translation.t("Favorite")
     Accessible.name: text
@@ -52,7 +49,7 @@ AbstractButton {
         height: button.plate
         sourceSize.width: Math.ceil(Math.max(1, width) * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(Math.max(1, height) * Screen.devicePixelRatio)
-        source: file.loaded ? "image://heart/" + button.hex(file.fill) + "/" + button.hex(file.stroke) + "/" + file.source : ""
+        source: file.picture
         scale: file.scale
         Behavior on scale { NumberAnimation { duration: file.durationMs / 2 } }
     }

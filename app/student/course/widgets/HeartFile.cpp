@@ -171,6 +171,15 @@ void HeartFile::setSource(const QString &s)
     Q_EMIT lookChanged();
 }
 
+QString HeartFile::picture() const
+{
+    if (!m_board)
+        return {};
+    const VectorArtboard::Look l = look();
+    return QStringLiteral("image://heart/%1/%2/%3")
+        .arg(l.fill.name(QColor::HexArgb).mid(1), l.stroke.name(QColor::HexArgb).mid(1), m_source);
+}
+
 void HeartFile::reset()
 {
     const bool initial = m_board ? m_board->initialInput : false;

@@ -51,6 +51,8 @@ class HeartFile : public QObject
     Q_PROPERTY(QColor stroke READ stroke NOTIFY lookChanged)
     Q_PROPERTY(double scale READ scale NOTIFY lookChanged)
     Q_PROPERTY(int durationMs READ durationMs NOTIFY loadedChanged)
+    // The current look as an "image://heart/..." picture; empty without a file.
+    Q_PROPERTY(QString picture READ picture NOTIFY lookChanged)
 
 public:
     explicit HeartFile(QObject *parent = nullptr);
@@ -73,6 +75,7 @@ public:
     QColor stroke() const { return look().stroke; }
     double scale() const { return look().scale; }
     int durationMs() const { return m_board ? m_board->durationMs : 0; }
+    QString picture() const;
 
 Q_SIGNALS:
     void loadedChanged();
