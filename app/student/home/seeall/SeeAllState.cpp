@@ -198,7 +198,10 @@ QCoro::Task<> SeeAllState::load(int page)
 
 void SeeAllState::start()
 {
-    syncItems();
+    // The rows follow the controllers from the page's creation on; converting
+    // a thousand records again here would only stall the page's second frame.
+    if (m_items.count() == 0)
+        syncItems();
     quietly(load(0));
 }
 
