@@ -40,40 +40,64 @@ QVariant idOf(const QVariant &row) { return row.toMap().value(QStringLiteral("id
 
 QVariant SeeAllItems::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_ids.size())
         return {};
     if (role == PositionRole)
         return index.row();
-    if (role == RecordRole)
-        return m_rows[index.row()];
-    return {};
+    if (role != RecordRole)
+        return {};
+    QVariant &row = m_rows[index.row()];
+    if (!row.isValid() && m_make)
+        row = m_make(index.row());
+    return row;
 }
 
 QHash<int, QByteArray> SeeAllItems::roleNames() const { return {{RecordRole, "record"}, {PositionRole, "position"}}; }
 
 void SeeAllItems::sync(const QVariantList &rows)
 {
-    const int old = int(m_rows.size());
+    QVariantList ids;
+    ids.reserve(rows.size());
+    for (const QVariant &row : rows)
+        ids.append(idOf(row));
+    // Made already: every row is compared, and a changed one is told.
+    syncLazily(ids, [rows](int i) { return rows.value(i); });
+    for (int i = 0; i < rows.size(); ++i)
+        m_rows[i] = rows[i];
+}
+
+void SeeAllItems::syncLazily(const QVariantList &ids, RowMaker make)
+{
+    const int old = int(m_ids.size());
     int same = 0;
-    while (same < old && same < rows.size() && idOf(m_rows[same]) == idOf(rows[same]))
+    while (same < old && same < ids.size() && m_ids[same] == ids[same])
         ++same;
-    if (same == old && rows.size() >= old) {
-        for (int i = 0; i < old; ++i)
-            if (m_rows[i] != rows[i]) {
-                m_rows[i] = rows[i];
+    if (same == old && ids.size() >= old) {
+        // The same rows, and maybe more: the rows a view has read are compared
+        // with the new list; the others are made from it when read.
+        m_make = std::move(make);
+        for (int i = 0; i < old; ++i) {
+            if (!m_rows[i].isValid())
+                continue;
+            const QVariant now = m_make(i);
+            if (now != m_rows[i]) {
+                m_rows[i] = now;
                 Q_EMIT dataChanged(index(i), index(i), {RecordRole});
             }
-        if (rows.size() > old) {
-            beginInsertRows({}, old, int(rows.size()) - 1);
-            for (int i = old; i < rows.size(); ++i)
-                m_rows.append(rows[i]);
+        }
+        if (ids.size() > old) {
+            beginInsertRows({}, old, int(ids.size()) - 1);
+            m_ids = ids;
+            m_rows.resize(ids.size());
             endInsertRows();
             Q_EMIT countChanged();
         }
         return;
     }
     beginResetModel();
-    m_rows = rows;
+    m_ids = ids;
+    m_rows = QVariantList(ids.size());
+    m_make = std::move(make);
     ++m_resets;
     endResetModel();
     Q_EMIT countChanged();
@@ -162,8 +186,12 @@ void SeeAllState::syncItems()
     switch (m_kind) {
     case SeeAllKind::Courses:
         if (auto *c = courses()) {
-            const QVariantList list = c->allCoursesMap().value(QStringLiteral("courses")).toList();
-            m_items.sync(list);
+            const QList<models::home::Course> list = c->allCourses().courses;
+            QVariantList ids;
+            ids.reserve(list.size());
+            for (const models::home::Course &course : list)
+                ids.append(QVariant(course.id.value_or(0)));
+            m_items.syncLazily(ids, [list](int i) { return QVariant(list.value(i).toMap()); });
         }
         break;
     case SeeAllKind::Packages:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <functional>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
@@ -26,14 +27,20 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void sync(const QVariantList &rows);
-    int count() const { return int(m_rows.size()); }
+    // Rows by their ids, each made by `make` when the view first reads it: a
+    // thousand records are not converted for the few rows on screen.
+    using RowMaker = std::function<QVariant(int)>;
+    void syncLazily(const QVariantList &ids, RowMaker make);
+    int count() const { return int(m_ids.size()); }
     int resets() const { return m_resets; }
 
 Q_SIGNALS:
     void countChanged();
 
 private:
-    QVariantList m_rows;
+    QVariantList m_ids;
+    mutable QVariantList m_rows; // an invalid entry: not made yet
+    RowMaker m_make;
     int m_resets = 0;
 };
 
