@@ -611,8 +611,10 @@ private Q_SLOTS:
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(!captured.isEmpty());
+        // Object addresses in Qt's own lines may hold the same digits.
+        static const QRegularExpression address(QStringLiteral("0x[0-9a-fA-F]+"));
         for (const QString &line : std::as_const(captured))
-            QVERIFY2(!line.contains(QStringLiteral("1234")), qPrintable(line));
+            QVERIFY2(!QString(line).remove(address).contains(QStringLiteral("1234")), qPrintable(line));
     }
 };
 
