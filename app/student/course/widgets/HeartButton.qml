@@ -6,7 +6,7 @@ import Pexa.Student.Course
 
 // The favourite heart: our vector file's first artboard, scaled to fit and
 // centred; its "Pressed" input plays the change. The file is chosen once,
-// from `favorite` when the button is made (and again by `follow`).
+// from `favorite` by `follow`, when the button is made and when a list reuses it.
 AbstractButton {
     id: button
     property bool favorite: false
@@ -33,7 +33,7 @@ AbstractButton {
 
     HeartFile {
         id: file
-        Component.onCompleted: source = button.favorite ? "assets/rive/heart7.riv" : "assets/rive/heart6.riv"
+        Component.onCompleted: button.follow()
     }
 
     background: Rectangle {

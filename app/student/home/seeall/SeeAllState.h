@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <functional>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 // The cards of a see-all list as a list model, kept in step with the
