@@ -1,7 +1,7 @@
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
 #include "account/SignInController.h"
-#include "core/pages/Initial/StartupSteps.h"
+#include "core/startup/StartupSteps.h"
 
 // The sign-in controller is registered (lazily) first, as the application's initial binding.
 // The drawer is reset before the category tree loads and again after the phone numbers.

@@ -1,7 +1,7 @@
 #include "account/InitialSettingsState.h"
 
-#include "core/Controller/AppController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/AppController.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"

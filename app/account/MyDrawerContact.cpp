@@ -1,6 +1,6 @@
 #include "account/MyDrawerController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/utils/UrlLauncher.h"

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "core/constatns/Constans.h"
-#include "core/constatns/Settings.h"
+#include "core/values/Constans.h"
+#include "core/values/Settings.h"
 #include "core/services/AuthService.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
-#include "core/Controller/AppController.h"
+#include "core/controllers/AppController.h"
 #include "core/utils/Language.h"
 #include "core/utils/UrlLauncher.h"
 #include "core/utils/Validator.h"

@@ -1,7 +1,7 @@
 // The help center's questions and their videos.
 #include "account/MyDrawerController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/NetworkService.h"

@@ -6,7 +6,7 @@
 namespace {
 RouteDef placeholder(QLatin1StringView name)
 {
-    return RouteDef{name, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}};
+    return RouteDef{name, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}};
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "account/SignInController.h"
 
-#include "core/Controller/AppController.h"
-#include "core/Controller/MainController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/AppController.h"
+#include "core/controllers/MainController.h"
+#include "core/values/Constans.h"
 #include "core/services/ApiException.h"
 #include "core/services/AuthService.h"
 #include "core/services/LocalStorageService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/Record.h"
-#include "models/teacherModels/CourseTeacherModels.h"
+#include "models/teacher/CourseTeacherModels.h"
 
 namespace models::lecture_details {
 

@@ -5,7 +5,7 @@
 // the table's rules and is all or nothing, writing follows the record's own
 // key order.
 
-#include "core/constatns/Name.h"
+#include "core/values/Name.h"
 
 #include <QByteArray>
 #include <QDateTime>

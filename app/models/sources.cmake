@@ -23,7 +23,7 @@ pexa_app_sources(SOURCES
     ExtraRules.h ExtraRules.cpp
     WalletModels.h WalletModels.cpp
     BillingModels.h BillingModels.cpp
-    QuizzeModels.h QuizzeModels.cpp
+    QuizModels.h QuizModels.cpp
     ChatModels.h ChatModels.cpp
     SearchModels.h SearchModels.cpp
     NotificationModels.h NotificationModels.cpp

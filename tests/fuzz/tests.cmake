@@ -27,7 +27,7 @@ endif()
 
 set(fuzz_dir ${CMAKE_BINARY_DIR}/fuzz)
 file(GLOB fuzz_sources CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/app/models/*.cpp ${CMAKE_SOURCE_DIR}/app/models/teacherModels/*.cpp)
+    ${CMAKE_SOURCE_DIR}/app/models/*.cpp ${CMAKE_SOURCE_DIR}/app/models/teacher/*.cpp)
 list(SORT fuzz_sources)
 list(APPEND fuzz_sources ${CMAKE_CURRENT_LIST_DIR}/fuzz_records.cpp)
 get_target_property(qt_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Controller/ConnectionManagerController.h"
+#include "core/controllers/ConnectionManagerController.h"
 #include "core/services/ApiException.h"
 
 #include <QCoro/QCoroTask>

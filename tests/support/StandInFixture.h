@@ -4,7 +4,7 @@
 #include "DevServerProcess.h"
 #include "TestEnvironment.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/CredentialStore.h"
 #include "core/services/KeyValueStore.h"

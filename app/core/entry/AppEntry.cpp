@@ -1,7 +1,7 @@
 #include "core/entry/AppEntry.h"
 
-#include "core/Controller/AppController.h"
-#include "core/constatns/Settings.h"
+#include "core/controllers/AppController.h"
+#include "core/values/Settings.h"
 #include "core/entry/AppShell.h"
 #include "core/entry/PexaEntry.h"
 #include "core/platform/ResidentMemory.h"

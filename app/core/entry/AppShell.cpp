@@ -1,8 +1,8 @@
 #include "core/entry/AppShell.h"
 
-#include "core/Controller/ConnectionManagerController.h"
-#include "core/Controller/DeepLinkingController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/ConnectionManagerController.h"
+#include "core/controllers/DeepLinkingController.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
@@ -27,7 +27,7 @@ void AppShell::start()
 {
     ControllerRegistry::instance().put(new DeepLinkingController);
     ControllerRegistry::instance().put(new ConnectionManagerController);
-    Router::instance().setHome(RouteTable::page(QStringLiteral("core/pages/Initial/Splash.qml")));
+    Router::instance().setHome(RouteTable::page(QStringLiteral("core/startup/Splash.qml")));
     Q_EMIT started();
 }
 

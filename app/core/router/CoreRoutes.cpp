@@ -1,4 +1,4 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
-PEXA_ROUTES(RouteDef{routes::splash, RouteTable::page(QStringLiteral("core/pages/Initial/Splash.qml")), {}, {}})
+PEXA_ROUTES(RouteDef{routes::splash, RouteTable::page(QStringLiteral("core/startup/Splash.qml")), {}, {}})

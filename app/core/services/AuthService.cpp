@@ -1,6 +1,6 @@
 #include "core/services/AuthService.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "models/UserModels.h"
 #include "core/router/Router.h"

@@ -1,6 +1,6 @@
 #include "core/services/CredentialStore.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 #include "core/services/LogService.h"
 
 #include <QCoro/QCoroSignal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constatns/Enums.h"
+#include "core/values/Enums.h"
 #include "core/services/ApiException.h"
 #include "core/services/RequestBodies.h"
 

@@ -1,8 +1,8 @@
 // The statuses that change the user's situation, their dialogs, and logout.
 #include "core/services/NetworkService.h"
 
-#include "core/Controller/ConnectionManagerController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/ConnectionManagerController.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"

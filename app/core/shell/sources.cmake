@@ -1,5 +1,6 @@
 pexa_app_sources(
     SOURCES
+        AnimationFile.h
         AnimationInput.h
         FeatureTour.cpp FeatureTour.h
         ShareLayer.cpp ShareLayer.h

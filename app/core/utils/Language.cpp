@@ -1,6 +1,6 @@
 #include "core/utils/Language.h"
 
-#include "core/Controller/AppController.h"
+#include "core/controllers/AppController.h"
 #include "core/entry/AppShell.h"
 #include "core/state/ControllerRegistry.h"
 

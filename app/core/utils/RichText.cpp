@@ -1,6 +1,6 @@
 #include "core/utils/RichText.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/utils/UrlLauncher.h"
 
 #include <QQmlEngine>

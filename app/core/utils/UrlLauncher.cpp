@@ -1,6 +1,6 @@
 #include "core/utils/UrlLauncher.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #include "core/utils/WindowManager.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // plan held here in step with the server.
 #include "student/cart/CartController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"

@@ -2,7 +2,7 @@
 // and the binding that makes it.
 #include "student/cart/CartController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
 
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // default one; and the delivery of notes of an order already paid.
 #include "student/cart/CartController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/ApiException.h"

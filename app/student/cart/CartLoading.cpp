@@ -2,7 +2,7 @@
 // cart courses and the free-shipping progress.
 #include "student/cart/CartController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "models/UserModels.h"

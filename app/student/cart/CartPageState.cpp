@@ -1,6 +1,6 @@
 #include "student/cart/CartPageState.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"

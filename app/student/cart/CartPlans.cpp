@@ -2,7 +2,7 @@
 // server sent it, and recomputed in place for a custom first amount.
 #include "student/cart/CartController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/ApiException.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"

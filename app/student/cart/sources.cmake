@@ -1,7 +1,7 @@
 pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
     CartPlans.cpp CartCheckout.cpp CartDelivery.cpp CartPayments.cpp
         CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
-        InstallmentRules.h InstallmentRules.cpp AnimationFile.h
+        InstallmentRules.h InstallmentRules.cpp
         DeliveryRules.h DeliveryRules.cpp
     QML AddToCartToast.qml AlertToAddCartBottomSheet.qml
         Cart.qml CartAddationBasketAttendance.qml CartInstallmentsWidget.qml CartLine.qml CartLoading.qml

@@ -1,7 +1,7 @@
 #include "student/checkout/ConfirmationState.h"
 
 #include "account/MyDrawerController.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/ApiException.h"
 #include "core/state/ControllerRegistry.h"

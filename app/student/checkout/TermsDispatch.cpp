@@ -1,6 +1,6 @@
 // The terms dialog's Agree: the one request that fits the checkout.
 #include "account/MyDrawerController.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/RichText.h"
 #include "core/widgets/Overlay.h"

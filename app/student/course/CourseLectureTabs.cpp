@@ -1,4 +1,4 @@
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/widgets/Overlay.h"

@@ -1,4 +1,4 @@
-#include "core/pages/Initial/StartupSteps.h"
+#include "core/startup/StartupSteps.h"
 #include "student/course/CourseController.h"
 #include "student/course/ZavLiveStreamingController.h"
 

@@ -2,7 +2,7 @@
 // and its taps.
 #include "student/favorites/LectureRow.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"

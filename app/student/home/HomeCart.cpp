@@ -3,7 +3,7 @@
 // lists the student may be looking at in step with the server.
 #include "student/home/HomeController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"

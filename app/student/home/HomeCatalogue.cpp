@@ -2,7 +2,7 @@
 // dialog), following a teacher and opening the teacher profile.
 #include "student/home/HomeController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"

@@ -2,7 +2,7 @@
 
 #include "account/MyDrawerController.h"
 #include "student/course/CourseController.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constatns/Enums.h"
+#include "core/values/Enums.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "core/time/Clock.h"

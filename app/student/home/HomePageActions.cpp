@@ -1,7 +1,7 @@
 #include "student/home/HomePageActions.h"
 
 #include "account/MyDrawerController.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/home/HomeController.h"
 #include "student/notifications/LocalNotificationService.h"

@@ -1,4 +1,4 @@
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/home/HomeController.h"
 

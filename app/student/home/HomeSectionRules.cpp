@@ -1,7 +1,7 @@
 #include "student/home/HomeSectionRules.h"
 
 #include "core/state/ControllerRegistry.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/widgets/Overlay.h"

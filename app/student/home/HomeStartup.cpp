@@ -1,4 +1,4 @@
-#include "core/pages/Initial/StartupSteps.h"
+#include "core/startup/StartupSteps.h"
 #include "student/home/HomeController.h"
 
 // A failed category load fails the start-up decision.

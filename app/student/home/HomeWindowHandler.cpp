@@ -1,6 +1,6 @@
 #include "student/home/HomeWindowHandler.h"
 
-#include "core/pages/Initial/SplashState.h"
+#include "core/startup/SplashState.h"
 #include "core/platform/ResidentMemory.h"
 #include "core/platform/StartupProfile.h"
 #include "core/utils/WindowManager.h"

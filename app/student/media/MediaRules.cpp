@@ -1,6 +1,6 @@
 #include "student/media/MediaRules.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/LogService.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/WindowManager.h"

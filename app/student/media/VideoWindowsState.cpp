@@ -1,6 +1,6 @@
 #include "student/media/VideoWindowsState.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/LogService.h"
 #include "core/time/Clock.h"

@@ -1,6 +1,6 @@
 #include "student/notifications/NoificationController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/services/ApiException.h"

@@ -3,7 +3,7 @@
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "models/SearchModels.h"
-#include "models/teacherModels/CourseTeacherModels.h"
+#include "models/teacher/CourseTeacherModels.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantMap>

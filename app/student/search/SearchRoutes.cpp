@@ -22,6 +22,6 @@ PEXA_ROUTES(RouteDef{routes::search,
                      {}},
             // The teacher home's search page is not built yet; its binding is.
             RouteDef{routes::searchTeacherPage,
-                     RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")),
+                     RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
                      SearchControllerBinding::dependencies,
                      {}})

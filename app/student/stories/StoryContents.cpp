@@ -1,6 +1,6 @@
 #include "student/stories/StoryContents.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/services/LogService.h"
 #include "core/time/Clock.h"
 #include "student/media/ScriptHost.h"

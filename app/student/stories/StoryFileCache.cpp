@@ -1,6 +1,6 @@
 #include "student/stories/StoryFileCache.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
 

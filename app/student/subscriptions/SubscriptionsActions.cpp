@@ -1,7 +1,7 @@
 // Partial refunds of a subscribed item and the locked-course sheet.
 #include "student/subscriptions/SubscriptionsController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/ApiException.h"

@@ -1,6 +1,6 @@
 #include "student/subscriptions/SubscriptionsController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"

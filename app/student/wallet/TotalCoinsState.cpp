@@ -1,6 +1,6 @@
 #include "student/wallet/TotalCoinsState.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/platform/AppForeground.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"

@@ -5,7 +5,7 @@
 #include "models/NotificationModels.h"
 #include "models/UserModels.h"
 #include "models/WalletModels.h"
-#include "models/teacherModels/ActiveClassModels.h"
+#include "models/teacher/ActiveClassModels.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantMap>

@@ -2,7 +2,7 @@
 // the coin tasks that the server rewards.
 #include "student/wallet/WalletController.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/shell/ShareLayer.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"

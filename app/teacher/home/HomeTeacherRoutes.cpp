@@ -3,4 +3,4 @@
 
 // Until the page is built the route holds a placeholder naming it.
 PEXA_ROUTES(RouteDef{
-    routes::homePageTeacher, RouteTable::page(QStringLiteral("core/pages/Initial/RoutePlaceholder.qml")), {}, {}})
+    routes::homePageTeacher, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}})

@@ -1,4 +1,4 @@
-#include "core/pages/Initial/StartupSteps.h"
+#include "core/startup/StartupSteps.h"
 #include "teacher/home/HomeTeacherController.h"
 
 PEXA_STARTUP(StartupStep::put<HomeTeacherController>(StartupPhase::PageCreated, 20))

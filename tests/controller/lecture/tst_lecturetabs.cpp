@@ -1,6 +1,6 @@
 #include "StandInFixture.h"
 
-#include "core/Controller/DeepLinkingController.h"
+#include "core/controllers/DeepLinkingController.h"
 #include "core/router/RouteNames.h"
 #include "core/utils/UrlLauncher.h"
 #include "student/course/CourseController.h"

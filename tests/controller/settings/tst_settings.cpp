@@ -1,8 +1,8 @@
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
-#include "core/Controller/AppController.h"
-#include "core/constatns/Settings.h"
+#include "core/controllers/AppController.h"
+#include "core/values/Settings.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"
 #include "core/utils/Language.h"

@@ -2,7 +2,7 @@
 
 #include "account/CodeEntry.h"
 #include "account/SignInController.h"
-#include "core/Controller/MainController.h"
+#include "core/controllers/MainController.h"
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/state/Session.h"

@@ -1,7 +1,7 @@
 #include "StandInFixture.h"
 
-#include "core/Controller/MainController.h"
-#include "core/pages/Initial/SplashState.h"
+#include "core/controllers/MainController.h"
+#include "core/startup/SplashState.h"
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/services/KeyValueStore.h"

@@ -3,7 +3,7 @@
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"

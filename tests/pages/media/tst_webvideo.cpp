@@ -2,7 +2,7 @@
 #include "PageHarness.h"
 #include "TestEnvironment.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"

@@ -3,7 +3,7 @@
 
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
-#include "core/Controller/AppController.h"
+#include "core/controllers/AppController.h"
 #include "core/router/Router.h"
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/shell/Toast.h"
 #include "core/widgets/Overlay.h"
 

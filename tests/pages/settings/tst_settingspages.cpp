@@ -2,7 +2,7 @@
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
-#include "core/Controller/AppController.h"
+#include "core/controllers/AppController.h"
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/utils/Language.h"

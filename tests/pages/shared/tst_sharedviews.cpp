@@ -1,7 +1,7 @@
 #include "core/utils/Translation.h"
 #include "DevServerProcess.h"
 #include "TestEnvironment.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/utils/Language.h"

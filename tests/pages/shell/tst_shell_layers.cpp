@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/shell/FeatureTour.h"
 #include "core/shell/ShareLayer.h"
 #include "core/shell/Toast.h"

@@ -2,8 +2,8 @@
 #include "StandInFixture.h"
 
 #include "account/SignInController.h"
-#include "core/Controller/AppController.h"
-#include "core/Controller/MainController.h"
+#include "core/controllers/AppController.h"
+#include "core/controllers/MainController.h"
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
 #include "core/time/Clock.h"

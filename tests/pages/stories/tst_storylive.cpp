@@ -1,7 +1,7 @@
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/utils/Language.h"
 #include "student/home/HomeController.h"
 #include "student/media/ScreenAwake.h"

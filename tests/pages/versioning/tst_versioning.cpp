@@ -3,12 +3,12 @@
 #include "PageHarness.h"
 #include "TestEnvironment.h"
 
-#include "core/pages/Initial/SplashState.h"
+#include "core/startup/SplashState.h"
 #include "core/services/NetworkService.h"
 #include "core/widgets/Overlay.h"
 
-#include "core/Controller/MainController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/MainController.h"
+#include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
@@ -141,7 +141,7 @@ private Q_SLOTS:
         Overlay::instance().reset();
         QVERIFY(m_server.script(
             QJsonObject{{"path", "version"}, {"status", 200}, {"raw", R"({"success":true,"data":{}})"}}));
-        show(QStringLiteral("qrc:/qt/qml/Pexa/core/pages/Initial/Splash.qml"));
+        show(QStringLiteral("qrc:/qt/qml/Pexa/core/startup/Splash.qml"));
         QQuickItem *retry = m_page.item("retryButton");
         QVERIFY(retry);
         QVERIFY(!retry->isVisible());

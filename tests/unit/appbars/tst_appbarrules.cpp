@@ -1,6 +1,6 @@
 #include "core/utils/Translation.h"
 #include "TestEnvironment.h"
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/services/KeyValueStore.h"

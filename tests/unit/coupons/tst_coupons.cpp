@@ -1,6 +1,6 @@
 #include "StandInFixture.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 #include "core/utils/Translation.h"
 #include "student/cart/CartController.h"
 #include "student/checkout/FriendCoupons.h"

@@ -1,4 +1,4 @@
-#include "core/pages/Initial/StartupSteps.h"
+#include "core/startup/StartupSteps.h"
 #include "core/router/RouteTable.h"
 
 #include <QDir>
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("quoted");
         QTest::addColumn<bool>("allowed");
-        const QString main = QStringLiteral("core/Controller/MainController.cpp");
+        const QString main = QStringLiteral("core/controllers/MainController.cpp");
         QTest::newRow("core by path") << main << "core/router/Router.h" << true << true;
         QTest::newRow("records by path") << main << "models/UserModels.h" << true << true;
         QTest::newRow("feature by path") << main << "student/home/HomeController.h" << true << false;

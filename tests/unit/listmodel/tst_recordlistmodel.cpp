@@ -1,4 +1,4 @@
-#include "core/models/RecordListModel.h"
+#include "core/listmodels/RecordListModel.h"
 #include "models/Media.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,4 @@
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/time/Clock.h"
 #include "models/JsResult.h"
 #include "models/LectureDetailsModels.h"

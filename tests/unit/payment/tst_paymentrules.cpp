@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/utils/Translation.h"
 #include "student/cart/InstallmentRules.h"
 #include "student/checkout/PaymentPage.h"

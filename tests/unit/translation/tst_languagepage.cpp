@@ -1,7 +1,7 @@
 #include "core/entry/AppShell.h"
 #include "TestEnvironment.h"
 
-#include "core/Controller/AppController.h"
+#include "core/controllers/AppController.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"

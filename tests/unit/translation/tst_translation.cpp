@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
-#include "core/Controller/AppController.h"
-#include "core/constatns/Constans.h"
+#include "core/controllers/AppController.h"
+#include "core/values/Constans.h"
 #include "core/entry/AppShell.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"

@@ -1,6 +1,6 @@
 #include "core/widgets/shared/AppBarRules.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"

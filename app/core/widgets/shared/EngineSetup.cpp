@@ -1,6 +1,6 @@
 #include "core/widgets/shared/EngineSetup.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

@@ -1,7 +1,7 @@
 #include "core/widgets/shared/LocationMap.h"
 
 #include "core/widgets/shared/TileMath.h"
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 
 #include <QDesktopServices>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The buyable blocks of a course's contents: what they show, and their taps.
 #include "student/course/blocks/CourseBlock.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"

@@ -1,6 +1,6 @@
 #include "student/course/blocks/CourseRows.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/utils/Money.h"
 #include "core/utils/RichText.h"
 #include "core/utils/Translation.h"

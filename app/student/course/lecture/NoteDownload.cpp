@@ -1,6 +1,6 @@
 #include "student/course/lecture/NoteDownload.h"
 
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "student/course/lecture/PageStates.h"
 
-#include "core/Controller/DeepLinkingController.h"
+#include "core/controllers/DeepLinkingController.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/course/CourseController.h"
 

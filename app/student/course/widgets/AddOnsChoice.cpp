@@ -1,7 +1,7 @@
 // The add-ons picker of a course and the attendance sheet of a sub-course.
 #include "student/course/widgets/AddOnsChoice.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Money.h"
 #include "core/widgets/Overlay.h"

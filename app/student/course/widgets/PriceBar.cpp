@@ -1,7 +1,7 @@
 // The two price bars' rules, and their cart and heart taps.
 #include "student/course/widgets/PriceBar.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"

@@ -3,7 +3,7 @@
 #include "core/utils/Translation.h"
 
 #include <QUrl>
-#include "core/constatns/Name.h"
+#include "core/values/Name.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "student/home/seeall/SeeAllState.h"
 
-#include "core/constatns/Constans.h"
+#include "core/values/Constans.h"
 #include "models/UserModels.h"
 #include "core/state/ControllerRegistry.h"
 #include "student/course/CourseController.h"

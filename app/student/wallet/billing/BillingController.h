@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/RecordListModel.h"
+#include "core/listmodels/RecordListModel.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "core/utils/Money.h"

@@ -1,7 +1,7 @@
 #include "student/wallet/coupons/CouponRules.h"
 
 #include "account/MyDrawerController.h"
-#include "core/constatns/Settings.h"
+#include "core/values/Settings.h"
 #include "core/shell/ShareLayer.h"
 #include "core/shell/Toast.h"
 #include "core/state/ControllerRegistry.h"

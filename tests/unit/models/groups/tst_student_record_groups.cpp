@@ -5,7 +5,7 @@
 #include "models/BillingModels.h"
 #include "models/ChatModels.h"
 #include "models/NotificationModels.h"
-#include "models/QuizzeModels.h"
+#include "models/QuizModels.h"
 #include "models/SearchModels.h"
 #include "models/WalletModels.h"
 

@@ -2,13 +2,13 @@
 // and what reading makes of it.
 #include "../RecordTable.h"
 
-#include "models/teacherModels/ActiveClassModels.h"
-#include "models/teacherModels/BillingTeacherModels.h"
-#include "models/teacherModels/CourseTeacherModels.h"
-#include "models/teacherModels/HomeTeacherModels.h"
-#include "models/teacherModels/NotificationTeacherModels.h"
-#include "models/teacherModels/QuizzTeacherModels.h"
-#include "models/teacherModels/SubscribersModels.h"
+#include "models/teacher/ActiveClassModels.h"
+#include "models/teacher/BillingTeacherModels.h"
+#include "models/teacher/CourseTeacherModels.h"
+#include "models/teacher/HomeTeacherModels.h"
+#include "models/teacher/NotificationTeacherModels.h"
+#include "models/teacher/QuizzTeacherModels.h"
+#include "models/teacher/SubscribersModels.h"
 
 using namespace record_table;
 

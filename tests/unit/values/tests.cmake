@@ -1,0 +1,1 @@
+pexa_add_test(NAME tst_constans SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_constans.cpp LABELS unit)
