@@ -4,13 +4,26 @@
 // Pages the drawer and the home page open that are not built yet: each holds
 // the placeholder naming it until its page registers the route (and drops its line here).
 namespace {
-RouteDef placeholder(QLatin1StringView name)
+RouteDef placeholder(QLatin1StringView name, bool notOverItself = false)
 {
-    return RouteDef{name, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}};
+    return RouteDef{name, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}, notOverItself};
 }
+// The quiz pages are never opened over one of their own kind.
+RouteDef quizPlaceholder(QLatin1StringView name) { return placeholder(name, true); }
 } // namespace
 
 PEXA_ROUTES(placeholder(routes::notesStore),
 
             // The notification router's targets.
-            placeholder(routes::chatMessages), placeholder(routes::billingTeacher))
+            placeholder(routes::chatMessages), placeholder(routes::billingTeacher),
+
+            // Quizzes.
+            quizPlaceholder(routes::quizzScreen), quizPlaceholder(routes::passQuizze),
+            quizPlaceholder(routes::attemptScreen), quizPlaceholder(routes::reviewAttemptQuestions),
+            quizPlaceholder(routes::reviewQuestionScreen), quizPlaceholder(routes::myWeaknessScreen),
+            quizPlaceholder(routes::watchVideoScreen),
+
+            // The teacher's chat and course tree.
+            placeholder(routes::chatPage), placeholder(routes::allChats), placeholder(routes::seeAllTeacher),
+            placeholder(routes::detailsCourse), placeholder(routes::detailsSubCourse),
+            placeholder(routes::detailsLecture))

@@ -49,6 +49,22 @@ struct Day : DateRule
             return v ? detail::writeDay(*v) : Json();
     }
 };
+struct RealIfPresent // number as real (whole or real) if present
+{
+    using Value = std::optional<double>;
+    static void read(Value &out, const In *v)
+    {
+        if (isNull(v)) {
+            out.reset();
+            return;
+        }
+        if (v->kind() != In::Integer && v->kind() != In::Real)
+            detail::wrongKind("number", *v);
+        out = v->toDouble();
+    }
+    static Json write(const Value &v) { return v ? Json(*v) : Json(); }
+    static bool empty(const Value &v) { return !v; }
+};
 struct AnyTextIfPresent // any as text if present
 {
     using Value = std::optional<QString>;

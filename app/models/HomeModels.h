@@ -38,6 +38,8 @@ struct Notes
     std::optional<QString> image{};
     std::optional<QString> paid{};
     std::optional<qint64> orderId{};
+    // Not in the reply: 1 while the notes store holds the note because its whole course was added.
+    qint64 inCartWithCourse = 0;
 
     PEXA_RECORD(Notes)
 };

@@ -102,4 +102,24 @@ const Schema<ScoreQuizze> &ScoreQuizze::schema()
     return s;
 }
 
+const Schema<AttemptsModel> &AttemptsModel::schema()
+{
+    static const Schema<AttemptsModel> s{{field<&AttemptsModel::no, Int>("no"),
+                                          field<&AttemptsModel::flaggedCount, Int>("flagged_count"),
+                                          field<&AttemptsModel::questionsCount, Int>("questions_count"),
+                                          field<&AttemptsModel::answeredQuestions, Int>("answered_questions"),
+                                          field<&AttemptsModel::mark, RealIfPresent>("mark")},
+                                         {"no", "flagged_count", "questions_count", "answered_questions", "mark"}};
+    return s;
+}
+
+const Schema<WeaknessModel> &WeaknessModel::schema()
+{
+    static const Schema<WeaknessModel> s{
+        {field<&WeaknessModel::id, Int>("id"), field<&WeaknessModel::showOrder, Int>("show_order"),
+         field<&WeaknessModel::weaknessCount, Int>("weakness_count"), field<&WeaknessModel::color, Int>("color")},
+        {"id", "show_order", "weakness_count", "color"}};
+    return s;
+}
+
 } // namespace models::quizze

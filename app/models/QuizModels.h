@@ -90,4 +90,26 @@ struct ScoreQuizze
     PEXA_RECORD(ScoreQuizze)
 };
 
+// One attempt of a quiz: its number, how far it went and its mark in percent.
+struct AttemptsModel
+{
+    std::optional<qint64> no{};
+    std::optional<qint64> flaggedCount{};
+    std::optional<qint64> questionsCount{};
+    std::optional<qint64> answeredQuestions{};
+    // Whole or real: a mark of 66.5 is a mark, not a broken list.
+    std::optional<double> mark{};
+    PEXA_RECORD(AttemptsModel)
+};
+
+// A question the student keeps answering wrongly.
+struct WeaknessModel
+{
+    std::optional<qint64> id{};
+    std::optional<qint64> showOrder{};
+    std::optional<qint64> weaknessCount{};
+    std::optional<qint64> color{}; // 1 red, 2 blue, else yellow
+    PEXA_RECORD(WeaknessModel)
+};
+
 } // namespace models::quizze

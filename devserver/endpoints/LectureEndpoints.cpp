@@ -1,9 +1,10 @@
 #include "DevServer.h"
 #include "Pictures.h"
+#include "Quizzes.h"
 
 // The lecture sections' demo lectures (exact paths beside the generated ones):
 //   901 bought: videos watched 0 and 100 and one without a QR code, notes that
-//       can and cannot be shared (bought, free to open, not bought), quizzes,
+//       can and cannot be shared (bought, free to open, not bought), quizzes (QuizEndpoints.cpp),
 //       other files (web, watched, a local address, not bought);
 //   902 not bought; 903 notes only; 904 nothing at all; 905 notes at bad addresses.
 // Their files (a small PDF, an HTML page, a QR code) live under "files/".
@@ -92,19 +93,6 @@ QJsonObject note(DevServer &s, const Request &r, int id, const QString &en, cons
             {"description", description}};
 }
 
-QJsonObject quiz(int id, const QString &en, const QString &ar, int bought, int attempts)
-{
-    return {{"id", id},
-            {"name", name(en, ar)},
-            {"description", name("Ten questions on this lecture.\r\nOne attempt counts.",
-                                 "عشرة أسئلة عن هذه المحاضرة.\r\nتحتسب محاولة واحدة.")},
-            {"can_repeat", attempts},
-            {"is_purchased", bought},
-            {"total_questions", 10},
-            {"answered_questions", 0},
-            {"mark", 0.0}};
-}
-
 QJsonObject other(int id, const QString &en, const QString &ar, const QString &url, int bought, int watched)
 {
     return {{"id", id}, {"name", name(en, ar)}, {"url", url}, {"is_purchased", bought}, {"is_watched", watched}};
@@ -141,7 +129,7 @@ Reply lecture(DevServer &s, const Request &r)
         notes = {note(s, r, 9011, "Chapter summary", "ملخص الفصل", 1, 1, arabicNote),
                  note(s, r, 9012, "Worked examples", "أمثلة محلولة", 0, 2, englishNote),
                  note(s, r, 9013, "Extra problems", "مسائل إضافية", 1, 0, name(" ", " "))};
-        quizzes = {quiz(9011, "Quick check", "اختبار سريع", 1, 3), quiz(9012, "Chapter test", "اختبار الفصل", 0, 1)};
+        quizzes = {quizCard(s, r, 9011), quizCard(s, r, 9012), quizCard(s, r, 9013)};
         others = {other(9011, "Worksheet", "ورقة عمل", "https://files.example.invalid/sheet.docx", 1, 0),
                   other(9012, "Formula sheet", "ورقة القوانين", "https://files.example.invalid/formulas.pdf", 1, 1),
                   other(9013, "Local copy", "نسخة محلية", "file:///etc/hostname", 1, 0),
@@ -153,7 +141,7 @@ Reply lecture(DevServer &s, const Request &r)
         title = name("Projectile motion", "حركة المقذوفات");
         videos = {video(s, r, 9021, "Launch angles", "زوايا الإطلاق", 0, 0, true)};
         notes = {note(s, r, 9021, "Lecture notes", "ملاحظات المحاضرة", 1, 0, englishNote)};
-        quizzes = {quiz(9021, "Quick check", "اختبار سريع", 0, 2)};
+        quizzes = {quizCard(s, r, 9021)};
         data.insert("comment",
                     QJsonObject{{"id", 2}, {"message", "Is the range largest at 45 degrees?"}, {"date", "yesterday"}});
         break;
@@ -218,8 +206,5 @@ DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("lecture/901"
                     Endpoint{QStringLiteral("GET"), QStringLiteral("comments_by_lecture/905"), comments},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("files/{name}"), file},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("x.pdf"), looseNote},
-                    Endpoint{QStringLiteral("POST"), QStringLiteral("note/note_actions"), accepted},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz"), accepted},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/attempts"), accepted},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/weakness"), accepted}, )
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("note/note_actions"), accepted}, )
 }

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     namespace m = models;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     // PEXA_FUZZ_READERS in tests/fuzz/tests.cmake is the number of cases.
-    switch (data[0] % 56) {
+    switch (data[0] % 58) {
     case 0: exercise<m::home::Home>(bytes); break;
     case 1: exercise<m::home::AllCourses>(bytes); break;
     case 2: exercise<m::course_details::CourseDetails>(bytes); break;
@@ -155,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 53: exercise<m::subscribers::SubscribersSubCourse>(bytes); break;
     case 54: exercise<m::subscribers::SubscribersLecture>(bytes); break;
     case 55: exercise<m::notification_teacher::NotificationTeacher>(bytes); break;
+    case 56: exercise<QList<m::quizze::AttemptsModel>>(bytes); break;
+    case 57: exercise<QList<m::quizze::WeaknessModel>>(bytes); break;
     default: (void)m::readData<m::category::LockedCourses>(bytes); break;
     }
     return 0;

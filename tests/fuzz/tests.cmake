@@ -3,7 +3,7 @@
 # the test only runs it. Without clang-14 and libclang-rt-14-dev it is skipped.
 set(PEXA_FUZZ_SECONDS 60 CACHE STRING "How long the fuzz_records test fuzzes")
 # The number of cases of the target's switch; every fixture is a seed for each.
-set(PEXA_FUZZ_READERS 56)
+set(PEXA_FUZZ_READERS 58)
 
 find_program(PEXA_CLANGXX clang++-14)
 if(PEXA_CLANGXX AND NOT PEXA_FUZZ_PROBED STREQUAL PEXA_CLANGXX)

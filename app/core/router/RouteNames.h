@@ -72,6 +72,19 @@ inline constexpr QLatin1StringView billingDetails{"/BillingDetails"};
 inline constexpr QLatin1StringView installmentPay{"/InstallmentPay"};
 // Joining an active class from its scanned record.
 inline constexpr QLatin1StringView qrScan{"/QRScan"};
+// Quizzes: the attempt, its score, the attempts and their review, the weak points, the explanation video.
+inline constexpr QLatin1StringView quizzScreen{"/QuizzScreen"};
+inline constexpr QLatin1StringView passQuizze{"/PassQuizze"};
+inline constexpr QLatin1StringView attemptScreen{"/AttemptScreen"};
+inline constexpr QLatin1StringView reviewAttemptQuestions{"/ReviewAttemptQuestions"};
+inline constexpr QLatin1StringView reviewQuestionScreen{"/ReviewQuestionScreen"};
+inline constexpr QLatin1StringView myWeaknessScreen{"/MyWeaknessScreen"};
+inline constexpr QLatin1StringView watchVideoScreen{"/WatchVideoScreen"};
+// The teacher's chat inbox and course tree.
+inline constexpr QLatin1StringView allChats{"/AllChats"};
+inline constexpr QLatin1StringView detailsCourse{"/DetailsCourse"};
+inline constexpr QLatin1StringView detailsSubCourse{"/DetailsSubCourse"};
+inline constexpr QLatin1StringView detailsLecture{"/DetailsLecture"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -143,6 +156,17 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(billingDetails)
     PEXA_ROUTE_NAME(installmentPay)
     PEXA_ROUTE_NAME(qrScan)
+    PEXA_ROUTE_NAME(quizzScreen)
+    PEXA_ROUTE_NAME(passQuizze)
+    PEXA_ROUTE_NAME(attemptScreen)
+    PEXA_ROUTE_NAME(reviewAttemptQuestions)
+    PEXA_ROUTE_NAME(reviewQuestionScreen)
+    PEXA_ROUTE_NAME(myWeaknessScreen)
+    PEXA_ROUTE_NAME(watchVideoScreen)
+    PEXA_ROUTE_NAME(allChats)
+    PEXA_ROUTE_NAME(detailsCourse)
+    PEXA_ROUTE_NAME(detailsSubCourse)
+    PEXA_ROUTE_NAME(detailsLecture)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

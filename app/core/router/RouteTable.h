@@ -16,6 +16,9 @@ struct RouteDef
     QUrl page;
     std::function<void()> binding;
     QVariantMap defaults; // the page's arguments when the caller gives none
+    // A push or replace of this route while it is on top is refused: the quiz
+    // flow moves to its next question by rebuilding the one page it has.
+    bool notOverItself = false;
 };
 
 // The route table. Feature folders add their routes with PEXA_ROUTES in their

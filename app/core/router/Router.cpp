@@ -70,6 +70,10 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments, std:
         Q_EMIT failed(name);
         return false;
     }
+    if (def->notOverItself && (op == Push || op == Replace) && !m_stack.isEmpty() && m_stack.last().name == name) {
+        qCInfo(lcRouter) << "not opened over itself:" << name;
+        return false;
+    }
 
     QList<Entry> leaving;
     if (op == Replace && !m_stack.isEmpty())

@@ -591,12 +591,14 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
     }
 }
 
-QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMap fields, QString filePath)
+QCoro::Task<ApiReply> NetworkService::uploadFileReply(Progress progress, Fields fields, QString filePath)
 {
     const QUrl url = address(QStringLiteral("user/send_message"));
     qCDebug(lcNet).noquote() << loggableAddress(url);
     readToken();
-    MultipartForm form = MultipartForm::fromMap(fields);
+    MultipartForm form;
+    for (const auto &f : fields)
+        form.addField(f.first, f.second);
     form.addFile(QStringLiteral("file"), filePath);
     auto task = send("POST", request(url, HeaderSet::JsonSignedIn, true), {}, form.build(), 0ms,
                      [progress](qint64 sent, qint64 total) {
@@ -607,7 +609,14 @@ QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, QVariantMa
     if (r.status < 200 || r.status > 299)
         throw HttpClientError(r.status,
                               QStringLiteral("upload refused: status %1, error %2").arg(r.status).arg(int(r.error)));
-    co_return decodeJson(r.body);
+    co_return ApiReply::read(r.status, r.body, loggableAddress(url));
+}
+
+QCoro::Task<QJsonValue> NetworkService::uploadFile(Progress progress, Fields fields, QString filePath)
+{
+    auto task = uploadFileReply(std::move(progress), std::move(fields), std::move(filePath));
+    const ApiReply r = co_await std::move(task);
+    co_return r.json();
 }
 
 // ---------------------------------------------------------------- exceptions and helpers

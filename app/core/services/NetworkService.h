@@ -106,7 +106,11 @@ public:
     QCoro::Task<QJsonValue> postListwithtoken(QString path, Fields fields);
     QCoro::Task<QJsonValue> dioPost(QString path, QVariantMap fields);
     QCoro::Task<Result> postWithFormData(QString path, MultipartForm form);
-    QCoro::Task<QJsonValue> uploadFile(Progress progress, QVariantMap fields, QString filePath);
+    // A multipart POST to "user/send_message": the text fields in the order given, then
+    // the file part "file"; progress in whole percent. A refused status throws HttpClientError.
+    QCoro::Task<QJsonValue> uploadFile(Progress progress, Fields fields, QString filePath);
+    // The same, giving the reply for its record (ApiReply::record).
+    QCoro::Task<ApiReply> uploadFileReply(Progress progress, Fields fields, QString filePath);
     QCoro::Task<> logOut();
     // Logout's local part, nothing sent: the upload queue is emptied and the store
     // cleared but for the device number, "finger", "face" and the saved password.

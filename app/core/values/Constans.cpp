@@ -93,6 +93,7 @@ void Constans::reset()
     setTeacherLectureId(0);
     setChatLectureName({});
     setTeacherTreeFromHome(false);
+    setChatOpenedFromNotification(false);
     setLectureTabIndex(0);
     setQuizzPage(0);
     setVideoOpenCancelled(false);

@@ -83,6 +83,8 @@ class Constans : public QObject
     PEXA_PROPERTY(int, teacherLectureId, setTeacherLectureId);
     PEXA_PROPERTY(QString, chatLectureName, setChatLectureName);
     PEXA_PROPERTY(bool, teacherTreeFromHome, setTeacherTreeFromHome);
+    // A conversation page was opened from a push message (never cleared in a run).
+    PEXA_PROPERTY(bool, chatOpenedFromNotification, setChatOpenedFromNotification);
     PEXA_PROPERTY(int, lectureTabIndex, setLectureTabIndex);
     // The student's lecture tab chosen last (0 videos, 1 quizzes, 2 other files).
     PEXA_PROPERTY(int, quizzPage, setQuizzPage);

@@ -84,6 +84,8 @@ public:
     QCoro::Task<> getLectureDetails(int lectureId, bool hasLoader = true);
     QCoro::Task<CommentThreads> getCommentsByLecture(int lectureId);
     QCoro::Task<> refreshQuizzes();
+    // Starts refreshQuizzes without waiting for it (the quiz controller's score request).
+    Q_INVOKABLE void startRefreshQuizzes();
     Q_INVOKABLE void resetData();
 
     // Watch tracking and the seen intro videos

@@ -15,6 +15,20 @@ QString CourseController::startQuizDialogSource()
     return QStringLiteral("qrc:/qt/qml/Pexa/Student/Quizzes/StartQuizzDialog");
 }
 
+namespace {
+QCoro::Task<> refreshQuizCards(QPointer<CourseController> course)
+{
+    try {
+        auto refresh = course->refreshQuizzes();
+        co_await std::move(refresh);
+    } catch (const std::exception &e) {
+        qCWarning(lcCourse) << "quiz cards not refreshed:" << e.what();
+    }
+}
+} // namespace
+
+void CourseController::startRefreshQuizzes() { refreshQuizCards(this); }
+
 void CourseController::onTapQuizz(models::lecture_details::Quizze quiz, std::function<void()> locked,
                                   QuizzeController *quizzes)
 {

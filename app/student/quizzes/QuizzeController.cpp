@@ -1,51 +1,453 @@
 #include "student/quizzes/QuizzeController.h"
 
-#include "core/services/NetworkService.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/values/Constans.h"
+#include "core/widgets/Overlay.h"
 
-#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMetaObject>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcQuiz, "pexa.quiz")
 
-QuizzeController::QuizzeController(QObject *parent) : Controller(parent), m_isReview(false), m_isLoading(false) {}
+using namespace std::chrono_literals;
 
-QCoro::Task<> QuizzeController::load(QString path)
+namespace {
+NetworkService &net() { return locator().get<NetworkService>(); }
+
+// A number of a request's query: the digits, or nothing when the record has none.
+QString number(const std::optional<qint64> &n) { return n ? QString::number(*n) : QString(); }
+
+// Loading overlay that ends with the scope, so no path of a flow leaves it up.
+struct OverlayScope
 {
-    setIsLoading(true);
+    OverlayScope() { Overlay::instance().showLoading(); }
+    ~OverlayScope() { Overlay::instance().closeLoading(); }
+    OverlayScope(const OverlayScope &) = delete;
+    OverlayScope &operator=(const OverlayScope &) = delete;
+};
+} // namespace
+
+QuizzeController::QuizzeController(QObject *parent)
+    : Controller(parent), m_flagHintSeen(false), m_isLoading(true), m_isWeaknessLoading(false),
+      m_isAttemptsLoading(false), m_isVideoLoading(true), m_timeLineWidth(0), m_selectedQuestionIndex(-1),
+      m_quizzState(QuizzState::initial), m_attemptType(AttemptType::all), m_selectedAnswerIndex(-2),
+      m_timerText(QStringLiteral("0")), m_isTimerStopped(false),
+      // Looked up by name: the course feature sits above this one.
+      m_courseController(ControllerRegistry::instance().find(QStringLiteral("CourseController")))
+{
+    for (RecordListModel *list :
+         {static_cast<RecordListModel *>(&m_weaknessList), static_cast<RecordListModel *>(&m_attemptQuestions),
+          static_cast<RecordListModel *>(&m_mistakeQuestions), static_cast<RecordListModel *>(&m_flaggedQuestions),
+          static_cast<RecordListModel *>(&m_attemptsList)})
+        list->setParent(this);
+}
+
+QuizzeController::~QuizzeController() = default;
+
+// ---------------------------------------------------------------- records
+
+void QuizzeController::setNextQuestion(Question q)
+{
+    m_nextQuestion = std::move(q);
+    Q_EMIT nextQuestionChanged();
+}
+void QuizzeController::setQuizz(Quizze q)
+{
+    m_quizz = std::move(q);
+    Q_EMIT quizzChanged();
+}
+void QuizzeController::setScoreQuizze(ScoreQuizze s)
+{
+    m_scoreQuizze = std::move(s);
+    Q_EMIT scoreQuizzeChanged();
+}
+void QuizzeController::setReviewQuestion(Question q)
+{
+    m_reviewQuestion = std::move(q);
+    Q_EMIT reviewQuestionChanged();
+}
+void QuizzeController::setShownQuestion(Question q)
+{
+    m_shownQuestion = std::move(q);
+    Q_EMIT shownQuestionChanged();
+}
+void QuizzeController::setExplanationVideo(std::optional<Video> v)
+{
+    m_explanationVideo = std::move(v);
+    Q_EMIT explanationVideoChanged();
+}
+void QuizzeController::setLectureDetails(LectureDetailsModel d)
+{
+    m_lectureDetails = std::move(d);
+    Q_EMIT lectureDetailsChanged();
+}
+
+QString QuizzeController::stateText(QuizzState state)
+{
+    switch (state) {
+    case QuizzState::initial: return QStringLiteral("QuizzState.initial");
+    case QuizzState::answered: return QStringLiteral("QuizzState.answered");
+    case QuizzState::review: return QStringLiteral("QuizzState.review");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- requests
+
+QCoro::Task<QuizzeController::Sent> QuizzeController::sent(QCoro::Task<std::optional<ApiReply>> request,
+                                                           const char *what)
+{
+    Sent out;
     try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded())
-            setLastReply(reply->json().toObject().toVariantMap());
+        out.reply = co_await std::move(request);
     } catch (const std::exception &e) {
-        qCWarning(lcQuiz) << "quiz load failed:" << e.what();
+        out.failed = true;
+        qCWarning(lcQuiz) << what << "failed:" << e.what();
+    }
+    co_return out;
+}
+
+QString QuizzeController::questionPath(qint64 quizId, std::optional<qint64> attemptNum, bool skip, bool tryAgrain)
+{
+    QString path = QStringLiteral("quizz?quizz_id=%1").arg(quizId);
+    if (skip)
+        path += QStringLiteral("&skip=1");
+    else if (tryAgrain)
+        path += QStringLiteral("&start=1");
+    else if (attemptNum)
+        path += QStringLiteral("&attempt=%1").arg(*attemptNum);
+    return path;
+}
+
+QCoro::Task<bool> QuizzeController::getCurrentQuestion(Quizze quiz, bool openPage, std::optional<qint64> attemptNum,
+                                                       bool resumeTime, bool skip, bool tryAgrain)
+{
+    QPointer<QuizzeController> self(this);
+    setIsLoading(true);
+    setQuizzState(QuizzState::initial);
+    setQuizz(std::move(quiz));
+    OverlayScope overlay;
+    auto request = net().getwithTokenReply(questionPath(m_quizz.id.value_or(0), attemptNum, skip, tryAgrain));
+    auto call = sent(std::move(request), "question fetch");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return false;
+    // A refused reply's message was shown by the request layer; nothing else changes.
+    bool read = false;
+    if (got.reply && got.reply->succeeded()) {
+        auto question = got.reply->record<Question>();
+        if (question.ok()) {
+            read = true;
+            const qint64 seconds = quizSeconds();
+            if (openPage) {
+                Overlay::instance().closeLoading();
+                setNextQuestion(*question.value);
+                setShownQuestion(std::move(*question.value));
+                if (seconds != 0)
+                    initializeTimer(seconds);
+                Router::instance().toNamed(routes::quizzScreen, {{QStringLiteral("title"), m_quizz.name.translated()}});
+            } else {
+                if (resumeTime && seconds != 0)
+                    initializeTimer(seconds, true);
+                setNextQuestion(std::move(*question.value));
+            }
+        }
     }
     setIsLoading(false);
+    co_return read;
 }
 
-QCoro::Task<> QuizzeController::getCurrentQuestion(Quizze quiz, bool firstOpening)
+QCoro::Task<bool> QuizzeController::postAnswer(Answers answer, bool skip)
 {
-    const qint64 id = quiz.id.value_or(0);
-    setIsReview(false);
-    auto request = load(QStringLiteral("quizz?quizz_id=%1").arg(id));
-    co_await std::move(request);
-    if (firstOpening)
-        Q_EMIT quizPageRequested(id);
+    QPointer<QuizzeController> self(this);
+    if (timerActive())
+        pauseTimer();
+    if (skip) {
+        auto fetch = getCurrentQuestion(m_quizz, false, std::nullopt, true, true);
+        const bool fetched = co_await std::move(fetch);
+        if (self)
+            m_nextIsStale = !fetched;
+        co_return true;
+    }
+
+    bool posted = true;
+    {
+        OverlayScope overlay;
+        const QString path =
+            QStringLiteral("quizz/answer?question_id=%1&quizz_id=%2&answer_id=%3&attempt=%4")
+                .arg(number(m_nextQuestion.id), number(m_quizz.id), number(answer.id), number(m_quizz.attempt));
+        auto request = net().postwithtokenReply(path, JsonBody{});
+        auto call = sent(std::move(request), "answer post");
+        const Sent got = co_await std::move(call);
+        if (!self)
+            co_return false;
+        if (got.failed || (got.reply && !got.reply->isObject)) {
+            // Nothing changed: the answer stays chosen and the countdown paused, Done posts again.
+            posted = false;
+        } else if (got.reply && got.reply->succeeded()) {
+            auto fetch = getCurrentQuestion(m_quizz, false, std::nullopt, true);
+            const bool fetched = co_await std::move(fetch);
+            if (!self)
+                co_return false;
+            m_nextIsStale = !fetched;
+        } else if (Router::instance().current() == routes::quizzScreen) {
+            // Refused (its message came from the request layer): the attempt cannot go on.
+            Router::instance().back();
+        }
+    }
+    setIsLoading(false);
+    if (posted)
+        Q_EMIT changed();
+    co_return posted;
 }
 
-QCoro::Task<> QuizzeController::getMyAttempts(qint64 quizId, Quizze)
+QCoro::Task<> QuizzeController::onPressDone()
 {
-    setIsReview(true);
+    // One step at a time: a second press during a post would send the answer twice.
+    if (m_pressing)
+        co_return;
+    QPointer<QuizzeController> self(this);
+    m_pressing = true;
+    switch (m_quizzState) {
+    case QuizzState::initial: break;
+    case QuizzState::answered: {
+        const auto &answers = m_shownQuestion.answers;
+        const int index = m_selectedAnswerIndex;
+        if (!answers || index < 0 || index >= answers->size())
+            break;
+        auto post = postAnswer(answers->at(index));
+        const bool posted = co_await std::move(post);
+        if (!self)
+            co_return;
+        if (posted)
+            setQuizzState(QuizzState::review);
+        break;
+    }
+    case QuizzState::review: {
+        setQuizzState(QuizzState::initial);
+        auto move = nextPage(m_shownQuestion);
+        const bool moved = co_await std::move(move);
+        if (!self)
+            co_return;
+        // Still on the answered question: Next tries again.
+        if (!moved)
+            setQuizzState(QuizzState::review);
+        break;
+    }
+    }
+    m_pressing = false;
+}
+
+QCoro::Task<bool> QuizzeController::nextPage(Question question)
+{
+    QPointer<QuizzeController> self(this);
+    bool moved = false;
+    {
+        OverlayScope overlay;
+        // Two missing positions count as equal: a question without them is the last.
+        if (question.currentQuestion == question.totalQuestion) {
+            auto score = getQuizzeScore(false, quizSeconds() - m_remainingSeconds);
+            const bool stored = co_await std::move(score);
+            if (!self)
+                co_return false;
+            if (stored) {
+                Router::instance().offNamed(routes::passQuizze);
+                moved = true;
+            }
+        } else {
+            if (m_nextIsStale) {
+                // The fetch after the post failed: ask again, the countdown resumes when it comes.
+                auto fetch = getCurrentQuestion(m_quizz, false, std::nullopt, true);
+                const bool fetched = co_await std::move(fetch);
+                if (!self)
+                    co_return false;
+                m_nextIsStale = !fetched;
+            }
+            if (!m_nextIsStale) {
+                setShownQuestion(m_nextQuestion);
+                moved = true;
+            }
+        }
+    }
+    Q_EMIT changed();
+    co_return moved;
+}
+
+QCoro::Task<bool> QuizzeController::getQuizzeScore(bool leave, qint64 remainingTime)
+{
+    QPointer<QuizzeController> self(this);
+    setIsLoading(true);
+    QString path = QStringLiteral("quizz_score?quizz_id=%1&time=%2").arg(number(m_quizz.id)).arg(remainingTime);
+    if (leave)
+        path += QStringLiteral("&close=1");
+    auto request = net().getwithTokenReply(path);
+    auto call = sent(std::move(request), "score request");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return false;
+    bool stored = false;
+    if (got.reply && got.reply->succeeded()) {
+        auto score = got.reply->record<ScoreQuizze>();
+        if (score.ok()) {
+            setScoreQuizze(std::move(*score.value));
+            const qint64 coins = m_scoreQuizze.coins.value_or(0);
+            if (coins != 0)
+                constans().setPassQuize(int(coins));
+            m_quizz.attempt = m_scoreQuizze.attempt;
+            Q_EMIT quizzChanged();
+            refreshLectureQuizzes();
+            stored = true;
+        }
+    }
+    setIsLoading(false);
+    if (stored)
+        Q_EMIT changed();
+    co_return stored;
+}
+
+void QuizzeController::refreshLectureQuizzes()
+{
+    // The lecture's quiz cards show the new attempt; not awaited.
+    if (!m_courseController
+        || !QMetaObject::invokeMethod(m_courseController.data(), "startRefreshQuizzes", Qt::DirectConnection))
+        qCInfo(lcQuiz) << "no course controller: the lecture's quiz cards stay as they are";
+}
+
+void QuizzeController::tryAgainNow(Quizze quiz, std::optional<qint64> attemptNum, bool fromAttempt, bool tryAgain)
+{
+    setQuizzState(QuizzState::initial);
+    if (!fromAttempt)
+        Router::instance().back();
+    setQuizzState(QuizzState::initial);
+    Router::instance().back();
+    // Runs on; it reports nothing of its own.
+    getCurrentQuestion(std::move(quiz), true, attemptNum, false, false, tryAgain);
+}
+
+bool QuizzeController::onWillPopFromQuizz()
+{
+    setQuizzState(QuizzState::initial);
+    // Closes the attempt on the server; the page does not wait for it.
+    getQuizzeScore(true, quizSeconds() - m_remainingSeconds);
+    return true;
+}
+
+void QuizzeController::resetData() { setExplanationVideo(std::nullopt); }
+
+// ---------------------------------------------------------------- countdown
+
+double QuizzeController::fullWidth() const { return constans().w() / 1.03; }
+
+double QuizzeController::timeLineFraction() const
+{
+    const double full = fullWidth();
+    return full > 0 ? qBound(0.0, m_timeLineWidth / full, 1.0) : 0.0;
+}
+
+QString QuizzeController::formatTime(qint64 seconds)
+{
+    const qint64 s = std::max<qint64>(seconds, 0);
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void QuizzeController::initializeTimer(qint64 seconds, bool resume)
+{
+    const double full = fullWidth();
+    if (resume) {
+        startTimer(m_remainingSeconds, full, m_remainingWidth);
+        return;
+    }
+    m_remainingSeconds = 0;
+    m_remainingWidth = 0;
+    setTimeLineWidth(0);
+    startTimer(seconds, full, full);
+}
+
+void QuizzeController::startTimer(qint64 seconds, double fullWidth, double widthToFill)
+{
+    // One countdown at a time.
+    m_timer.reset();
+    m_barWidth = fullWidth;
+    m_remainingSeconds = seconds;
+    m_step = seconds > 0 ? widthToFill / double(seconds) : 0.0;
+    setIsTimerStopped(false);
+    m_timer = Clock::instance().every(1s, [this] { tick(); });
+}
+
+void QuizzeController::tick()
+{
+    if (m_remainingSeconds > 0) {
+        setTimeLineWidth(m_timeLineWidth + m_step);
+        --m_remainingSeconds;
+        setTimerText(formatTime(m_remainingSeconds));
+        m_remainingWidth = m_barWidth - m_timeLineWidth;
+    }
+    if (m_remainingSeconds <= 0)
+        timeUp();
+}
+
+QCoro::Task<> QuizzeController::timeUp()
+{
+    QPointer<QuizzeController> self(this);
+    m_remainingSeconds = 0;
+    m_remainingWidth = 0;
+    setTimeLineWidth(m_barWidth);
+    setTimerText(formatTime(0));
+    setIsTimerStopped(true);
+    m_timer.reset();
+    // No time sent and no close: the server takes the time as run out.
+    auto score = getQuizzeScore();
+    const bool stored = co_await std::move(score);
+    if (self && stored)
+        Router::instance().offNamed(routes::passQuizze);
+}
+
+void QuizzeController::pauseTimer()
+{
+    setIsTimerStopped(true);
+    m_timer.reset();
+}
+
+void QuizzeController::endTimer()
+{
+    m_remainingSeconds = 0;
+    m_remainingWidth = 0;
+    setTimeLineWidth(0);
+    m_timer.reset();
+}
+
+// ---------------------------------------------------------------- review pages
+
+QCoro::Task<> QuizzeController::load(QString path, void (QuizzeController::*setLoading)(const bool &))
+{
+    QPointer<QuizzeController> self(this);
+    (this->*setLoading)(true);
+    auto request = net().getwithTokenReply(path);
+    auto call = sent(std::move(request), "review load");
+    co_await std::move(call);
+    if (self)
+        (this->*setLoading)(false);
+}
+
+QCoro::Task<> QuizzeController::getMyAttempts(qint64 quizId, Quizze quiz)
+{
+    setQuizzState(QuizzState::review);
+    setQuizz(std::move(quiz));
     Q_EMIT attemptsPageRequested(quizId);
-    auto request = load(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId));
+    auto request =
+        load(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId), &QuizzeController::setIsAttemptsLoading);
     co_await std::move(request);
 }
 
 QCoro::Task<> QuizzeController::getMyWeakness(qint64 quizId)
 {
-    setIsReview(true);
+    setQuizzState(QuizzState::review);
     Q_EMIT weaknessPageRequested(quizId);
-    auto request = load(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId));
+    auto request =
+        load(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId), &QuizzeController::setIsWeaknessLoading);
     co_await std::move(request);
 }

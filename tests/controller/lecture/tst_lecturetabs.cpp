@@ -215,7 +215,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         loadLecture(901);
         constans().setLectureTabIndex(0);
-        QSignalSpy opened(tabs->quizzes(), &QuizzeController::quizPageRequested);
+        QSignalSpy navigated(&Router::instance(), &Router::navigate);
         tabs->tapQuiz(0);
         QCOMPARE(dialogsOf("WindowsDialog"), 1);
         const QVariantMap props = topDialog().value("properties").toMap();
@@ -228,7 +228,11 @@ private Q_SLOTS:
         QCOMPARE(constans().lectureTabIndex(), tabAfter);
         QTRY_COMPARE(f.requestsTo(path).size(), 1);
         QCOMPARE(f.requestsTo(path).at(0).toObject().value("query").toString().contains("quizz_id=9011"), true);
-        QCOMPARE(opened.size(), action == "start" ? 1 : 0);
+        // Start runs the attempt: its first question opens the quiz page.
+        if (action == "start")
+            QTRY_COMPARE(Router::instance().current(), QString(routes::quizzScreen));
+        QCOMPARE(navigated.size(), action == "start" ? 1 : 0);
+        QCOMPARE(tabs->quizzes()->quizz().id.value_or(0), action == "weakness" ? 0 : 9011);
     }
 
     void unboughtQuizzes()

@@ -572,6 +572,23 @@ private Q_SLOTS:
         QVERIFY(f.shown().isEmpty());
     }
 
+    // The fields go in the order given (a map would sort them), before the file.
+    void uploadKeepsTheFieldOrder()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("voice");
+        file.flush();
+        const ApiReply reply = QCoro::waitFor(
+            m_net->uploadFileReply({}, {{"type", "voice"}, {"message", ""}, {"chat_id", "9"}}, file.fileName()));
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.succeeded());
+        const QString body = f.requestsTo("user/send_message").last().toObject().value("body").toString();
+        const qsizetype type = body.indexOf("name=\"type\""), message = body.indexOf("name=\"message\""),
+                        chat = body.indexOf("name=\"chat_id\""), sent = body.indexOf("name=\"file\"");
+        QVERIFY2(type >= 0 && type < message && message < chat && chat < sent, qPrintable(body.left(400)));
+    }
+
     void uploadRefusedStatusFails()
     {
         QVERIFY(f.server.script(script("user/send_message", 500, envelope(false, "full"))));

@@ -114,6 +114,8 @@ private Q_SLOTS:
         row("home: Name side null", "home.json", "/courses/0/name", R"({"ar":null,"en":"Calc"})", "", "/courses/0/name",
             R"({"ar":"","en":"Calc"})");
         row("home: key in another case ignored", "home.json", "/courses/0/ID", "\"x\"", "", "/courses/0/id", "11");
+        row("home: note's store mark neither read nor written", "home.json", "/courses/0/notes/0/inCartWithCourse", "1",
+            "", "/courses/0/notes/0/inCartWithCourse", kAbsent);
         row("home: unlisted key of any kind", "home.json", "/courses/0/extra", R"({"a":[1,"b",null]})", "",
             "/courses/0/id", "11");
 
@@ -272,6 +274,16 @@ private Q_SLOTS:
     }
 
     void mutations() { runRow(readers(), fixtureDir); }
+
+    // The notes store's own mark is no server field: every read note starts without it.
+    void noteStoreMarkStartsClear()
+    {
+        const auto read = models::readBytes<models::home::Notes>(
+            R"({"id":31,"name":{"ar":"x","en":"x"},"in_cart":1,"inCartWithCourse":1,"in_cart_with_course":1})");
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.value->inCartWithCourse, 0);
+        QCOMPARE(read.value->inCart, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecordGroups)

@@ -76,10 +76,7 @@ QList<int> colourLiterals(const QString &text)
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/ChatPage"),
-    QStringLiteral("/SeeAllTeacher"),
-    QStringLiteral("/NewCourse"),
-    QStringLiteral("/NewActiveCourse"),
+    QStringLiteral("/NewCourse"), QStringLiteral("/NewActiveCourse"),
     // The course description's teacher row, until the teacher page lands.
 };
 }

@@ -38,6 +38,7 @@ const RouteRegistrar testRoutes{
              {}},
     RouteDef{
         QStringLiteral("/test/plain"), QUrl(QStringLiteral("qrc:/plain.qml")), {}, {{QStringLiteral("flag"), false}}},
+    RouteDef{QStringLiteral("/test/single"), QUrl(QStringLiteral("qrc:/single.qml")), {}, {}, true},
 };
 }
 
@@ -165,6 +166,19 @@ private Q_SLOTS:
                               << QStringList{"", "/test/plain"};
         QTest::newRow("back at the first page") << QStringList{"back"} << QStringList{""};
         QTest::newRow("unknown name") << QStringList{"to:/nowhere"} << QStringList{""};
+        QTest::newRow("plain route over itself")
+            << QStringList{"to:/test/plain", "to:/test/plain"} << QStringList{"", "/test/plain", "/test/plain"};
+        QTest::newRow("single: pushed over itself")
+            << QStringList{"to:/test/single", "to:/test/single"} << QStringList{"", "/test/single"};
+        QTest::newRow("single: replacing itself")
+            << QStringList{"to:/test/single", "off:/test/single"} << QStringList{"", "/test/single"};
+        QTest::newRow("single: over another page")
+            << QStringList{"to:/test/single", "to:/test/plain", "to:/test/single"}
+            << QStringList{"", "/test/single", "/test/plain", "/test/single"};
+        QTest::newRow("single: replacing another page")
+            << QStringList{"to:/test/plain", "off:/test/single"} << QStringList{"", "/test/single"};
+        QTest::newRow("single: the whole stack")
+            << QStringList{"to:/test/single", "all:/test/single"} << QStringList{"/test/single"};
     }
 
     void navigationModesAndArguments()
@@ -185,6 +199,20 @@ private Q_SLOTS:
                 router.back();
         }
         QCOMPARE(router.names(), stack);
+    }
+
+    // A route that may not open over itself: refused, nothing built, the stack as it was.
+    void notOverItselfIsRefusedOnTop()
+    {
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/home.qml")));
+        QVERIFY(router.toNamed(QStringLiteral("/test/single"), {{QStringLiteral("n"), 1}}));
+        QSignalSpy navigated(&router, &Router::navigate);
+        QVERIFY(!router.toNamed(QStringLiteral("/test/single"), {{QStringLiteral("n"), 2}}));
+        QVERIFY(!router.offNamed(QStringLiteral("/test/single"), {{QStringLiteral("n"), 3}}));
+        QCOMPARE(navigated.count(), 0);
+        QCOMPARE(router.arguments().value(QStringLiteral("n")).toInt(), 1);
+        QCOMPARE(router.depth(), 2);
     }
 
     void unknownNameOpensNoPage()

@@ -27,6 +27,8 @@ const Readers &readers()
         {"order_details.json", reader<m::billing::BillingDetails>()},
         {"quiz_question.json", reader<m::quizze::Question>()},
         {"quiz_score.json", reader<m::quizze::ScoreQuizze>()},
+        {"quiz_attempts.json", reader<QList<m::quizze::AttemptsModel>>()},
+        {"quiz_weakness.json", reader<QList<m::quizze::WeaknessModel>>()},
         {"chat.json", reader<m::chat::Chat>()},
         {"chat_courses.json", reader<QList<m::chat::ChatCourse>>()},
         {"chat_lectures.json", reader<QList<m::chat::ChatLecture>>()},
@@ -158,6 +160,25 @@ private Q_SLOTS:
         row("score: question without correct", "quiz_score.json", "/questions/0/correct", kDrop, "",
             "/questions/0/correct", "0");
         row("score: attempt not written", "quiz_score.json", "", "", "", "/attempt", kAbsent);
+        row("score: correct null", "quiz_score.json", "/questions/0/correct", "null", "", "/questions/0/correct", "0");
+        row("score: correct as text", "quiz_score.json", "/questions/0/correct", "\"1\"", "questions[0].correct");
+        row("score: has_media as 1", "quiz_score.json", "/questions/0/has_media", "1", "questions[0].has_media");
+        row("score: question's written keys", "quiz_score.json", "", "", "", "/questions/0",
+            R"({"id":61,"show_order":1,"has_media":false,"correct":1,"media":[]})");
+        row("score: question without media", "quiz_score.json", "/questions/0/media", kDrop, "", "/questions/0/media",
+            kAbsent);
+        row("score: empty media kept", "quiz_score.json", "", "", "", "/questions/0/media", "[]");
+        row("attempts: real mark", "quiz_attempts.json", "", "", "", "/0/mark", "66.5");
+        row("attempts: whole mark", "quiz_attempts.json", "", "", "", "/1/mark", "0.0");
+        row("attempts: no mark", "quiz_attempts.json", "/1/mark", kDrop, "", "/1/mark", "null");
+        row("attempts: mark as text", "quiz_attempts.json", "/0/mark", "\"66.5\"", "[0].mark");
+        row("attempts: count as real", "quiz_attempts.json", "/0/questions_count", "3.0", "[0].questions_count");
+        row("attempts: written keys", "quiz_attempts.json", "", "", "", "/0",
+            R"({"no":1,"flagged_count":0,"questions_count":3,"answered_questions":3,"mark":66.5})");
+        row("weakness: no colour", "quiz_weakness.json", "/0/color", kDrop, "", "/0/color", "null");
+        row("weakness: count as text", "quiz_weakness.json", "/0/weakness_count", "\"3\"", "[0].weakness_count");
+        row("weakness: written keys", "quiz_weakness.json", "", "", "", "/1",
+            R"({"id":90113,"show_order":3,"weakness_count":1,"color":2})");
 
         // Chat
         row("chat: no name", "chat.json", "/name", kDrop, "", "/name", "\"\"");

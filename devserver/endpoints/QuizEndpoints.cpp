@@ -1,0 +1,492 @@
+#include "Pictures.h"
+#include "Quizzes.h"
+
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+
+// The student quizzes of the demo lectures, with one attempt state per user
+// (the Authorization header, else the guest token) and quiz for this run:
+//   9011 (lecture 901) three questions, 90 s: rich text with a list and a link, pictures on the
+//        question and its answers, TeX on a question and its answers;
+//   9012 (901, not bought), 9013 (901, untimed: no time_in_seconds), 9021 (902, not bought);
+//   9019 on no lecture card: one question (90191) whose answers are refused.
+// "quizz" gives the current attempt's next question (start=1 a new attempt, attempt=n that
+// attempt, skip=1 skips the question on screen first); "quizz/answer" records an answer;
+// "quizz_score" closes the attempt (close=1: left early) and scores it, 5 coins on the first
+// full pass; "quizz/attempts" and "quizz/weakness" list the attempts and the wrong answers.
+namespace devserver {
+namespace {
+QJsonObject name(const QString &en, const QString &ar) { return {{"en", en}, {"ar", ar}}; }
+
+struct Answer
+{
+    QString en, ar, equation;
+    bool withPicture = false;
+};
+
+struct QuestionDef
+{
+    qint64 id;
+    QJsonObject text; // HTML
+    QString equation;
+    bool withPicture;
+    QList<Answer> answers;
+    int correct; // index into answers
+    QJsonObject explanation;
+    bool withVideo;
+};
+
+struct QuizDef
+{
+    int id;
+    int lecture; // 0: on no lecture card
+    QJsonObject title;
+    QJsonObject description;
+    int bought;
+    int canRepeat;
+    int seconds; // 0: untimed, sent without time_in_seconds
+    QList<QuestionDef> questions;
+};
+
+const QList<QuizDef> &quizzes()
+{
+    static const QList<QuizDef> all{
+        {9011,
+         901,
+         name("Quick check", "اختبار سريع"),
+         name("Three questions on this lecture.\r\nThe last attempt counts.",
+              "ثلاثة أسئلة عن هذه المحاضرة.\r\nتحتسب المحاولة الأخيرة."),
+         1,
+         3,
+         90,
+         {{90111,
+           name("<p>Which of these is a <b>vector</b>?</p><ul><li>it has a size</li><li>it has a direction</li></ul>"
+                "<p>More on <a href=\"https://example.com/vectors\">vectors</a>.</p>",
+                "<p>أي مما يلي كمية <b>متجهة</b>؟</p><ul><li>لها مقدار</li><li>لها اتجاه</li></ul>"
+                "<p>المزيد عن <a href=\"https://example.com/vectors\">المتجهات</a>.</p>"),
+           {},
+           false,
+           {{"Displacement", "الإزاحة", {}}, {"Speed", "السرعة", {}}, {"Mass", "الكتلة", {}}, {"Time", "الزمن", {}}},
+           0,
+           name("<p>Displacement has a size <b>and</b> a direction.</p>", "<p>للإزاحة مقدار <b>و</b>اتجاه.</p>"),
+           true},
+          {90112,
+           name("<p>Which picture shows a body at rest?</p>", "<p>أي صورة تبين جسما ساكنا؟</p>"),
+           {},
+           true,
+           {{"The first", "الأولى", {}, true}, {"The second", "الثانية", {}, true}, {"The third", "الثالثة", {}, true}},
+           1,
+           name("<p>Its position does not change.</p>", "<p>لا يتغير موضعه.</p>"),
+           false},
+          {90113,
+           name("<p>The average velocity is</p>", "<p>السرعة المتوسطة هي</p>"),
+           QStringLiteral("\\bar{v} = ?"),
+           false,
+           {{"", "", QStringLiteral("\\frac{\\Delta x}{\\Delta t}")},
+            {"", "", QStringLiteral("\\sqrt{x^2+1}")},
+            {"", "", QStringLiteral("\\alpha t^2")},
+            {"", "", QStringLiteral("\\frac{a}{b}")}},
+           0,
+           name("<p>Displacement over time: \\(\\frac{\\Delta x}{\\Delta t}\\).</p>",
+                "<p>الإزاحة على الزمن: \\(\\frac{\\Delta x}{\\Delta t}\\).</p>"),
+           false}}},
+        {9012,
+         901,
+         name("Chapter test", "اختبار الفصل"),
+         name("Two questions.", "سؤالان."),
+         0,
+         1,
+         600,
+         {{90121,
+           name("<p>Is speed a vector?</p>", "<p>هل السرعة القياسية متجهة؟</p>"),
+           {},
+           false,
+           {{"Yes", "نعم", {}}, {"No", "لا", {}}},
+           1,
+           name("<p>Speed has no direction.</p>", "<p>ليس للسرعة القياسية اتجاه.</p>"),
+           false}}},
+        {9013,
+         901,
+         name("Practice", "تدريب"),
+         name("Take your time: this one has no clock.", "خذ وقتك: لا وقت لهذا الاختبار."),
+         1,
+         5,
+         0,
+         {{90131,
+           name("<p>A body falls freely. Its acceleration is</p>", "<p>يسقط جسم سقوطا حرا. تسارعه</p>"),
+           {},
+           false,
+           {{"constant", "ثابت", {}}, {"growing", "متزايد", {}}},
+           0,
+           name("<p>It is g all the way down.</p>", "<p>يساوي g طوال السقوط.</p>"),
+           false},
+          {90132,
+           name("<p>Which unit measures force?</p>", "<p>ما وحدة قياس القوة؟</p>"),
+           {},
+           false,
+           {{"newton", "نيوتن", {}}, {"joule", "جول", {}}, {"watt", "واط", {}}},
+           0,
+           name("<p>The newton: kg·m/s².</p>", "<p>النيوتن: كغ·م/ث².</p>"),
+           false}}},
+        {9021,
+         902,
+         name("Quick check", "اختبار سريع"),
+         name("One question.", "سؤال واحد."),
+         0,
+         2,
+         120,
+         {{90211,
+           name("<p>At which angle does a projectile go farthest?</p>", "<p>عند أي زاوية يصل المقذوف أبعد مدى؟</p>"),
+           {},
+           false,
+           {{"45°", "45°", {}}, {"90°", "90°", {}}},
+           0,
+           name("<p>45° without air.</p>", "<p>45° دون هواء.</p>"),
+           false}}},
+        {9019,
+         0,
+         name("Closed quiz", "اختبار مغلق"),
+         name("Its answers are refused.", "إجاباته مرفوضة."),
+         1,
+         1,
+         60,
+         {{90191,
+           name("<p>This question takes no answers.</p>", "<p>هذا السؤال لا يقبل إجابات.</p>"),
+           {},
+           false,
+           {{"A", "أ", {}}, {"B", "ب", {}}},
+           0,
+           name("<p>-</p>", "<p>-</p>"),
+           false}}},
+    };
+    return all;
+}
+
+const QuizDef *quizById(int id)
+{
+    for (const QuizDef &q : quizzes())
+        if (q.id == id)
+            return &q;
+    return nullptr;
+}
+
+qint64 answerId(const QuestionDef &q, int index) { return q.id * 10 + index + 1; }
+
+// ---- one user's progress on one quiz, kept in the run's state ----
+
+struct Attempt
+{
+    QMap<qint64, qint64> answers; // question -> answer
+    QList<qint64> skipped;
+    bool closed = false;
+    double mark = 0;
+
+    bool touched() const { return closed || !answers.isEmpty() || !skipped.isEmpty(); }
+};
+
+struct Progress
+{
+    int current = 1;
+    QMap<int, Attempt> attempts;
+    int canRepeat = 0;
+    bool passed = false;
+    QMap<qint64, int> wrong; // question -> wrong answers
+    std::optional<double> lastMark;
+};
+
+QString owner(const Request &r)
+{
+    const QByteArray auth = r.header("Authorization");
+    if (!auth.isEmpty())
+        return QString::fromUtf8(auth);
+    return QStringLiteral("guest ") + QString::fromUtf8(r.header("guest"));
+}
+
+QString stateKey(const Request &r, int quizId) { return owner(r) + QLatin1Char('#') + QString::number(quizId); }
+
+Progress load(DevServer &s, const Request &r, const QuizDef &quiz)
+{
+    Progress p;
+    p.canRepeat = quiz.canRepeat;
+    const QJsonObject o = s.state().value("quizzes").toObject().value(stateKey(r, quiz.id)).toObject();
+    if (o.isEmpty())
+        return p;
+    p.current = o.value("current").toInt(1);
+    p.canRepeat = o.value("can_repeat").toInt();
+    p.passed = o.value("passed").toBool();
+    if (o.contains("last_mark"))
+        p.lastMark = o.value("last_mark").toDouble();
+    const QJsonObject wrong = o.value("wrong").toObject();
+    for (auto it = wrong.begin(); it != wrong.end(); ++it)
+        p.wrong.insert(it.key().toLongLong(), it.value().toInt());
+    const QJsonObject attempts = o.value("attempts").toObject();
+    for (auto it = attempts.begin(); it != attempts.end(); ++it) {
+        const QJsonObject a = it.value().toObject();
+        Attempt at;
+        const QJsonObject answers = a.value("answers").toObject();
+        for (auto ans = answers.begin(); ans != answers.end(); ++ans)
+            at.answers.insert(ans.key().toLongLong(), ans.value().toInteger());
+        for (const QJsonValue &v : a.value("skipped").toArray())
+            at.skipped.append(v.toInteger());
+        at.closed = a.value("closed").toBool();
+        at.mark = a.value("mark").toDouble();
+        p.attempts.insert(it.key().toInt(), at);
+    }
+    return p;
+}
+
+void save(DevServer &s, const Request &r, const QuizDef &quiz, const Progress &p)
+{
+    QJsonObject attempts;
+    for (auto it = p.attempts.begin(); it != p.attempts.end(); ++it) {
+        QJsonObject answers;
+        for (auto ans = it->answers.begin(); ans != it->answers.end(); ++ans)
+            answers.insert(QString::number(ans.key()), ans.value());
+        QJsonArray skipped;
+        for (qint64 q : it->skipped)
+            skipped.append(q);
+        attempts.insert(
+            QString::number(it.key()),
+            QJsonObject{{"answers", answers}, {"skipped", skipped}, {"closed", it->closed}, {"mark", it->mark}});
+    }
+    QJsonObject wrong;
+    for (auto it = p.wrong.begin(); it != p.wrong.end(); ++it)
+        wrong.insert(QString::number(it.key()), it.value());
+    QJsonObject o{{"current", p.current},
+                  {"can_repeat", p.canRepeat},
+                  {"passed", p.passed},
+                  {"wrong", wrong},
+                  {"attempts", attempts}};
+    if (p.lastMark)
+        o.insert("last_mark", *p.lastMark);
+    QJsonObject all = s.state().value("quizzes").toObject();
+    all.insert(stateKey(r, quiz.id), o);
+    s.state().insert("quizzes", all);
+}
+
+int lastAttempt(const Progress &p)
+{
+    return p.attempts.isEmpty() ? p.current : std::max(p.current, p.attempts.lastKey());
+}
+
+// ---- replies ----
+
+QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, const Attempt &attempt)
+{
+    const QuestionDef &q = quiz.questions.at(index);
+    QJsonArray answers;
+    for (int i = 0; i < q.answers.size(); ++i) {
+        const Answer &a = q.answers.at(i);
+        QJsonObject answer{{"id", answerId(q, i)},   {"quizz_id", quiz.id},        {"quizz_question_id", q.id},
+                           {"equation", a.equation}, {"answer", name(a.en, a.ar)}, {"correct", i == q.correct ? 1 : 0}};
+        if (a.withPicture)
+            answer.insert("image", pictureUrl(r, QStringLiteral("course"), answerId(q, i)));
+        answers.append(answer);
+    }
+    QJsonObject out{{"id", q.id},
+                    {"quizz_id", quiz.id},
+                    {"quizz_name", pick(r, quiz.title)},
+                    {"question", q.text},
+                    {"equation", q.equation},
+                    {"multi", 0},
+                    {"show_order", index + 1},
+                    {"class_id", quiz.lecture},
+                    {"is_flagged", 0},
+                    {"correct_answer_text", q.explanation},
+                    {"answers", answers},
+                    {"has_next", index + 1 < quiz.questions.size()},
+                    {"has_media", false},
+                    {"current_question", index + 1},
+                    {"total_question", int(quiz.questions.size())}};
+    if (q.withPicture) {
+        out.insert("image", pictureUrl(r, QStringLiteral("course"), q.id));
+        out.insert("correct_answer_image", pictureUrl(r, QStringLiteral("course"), q.id + 1));
+    }
+    if (q.withVideo)
+        out.insert("video_id", 9011); // a video of lecture 901
+    if (attempt.answers.contains(q.id))
+        out.insert("student_answer_id", attempt.answers.value(q.id));
+    return out;
+}
+
+// The first question of the attempt neither answered nor skipped; the last one when none is left.
+int nextIndex(const QuizDef &quiz, const Attempt &a)
+{
+    for (int i = 0; i < quiz.questions.size(); ++i) {
+        const qint64 id = quiz.questions.at(i).id;
+        if (!a.answers.contains(id) && !a.skipped.contains(id))
+            return i;
+    }
+    return int(quiz.questions.size()) - 1;
+}
+
+const QuizDef *quizOf(const Request &r) { return quizById(r.query.queryItemValue("quizz_id").toInt()); }
+
+Reply notFound(const Request &r) { return fail(pick(r, name("Quiz not found", "الاختبار غير موجود"))); }
+
+Reply question(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    Progress p = load(s, r, *quiz);
+    const auto q = r.query;
+    if (q.queryItemValue("skip") == QLatin1String("1")) {
+        Attempt &a = p.attempts[p.current];
+        const int shown = nextIndex(*quiz, a);
+        const qint64 id = quiz->questions.at(shown).id;
+        if (!a.answers.contains(id) && !a.skipped.contains(id))
+            a.skipped.append(id);
+    } else if (q.queryItemValue("start") == QLatin1String("1")) {
+        if (p.attempts.value(p.current).touched()) {
+            p.attempts[p.current].closed = true;
+            p.current = lastAttempt(p) + 1;
+        }
+        p.attempts[p.current] = Attempt{};
+    } else if (q.hasQueryItem("attempt")) {
+        const int n = q.queryItemValue("attempt").toInt();
+        if (n < 1)
+            return fail(pick(r, name("No such attempt", "لا توجد هذه المحاولة")));
+        p.current = n;
+    }
+    const Attempt a = p.attempts.value(p.current);
+    p.attempts[p.current] = a;
+    save(s, r, *quiz, p);
+    return ok(questionRecord(r, *quiz, nextIndex(*quiz, a), a));
+}
+
+Reply answer(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    const qint64 questionId = r.query.queryItemValue("question_id").toLongLong();
+    const qint64 answer = r.query.queryItemValue("answer_id").toLongLong();
+    const auto def = std::find_if(quiz->questions.begin(), quiz->questions.end(),
+                                  [questionId](const QuestionDef &q) { return q.id == questionId; });
+    if (def == quiz->questions.end())
+        return fail(pick(r, name("Question not found", "السؤال غير موجود")));
+    if (questionId == 90191)
+        return fail(pick(r, name("This question no longer takes answers", "هذا السؤال لم يعد يقبل إجابات")));
+    int index = -1;
+    for (int i = 0; i < def->answers.size(); ++i)
+        if (answerId(*def, i) == answer)
+            index = i;
+    if (index < 0)
+        return fail(pick(r, name("Choose one of the answers", "اختر إحدى الإجابات")));
+    Progress p = load(s, r, *quiz);
+    const int attempt = r.query.queryItemValue("attempt").toInt();
+    Attempt &a = p.attempts[attempt > 0 ? attempt : p.current];
+    a.answers.insert(questionId, answer);
+    a.skipped.removeAll(questionId);
+    if (index != def->correct)
+        p.wrong[questionId] += 1;
+    save(s, r, *quiz, p);
+    return ok(QJsonObject{{"correct", index == def->correct}});
+}
+
+Reply score(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    Progress p = load(s, r, *quiz);
+    Attempt &a = p.attempts[p.current];
+    int right = 0;
+    QJsonArray questions;
+    for (int i = 0; i < quiz->questions.size(); ++i) {
+        const QuestionDef &q = quiz->questions.at(i);
+        QJsonObject row{{"id", q.id},         {"no", i},        {"question_id", q.id}, {"show_order", i + 1},
+                        {"has_media", false}, {"is_flagged", 0}};
+        if (a.answers.contains(q.id)) {
+            const bool isRight = a.answers.value(q.id) == answerId(q, q.correct);
+            right += isRight;
+            row.insert("correct", isRight ? 1 : 0);
+        }
+        questions.append(row);
+    }
+    const double mark = std::round(1000.0 * right / std::max<qsizetype>(quiz->questions.size(), 1)) / 10.0;
+    int coins = 0;
+    if (right == quiz->questions.size() && !p.passed) {
+        coins = 5;
+        p.passed = true;
+    }
+    a.closed = true;
+    a.mark = mark;
+    p.lastMark = mark;
+    p.canRepeat = std::max(0, p.canRepeat - 1);
+    p.current = lastAttempt(p) + 1;
+    save(s, r, *quiz, p);
+    return ok(QJsonObject{{"questions", questions},
+                          {"score", mark},
+                          {"coins", coins},
+                          {"can_repeat", p.canRepeat},
+                          {"attempt", p.current}});
+}
+
+Reply attempts(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    const Progress p = load(s, r, *quiz);
+    QJsonArray rows;
+    for (auto it = p.attempts.begin(); it != p.attempts.end(); ++it)
+        rows.append(QJsonObject{{"no", it.key()},
+                                {"flagged_count", 0},
+                                {"questions_count", int(quiz->questions.size())},
+                                {"answered_questions", int(it->answers.size())},
+                                {"mark", it->mark}});
+    return ok(rows);
+}
+
+Reply weakness(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    const Progress p = load(s, r, *quiz);
+    QList<QPair<int, int>> byCount; // wrong answers, question index
+    for (int i = 0; i < quiz->questions.size(); ++i)
+        if (const int n = p.wrong.value(quiz->questions.at(i).id); n > 0)
+            byCount.append({n, i});
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QJsonArray rows;
+    for (const auto &[count, index] : byCount)
+        rows.append(QJsonObject{{"id", quiz->questions.at(index).id},
+                                {"show_order", index + 1},
+                                {"weakness_count", count},
+                                {"color", count >= 3   ? 1
+                                          : count == 2 ? 2
+                                                       : 3}});
+    return ok(rows);
+}
+} // namespace
+
+QJsonObject quizCard(DevServer &s, const Request &r, int quizId)
+{
+    const QuizDef *quiz = quizById(quizId);
+    if (!quiz)
+        return {};
+    const Progress p = load(s, r, *quiz);
+    QJsonObject card{{"id", quiz->id},
+                     {"name", quiz->title},
+                     {"description", quiz->description},
+                     {"can_repeat", p.canRepeat},
+                     {"is_purchased", quiz->bought},
+                     {"attempt", p.current},
+                     {"total_questions", int(quiz->questions.size())},
+                     {"answered_questions", int(p.attempts.value(p.current).answers.size())},
+                     {"mark", p.lastMark.value_or(0.0)}};
+    if (quiz->seconds > 0)
+        card.insert("time_in_seconds", quiz->seconds);
+    return card;
+}
+
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("quizz"), question},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("quizz/answer"), answer},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz_score"), score},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/attempts"), attempts},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/weakness"), weakness}, )
+}
