@@ -109,6 +109,47 @@ void RecordListModel::resetRows(QList<QVariantMap> rows, bool complete)
         Q_EMIT countChanged();
 }
 
+void RecordListModel::setRow(int row, QVariantMap map)
+{
+    QVariantMap &old = m_rows[row];
+    QList<int> roles;
+    for (int i = 0; i < m_roleKeys.size(); ++i) {
+        const QString key = QString::fromUtf8(m_roleKeys.at(i));
+        if (old.value(key) != map.value(key))
+            roles.append(RecordRole + 1 + i);
+    }
+    if (roles.isEmpty() && old == map)
+        return;
+    old = std::move(map);
+    roles.prepend(RecordRole);
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at, roles);
+}
+
+void RecordListModel::insertRowAt(int row, QVariantMap map)
+{
+    beginInsertRows({}, row, row);
+    m_rows.insert(row, std::move(map));
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
+void RecordListModel::removeRowAt(int row)
+{
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    Q_EMIT countChanged();
+}
+
+void RecordListModel::moveRowTo(int from, int to)
+{
+    // Qt names the row before which the moved one lands, counted before the move.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    m_rows.move(from, to);
+    endMoveRows();
+}
+
 void RecordListModel::setLoading(bool on)
 {
     if (m_loading == on)

@@ -69,6 +69,13 @@ protected:
     void appendRows(QList<QVariantMap> rows);
     // Replaces every row; a page on its way is dropped.
     void resetRows(QList<QVariantMap> rows, bool complete);
+    // One row at a time. None of them resets the model or touches the paging
+    // state, so a page on its way still lands after the rows there are then.
+    // The row numbers are checked by the typed side.
+    void setRow(int row, QVariantMap map);
+    void insertRowAt(int row, QVariantMap map);
+    void removeRowAt(int row);
+    void moveRowTo(int from, int to);
 
 private:
     void setLoading(bool on);
@@ -114,6 +121,76 @@ public:
     }
     void clear() { setRecords({}); }
 
+    // ---- one row ----
+    // The row of the first record that `match` takes, or -1.
+    template <class Match>
+    int indexOf(Match match) const
+    {
+        for (qsizetype i = 0; i < m_records.size(); ++i)
+            if (match(m_records.at(i)))
+                return int(i);
+        return -1;
+    }
+    // The row of the record with this id, or -1.
+    template <class Id>
+    int indexOfId(const Id &id) const requires requires(const T &r)
+    {
+        r.id == id;
+    }
+    {
+        return indexOf([&id](const T &r) { return r.id == id; });
+    }
+    // Replaces the record of `row`; dataChanged names only the roles whose
+    // values changed (and "record"), and nothing is told when none did.
+    bool replace(int row, T record)
+    {
+        if (!isRow(row))
+            return false;
+        QVariantMap map = record.toMap();
+        m_records[row] = std::move(record);
+        setRow(row, std::move(map));
+        return true;
+    }
+    // Changes the record of `row` in place: `change(T &)`, then as replace.
+    template <class Change>
+    bool update(int row, Change change)
+    {
+        if (!isRow(row))
+            return false;
+        T record = m_records.at(row);
+        change(record);
+        return replace(row, std::move(record));
+    }
+    // Inserts before `row` (0 … count()).
+    bool insert(int row, T record)
+    {
+        if (row < 0 || row > count())
+            return false;
+        QVariantMap map = record.toMap();
+        m_records.insert(row, std::move(record));
+        insertRowAt(row, std::move(map));
+        return true;
+    }
+    bool removeAt(int row)
+    {
+        if (!isRow(row))
+            return false;
+        m_records.removeAt(row);
+        removeRowAt(row);
+        return true;
+    }
+    // Moves the record of `from` so that it ends up at row `to`.
+    bool move(int from, int to)
+    {
+        if (!isRow(from) || !isRow(to))
+            return false;
+        if (from == to)
+            return true;
+        m_records.move(from, to);
+        moveRowTo(from, to);
+        return true;
+    }
+
 protected:
     bool hasSource() const override { return bool(m_source); }
     void clearRecords() override { m_records.clear(); }
@@ -137,6 +214,7 @@ protected:
     }
 
 private:
+    bool isRow(int row) const { return row >= 0 && row < m_records.size(); }
     static QList<QByteArray> keysOf()
     {
         QList<QByteArray> keys;

@@ -5,6 +5,8 @@ pexa_app_sources(SOURCES
     RequestBodies.cpp RequestBodies.h
     SessionStatuses.cpp
 )
+# Files from outside addresses (notes, invoices, story files).
+pexa_app_sources(SOURCES FileDownload.cpp FileDownload.h)
 # The account requests.
 pexa_app_sources(SOURCES AuthService.cpp AuthService.h)
 # The registry, the store and the log.

@@ -1,15 +1,20 @@
 #include "student/stories/StoryFileCache.h"
 
-#include "core/values/Settings.h"
+#include "core/services/FileDownload.h"
 #include "core/services/LogService.h"
 #include "core/services/NetworkService.h"
+#include "core/values/Settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+struct StoryFileCache::Download
+{
+    FileDownload file;
+    QList<Waiter> waiters;
+};
 
 StoryFileCache &StoryFileCache::instance()
 {
@@ -38,10 +43,10 @@ QString StoryFileCache::heldFile(const QUrl &url) const
 
 void StoryFileCache::forget()
 {
-    for (const auto &d : std::as_const(m_downloads))
-        if (d->reply)
-            d->reply->abort();
-    m_downloads.clear();
+    // Their ends find nothing to answer: the downloads are no longer listed.
+    const auto downloads = std::exchange(m_downloads, {});
+    for (const auto &d : downloads)
+        d->file.abort();
 }
 
 void StoryFileCache::get(const QUrl &url, QObject *context, Listener onResponse, Failure onError)
@@ -56,7 +61,7 @@ void StoryFileCache::get(const QUrl &url, QObject *context, Listener onResponse,
             },
             Qt::QueuedConnection);
     };
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    if (!FileDownload::addressAllowed(url)) {
         fail(QStringLiteral("not a web address"));
         return;
     }
@@ -72,50 +77,43 @@ void StoryFileCache::get(const QUrl &url, QObject *context, Listener onResponse,
         return;
     }
     const QString key = QString::fromLatin1(url.toEncoded());
-    auto &download = m_downloads[key];
-    if (!download) {
+    std::shared_ptr<Download> &download = m_downloads[key];
+    const bool start = !download;
+    if (start)
         download = std::make_shared<Download>();
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply *reply = m_manager.get(request);
-        download->reply = reply;
-        std::weak_ptr<Download> weak = download;
-        connect(reply, &QNetworkReply::downloadProgress, this, [weak](qint64 received, qint64 total) {
-            if (auto d = weak.lock())
-                for (const Waiter &w : std::as_const(d->waiters))
-                    if (w.context)
-                        w.onResponse(Response{received, total, {}});
-        });
-        connect(reply, &QNetworkReply::finished, this, [this, key] { finished(key); });
-    }
     download->waiters.append(Waiter{guard, std::move(onResponse), std::move(onError)});
+    if (!start)
+        return;
+    std::weak_ptr<Download> weak = download;
+    connect(&download->file, &FileDownload::progressChanged, this, [weak](qint64 received, qint64 total) {
+        if (auto d = weak.lock())
+            for (const Waiter &w : std::as_const(d->waiters))
+                if (w.context)
+                    w.onResponse(Response{received, total, {}});
+    });
+    FileDownload::Request request;
+    request.url = url;
+    request.folder = folder();
+    request.name = QFileInfo(pathFor(url)).fileName();
+    // The name is the address's own: a file there is an earlier copy of it.
+    request.existing = FileDownload::Existing::Replace;
+    [](StoryFileCache *self, QString key, std::shared_ptr<Download> d, FileDownload::Request request) -> QCoro::Task<> {
+        auto task = d->file.start(std::move(request));
+        const FileDownload::Result r = co_await std::move(task);
+        self->finished(key, d, r.path, r.ok ? QString() : r.error);
+    }(this, key, download, std::move(request));
 }
 
-void StoryFileCache::finished(const QString &key)
+void StoryFileCache::finished(const QString &key, const std::shared_ptr<Download> &download, const QString &path,
+                              const QString &error)
 {
-    const std::shared_ptr<Download> download = m_downloads.take(key);
-    if (!download || !download->reply)
+    // A download forgotten meanwhile, or replaced by a newer one of the same address, answers nobody.
+    if (m_downloads.value(key) != download)
         return;
-    QNetworkReply *reply = download->reply;
-    reply->deleteLater();
-    const QUrl url = QUrl::fromEncoded(key.toLatin1());
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QString error;
-    QString path;
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
-        error =
-            reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("status %1").arg(status);
-    } else {
-        path = pathFor(url);
-        QDir().mkpath(folder());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
-            error = QStringLiteral("the cache could not keep the file");
-            path.clear();
-        }
-    }
+    m_downloads.remove(key);
     if (!error.isEmpty())
-        LogService().i(QStringLiteral("story file %1: %2").arg(NetworkService::loggableAddress(url), error));
+        LogService().i(QStringLiteral("story file %1: %2")
+                           .arg(NetworkService::loggableAddress(QUrl::fromEncoded(key.toLatin1())), error));
     for (const Waiter &w : std::as_const(download->waiters)) {
         if (!w.context)
             continue;

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,11 +9,12 @@
 #include <functional>
 #include <memory>
 
-class QNetworkReply;
+class FileDownload;
 
-// Story files on disk: an address is downloaded once into the data folder's
-// cache and then answered from there. Listeners hear the download's progress
-// and then the local file; several listeners of one address share one download.
+// Story files on disk: an address is downloaded once (FileDownload: https, or
+// http on this machine; 2xx only) into the data folder's cache and then
+// answered from there. Listeners hear the download's progress and then the
+// local file; several listeners of one address share one download.
 class StoryFileCache : public QObject
 {
     Q_OBJECT
@@ -49,14 +49,10 @@ private:
         Listener onResponse;
         Failure onError;
     };
-    struct Download
-    {
-        QPointer<QNetworkReply> reply;
-        QList<Waiter> waiters;
-    };
+    struct Download;
     QString pathFor(const QUrl &url) const;
-    void finished(const QString &key);
+    void finished(const QString &key, const std::shared_ptr<Download> &download, const QString &path,
+                  const QString &error);
 
-    QNetworkAccessManager m_manager;
     QHash<QString, std::shared_ptr<Download>> m_downloads;
 };

@@ -527,6 +527,24 @@ private Q_SLOTS:
             QVERIFY(StandInFixture::header(req.toObject(), "Authorization").isEmpty()); // no API headers
     }
 
+    // The user's folder keeps what is there: a second download is written beside the first.
+    void aSecondDownloadKeepsTheFirst()
+    {
+        QCoro::waitFor(billing->getBillingDetails(801));
+        const QString first = QDir(m_downloads.path()).filePath("invoice-4104.pdf");
+        QFile earlier(first);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("kept");
+        earlier.close();
+        const InvoiceDownload::Result r = QCoro::waitFor(InvoiceDownload::instance().download("4104", pdfOf("4104")));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(QFileInfo(r.path).fileName(), QString("invoice-4104 (2).pdf"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("kept"));
+        QVERIFY(QFile::remove(first));
+        QVERIFY(QFile::remove(r.path));
+    }
+
     void downloadTellsTheStudent()
     {
         QCoro::waitFor(billing->getBillingDetails(801));

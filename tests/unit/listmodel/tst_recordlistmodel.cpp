@@ -71,6 +71,53 @@ struct FakeSource
 
 int roleOf(const QAbstractItemModel &model, const QByteArray &name) { return model.roleNames().key(name, -1); }
 
+QList<qint64> idsOf(const RecordList<Media> &list)
+{
+    QList<qint64> ids;
+    for (const Media &m : list.records())
+        ids.append(m.id.value_or(-1));
+    return ids;
+}
+
+// The ids the view reads, row by row: the rows must stay in step with the records.
+QList<qint64> shownIds(const RecordList<Media> &list)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < list.rowCount(); ++i)
+        ids.append(list.data(list.index(i), roleOf(list, "id")).toLongLong());
+    return ids;
+}
+
+// A list of media(1) … media(n) with a checking view attached and the signals a row change must not send.
+struct RowFixture
+{
+    RecordList<Media> list;
+    QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QSignalSpy changed{&list, &QAbstractItemModel::dataChanged};
+    QSignalSpy reset{&list, &QAbstractItemModel::modelReset};
+    QSignalSpy layout{&list, &QAbstractItemModel::layoutChanged};
+    QSignalSpy count{&list, &RecordListModel::countChanged};
+
+    explicit RowFixture(int n)
+    {
+        QList<Media> all;
+        for (int i = 1; i <= n; ++i)
+            all.append(media(i));
+        list.setRecords(all);
+        changed.clear();
+        reset.clear();
+        count.clear();
+    }
+    // The roles of the one dataChanged sent, by name.
+    QSet<QByteArray> changedRoles() const
+    {
+        QSet<QByteArray> names;
+        for (int role : changed.at(0).at(2).value<QList<int>>())
+            names.insert(list.roleNames().value(role));
+        return names;
+    }
+};
+
 } // namespace
 
 class TestRecordListModel : public QObject
@@ -215,6 +262,180 @@ private Q_SLOTS:
         list.clear();
         QCOMPARE(list.count(), 0);
         QVERIFY(list.records().isEmpty());
+    }
+
+    // ---- one row ----
+
+    void replaceTellsOnlyTheChangedRoles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QList<QByteArray>>("roles"); // beside "record"; none: nothing is told
+        QTest::newRow("the name") << "renamed"
+                                  << "https://cdn.test/2.png" << QList<QByteArray>{"name"};
+        QTest::newRow("name and address") << "renamed"
+                                          << "https://cdn.test/x.png" << QList<QByteArray>{"name", "url"};
+        QTest::newRow("the same record") << "file 2"
+                                         << "https://cdn.test/2.png" << QList<QByteArray>{};
+    }
+    void replaceTellsOnlyTheChangedRoles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, url);
+        QFETCH(QList<QByteArray>, roles);
+        RowFixture f(3);
+        Media changed = media(2);
+        changed.name = name;
+        changed.url = url;
+        QVERIFY(f.list.replace(1, changed));
+        if (roles.isEmpty()) {
+            QCOMPARE(f.changed.size(), 0);
+        } else {
+            QCOMPARE(f.changed.size(), 1);
+            QCOMPARE(f.changed.at(0).at(0).toModelIndex().row(), 1);
+            QCOMPARE(f.changed.at(0).at(1).toModelIndex().row(), 1);
+            QSet<QByteArray> expected(roles.begin(), roles.end());
+            expected.insert("record");
+            QCOMPARE(f.changedRoles(), expected);
+        }
+        QCOMPARE(f.list.at(1).name, name);
+        QCOMPARE(f.list.data(f.list.index(1), roleOf(f.list, "name")).toString(), name);
+        QCOMPARE(f.list.get(1), changed.toMap());
+        QCOMPARE(f.reset.size(), 0);
+        QCOMPARE(f.layout.size(), 0);
+        QCOMPARE(f.count.size(), 0);
+    }
+
+    void updateARowFoundByIdOrPredicate()
+    {
+        RowFixture f(3);
+        QCOMPARE(f.list.indexOfId(3), 2);
+        QCOMPARE(f.list.indexOfId(9), -1);
+        QCOMPARE(f.list.indexOf([](const Media &m) { return m.name == "file 2"; }), 1);
+        QCOMPARE(f.list.indexOf([](const Media &) { return false; }), -1);
+        QVERIFY(f.list.update(f.list.indexOfId(3), [](Media &m) { m.thumb = "https://cdn.test/t.png"; }));
+        QCOMPARE(f.changed.size(), 1);
+        QCOMPARE(f.changed.at(0).at(0).toModelIndex().row(), 2);
+        QCOMPARE(f.changedRoles(), (QSet<QByteArray>{"record", "thumb"}));
+        QCOMPARE(f.list.data(f.list.index(2), roleOf(f.list, "thumb")).toString(), QString("https://cdn.test/t.png"));
+        QCOMPARE(f.list.at(2).thumb, std::optional<QString>("https://cdn.test/t.png"));
+        // Rows that are not there change nothing.
+        QVERIFY(!f.list.update(3, [](Media &m) { m.name = "x"; }));
+        QVERIFY(!f.list.replace(-1, media(7)));
+        QCOMPARE(f.changed.size(), 1);
+        QCOMPARE(idsOf(f.list), (QList<qint64>{1, 2, 3}));
+    }
+
+    void insertAndRemove_data()
+    {
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("insert at the front") << true << 0 << true << QList<qint64>{10, 1, 2, 3};
+        QTest::newRow("insert in the middle") << true << 2 << true << QList<qint64>{1, 2, 10, 3};
+        QTest::newRow("insert at the end") << true << 3 << true << QList<qint64>{1, 2, 3, 10};
+        QTest::newRow("insert past the end") << true << 4 << false << QList<qint64>{1, 2, 3};
+        QTest::newRow("insert before the start") << true << -1 << false << QList<qint64>{1, 2, 3};
+        QTest::newRow("remove the first") << false << 0 << true << QList<qint64>{2, 3};
+        QTest::newRow("remove the last") << false << 2 << true << QList<qint64>{1, 2};
+        QTest::newRow("remove past the end") << false << 3 << false << QList<qint64>{1, 2, 3};
+    }
+    void insertAndRemove()
+    {
+        QFETCH(bool, insert);
+        QFETCH(int, row);
+        QFETCH(bool, done);
+        QFETCH(QList<qint64>, ids);
+        RowFixture f(3);
+        QSignalSpy inserted(&f.list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&f.list, &QAbstractItemModel::rowsRemoved);
+        QCOMPARE(insert ? f.list.insert(row, media(10)) : f.list.removeAt(row), done);
+        QSignalSpy &told = insert ? inserted : removed;
+        QCOMPARE(told.size(), done ? 1 : 0);
+        if (done) {
+            QCOMPARE(told.at(0).at(1).toInt(), row);
+            QCOMPARE(told.at(0).at(2).toInt(), row);
+        }
+        QCOMPARE((insert ? removed : inserted).size(), 0);
+        QCOMPARE(f.count.size(), done ? 1 : 0);
+        QCOMPARE(f.list.count(), ids.size());
+        QCOMPARE(idsOf(f.list), ids);
+        QCOMPARE(shownIds(f.list), ids);
+        QCOMPARE(f.reset.size(), 0);
+    }
+
+    void move_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("before"); // the row Qt is told it lands before; -1: nothing told
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("down") << 0 << 2 << true << 3 << QList<qint64>{2, 3, 1, 4};
+        QTest::newRow("one down") << 1 << 2 << true << 3 << QList<qint64>{1, 3, 2, 4};
+        QTest::newRow("to the end") << 1 << 3 << true << 4 << QList<qint64>{1, 3, 4, 2};
+        QTest::newRow("up") << 3 << 1 << true << 1 << QList<qint64>{1, 4, 2, 3};
+        QTest::newRow("to the front") << 2 << 0 << true << 0 << QList<qint64>{3, 1, 2, 4};
+        QTest::newRow("to its own row") << 1 << 1 << true << -1 << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("past the end") << 1 << 4 << false << -1 << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("from nowhere") << -1 << 2 << false << -1 << QList<qint64>{1, 2, 3, 4};
+    }
+    void move()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, done);
+        QFETCH(int, before);
+        QFETCH(QList<qint64>, ids);
+        RowFixture f(4);
+        QSignalSpy moved(&f.list, &QAbstractItemModel::rowsMoved);
+        QCOMPARE(f.list.move(from, to), done);
+        QCOMPARE(moved.size(), before < 0 ? 0 : 1);
+        if (before >= 0) {
+            QCOMPARE(moved.at(0).at(1).toInt(), from);
+            QCOMPARE(moved.at(0).at(2).toInt(), from);
+            QCOMPARE(moved.at(0).at(4).toInt(), before);
+        }
+        QCOMPARE(idsOf(f.list), ids);
+        QCOMPARE(shownIds(f.list), ids);
+        QCOMPARE(f.reset.size(), 0);
+        QCOMPARE(f.count.size(), 0);
+    }
+
+    // Row changes while a page is on its way: the page still lands, after the rows there are then.
+    void aPageArrivingAfterRowChanges()
+    {
+        FakeSource fake;
+        fake.total = 10;
+        fake.immediate = false;
+        RecordList<Media> list(3, fake.source());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        list.fetchMore({});
+        fake.requests.at(0)->open();
+        QTRY_COMPARE(list.count(), 3);
+        list.fetchMore({});
+        QCOMPARE(fake.offsets(), (QList<int>{0, 1}));
+        QVERIFY(list.loading());
+
+        QVERIFY(list.removeAt(0));
+        QVERIFY(list.insert(0, media(100)));
+        QVERIFY(list.update(list.indexOfId(2), [](Media &m) { m.name = "changed"; }));
+        QVERIFY(list.move(0, 2));
+        QVERIFY(list.loading()); // the page is still expected
+        QCOMPARE(fake.requests.size(), 2);
+
+        fake.requests.at(1)->open();
+        QTRY_COMPARE(list.count(), 6);
+        QCOMPARE(idsOf(list), (QList<qint64>{2, 3, 100, 4, 5, 6}));
+        QCOMPARE(shownIds(list), idsOf(list));
+        QCOMPARE(list.at(0).name, QString("changed"));
+        QCOMPARE(list.pagesLoaded(), 2);
+        QCOMPARE(reset.size(), 0);
+        // The next page is asked for by its number, whatever the rows did.
+        list.fetchMore({});
+        QCOMPARE(fake.offsets().last(), 2);
     }
 
     // The page source outlives nothing it should not: a model that goes away

@@ -5,11 +5,10 @@
 #include <QString>
 #include <QUrl>
 
-// The one download of a lecture note's PDF. A plain GET outside the backend
-// client (no token, no application headers), from an http(s) address only
-// (plain http only to this machine, for the stand-in); a non-2xx reply or a
-// body that is not a PDF is a failure. The file is named after the note's id
-// inside the notes folder, so nothing in the address decides where it lands.
+// The one download of a lecture note's PDF, through FileDownload: its address
+// rule, a plain GET, a 2xx reply whose body starts as a PDF. The file is named
+// after the note's id inside the notes folder, so nothing in the address
+// decides where it lands, and a new download replaces the earlier copy.
 class NoteDownload
 {
 public:
@@ -18,7 +17,7 @@ public:
         bool done = false;
         QString path;     // the written file (fetch only)
         QString error;    // why it failed (for the log)
-        QByteArray bytes; // the PDF, also for print and share
+        QByteArray bytes; // the PDF (fetchBytes only: print and share)
         bool ok() const { return done; }
     };
 
@@ -33,5 +32,4 @@ public:
     // <data folder>/notes
     static QString folder();
     static bool addressAllowed(const QUrl &url);
-    static bool looksLikePdf(const QByteArray &body);
 };

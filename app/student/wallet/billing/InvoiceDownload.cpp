@@ -1,14 +1,13 @@
 #include "student/wallet/billing/InvoiceDownload.h"
 
+#include "core/services/FileDownload.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
-#include "student/course/lecture/NoteDownload.h"
 
 #include <QDir>
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcInvoices, "pexa.billing.invoices")
@@ -66,18 +65,16 @@ QCoro::Task<InvoiceDownload::Result> InvoiceDownload::download(QString id, QStri
     const QString name = fileName(id);
     if (name.isEmpty())
         co_return Result{false, {}, QStringLiteral("invoice id cannot name a file")};
-    auto task = NoteDownload::fetchBytes(std::move(pdf));
-    const NoteDownload::Result fetched = co_await std::move(task);
-    if (!fetched.ok())
-        co_return Result{false, {}, fetched.error};
-    const QString dir = folder();
-    if (!QDir().mkpath(dir))
-        co_return Result{false, {}, QStringLiteral("cannot make ") + dir};
-    const QString path = QDir(dir).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fetched.bytes) != fetched.bytes.size() || !file.commit())
-        co_return Result{false, {}, QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString()};
-    co_return Result{true, path, {}};
+    FileDownload::Request request;
+    request.url = QUrl(pdf.trimmed());
+    request.folder = folder();
+    request.name = name;
+    request.content = FileDownload::Content::Pdf;
+    // The user's folder: an earlier copy (or any file of that name) stays.
+    request.existing = FileDownload::Existing::KeepBoth;
+    auto task = FileDownload::fetch(std::move(request));
+    const FileDownload::Result got = co_await std::move(task);
+    co_return Result{got.ok, got.path, got.error};
 }
 
 void InvoiceDownload::start(const QString &id, const QString &pdf)
@@ -92,13 +89,8 @@ void InvoiceDownload::start(const QString &id, const QString &pdf)
     }
     BotToastOverride();
     [](InvoiceDownload *self, QString id, QString pdf) -> QCoro::Task<> {
-        Result r;
-        try {
-            auto task = self->download(std::move(id), std::move(pdf));
-            r = co_await std::move(task);
-        } catch (const std::exception &e) {
-            r.error = QString::fromUtf8(e.what());
-        }
+        auto task = self->download(std::move(id), std::move(pdf));
+        const Result r = co_await std::move(task);
         closeAllLoading();
         if (r.ok) {
             showCustomSnackBar(translate(QStringLiteral("The invoice was saved as")) + QLatin1Char(' ')

@@ -21,10 +21,11 @@ public:
     static void setAsker(Asker asker);
 };
 
-// The invoice file of an order: only from an https address (http only to
-// this machine, the stand-in), a plain GET without the backend's headers,
-// kept only for a 2xx PDF body, written as "invoice-<id>.pdf" in the user's
-// download folder and never opened by itself.
+// The invoice file of an order through FileDownload: only from an https
+// address (http only to this machine, the stand-in), a plain GET without the
+// backend's headers, kept only for a 2xx PDF body, written as
+// "invoice-<id>.pdf" in the user's download folder ("invoice-<id> (2).pdf"
+// beside a file of that name) and never opened by itself.
 class InvoiceDownload : public QObject
 {
     Q_OBJECT
