@@ -134,6 +134,15 @@ void RecordListModel::insertRowAt(int row, QVariantMap map)
     Q_EMIT countChanged();
 }
 
+void RecordListModel::insertRowsAt(int row, QList<QVariantMap> maps)
+{
+    beginInsertRows({}, row, row + int(maps.size()) - 1);
+    for (qsizetype i = 0; i < maps.size(); ++i)
+        m_rows.insert(row + i, std::move(maps[i]));
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
 void RecordListModel::removeRowAt(int row)
 {
     beginRemoveRows({}, row, row);

@@ -74,6 +74,8 @@ protected:
     // The row numbers are checked by the typed side.
     void setRow(int row, QVariantMap map);
     void insertRowAt(int row, QVariantMap map);
+    // Several rows before `row`, told as one insertion.
+    void insertRowsAt(int row, QList<QVariantMap> maps);
     void removeRowAt(int row);
     void moveRowTo(int from, int to);
 
@@ -171,6 +173,20 @@ public:
         insertRowAt(row, std::move(map));
         return true;
     }
+    // Inserts the records before `row` (0 … count()), in their order, as one insertion.
+    bool insert(int row, const QList<T> &records)
+    {
+        if (row < 0 || row > count())
+            return false;
+        if (records.isEmpty())
+            return true;
+        for (qsizetype i = 0; i < records.size(); ++i)
+            m_records.insert(row + i, records.at(i));
+        insertRowsAt(row, mapsOf(records));
+        return true;
+    }
+    // Before the first row (lists held newest first).
+    void prepend(const QList<T> &records) { insert(0, records); }
     bool removeAt(int row)
     {
         if (!isRow(row))

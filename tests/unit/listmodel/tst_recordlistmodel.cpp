@@ -365,6 +365,50 @@ private Q_SLOTS:
         QCOMPARE(f.reset.size(), 0);
     }
 
+    // Several records at once: one insertion of their rows, in their order.
+    void insertSeveral_data()
+    {
+        QTest::addColumn<bool>("prepend");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("added"); // records 10, 11, …
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("prepend") << true << 0 << 2 << true << QList<qint64>{10, 11, 1, 2, 3};
+        QTest::newRow("prepend nothing") << true << 0 << 0 << true << QList<qint64>{1, 2, 3};
+        QTest::newRow("in the middle") << false << 1 << 3 << true << QList<qint64>{1, 10, 11, 12, 2, 3};
+        QTest::newRow("at the end") << false << 3 << 2 << true << QList<qint64>{1, 2, 3, 10, 11};
+        QTest::newRow("past the end") << false << 4 << 2 << false << QList<qint64>{1, 2, 3};
+    }
+    void insertSeveral()
+    {
+        QFETCH(bool, prepend);
+        QFETCH(int, row);
+        QFETCH(int, added);
+        QFETCH(bool, done);
+        QFETCH(QList<qint64>, ids);
+        RowFixture f(3);
+        QSignalSpy inserted(&f.list, &QAbstractItemModel::rowsInserted);
+        QList<Media> records;
+        for (int i = 0; i < added; ++i)
+            records.append(media(10 + i));
+        if (prepend)
+            f.list.prepend(records);
+        else
+            QCOMPARE(f.list.insert(row, records), done);
+        const bool told = done && added > 0;
+        QCOMPARE(inserted.size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(inserted.at(0).at(1).toInt(), row);
+            QCOMPARE(inserted.at(0).at(2).toInt(), row + added - 1);
+        }
+        QCOMPARE(f.count.size(), told ? 1 : 0);
+        QCOMPARE(f.list.count(), ids.size());
+        QCOMPARE(idsOf(f.list), ids);
+        QCOMPARE(shownIds(f.list), ids);
+        QCOMPARE(f.reset.size(), 0);
+        QCOMPARE(f.changed.size(), 0);
+    }
+
     void move_data()
     {
         QTest::addColumn<int>("from");
