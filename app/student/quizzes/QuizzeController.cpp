@@ -2,6 +2,7 @@
 
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -13,14 +14,10 @@ QuizzeController::QuizzeController(QObject *parent) : Controller(parent), m_isRe
 QCoro::Task<> QuizzeController::load(QString path)
 {
     setIsLoading(true);
-    try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded())
-            setLastReply(reply->json().toObject().toVariantMap());
-    } catch (const std::exception &e) {
-        qCWarning(lcQuiz) << "quiz load failed:" << e.what();
-    }
+    auto request = reported(locator().get<NetworkService>().getwithTokenReply(path), lcQuiz, "quiz load", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->succeeded())
+        setLastReply(reply->json().toObject().toVariantMap());
     setIsLoading(false);
 }
 

@@ -1,5 +1,6 @@
 #include "student/wallet/billing/InvoiceDownload.h"
 
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/lecture/NoteDownload.h"
@@ -92,20 +93,17 @@ void InvoiceDownload::start(const QString &id, const QString &pdf)
     }
     BotToastOverride();
     [](InvoiceDownload *self, QString id, QString pdf) -> QCoro::Task<> {
-        Result r;
-        try {
-            auto task = self->download(std::move(id), std::move(pdf));
-            r = co_await std::move(task);
-        } catch (const std::exception &e) {
-            r.error = QString::fromUtf8(e.what());
-        }
+        auto task =
+            reported(self->download(std::move(id), std::move(pdf)), lcInvoices, "invoice download", Report::Log);
+        const std::optional<Result> r = co_await std::move(task);
         closeAllLoading();
-        if (r.ok) {
+        if (r && r->ok) {
             showCustomSnackBar(translate(QStringLiteral("The invoice was saved as")) + QLatin1Char(' ')
-                                   + QDir::toNativeSeparators(r.path),
+                                   + QDir::toNativeSeparators(r->path),
                                false);
         } else {
-            qCWarning(lcInvoices).noquote() << "invoice download failed:" << r.error;
+            if (r)
+                qCWarning(lcInvoices).noquote() << "invoice download failed:" << r->error;
             showCustomSnackBar(translate(QStringLiteral("The invoice could not be downloaded")));
         }
     }(this, id, pdf);
