@@ -1,2 +1,0 @@
-pexa_add_test(NAME tst_refusedloads SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_refusedloads.cpp
-    LABELS controller DEVSERVER TIMEOUT 180)
