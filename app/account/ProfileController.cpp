@@ -49,7 +49,6 @@ QVariantMap cityMap(const models::order::City &c)
 }
 
 QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
-
 } // namespace
 
 ProfileController::ProfileController(QObject *parent)

@@ -75,11 +75,9 @@ ActiveClassJoiner &joinerSlot()
 void setActiveClassJoiner(ActiveClassJoiner joiner) { joinerSlot() = std::move(joiner); }
 bool hasActiveClassJoiner() { return bool(joinerSlot()); }
 const ActiveClassJoiner &activeClassJoiner() { return joinerSlot(); }
-
 } // namespace checkout
 
 namespace {
-
 bool flag(const QVariantMap &args, const char *key) { return args.value(QLatin1String(key)).toBool(); }
 } // namespace
 

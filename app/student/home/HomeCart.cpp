@@ -58,7 +58,6 @@ void removeById(List &list, qint64 id)
 {
     list.removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
 }
-
 } // namespace
 
 // ---- Cart ----

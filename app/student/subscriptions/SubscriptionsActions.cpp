@@ -25,7 +25,6 @@
 Q_LOGGING_CATEGORY(lcRefunds, "pexa.subscriptions.refunds")
 
 namespace {
-
 void showWithdrawPopUp(const QString &message)
 {
     Overlay::instance().openDialog(

@@ -16,7 +16,6 @@
 #include <QPointer>
 
 namespace {
-
 QString textOf(const QJsonObject &data, const char *key)
 {
     const QJsonValue v = data.value(QLatin1String(key));

@@ -33,7 +33,6 @@ QString clockText(const QVariant &v)
 
 // A left-to-right run inside a line of either direction ("4:30 PM" stays whole in Arabic).
 QString ltr(const QString &text) { return QChar(0x202A) + text + QChar(0x202C); }
-
 } // namespace
 
 QRScanCountdown::QRScanCountdown(QObject *parent) : QObject(parent) {}
