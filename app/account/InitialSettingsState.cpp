@@ -49,7 +49,7 @@ InitialSettingsState::InitialSettingsState(QObject *parent)
     : QObject(parent), m_currentStep(0), m_fromProfile(false), m_fromLogin(false), m_sectionIndex(0),
       m_universityIndex(0), m_subjectIndex(0)
 {
-    m_home = ControllerRegistry::instance().find<HomeController>();
+    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
     if (m_home) {
         connect(m_home, &HomeController::sectionsChanged, this, &InitialSettingsState::itemsChanged);
         connect(m_home, &HomeController::isSectionsLoadingChanged, this, &InitialSettingsState::loadingChanged);

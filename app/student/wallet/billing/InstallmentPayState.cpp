@@ -17,7 +17,7 @@ QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
 InstallmentPayState::InstallmentPayState(QObject *parent) : QObject(parent)
 {
     CartBinding::dependencies();
-    m_cart = ControllerRegistry::instance().find<CartController>();
+    m_cart = ControllerRegistry::instance().findOrNull<CartController>();
     if (m_cart) {
         for (auto signal : {&CartController::balanceUsedChanged, &CartController::amountToPayChanged})
             connect(m_cart, signal, this, &InstallmentPayState::amountsChanged);
