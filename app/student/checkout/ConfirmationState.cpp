@@ -414,7 +414,8 @@ QCoro::Task<> ConfirmationState::apply()
         showCustomSnackBar(translate(QStringLiteral("You already applied this coupon")));
         co_return;
     }
-    const auto answer = co_await check();
+    auto checking = check();
+    const std::optional<bool> answer = co_await std::move(checking);
     if (!self || !cart || !answer)
         co_return;
     cart->setIsValidCoupon(*answer);
@@ -469,7 +470,8 @@ QCoro::Task<> ConfirmationState::pick(int index)
     cart->setCouponDiscount(QStringLiteral("0.00"));
     cart->setCouponCode(coupon.code.value_or(QString()));
     cart->setSelectedCoupon(coupon);
-    const auto answer = co_await check();
+    auto checking = check();
+    const std::optional<bool> answer = co_await std::move(checking);
     if (self && cart && answer)
         cart->setIsValidCoupon(*answer);
 }
