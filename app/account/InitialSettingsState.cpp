@@ -7,6 +7,7 @@
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "student/home/HomeController.h"
 
@@ -48,7 +49,7 @@ InitialSettingsState::InitialSettingsState(QObject *parent)
     : QObject(parent), m_currentStep(0), m_fromProfile(false), m_fromLogin(false), m_sectionIndex(0),
       m_universityIndex(0), m_subjectIndex(0)
 {
-    m_home = ControllerRegistry::instance().find<HomeController>();
+    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
     if (m_home) {
         connect(m_home, &HomeController::sectionsChanged, this, &InitialSettingsState::itemsChanged);
         connect(m_home, &HomeController::isSectionsLoadingChanged, this, &InitialSettingsState::loadingChanged);
@@ -105,13 +106,9 @@ QCoro::Task<> InitialSettingsState::start(int startStep)
 {
     setCurrentStep(qBound(0, startStep, 2));
     if (m_home) {
-        try {
-            auto load = m_home->getSections();
-            co_await std::move(load);
-        } catch (const std::exception &e) {
-            // The page shows an empty step 0; the language and login stay usable.
-            qCWarning(lcLevels) << "category tree not loaded:" << e.what();
-        }
+        // A failure leaves an empty step 0; the language and login stay usable.
+        auto load = reported(m_home->getSections(), lcLevels, "category tree", Report::Log);
+        co_await std::move(load);
     }
     restore(m_currentStep);
     Q_EMIT itemsChanged();
@@ -179,9 +176,8 @@ void InitialSettingsState::pick(int index)
 
 void InitialSettingsState::chooseLanguage(const QString &name)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<AppController>())
-        registry.find<AppController>()->onPressLangButton(name);
+    if (auto *app = ControllerRegistry::instance().findOrNull<AppController>())
+        app->onPressLangButton(name);
 }
 
 void InitialSettingsState::back()

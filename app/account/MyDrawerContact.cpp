@@ -3,6 +3,7 @@
 #include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/utils/UrlLauncher.h"
 
 #include <QLoggingCategory>
@@ -12,20 +13,17 @@ Q_LOGGING_CATEGORY(lcContact, "pexa.contact")
 QCoro::Task<> MyDrawerController::contactUs()
 {
     m_dataLoaded = false;
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("contact_us"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<models::profile::Contactus>();
-            if (read.ok()) {
-                m_contactInfo = std::move(*read.value);
-                m_dataLoaded = true;
-            } else {
-                qCWarning(lcContact).noquote() << "contact_us:" << read.error;
-            }
+    auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("contact_us"));
+    auto load = reported(std::move(request), lcContact, "contact_us", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<models::profile::Contactus>();
+        if (read.ok()) {
+            m_contactInfo = std::move(*read.value);
+            m_dataLoaded = true;
+        } else {
+            qCWarning(lcContact).noquote() << "contact_us:" << read.error;
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcContact) << "contact_us failed:" << e.what();
     }
     Q_EMIT changed();
 }

@@ -9,6 +9,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/controllers/AppController.h"
 #include "core/utils/Language.h"
 #include "core/utils/UrlLauncher.h"
@@ -60,27 +61,21 @@ void MyDrawerController::onInit()
 
 QCoro::Task<> MyDrawerController::myprofile()
 {
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("user/my_profile"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<MyProfile>();
-            if (read.ok()) {
-                // The app-wide user is replaced only by a profile that was read whole,
-                // so a failed load keeps its picture.
-                m_user = read.value->user;
-                m_fieldCoins = read.value->fieldCoins;
-                m_countries = read.value->countries;
-                m_cities = read.value->cities;
-                constans().userMain = m_user;
-                takeLevels(m_user);
-            }
+    auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/my_profile"));
+    auto load = reported(std::move(request), lcDrawer, "my_profile", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<MyProfile>();
+        if (read.ok()) {
+            // The app-wide user is replaced only by a profile that was read whole,
+            // so a failed load keeps its picture.
+            m_user = read.value->user;
+            m_fieldCoins = read.value->fieldCoins;
+            m_countries = read.value->countries;
+            m_cities = read.value->cities;
+            constans().userMain = m_user;
+            takeLevels(m_user);
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcDrawer) << "my_profile failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcDrawer) << "my_profile failed";
     }
     Q_EMIT changed();
 }
@@ -94,9 +89,7 @@ void MyDrawerController::takeLevels(const User &user)
     c.unvData.id = user.secondCategoryId;
     c.subjectData.id = user.thirdCategoryId;
 
-    auto *home = ControllerRegistry::instance().isRegistered<HomeController>()
-                     ? ControllerRegistry::instance().find<HomeController>()
-                     : nullptr;
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     if (!home || home->sections().isEmpty())
         return;
 
@@ -133,20 +126,17 @@ void MyDrawerController::takeLevels(const User &user)
 
 QCoro::Task<> MyDrawerController::myprofileShort()
 {
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("user/my_profile_short"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<Shortprofile>();
-            if (read.ok()) {
-                m_shortProfile = std::move(*read.value);
-                storage().saveToDisk(QStringLiteral("finger"), true);
-                storage().saveToDisk(QStringLiteral("face"), true);
-            }
+    // A visitor's short profile is refused: the drawer keeps showing the visitor.
+    auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/my_profile_short"));
+    auto load = reported(std::move(request), lcDrawer, "my_profile_short", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<Shortprofile>();
+        if (read.ok()) {
+            m_shortProfile = std::move(*read.value);
+            storage().saveToDisk(QStringLiteral("finger"), true);
+            storage().saveToDisk(QStringLiteral("face"), true);
         }
-    } catch (...) {
-        // A visitor's refused short profile is expected: nothing to report.
     }
     Q_EMIT changed();
 }
@@ -176,27 +166,6 @@ qint64 storedLevelId(const char *key)
     const auto read = readStoredSelection(storage().getFromDisk(QLatin1String(key)));
     return read.ok() ? read.value->id.value_or(0) : 0;
 }
-
-void logFailure(const char *what, const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception &x) {
-        qCWarning(lcDrawer) << what << "failed:" << x.what();
-    } catch (...) {
-        qCWarning(lcDrawer) << what << "failed";
-    }
-}
-
-// Runs an operation started from QML; a failure that reaches here is logged.
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        logFailure(what, std::current_exception());
-    }
-}
 } // namespace
 
 QCoro::Task<> MyDrawerController::terms() { return loadText(QStringLiteral("terms"), &m_termsText); }
@@ -211,21 +180,19 @@ QCoro::Task<> MyDrawerController::loadText(QString path, QString *target)
                               .arg(storedLevelId("sectionData"))
                               .arg(storedLevelId("unvData"))
                               .arg(storedLevelId("subjectData"));
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(path + query);
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
-            if (data.isString()) {
-                *target = data.toString();
-                m_dataLoaded = true;
-            } else {
-                qCWarning(lcDrawer) << path << "answered without a text";
-            }
+    // The path is one of this controller's own ("terms", "privacy_policy").
+    const QByteArray what = path.toLatin1();
+    auto request = locator().get<NetworkService>().getwithTokenReply(path + query);
+    auto load = reported(std::move(request), lcDrawer, what.constData(), Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
+        if (data.isString()) {
+            *target = data.toString();
+            m_dataLoaded = true;
+        } else {
+            qCWarning(lcDrawer) << path << "answered without a text";
         }
-    } catch (...) {
-        logFailure(qPrintable(path), std::current_exception());
     }
     Q_EMIT changed();
 }
@@ -244,28 +211,24 @@ QCoro::Task<> MyDrawerController::changePassword()
     m_loading = true;
     Q_EMIT changed();
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        const QString password = newPasswordController();
-        auto task = locator().get<AuthService>().changePassword(password);
-        if (co_await std::move(task)) {
-            // Logout writes the held value back, so both must take the new one.
-            storage().saveToDisk(QStringLiteral("password"), password);
-            constans().setSavedPassword(password);
-            setNewPasswordController({});
-            setConfirmPasswordController({});
-            setNewPasswordFilled(false);
-            setConfirmPasswordFilled(false);
-            setChangePasswordFormSaved(false);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        m_loading = false;
+        closeAllLoading();
+        Q_EMIT changed();
+    });
+    const QString password = newPasswordController();
+    auto task = locator().get<AuthService>().changePassword(password);
+    const bool accepted = co_await std::move(task);
+    if (accepted) {
+        // Logout writes the held value back, so both must take the new one.
+        storage().saveToDisk(QStringLiteral("password"), password);
+        constans().setSavedPassword(password);
+        setNewPasswordController({});
+        setConfirmPasswordController({});
+        setNewPasswordFilled(false);
+        setConfirmPasswordFilled(false);
+        setChangePasswordFormSaved(false);
     }
-    m_loading = false;
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void MyDrawerController::togglePasswordView(PasswordFlag flag)
@@ -281,20 +244,16 @@ QCoro::Task<> MyDrawerController::checkIfAccountCanBeDelete()
 {
     m_loading = true;
     Q_EMIT changed();
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("user/check_delete_my_account"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            const QJsonValue v =
-                reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("can_delete"));
-            if (v.isBool())
-                m_canDelete = v.toBool();
-            else
-                qCWarning(lcDrawer) << "check_delete_my_account: can_delete is not a yes/no";
-        }
-    } catch (...) {
-        logFailure("check_delete_my_account", std::current_exception());
+    auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/check_delete_my_account"));
+    auto check = reported(std::move(request), lcDrawer, "check_delete_my_account", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(check);
+    if (reply && reply->succeeded()) {
+        const QJsonValue v =
+            reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("can_delete"));
+        if (v.isBool())
+            m_canDelete = v.toBool();
+        else
+            qCWarning(lcDrawer) << "check_delete_my_account: can_delete is not a yes/no";
     }
     m_loading = false;
     Q_EMIT changed();
@@ -306,16 +265,9 @@ namespace {
 QCoro::Task<> underOverlay(std::function<QCoro::Task<>()> start)
 {
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto task = start();
-        co_await std::move(task);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
+    const auto closing = finally([] { closeAllLoading(); });
+    auto task = start();
+    co_await std::move(task);
 }
 } // namespace
 
@@ -329,35 +281,33 @@ QCoro::Task<> MyDrawerController::logOut()
     return underOverlay([] { return locator().get<NetworkService>().logOut(); });
 }
 
-void MyDrawerController::loadTerms() { detached(terms(), "terms"); }
-void MyDrawerController::loadPrivacyPolicy() { detached(privacyPolicy(), "privacy_policy"); }
-void MyDrawerController::submitPasswordChange() { detached(changePassword(), "change_password"); }
-void MyDrawerController::startDeleteCheck() { detached(checkIfAccountCanBeDelete(), "check_delete_my_account"); }
+void MyDrawerController::loadTerms() { detach(terms(), lcDrawer, "terms", Report::Log); }
+void MyDrawerController::loadPrivacyPolicy() { detach(privacyPolicy(), lcDrawer, "privacy_policy", Report::Log); }
+void MyDrawerController::submitPasswordChange() { detach(changePassword(), lcDrawer, "change_password", Report::Log); }
+void MyDrawerController::startDeleteCheck()
+{
+    detach(checkIfAccountCanBeDelete(), lcDrawer, "check_delete_my_account", Report::Log);
+}
 void MyDrawerController::confirmDeletion(int dialogId)
 {
     [](MyDrawerController *self, int id) -> QCoro::Task<> {
-        try {
-            co_await self->deleteMyAccount();
-        } catch (...) {
-            logFailure("delete_my_account", std::current_exception());
-            co_return;
-        }
+        auto deletion = reported(self->deleteMyAccount(), lcDrawer, "delete_my_account", Report::Log);
+        const bool deleted = co_await std::move(deletion);
         // The token goes only with an accepted deletion.
-        if (constans().token().isEmpty())
+        if (deleted && constans().token().isEmpty())
             Overlay::instance().close(id);
     }(this, dialogId);
 }
-void MyDrawerController::confirmLogout() { detached(logOut(), "logout"); }
+void MyDrawerController::confirmLogout() { detach(logOut(), lcDrawer, "logout", Report::Log); }
 
 void MyDrawerController::chooseLanguage(int dialogId, const QString &code)
 {
     if (code != QLatin1String("en") && code != QLatin1String("ar"))
         return;
     Overlay::instance().close(dialogId);
-    detached(changeLanguageTo(code), "language switch");
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<AppController>())
-        detached(registry.find<AppController>()->changeLanguage(), "change_language");
+    detach(changeLanguageTo(code), lcDrawer, "language switch", Report::Log);
+    if (auto *app = ControllerRegistry::instance().findOrNull<AppController>())
+        detach(app->changeLanguage(), lcDrawer, "change_language", Report::Log);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/router/Router.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/utils/UrlLauncher.h"
 
 #include <QLoggingCategory>
@@ -15,18 +16,15 @@ Q_LOGGING_CATEGORY(lcHelp, "pexa.help")
 
 QCoro::Task<> MyDrawerController::getFaqs()
 {
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("faqs"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<QList<models::profile::Faqs>>();
-            if (read.ok())
-                m_faqs = std::move(*read.value);
-            else
-                qCWarning(lcHelp).noquote() << "faqs:" << read.error;
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcHelp) << "faqs failed:" << e.what();
+    auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("faqs"));
+    auto load = reported(std::move(request), lcHelp, "faqs", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<QList<models::profile::Faqs>>();
+        if (read.ok())
+            m_faqs = std::move(*read.value);
+        else
+            qCWarning(lcHelp).noquote() << "faqs:" << read.error;
     }
     Q_EMIT changed();
 }

@@ -7,12 +7,15 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/time/Clock.h"
 #include "core/utils/ImagePicker.h"
 #include "core/utils/Language.h"
 #include "core/utils/Validator.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "account/AccountPages.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,19 +49,6 @@ QVariantMap cityMap(const models::order::City &c)
 }
 
 QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
-
-// Checks are started by the sheet and not awaited: a failure ends here, logged without the code.
-QCoro::Task<> logged(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcProfile) << what << "failed:" << e.what();
-    }
-}
-
-const QString kSheet = QStringLiteral("qrc:/qt/qml/Pexa/Account/VerficationCodeBottomSheet");
-const QString kGift = QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/GiftPopUp");
 } // namespace
 
 ProfileController::ProfileController(QObject *parent)
@@ -67,8 +57,7 @@ ProfileController::ProfileController(QObject *parent)
 
 MyDrawerController *ProfileController::drawer() const
 {
-    auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered<MyDrawerController>() ? registry.find<MyDrawerController>() : nullptr;
+    return ControllerRegistry::instance().findOrNull<MyDrawerController>();
 }
 
 void ProfileController::onInit()
@@ -161,14 +150,9 @@ QCoro::Task<> ProfileController::UpdateImage()
     MultipartForm form;
     addImagePart(form, m_pickedImagePath);
     BotToastOverride();
-    bool accepted = false;
-    try {
-        auto send = net().postWithFormData(kUpdate, form);
-        const NetworkService::Result reply = co_await std::move(send);
-        accepted = succeeded(reply);
-    } catch (const std::exception &e) {
-        qCWarning(lcProfile) << "image not sent:" << e.what();
-    }
+    auto send = reported(net().postWithFormData(kUpdate, form), lcProfile, "image upload", Report::Log);
+    const NetworkService::Result reply = co_await std::move(send);
+    const bool accepted = succeeded(reply);
     closeAllLoading();
     // The drawer shows the picked file while the path is set: a refused one must not stay.
     if (!accepted)
@@ -192,7 +176,7 @@ bool ProfileController::submitBasicInfo()
                                : QStringLiteral("Enter Valid Email"));
         return false;
     }
-    logged(updateBasicInfo(), "basic information");
+    detach(updateBasicInfo(), lcProfile, "basic information", Report::Log);
     return true;
 }
 
@@ -223,50 +207,45 @@ QCoro::Task<> ProfileController::updateBasicInfo()
     m_emailCodePending = false;
     const MultipartForm form = basicInfoForm();
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto send = net().postWithFormData(kUpdate, form);
-        const NetworkService::Result reply = co_await std::move(send);
-        if (succeeded(reply)) {
-            closeAllLoading();
-            const QJsonObject data = dataOf(reply);
-            const QJsonObject user = data.value(QStringLiteral("user")).toObject();
-            if (user.value(QStringLiteral("has_media")).toBool(true)) {
-                const QJsonArray media = user.value(QStringLiteral("media")).toArray();
-                if (!media.isEmpty())
-                    setAvatarUrl(media.first().toObject().value(QStringLiteral("url")).toString());
-            }
-            setCoins(coinsOf(data));
-            const bool emailCode = user.contains(QStringLiteral("email_activation_code"));
-            const bool phoneChanged = user.value(QStringLiteral("phone_changed")).toBool();
-            m_emailCodePending = emailCode;
-            if (phoneChanged && emailCode) {
-                showCodeSheet(QLatin1String(kPhoneSheet));
-            } else if (phoneChanged) {
-                clearCodes();
-                showCodeSheet(QLatin1String(kPhoneSheet));
-            } else if (emailCode) {
-                clearCodes();
-                showCodeSheet(QLatin1String(kEmailSheet));
-            } else if (coinsOf(data) != 0) {
-                showGiftPopUp(coinsOf(data), AlternateStep);
-                setCoins(0);
-            } else {
-                setCoins(0);
-                auto load = reloadProfile();
-                co_await std::move(load);
-                auto init = initAlternateDate();
-                co_await std::move(init);
-                Router::instance().toNamed(routes::alternateData);
-            }
+    const auto done = finally([this] {
+        closeAllLoading();
+        reloadShortProfile();
+    });
+    auto send = net().postWithFormData(kUpdate, form);
+    const NetworkService::Result reply = co_await std::move(send);
+    if (succeeded(reply)) {
+        closeAllLoading();
+        const QJsonObject data = dataOf(reply);
+        const QJsonObject user = data.value(QStringLiteral("user")).toObject();
+        if (user.value(QStringLiteral("has_media")).toBool(true)) {
+            const QJsonArray media = user.value(QStringLiteral("media")).toArray();
+            if (!media.isEmpty())
+                setAvatarUrl(media.first().toObject().value(QStringLiteral("url")).toString());
         }
-    } catch (...) {
-        failure = std::current_exception();
+        setCoins(coinsOf(data));
+        const bool emailCode = user.contains(QStringLiteral("email_activation_code"));
+        const bool phoneChanged = user.value(QStringLiteral("phone_changed")).toBool();
+        m_emailCodePending = emailCode;
+        if (phoneChanged && emailCode) {
+            showCodeSheet(QLatin1String(kPhoneSheet));
+        } else if (phoneChanged) {
+            clearCodes();
+            showCodeSheet(QLatin1String(kPhoneSheet));
+        } else if (emailCode) {
+            clearCodes();
+            showCodeSheet(QLatin1String(kEmailSheet));
+        } else if (coinsOf(data) != 0) {
+            showGiftPopUp(coinsOf(data), AlternateStep);
+            setCoins(0);
+        } else {
+            setCoins(0);
+            auto load = reloadProfile();
+            co_await std::move(load);
+            auto init = initAlternateDate();
+            co_await std::move(init);
+            Router::instance().toNamed(routes::alternateData);
+        }
     }
-    closeAllLoading();
-    reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
     Q_EMIT changed();
 }
 
@@ -354,7 +333,7 @@ QString ProfileController::submitAlternateData()
 {
     const QString refused = Validator::validatePhone(m_secondPhoneController, m_secondPhoneCodeController);
     if (refused.isEmpty())
-        logged(updateAltrenteData(), "alternate data");
+        detach(updateAltrenteData(), lcProfile, "alternate data", Report::Log);
     return refused;
 }
 
@@ -362,37 +341,37 @@ QCoro::Task<> ProfileController::updateAltrenteData()
 {
     setCoins(0);
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto send = net().postwithtoken(kUpdate, alternateDataBody());
-        const NetworkService::Result reply = co_await std::move(send);
-        if (reply && !dataOf(reply).contains(QStringLiteral("user")) && succeeded(reply))
-            throw std::runtime_error("reply without a user");
-        if (succeeded(reply)) {
-            const QJsonObject data = dataOf(reply);
-            setCoins(coinsOf(data));
-            if (!data.value(QStringLiteral("user")).toObject().contains(QStringLiteral("secondary_activation_code"))) {
-                if (coinsOf(data) != 0) {
-                    Router::instance().back();
-                    showGiftPopUp(coinsOf(data), BirthdayStep);
-                } else {
-                    initDateOfBirthday();
-                    Router::instance().toNamed(routes::dateOfBirth);
-                }
-            } else {
-                clearCodes();
-                showCodeSheet(QLatin1String(kSecondPhoneSheet));
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // The profile is read again whatever the server said.
+    auto send = reported(sendAlternateData(), lcProfile, "alternate data", Report::Log);
+    co_await std::move(send);
     closeAllLoading();
     auto load = reloadProfile();
     co_await std::move(load);
     reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> ProfileController::sendAlternateData()
+{
+    auto send = net().postwithtoken(kUpdate, alternateDataBody());
+    const NetworkService::Result reply = co_await std::move(send);
+    if (reply && !dataOf(reply).contains(QStringLiteral("user")) && succeeded(reply))
+        throw std::runtime_error("reply without a user");
+    if (!succeeded(reply))
+        co_return;
+    const QJsonObject data = dataOf(reply);
+    setCoins(coinsOf(data));
+    if (!data.value(QStringLiteral("user")).toObject().contains(QStringLiteral("secondary_activation_code"))) {
+        if (coinsOf(data) != 0) {
+            Router::instance().back();
+            showGiftPopUp(coinsOf(data), BirthdayStep);
+        } else {
+            initDateOfBirthday();
+            Router::instance().toNamed(routes::dateOfBirth);
+        }
+    } else {
+        clearCodes();
+        showCodeSheet(QLatin1String(kSecondPhoneSheet));
+    }
 }
 
 // ---- date of birth and gender
@@ -447,28 +426,28 @@ QCoro::Task<> ProfileController::updateDateOfBirthday()
 {
     setCoins(0);
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto send = net().postwithtoken(kUpdate, birthdayBody());
-        const NetworkService::Result reply = co_await std::move(send);
-        if (succeeded(reply)) {
-            const int won = coinsOf(dataOf(reply));
-            auto load = reloadProfile();
-            co_await std::move(load);
-            if (won != 0) {
-                showGiftPopUp(won, InterestsStep);
-            } else {
-                initBio();
-                Router::instance().toNamed(routes::interests);
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        closeAllLoading();
+        reloadShortProfile();
+    });
+    auto send = net().postwithtoken(kUpdate, birthdayBody());
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!succeeded(reply))
+        co_return;
+    const int won = coinsOf(dataOf(reply));
+    auto load = reloadProfile();
+    co_await std::move(load);
+    if (won != 0) {
+        showGiftPopUp(won, InterestsStep);
+    } else {
+        initBio();
+        Router::instance().toNamed(routes::interests);
     }
-    closeAllLoading();
-    reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
+}
+
+void ProfileController::submitDateOfBirthday()
+{
+    detach(updateDateOfBirthday(), lcProfile, "date of birth", Report::Log);
 }
 
 void ProfileController::chooseGender(int dialogId, int value)
@@ -491,30 +470,27 @@ QCoro::Task<> ProfileController::updateBio()
 {
     setCoins(0);
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        auto send = net().postwithtoken(kUpdate, JsonBody{{QStringLiteral("bio"), m_bioController}});
-        const NetworkService::Result reply = co_await std::move(send);
-        if (succeeded(reply)) {
-            const int won = coinsOf(dataOf(reply));
-            auto load = reloadProfile();
-            co_await std::move(load);
-            if (won != 0) {
-                showGiftPopUp(won, ProfileStep);
-            } else {
-                Router &router = Router::instance();
-                while (router.depth() > 1 && router.current() != routes::profile)
-                    router.back();
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        closeAllLoading();
+        reloadShortProfile();
+    });
+    auto send = net().postwithtoken(kUpdate, JsonBody{{QStringLiteral("bio"), m_bioController}});
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!succeeded(reply))
+        co_return;
+    const int won = coinsOf(dataOf(reply));
+    auto load = reloadProfile();
+    co_await std::move(load);
+    if (won != 0) {
+        showGiftPopUp(won, ProfileStep);
+    } else {
+        Router &router = Router::instance();
+        while (router.depth() > 1 && router.current() != routes::profile)
+            router.back();
     }
-    closeAllLoading();
-    reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
 }
+
+void ProfileController::submitBio() { detach(updateBio(), lcProfile, "interests", Report::Log); }
 
 // ---- the code sheet
 
@@ -603,12 +579,13 @@ void ProfileController::editCode(const QString &type, int box, const QString &ty
 
 void ProfileController::startCheck(const QString &type)
 {
+    // The what-texts name the check, never the code.
     if (type == QLatin1String(kPhoneSheet))
-        logged(verifyCode(), "phone code check");
+        detach(verifyCode(), lcProfile, "phone code check", Report::Log);
     else if (type == QLatin1String(kSecondPhoneSheet))
-        logged(verifySecondPhoneCode(), "alternate number code check");
+        detach(verifySecondPhoneCode(), lcProfile, "alternate number code check", Report::Log);
     else
-        logged(verifyEmailCode(), "e-mail code check");
+        detach(verifyEmailCode(), lcProfile, "e-mail code check", Report::Log);
 }
 
 void ProfileController::showCodeSheet(const QString &type)
@@ -616,7 +593,7 @@ void ProfileController::showCodeSheet(const QString &type)
     m_box1Length = m_code1Controller.size();
     m_codeSheet = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), kSheet},
+        {{QStringLiteral("childSource"), AccountPages::kVerificationCodeSheet},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("type"), type}}}});
 }
 
@@ -624,72 +601,72 @@ void ProfileController::showGiftPopUp(int coins, Step next)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), kGift},
+        {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("coins"), coins}, {QStringLiteral("nextStep"), int(next)}}}});
 }
 
 QCoro::Task<> ProfileController::verifyCode()
 {
-    std::exception_ptr failure;
-    try {
-        auto send = net().postwithtoken(QStringLiteral("user/verify_phone_profile"),
-                                        JsonBody{{QStringLiteral("activation_code"), code()}});
-        const NetworkService::Result reply = co_await std::move(send);
-        if (succeeded(reply)) {
-            Overlay::instance().close(m_codeSheet);
-            clearCodes();
-            if (m_emailCodePending) {
-                showCodeSheet(QLatin1String(kEmailSheet));
-            } else if (m_coins != 0) {
-                // No e-mail code was sent: the wizard goes on as after a correct one.
-                showGiftPopUp(m_coins, AlternateStep);
-            } else {
-                auto init = initAlternateDate();
-                co_await std::move(init);
-                Router::instance().toNamed(routes::alternateData);
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // The codes are cleared and the profile read again whatever the server said.
+    auto check = reported(sendPhoneCode(), lcProfile, "phone code check", Report::Log);
+    co_await std::move(check);
     clearCodes();
     auto load = reloadProfile();
     co_await std::move(load);
     reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
     Q_EMIT changed();
+}
+
+QCoro::Task<> ProfileController::sendPhoneCode()
+{
+    auto send = net().postwithtoken(QStringLiteral("user/verify_phone_profile"),
+                                    JsonBody{{QStringLiteral("activation_code"), code()}});
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!succeeded(reply))
+        co_return;
+    Overlay::instance().close(m_codeSheet);
+    clearCodes();
+    if (m_emailCodePending) {
+        showCodeSheet(QLatin1String(kEmailSheet));
+    } else if (m_coins != 0) {
+        // No e-mail code was sent: the wizard goes on as after a correct one.
+        showGiftPopUp(m_coins, AlternateStep);
+    } else {
+        auto init = initAlternateDate();
+        co_await std::move(init);
+        Router::instance().toNamed(routes::alternateData);
+    }
 }
 
 QCoro::Task<> ProfileController::verifyEmailCode()
 {
-    std::exception_ptr failure;
-    try {
-        auto send = net().postwithtoken(
-            QStringLiteral("user/verify_code"),
-            JsonBody{{QStringLiteral("email"), m_emailController}, {QStringLiteral("activation_code"), code()}});
-        const NetworkService::Result reply = co_await std::move(send);
-        if (succeeded(reply)) {
-            Overlay::instance().close(m_codeSheet);
-            m_emailCodePending = false;
-            if (m_coins != 0) {
-                showGiftPopUp(m_coins, AlternateStep);
-            } else {
-                auto init = initAlternateDate();
-                co_await std::move(init);
-                Router::instance().toNamed(routes::alternateData);
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // The profile is read again whatever the server said.
+    auto check = reported(sendEmailCode(), lcProfile, "e-mail code check", Report::Log);
+    co_await std::move(check);
     auto load = reloadProfile();
     co_await std::move(load);
     reloadShortProfile();
-    if (failure)
-        std::rethrow_exception(failure);
     Q_EMIT changed();
+}
+
+QCoro::Task<> ProfileController::sendEmailCode()
+{
+    auto send =
+        net().postwithtoken(QStringLiteral("user/verify_code"), JsonBody{{QStringLiteral("email"), m_emailController},
+                                                                         {QStringLiteral("activation_code"), code()}});
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!succeeded(reply))
+        co_return;
+    Overlay::instance().close(m_codeSheet);
+    m_emailCodePending = false;
+    if (m_coins != 0) {
+        showGiftPopUp(m_coins, AlternateStep);
+    } else {
+        auto init = initAlternateDate();
+        co_await std::move(init);
+        Router::instance().toNamed(routes::alternateData);
+    }
 }
 
 QCoro::Task<> ProfileController::verifySecondPhoneCode()

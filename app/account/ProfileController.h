@@ -118,14 +118,14 @@ public:
     Q_INVOKABLE QString birthdayText() const;
     JsonBody birthdayBody() const;
     QCoro::Task<> updateDateOfBirthday();
-    Q_INVOKABLE void submitDateOfBirthday() { updateDateOfBirthday(); }
+    Q_INVOKABLE void submitDateOfBirthday();
     // The gender picker's choice.
     Q_INVOKABLE void chooseGender(int dialogId, int value);
 
     // ---- interests
     Q_INVOKABLE void initBio();
     QCoro::Task<> updateBio();
-    Q_INVOKABLE void submitBio() { updateBio(); }
+    Q_INVOKABLE void submitBio();
 
     // ---- the code sheet
     // A change the user made to box 1…4 of a sheet of `type`.
@@ -155,6 +155,11 @@ private:
     void startCheck(const QString &type);
     void reloadShortProfile();
     QCoro::Task<> reloadProfile();
+    // The requests of the wizard's steps and what an accepted one opens; their
+    // callers report a failure and clean up after it.
+    QCoro::Task<> sendAlternateData();
+    QCoro::Task<> sendPhoneCode();
+    QCoro::Task<> sendEmailCode();
 
     int m_codeSheet = 0; // the open code sheet's dialog id
     int m_box1Length = 0;

@@ -3,11 +3,11 @@
 #include "core/controllers/AppController.h"
 #include "core/controllers/MainController.h"
 #include "core/values/Constans.h"
-#include "core/services/ApiException.h"
 #include "core/services/AuthService.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/state/Session.h"
 #include "core/utils/Translation.h"
 #include "core/utils/Validator.h"
@@ -23,19 +23,7 @@ const QString kDefaultCode = QStringLiteral("+965");
 AuthService &auth() { return locator().get<AuthService>(); }
 LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
 
-MainController *mainController()
-{
-    auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered<MainController>() ? registry.find<MainController>() : nullptr;
-}
-
-// The exception's own words; ApiException adds its prefix. Never a request body.
-QString failureText(const std::exception &e)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&e))
-        return api->text();
-    return QString::fromUtf8(e.what());
-}
+MainController *mainController() { return ControllerRegistry::instance().findOrNull<MainController>(); }
 }
 
 SignInController::SignInController(QObject *parent) : Controller(parent)
@@ -93,9 +81,8 @@ void SignInController::pickRememberedNumber(const QString &entry)
 
 void SignInController::chooseLanguage(const QString &name)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<AppController>())
-        registry.find<AppController>()->onPressLangButton(name);
+    if (auto *app = ControllerRegistry::instance().findOrNull<AppController>())
+        app->onPressLangButton(name);
 }
 
 QString SignInController::code() const
@@ -162,13 +149,10 @@ QCoro::Task<> SignInController::login()
     if (!validateLoginForm())
         co_return;
     BotToastOverride();
-    try {
-        const QString password = passwordController().isEmpty() ? QStringLiteral("-") : passwordController();
-        auto task = auth().loginWithPhoneNumber(password, phoneController(), phoneCodeController(), savePassword());
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        showCustomSnackBar(failureText(e));
-    }
+    const QString password = passwordController().isEmpty() ? QStringLiteral("-") : passwordController();
+    auto task = auth().loginWithPhoneNumber(password, phoneController(), phoneCodeController(), savePassword());
+    auto signIn = reported(std::move(task), lcSignIn, "sign-in", Report::Message);
+    co_await std::move(signIn);
     closeAllLoading();
 }
 
@@ -180,13 +164,10 @@ QCoro::Task<> SignInController::sendCode(bool login)
     if (!validateOtpForm(phoneCode))
         co_return;
     BotToastOverride();
-    try {
-        auto task = login ? auth().loginOtpSend(phoneController(), phoneCode)
-                          : auth().registerOtpSend(phoneController(), phoneCode);
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcSignIn) << "code send failed:" << e.what();
-    }
+    auto task = login ? auth().loginOtpSend(phoneController(), phoneCode)
+                      : auth().registerOtpSend(phoneController(), phoneCode);
+    auto send = reported(std::move(task), lcSignIn, "code send", Report::Log);
+    co_await std::move(send);
     closeAllLoading();
 }
 
@@ -205,12 +186,9 @@ QCoro::Task<> SignInController::registerOtpSend()
 QCoro::Task<> SignInController::loginOtpVerify()
 {
     BotToastOverride();
-    try {
-        auto task = auth().loginOtpVerify(code(), phoneController(), phoneCodeController());
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcSignIn) << "code check failed:" << e.what();
-    }
+    auto check = reported(auth().loginOtpVerify(code(), phoneController(), phoneCodeController()), lcSignIn,
+                          "code check", Report::Log);
+    co_await std::move(check);
     closeAllLoading();
 }
 
@@ -219,12 +197,9 @@ QCoro::Task<> SignInController::registerOtpVerify()
     // An accepted code replaces this controller while the call runs: nothing
     // below the call may touch it.
     BotToastOverride();
-    try {
-        auto task = auth().registerOtpVerify(code(), phoneController(), phoneCodeController());
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcSignIn) << "registration code check failed:" << e.what();
-    }
+    auto check = reported(auth().registerOtpVerify(code(), phoneController(), phoneCodeController()), lcSignIn,
+                          "registration code check", Report::Log);
+    co_await std::move(check);
     closeAllLoading();
 }
 
@@ -233,16 +208,12 @@ QCoro::Task<> SignInController::registerWithCode()
     if (!validateRegisterForm())
         co_return;
     BotToastOverride();
-    try {
-        LocalStorageService &store = storage();
-        auto task = auth().registerWithCode(store.getString(QStringLiteral("code")), fatherNameController(),
-                                            firstNameController(), lastNameController(), passwordController(),
-                                            store.getString(QStringLiteral("phone")),
-                                            store.getString(QStringLiteral("phone_code")));
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        showCustomSnackBar(failureText(e));
-    }
+    LocalStorageService &store = storage();
+    auto task = auth().registerWithCode(
+        store.getString(QStringLiteral("code")), fatherNameController(), firstNameController(), lastNameController(),
+        passwordController(), store.getString(QStringLiteral("phone")), store.getString(QStringLiteral("phone_code")));
+    auto registration = reported(std::move(task), lcSignIn, "registration", Report::Message);
+    co_await std::move(registration);
     closeAllLoading();
 }
 
@@ -286,9 +257,8 @@ void dependencies()
     connected = true;
     Session &session = Session::instance();
     QObject::connect(&session, &Session::registerOtpRequested, [] {
-        auto &registry = ControllerRegistry::instance();
-        if (registry.isRegistered<SignInController>())
-            registry.find<SignInController>()->registerOtpSend();
+        if (auto *signIn = ControllerRegistry::instance().findOrNull<SignInController>())
+            signIn->registerOtpSend();
     });
     QObject::connect(&session, &Session::registrationVerified, [] { renew(); });
     QObject::connect(&session, &Session::accountDeleted, [] { renew(); });

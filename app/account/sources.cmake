@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Account
-    SOURCES
+    SOURCES AccountPages.h
         MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp ProfileController.h ProfileController.cpp
         AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
         SignInController.h SignInController.cpp

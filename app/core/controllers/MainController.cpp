@@ -8,6 +8,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
@@ -261,13 +262,9 @@ QCoro::Task<> MainController::uploadInIos()
         const QueueItem entry = m_uploadList.at(i);
         if (entry.item.size >= constans().uploadBudget())
             continue;
-        try {
-            auto task = uploadInIosQueue(entry);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            // One bad item does not stop the others.
-            qCWarning(lcMain).noquote() << "upload ios error" << e.what();
-        }
+        // One bad item does not stop the others.
+        auto upload = reported(uploadInIosQueue(entry), lcMain, "upload", Report::Log);
+        co_await std::move(upload);
     }
 }
 
@@ -283,32 +280,27 @@ QCoro::Task<> MainController::uploadInIosQueue(QueueItem entry)
     Q_EMIT queueChanged();
 
     UploadOutcome outcome;
-    std::exception_ptr failure;
-    try {
-        if (!QFileInfo(entry.item.path).isReadable())
-            throw std::runtime_error("the file cannot be read");
-        auto task = uploadSender() ? uploadSender()(entry.item) : callbackBacckgroundMethod(entry.item);
-        outcome = co_await std::move(task);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // The item leaves the queue and the next ones start, whether it went or not.
+    const auto done = finally([this, &entry, &label, &outcome] {
+        sizeHandler(entry.item.size, true);
+        QStringList names = m_uploading;
+        names.removeOne(label);
+        setUploading(names);
+        removeKey(m_uploadList, entry.key);
+        m_uploadingId.removeAll(entry.key);
+        Q_EMIT queueChanged();
+        if (!outcome.accepted)
+            reportUploadFailure(entry.item, outcome.message);
 
-    sizeHandler(entry.item.size, true);
-    QStringList names = m_uploading;
-    names.removeOne(label);
-    setUploading(names);
-    removeKey(m_uploadList, entry.key);
-    m_uploadingId.removeAll(entry.key);
-    Q_EMIT queueChanged();
-    if (!outcome.accepted)
-        reportUploadFailure(entry.item, outcome.message);
-
-    const QList<QueueItem> left = m_uploadList;
-    for (const auto &other : left)
-        if (other.item.size < constans().uploadBudget())
-            uploadInIos();
-    if (failure)
-        std::rethrow_exception(failure);
+        const QList<QueueItem> left = m_uploadList;
+        for (const auto &other : left)
+            if (other.item.size < constans().uploadBudget())
+                uploadInIos();
+    });
+    if (!QFileInfo(entry.item.path).isReadable())
+        throw std::runtime_error("the file cannot be read");
+    auto task = uploadSender() ? uploadSender()(entry.item) : callbackBacckgroundMethod(entry.item);
+    outcome = co_await std::move(task);
 }
 
 void MainController::sizeHandler(qint64 size, bool add)

@@ -18,6 +18,7 @@
 #include "core/utils/Translation.h"
 #include "core/utils/WindowManager.h"
 #include "core/widgets/shared/EngineSetup.h"
+#include "core/router/RouteTable.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -70,7 +71,7 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     installSharedViews(view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     startupMark("language");
-    view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")));
+    view->setSource(RouteTable::page(QStringLiteral("core/MyApp.qml")));
     startupMark("root view");
     if (view->status() != QQuickView::Ready) {
         for (const auto &e : view->errors())

@@ -23,3 +23,8 @@ QUrl RouteTable::page(const QString &module, const QString &pathInFeature)
     return QUrl(QStringLiteral("qrc:/qt/qml/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/'))
                 + QLatin1Char('/') + pathInFeature);
 }
+
+QString RouteTable::address(const QString &module, const char *pathInFeature)
+{
+    return page(module, QString::fromUtf8(pathInFeature)).toString();
+}

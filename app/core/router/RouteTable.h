@@ -37,6 +37,8 @@ public:
     // Page URL of a QML file of a feature module ("Pexa.Account"), by its
     // path inside the feature's folder.
     static QUrl page(const QString &module, const QString &pathInFeature);
+    // The same address as a text, as dialogs take it ("childSource", "body").
+    static QString address(const QString &module, const char *pathInFeature);
 
 private:
     std::vector<RouteDef> m_routes;

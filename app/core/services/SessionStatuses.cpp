@@ -6,6 +6,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
+#include "core/state/Detached.h"
 #include "core/state/Session.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
@@ -131,19 +132,15 @@ void NetworkService::showLoginDialog(std::optional<ApiType> apiType)
 QCoro::Task<> NetworkService::logOut()
 {
     connection().onInit();
-    std::exception_ptr failure;
-    try {
-        auto task = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
-        const Result r = co_await std::move(task);
-        qCDebug(lcNet) << "logout answered" << (r ? "with a reply" : "with nothing");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto clear = endSessionLocally();
-    co_await std::move(clear);
-    Router::instance().offAllNamed(routes::splash);
-    if (failure)
-        std::rethrow_exception(failure);
+    auto request = getwithToken(QStringLiteral("logout?device_number=") + constans().deviceNumber());
+    // The session ends here whether the server heard of it or not; a failure reaches the caller after that.
+    auto ended = withCleanup(std::move(request), [this]() -> QCoro::Task<> {
+        auto clear = endSessionLocally();
+        co_await std::move(clear);
+        Router::instance().offAllNamed(routes::splash);
+    });
+    const Result r = co_await std::move(ended);
+    qCDebug(lcNet) << "logout answered" << (r ? "with a reply" : "with nothing");
 }
 
 QCoro::Task<> NetworkService::endSessionLocally()

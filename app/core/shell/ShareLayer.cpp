@@ -1,6 +1,7 @@
 #include "core/shell/ShareLayer.h"
 
 #include "core/widgets/Overlay.h"
+#include "core/router/RouteTable.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -48,6 +49,6 @@ void ShareLayer::share(const QString &text)
     }
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/core/shell/ShareTextSheet")},
+        {{QStringLiteral("childSource"), RouteTable::page(QStringLiteral("core/shell/ShareTextSheet")).toString()},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("text"), text}}}});
 }

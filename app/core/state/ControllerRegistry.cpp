@@ -87,6 +87,14 @@ Controller *ControllerRegistry::findObject(const QString &key)
     return it->instance;
 }
 
+Controller *ControllerRegistry::ensureObject(const QString &key, const Factory &make)
+{
+    auto it = m_entries.find(key);
+    if (it != m_entries.end() && !isLeaving(*it) && (it->instance || it->factory))
+        return findObject(key);
+    return putObject(key, make());
+}
+
 bool ControllerRegistry::isKeyRegistered(const QString &key) const
 {
     auto it = m_entries.find(key);

@@ -18,6 +18,8 @@ class QJSEngine;
 //  - put: first registration wins; a second instance is dropped and the first returned;
 //  - lazyPut: a factory, made and started at first lookup;
 //  - find: a type nobody registered is an error (ControllerRegistry::NotFound);
+//  - findOrNull: the registered instance or null, never registering anything;
+//  - ensure: the registered instance, or a new one registered now (as put does);
 //  - remove: drops the instance (onClose, then deleted on the event loop).
 // Registrations made while a route scope is open belong to that route and are
 // removed with it; the others live until the process ends.
@@ -53,6 +55,21 @@ public:
     T *find(const QString &tag = {})
     {
         return static_cast<T *>(findObject(key(T::staticMetaObject.className(), tag)));
+    }
+
+    // The registered instance (a lazy one is made now), or null when there is none.
+    template <class T>
+    T *findOrNull(const QString &tag = {})
+    {
+        return isRegistered<T>(tag) ? find<T>(tag) : nullptr;
+    }
+
+    // The registered instance, or a new one registered now, in the open route scope
+    // like put. An instance of a route leaving in this navigation is replaced.
+    template <class T>
+    T *ensure(const QString &tag = {})
+    {
+        return static_cast<T *>(ensureObject(key(T::staticMetaObject.className(), tag), [] { return new T; }));
     }
 
     template <class T>
@@ -99,6 +116,7 @@ private:
     Controller *putObject(const QString &key, Controller *c);
     void lazyPutFactory(const QString &key, Factory f);
     Controller *findObject(const QString &key);
+    Controller *ensureObject(const QString &key, const Factory &make);
     bool isKeyRegistered(const QString &key) const;
     bool removeKey(const QString &key);
     bool isLeaving(const Entry &e) const { return e.owner != 0 && m_leaving.contains(e.owner); }

@@ -1,6 +1,7 @@
 pexa_app_sources(SOURCES
     Controller.h
     ControllerRegistry.cpp ControllerRegistry.h
+    Detached.cpp Detached.h
     Property.h
     SelfRegistration.h
     Session.cpp Session.h

@@ -69,8 +69,7 @@ QCoro::Task<> changeLanguageTo(QString code)
     // The root view rebuilds its pages while handling the signal, so the
     // whole view tree follows the new language when this returns.
     AppShell::instance().notifyLanguageChanged();
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<AppController>())
-        registry.find<AppController>()->setAppLocale(code);
+    if (auto *app = ControllerRegistry::instance().findOrNull<AppController>())
+        app->setAppLocale(code);
     co_return;
 }

@@ -4,11 +4,11 @@
 #include "student/cart/CartController.h"
 
 #include "core/values/Constans.h"
-#include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/course/CourseController.h"
@@ -25,28 +25,9 @@ constexpr int kAttendance = 5;
 constexpr int kSubAttendance = 6;
 constexpr int kGoldenAttendance = 9;
 
-CourseController *courseController()
-{
-    auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<CourseController>())
-        return reg.put(new CourseController);
-    return reg.find<CourseController>();
-}
+CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
-HomeController *homeController()
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
-
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcCartChange) << what << "failed:" << e.what();
-    }
-}
+HomeController *homeController() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
 // The reloads of the lists that show in-cart marks; not awaited, their
 // replies replace the marks set here.
@@ -54,19 +35,22 @@ void reloadMarkedLists(bool courses)
 {
     HomeController *home = homeController();
     if (home)
-        detached(home->getHome(true), "home reload");
+        detach(home->getHome(true), lcCartChange, "home reload", Report::Log);
     if (courses)
-        detached(courseController()->getCourses(0), "course list reload");
+        detach(courseController()->getCourses(0), lcCartChange, "course list reload", Report::Log);
     if (home && home->teachersDetails().id.value_or(0) != 0)
-        detached(home->getTeacherDetails(*home->teachersDetails().id, true), "teacher reload");
+        detach(home->getTeacherDetails(*home->teachersDetails().id, true), lcCartChange, "teacher reload", Report::Log);
 }
 
-// The new badge of a reply the server accepted; a reply without it is broken.
-int cartCountOf(const QJsonObject &data, const char *path)
+// The new badge of a reply the server accepted; a reply without it is broken,
+// and the change counts as not made.
+std::optional<int> cartCountOf(const QJsonObject &data, const char *path)
 {
     const QJsonValue count = data.value(QStringLiteral("cart_count"));
-    if (!count.isDouble())
-        throw DecodeError(QString::fromLatin1(path) + QStringLiteral(": no cart_count"));
+    if (!count.isDouble()) {
+        qCWarning(lcCartChange) << path << "answered without a cart_count";
+        return std::nullopt;
+    }
     return int(count.toInteger());
 }
 
@@ -117,15 +101,11 @@ void CartController::markCoursePageOut(qint64 subCourseId)
 
 QCoro::Task<> CartController::reloadAfterChange(bool withPlan, int planOption)
 {
-    try {
-        auto cart = getCart(true);
-        co_await std::move(cart);
-        if (withPlan) {
-            auto plan = getInstallments(planOption);
-            co_await std::move(plan);
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartChange) << "reload after a cart change failed:" << e.what();
+    auto cart = reported(getCart(true), lcCartChange, "cart reload after a change", Report::Log);
+    const bool reloaded = co_await std::move(cart);
+    if (reloaded && withPlan) {
+        auto plan = reported(getInstallments(planOption), lcCartChange, "plan reload after a change", Report::Log);
+        co_await std::move(plan);
     }
     closeAllLoading();
 }
@@ -143,24 +123,23 @@ QCoro::Task<bool> CartController::addToCartNew(qint64 id, int code)
         body.insert(QStringLiteral("second_category_id"), c.unvData.id.value_or(0));
 
     bool accepted = false;
-    try {
-        auto request = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("cart/add"), std::move(body));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->status != 407 && reply->succeeded()) {
-            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-            const int count = cartCountOf(data, "cart/add");
+    auto request =
+        reported(locator().get<NetworkService>().postwithtokenReply(QStringLiteral("cart/add"), std::move(body)),
+                 lcCartChange, "add to the cart", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->status != 407 && reply->succeeded()) {
+        const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+        if (const std::optional<int> count = cartCountOf(data, "cart/add")) {
             c.setCartCount(c.cartCount() + 1);
             if (code == kCourse)
                 reloadMarkedLists(false);
             courseController();
             if (code == kSubAttendance)
                 courseController()->updatsubAtt(1);
-            c.setCartCount(count);
+            c.setCartCount(*count);
             applyPackageMarks(data);
             accepted = true;
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartChange) << "add to the cart failed:" << e.what();
     }
     auto reload = reloadAfterChange(true, 0);
     co_await std::move(reload);
@@ -172,14 +151,14 @@ QCoro::Task<bool> CartController::removeFromCart(qint64 id, int code, bool forNo
     auto &c = constans();
     BotToastOverride();
     bool accepted = false;
-    try {
-        auto request = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("cart/remove"),
-            JsonBody{{QStringLiteral("type"), cartTypeWord(code)}, {QStringLiteral("id"), id}});
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->status != 407 && reply->succeeded()) {
-            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-            const int count = cartCountOf(data, "cart/remove");
+    auto request = reported(locator().get<NetworkService>().postwithtokenReply(
+                                QStringLiteral("cart/remove"),
+                                JsonBody{{QStringLiteral("type"), cartTypeWord(code)}, {QStringLiteral("id"), id}}),
+                            lcCartChange, "remove from the cart", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->status != 407 && reply->succeeded()) {
+        const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+        if (const std::optional<int> count = cartCountOf(data, "cart/remove")) {
             c.setCartCount(c.cartCount() - 1);
             if (code == kCourse) {
                 reloadMarkedLists(true);
@@ -190,12 +169,10 @@ QCoro::Task<bool> CartController::removeFromCart(qint64 id, int code, bool forNo
                     markCoursePageOut(id);
             }
             courseController();
-            c.setCartCount(count);
+            c.setCartCount(*count);
             applyPackageMarks(data);
             accepted = true;
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartChange) << "remove from the cart failed:" << e.what();
     }
     // The bell is left alone: it counts notifications, and the badge already follows the server.
     auto reload = reloadAfterChange(true, installmentOptionId());
@@ -242,27 +219,24 @@ QCoro::Task<bool> CartController::clearCart()
         overlay.back(); // the confirmation
     BotToastOverride();
     bool accepted = false;
-    try {
-        auto request = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("cart/remove"),
-            JsonBody{{QStringLiteral("type"), QStringLiteral("All")}, {QStringLiteral("id"), 0}});
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->status != 407 && reply->succeeded()) {
-            reloadMarkedLists(true);
-            clearMarksEverywhere();
-            constans().setCartCount(0);
-            m_cart.courses.clear();
-            m_cart.debts.clear();
-            m_cart.lectures.clear();
-            m_cart.subCourses.clear();
-            m_cart.services.clear();
-            m_cart.notes.clear();
-            Q_EMIT cartChanged();
-            Q_EMIT changed();
-            accepted = true;
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartChange) << "clearing the cart failed:" << e.what();
+    auto request = reported(locator().get<NetworkService>().postwithtokenReply(
+                                QStringLiteral("cart/remove"),
+                                JsonBody{{QStringLiteral("type"), QStringLiteral("All")}, {QStringLiteral("id"), 0}}),
+                            lcCartChange, "clearing the cart", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->status != 407 && reply->succeeded()) {
+        reloadMarkedLists(true);
+        clearMarksEverywhere();
+        constans().setCartCount(0);
+        m_cart.courses.clear();
+        m_cart.debts.clear();
+        m_cart.lectures.clear();
+        m_cart.subCourses.clear();
+        m_cart.services.clear();
+        m_cart.notes.clear();
+        Q_EMIT cartChanged();
+        Q_EMIT changed();
+        accepted = true;
     }
     auto reload = reloadAfterChange(true, 0);
     co_await std::move(reload);
@@ -272,24 +246,12 @@ QCoro::Task<bool> CartController::clearCart()
 
 void CartController::addToCart(qint64 id, int code)
 {
-    [](CartController *self, qint64 id, int code) -> QCoro::Task<> {
-        auto change = self->addToCartNew(id, code);
-        co_await std::move(change);
-    }(this, id, code);
+    detach(addToCartNew(id, code), lcCartChange, "add to the cart", Report::Log);
 }
 
 void CartController::removeCartItem(qint64 id, int code, bool forNotes)
 {
-    [](CartController *self, qint64 id, int code, bool forNotes) -> QCoro::Task<> {
-        auto change = self->removeFromCart(id, code, forNotes);
-        co_await std::move(change);
-    }(this, id, code, forNotes);
+    detach(removeFromCart(id, code, forNotes), lcCartChange, "remove from the cart", Report::Log);
 }
 
-void CartController::clearAllItems()
-{
-    [](CartController *self) -> QCoro::Task<> {
-        auto change = self->clearCart();
-        co_await std::move(change);
-    }(this);
-}
+void CartController::clearAllItems() { detach(clearCart(), lcCartChange, "clearing the cart", Report::Log); }

@@ -5,7 +5,9 @@
 #include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -42,7 +44,8 @@ QCoro::Task<> CartController::getMyCoins()
 {
     auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/my_coins"));
     const std::optional<ApiReply> reply = co_await std::move(task);
-    if (!reply)
+    // A refusal is in the message bar already; its missing data is no second failure.
+    if (!reply || reply->success == false)
         co_return;
     auto read = reply->record<models::wallet::Mycoins>();
     if (!read.ok())
@@ -54,7 +57,8 @@ QCoro::Task<> CartController::getMyBalance()
 {
     auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/my_wallet"));
     const std::optional<ApiReply> reply = co_await std::move(task);
-    if (!reply)
+    // A refusal is in the message bar already; its missing data is no second failure.
+    if (!reply || reply->success == false)
         co_return;
     const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
     if (!data.isString())
@@ -68,40 +72,33 @@ QCoro::Task<bool> CartController::couponByCode()
     // Percent-encoded, so "&", "#" or "=" in a code cannot change the query.
     const QString path = QStringLiteral("coupon/check_by_code?code=%1&installment_option_id=%2")
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(couponCode())), installmentOptionText());
-    bool accepted = false;
-    std::exception_ptr failure;
     const quint64 check = ++m_couponChecks;
-    try {
-        auto task = locator().get<NetworkService>().getStatusReply(path);
-        const ApiReply reply = co_await std::move(task);
-        // A newer check is under way: this answer is out of date and changes nothing.
-        if (check != m_couponChecks)
-            co_return false;
-        if (reply.status >= 200 && reply.status <= 219) {
-            auto read = reply.record<models::wallet::MyCoupons>();
-            if (read.ok() && read.value->id) {
-                setCouponId(QString::number(*read.value->id));
-                setAmountToBeDiscounted(read.value->amountToBeDiscounted.value_or(QString()));
-                setSelectedCoupon(std::move(*read.value));
-                accepted = true;
-            }
-        } else if (reply.status == 300) {
-            showCustomSnackBar(reply.message);
-        } else if (reply.status == 426) {
-            Overlay::instance().openDialog(
-                QStringLiteral("CustomDialog"),
-                {{QStringLiteral("image"), QStringLiteral("assets/images/care_icon.svg")},
-                 {QStringLiteral("body"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/SorryFriendCoupon")}});
+    // A newer check is under way: it closes the overlay when it ends.
+    const auto closing = finally([this, check] {
+        if (check == m_couponChecks)
+            closeAllLoading();
+    });
+    auto task = locator().get<NetworkService>().getStatusReply(path);
+    const ApiReply reply = co_await std::move(task);
+    // A newer check is under way: this answer is out of date and changes nothing.
+    if (check != m_couponChecks)
+        co_return false;
+    if (reply.status >= 200 && reply.status <= 219) {
+        auto read = reply.record<models::wallet::MyCoupons>();
+        if (read.ok() && read.value->id) {
+            setCouponId(QString::number(*read.value->id));
+            setAmountToBeDiscounted(read.value->amountToBeDiscounted.value_or(QString()));
+            setSelectedCoupon(std::move(*read.value));
+            co_return true;
         }
-    } catch (...) {
-        if (check != m_couponChecks)
-            co_return false;
-        failure = std::current_exception();
+    } else if (reply.status == 300) {
+        showCustomSnackBar(reply.message);
+    } else if (reply.status == 426) {
+        Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
+                                       {{QStringLiteral("image"), QStringLiteral("assets/images/care_icon.svg")},
+                                        {QStringLiteral("body"), CheckoutPages::kSorryFriendCoupon}});
     }
-    closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return accepted;
+    co_return false;
 }
 
 // ---- QML: the reads without awaiting them; failures are logged
@@ -110,12 +107,8 @@ void CartController::loadCoupons(int withFriends)
 {
     [](CartController *self, int withFriends) -> QCoro::Task<> {
         self->setCouponsLoading(true);
-        try {
-            auto task = self->getMyCoupons(withFriends);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCheckout) << "coupons not loaded:" << e.what();
-        }
+        auto load = reported(self->getMyCoupons(withFriends), lcCheckout, "coupons load", Report::Log);
+        co_await std::move(load);
         self->setCouponsLoading(false);
     }(this, withFriends);
 }
@@ -124,12 +117,8 @@ void CartController::loadCoins()
 {
     [](CartController *self) -> QCoro::Task<> {
         self->setCoinsLoading(true);
-        try {
-            auto task = self->getMyCoins();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCheckout) << "coins not loaded:" << e.what();
-        }
+        auto load = reported(self->getMyCoins(), lcCheckout, "coins load", Report::Log);
+        co_await std::move(load);
         self->setCoinsLoading(false);
     }(this);
 }
@@ -138,12 +127,8 @@ void CartController::loadBalance()
 {
     [](CartController *self) -> QCoro::Task<> {
         self->setBalanceLoading(true);
-        try {
-            auto task = self->getMyBalance();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCheckout) << "balance not loaded:" << e.what();
-        }
+        auto load = reported(self->getMyBalance(), lcCheckout, "balance load", Report::Log);
+        co_await std::move(load);
         self->setBalanceLoading(false);
     }(this);
 }
@@ -151,15 +136,9 @@ void CartController::loadBalance()
 void CartController::checkCouponCode()
 {
     [](CartController *self) -> QCoro::Task<> {
-        bool accepted = false;
-        try {
-            auto task = self->couponByCode();
-            accepted = co_await std::move(task);
-        } catch (const ApiException &e) {
-            showCustomSnackBar(e.text());
-        } catch (const std::exception &e) {
-            qCWarning(lcCheckout) << "coupon not checked:" << e.what();
-        }
+        auto check = reported(self->couponByCode(), lcCheckout, "coupon check", Report::Message);
+        const std::optional<bool> checked = co_await std::move(check);
+        const bool accepted = checked.value_or(false);
         self->setIsValidCoupon(accepted);
         Q_EMIT self->couponChecked(accepted);
     }(this);

@@ -4,6 +4,7 @@
 
 #include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 
 #include <QLoggingCategory>
 
@@ -12,9 +13,7 @@ Q_LOGGING_CATEGORY(lcCartState, "pexa.cart.state")
 CartController::CartController(QObject *parent) : Controller(parent)
 {
     // The profile's source is registered at start-up; a bare test set-up may lack it.
-    auto &reg = ControllerRegistry::instance();
-    if (reg.isRegistered<MyDrawerController>())
-        m_drawer = reg.find<MyDrawerController>();
+    m_drawer = ControllerRegistry::instance().findOrNull<MyDrawerController>();
 }
 
 CartController::~CartController() = default;
@@ -22,14 +21,7 @@ CartController::~CartController() = default;
 void CartController::onInit()
 {
     Controller::onInit();
-    [](CartController *self) -> QCoro::Task<> {
-        try {
-            auto start = self->initilize();
-            co_await std::move(start);
-        } catch (const std::exception &e) {
-            qCWarning(lcCartState) << "start-up failed:" << e.what();
-        }
-    }(this);
+    detach(initilize(), lcCartState, "start-up", Report::Log);
 }
 
 QCoro::Task<> CartController::initilize()
@@ -136,8 +128,6 @@ std::optional<qint64> CartController::deliveryCityId() const
 namespace CartBinding {
 void dependencies()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<CartController>())
-        registry.lazyPut<CartController>([] { return new CartController; });
+    ControllerRegistry::instance().lazyPut<CartController>([] { return new CartController; });
 }
 } // namespace CartBinding

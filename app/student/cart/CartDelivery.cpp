@@ -10,11 +10,14 @@
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/DeliveryRules.h"
 #include "student/checkout/PaymentPage.h"
+#include "student/checkout/CheckoutPages.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -84,8 +87,7 @@ int CartController::onTapAddAddress(bool fromRequestDelivery, qint64 orderId)
         props.insert(QStringLiteral("orderId"), orderId);
     m_addressDialogId = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/AddressFormDialog")},
-         {QStringLiteral("childProperties"), props}});
+        {{QStringLiteral("childSource"), CheckoutPages::kAddressForm}, {QStringLiteral("childProperties"), props}});
     return m_addressDialogId;
 }
 
@@ -94,7 +96,7 @@ int CartController::onEditAddress()
     initializeAddreesFields();
     m_addressDialogId = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/AddressFormDialog")},
+        {{QStringLiteral("childSource"), CheckoutPages::kAddressForm},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("edit"), true}, {QStringLiteral("fromRequestDelivery"), false}}}});
     whenDialogCloses(m_addressDialogId, this, [this] { resetAddressValuesToDefault(); });
@@ -172,14 +174,7 @@ QCoro::Task<> CartController::onSaveAddedAddress(bool fromRequestDelivery, std::
         co_await std::move(update);
         resetAddressValuesToDefault();
     } else {
-        [](CartController *self) -> QCoro::Task<> {
-            try {
-                auto update = self->updateAddress(true);
-                co_await std::move(update);
-            } catch (const std::exception &e) {
-                qCWarning(lcDelivery) << "cart not reloaded after the address:" << e.what();
-            }
-        }(this);
+        detach(updateAddress(true), lcDelivery, "cart reload after the address", Report::Log);
     }
     if (fromRequestDelivery && orderId) {
         auto quote = requestDelivery(1, *orderId);
@@ -227,37 +222,35 @@ QCoro::Task<bool> CartController::updateUserAddressApi()
     add("avenue", avenue());
     add("floor", floor());
     add("flat", flat());
-    bool arrived = true;
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("user/update"), body);
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            const QJsonValue coins =
-                reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("coins"));
-            if (coins.isDouble() && coins.toInteger() != 0)
-                Overlay::instance().openDialog(
-                    QStringLiteral("WindowsDialog"),
-                    {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/GiftPopUp")},
-                     {QStringLiteral("childProperties"),
-                      QVariantMap{{QStringLiteral("coins"), coins.toInteger()}, {QStringLiteral("nextStep"), 0}}}});
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcDelivery) << "address not saved to the profile:" << e.what();
-        arrived = false;
-    }
+    // A refusal arrived too: only a failed request keeps the form's road closed.
+    auto save = [](QCoro::Task<std::optional<ApiReply>> request) -> QCoro::Task<> {
+        const std::optional<ApiReply> reply = co_await std::move(request);
+        if (!reply || !reply->succeeded())
+            co_return;
+        const QJsonValue coins =
+            reply->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("coins"));
+        if (coins.isDouble() && coins.toInteger() != 0)
+            Overlay::instance().openDialog(
+                QStringLiteral("WindowsDialog"),
+                {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
+                 {QStringLiteral("childProperties"),
+                  QVariantMap{{QStringLiteral("coins"), coins.toInteger()}, {QStringLiteral("nextStep"), 0}}}});
+    }(locator().get<NetworkService>().postwithtokenReply(QStringLiteral("user/update"), body));
+    auto saved = reported(std::move(save), lcDelivery, "address save to the profile", Report::Log);
+    const bool arrived = co_await std::move(saved);
     closeAllLoading();
-    try {
-        if (m_drawer) {
-            auto profile = m_drawer->myprofile();
+    auto reload = [](CartController *self) -> QCoro::Task<> {
+        if (self->m_drawer) {
+            auto profile = self->m_drawer->myprofile();
             co_await std::move(profile);
         }
-        auto cart = getCart(true);
+        auto cart = self->getCart(true);
         co_await std::move(cart);
-        auto plan = getInstallments(0, true);
+        auto plan = self->getInstallments(0, true);
         co_await std::move(plan);
-    } catch (const std::exception &e) {
-        qCWarning(lcDelivery) << "reload after the address failed:" << e.what();
-    }
+    }(this);
+    auto reloaded = reported(std::move(reload), lcDelivery, "reload after the address", Report::Log);
+    co_await std::move(reloaded);
     co_return arrived;
 }
 
@@ -343,50 +336,23 @@ QCoro::Task<> CartController::requestDelivery(int check, qint64 orderId)
 
 void CartController::selectPickUpMethod(int chosen)
 {
-    [](CartController *self, DeliveryMethod m) -> QCoro::Task<> {
-        try {
-            auto task = self->onSelectPickUpMethod(m);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcDelivery) << "delivery method not applied:" << e.what();
-        }
-    }(this, DeliveryMethod(chosen));
+    detach(onSelectPickUpMethod(DeliveryMethod(chosen)), lcDelivery, "delivery method", Report::Log);
 }
 
 void CartController::saveAddress(bool fromRequestDelivery, qint64 orderId)
 {
-    [](CartController *self, bool fromRequestDelivery, std::optional<qint64> orderId) -> QCoro::Task<> {
-        try {
-            auto task = self->onSaveAddedAddress(fromRequestDelivery, orderId);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcDelivery) << "address not saved:" << e.what();
-        }
-    }(this, fromRequestDelivery, orderId > 0 ? std::optional<qint64>(orderId) : std::nullopt);
+    detach(onSaveAddedAddress(fromRequestDelivery, orderId > 0 ? std::optional<qint64>(orderId) : std::nullopt),
+           lcDelivery, "address save", Report::Log);
 }
 
 void CartController::payDelivery(qint64 orderId)
 {
-    [](CartController *self, qint64 orderId) -> QCoro::Task<> {
-        try {
-            auto task = self->requestDelivery(0, orderId);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcDelivery) << "delivery payment failed:" << e.what();
-        }
-    }(this, orderId);
+    detach(requestDelivery(0, orderId), lcDelivery, "delivery payment", Report::Log);
 }
 
 int CartController::startRequestDelivery(qint64 orderId)
 {
     // initAddressData only reads the held profile: it is done when it returns.
-    [](CartController *self) -> QCoro::Task<> {
-        try {
-            auto task = self->initAddressData();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcDelivery) << "address not read from the profile:" << e.what();
-        }
-    }(this);
+    detach(initAddressData(), lcDelivery, "address read from the profile", Report::Log);
     return onTapAddAddress(true, orderId);
 }

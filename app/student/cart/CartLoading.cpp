@@ -5,6 +5,7 @@
 #include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "models/UserModels.h"
 
 #include <QLoggingCategory>
@@ -28,19 +29,22 @@ QCoro::Task<> CartController::getCart(std::optional<bool> fromcart)
     if (!query.isEmpty())
         path += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
 
-    try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (load != m_cartLoads) {
-            qCDebug(lcCartLoad) << "a newer cart load is under way; this reply is dropped";
-            co_return;
-        }
-        if (reply) {
-            bool rebuild = true;
-            if (reply->succeeded()) {
-                auto read = reply->record<CartModel>();
-                if (!read.ok())
-                    throw DecodeError(QStringLiteral("carts: ") + read.error);
+    auto request =
+        reported(locator().get<NetworkService>().getwithTokenReply(path), lcCartLoad, "cart load", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (load != m_cartLoads) {
+        qCDebug(lcCartLoad) << "a newer cart load is under way; this reply is dropped";
+        co_return;
+    }
+    if (reply) {
+        // An unreadable cart keeps the one held, and its attendance choices.
+        bool rebuild = true;
+        if (reply->succeeded()) {
+            auto read = reply->record<CartModel>();
+            if (!read.ok()) {
+                qCWarning(lcCartLoad) << "cart load failed: carts:" << read.error;
+                rebuild = false;
+            } else {
                 setCart(std::move(*read.value));
                 if (!m_cart.notesStoreTotal || !m_cart.shippingFee || !m_cart.freeShippingAmount) {
                     qCWarning(lcCartLoad) << "carts: a total of the printed notes is missing";
@@ -51,11 +55,9 @@ QCoro::Task<> CartController::getCart(std::optional<bool> fromcart)
                     setFreeShippingAmount(*m_cart.freeShippingAmount);
                 }
             }
-            if (rebuild)
-                rebuildAttendances();
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartLoad) << "cart load failed:" << e.what();
+        if (rebuild)
+            rebuildAttendances();
     }
     Q_EMIT attendancesCoursesChanged();
     Q_EMIT changed();
@@ -108,10 +110,4 @@ double CartController::calculator() const
     return double(notes->fils()) / double(free->fils());
 }
 
-void CartController::loadCart(bool fromcart)
-{
-    [](CartController *self, bool fromcart) -> QCoro::Task<> {
-        auto load = self->getCart(fromcart);
-        co_await std::move(load);
-    }(this, fromcart);
-}
+void CartController::loadCart(bool fromcart) { detach(getCart(fromcart), lcCartLoad, "cart load", Report::Log); }

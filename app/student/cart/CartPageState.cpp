@@ -5,11 +5,13 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartRows.h"
 #include "student/cart/DeliveryRules.h"
 #include "student/course/CourseController.h"
+#include "student/cart/CartPages.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -17,19 +19,6 @@
 Q_LOGGING_CATEGORY(lcCartPage, "pexa.cart.page")
 
 namespace {
-QString selectMethodSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/SelectMethodAlertDialog"); }
-QString confirmationSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/DeleteCartWidgetConfirmation"); }
-
-template <class T>
-QCoro::Task<> detached(QCoro::Task<T> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcCartPage) << what << "failed:" << e.what();
-    }
-}
-
 bool lacks(const std::optional<QString> &v) { return !v || v->isEmpty(); }
 } // namespace
 
@@ -193,15 +182,11 @@ QCoro::Task<> CartPageState::initData(bool isLoading)
     bool loaded = false;
     QObject watch;
     connect(cart, &CartController::cartChanged, &watch, [&loaded] { loaded = true; });
-    try {
-        auto load = cart->getCart();
-        co_await std::move(load);
-        if (cart) {
-            auto plan = cart->getInstallments(0);
-            co_await std::move(plan);
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartPage) << "cart load failed:" << e.what();
+    auto load = reported(cart->getCart(), lcCartPage, "cart load", Report::Log);
+    const bool arrived = co_await std::move(load);
+    if (arrived && cart) {
+        auto plan = reported(cart->getInstallments(0), lcCartPage, "plan load", Report::Log);
+        co_await std::move(plan);
     }
     if (!loaded)
         showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
@@ -216,7 +201,7 @@ QCoro::Task<> CartPageState::initData(bool isLoading)
     rebuild();
 }
 
-void CartPageState::load(bool isLoading) { detached(initData(isLoading), "cart load"); }
+void CartPageState::load(bool isLoading) { detach(initData(isLoading), lcCartPage, "cart load", Report::Log); }
 
 CartPageState::NextStep CartPageState::next()
 {
@@ -230,7 +215,7 @@ CartPageState::NextStep CartPageState::next()
     const auto alert = [](const char *key) {
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), selectMethodSource()},
+            {{QStringLiteral("childSource"), CartPages::kSelectMethodAlert},
              {QStringLiteral("childProperties"),
               QVariantMap{{QStringLiteral("message"), translate(QString::fromLatin1(key))}}}});
     };
@@ -260,7 +245,7 @@ CartPageState::NextStep CartPageState::next()
             return NextStep::Nothing;
         amount = plan.first().total.value_or(QString());
     }
-    detached(checkoutTask(amount), "checkout");
+    detach(checkoutTask(amount), lcCartPage, "checkout", Report::Log);
     return NextStep::Confirmation;
 }
 
@@ -287,12 +272,12 @@ void CartPageState::clear()
     QPointer<CartController> cart = m_cart;
     Overlay::instance().openDialog(
         DialogRequest{QStringLiteral("WindowsDialog"),
-                      {{QStringLiteral("childSource"), confirmationSource()},
+                      {{QStringLiteral("childSource"), CartPages::kDeleteCartConfirmation},
                        {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("notesStore"), false}}}},
                       false,
                       [cart](int, const QString &action) {
                           if (action == QLatin1String("clear") && cart)
-                              detached(cart->clearCart(), "clear cart");
+                              detach(cart->clearCart(), lcCartPage, "clear cart", Report::Log);
                           else if (action == QLatin1String("second"))
                               Overlay::instance().backStep();
                       }});
@@ -300,23 +285,23 @@ void CartPageState::clear()
 
 void CartPageState::goToCourses()
 {
-    auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<CourseController>())
-        reg.put(new CourseController);
+    ControllerRegistry::instance().ensure<CourseController>();
     Router::instance().offNamed(routes::seeAll, {{QStringLiteral("title"), translate(QStringLiteral("Courses"))},
                                                  {QStringLiteral("isCourse"), true},
                                                  {QStringLiteral("isPackages"), false}});
 }
 
-void CartPageState::openNotesStore() { detached(notesStoreTask(), "notes store"); }
+void CartPageState::openNotesStore() { detach(notesStoreTask(), lcCartPage, "notes store", Report::Log); }
 
 QCoro::Task<> CartPageState::notesStoreTask()
 {
     QPointer<CartPageState> self = this;
     auto open = Router::instance().toNamedForResult(routes::notesStore);
     co_await std::move(open);
-    if (self)
-        co_await self->initData(false);
+    if (self) {
+        auto reload = self->initData(false);
+        co_await std::move(reload);
+    }
 }
 
 void CartPageState::openHelp(const QString &text)
@@ -357,7 +342,7 @@ void CartPageState::removeCourse(qint64 id)
     askDelete(
         [self, id] {
             if (self)
-                detached(self->change(id, cartrows::Course, false), "remove course");
+                detach(self->change(id, cartrows::Course, false), lcCartPage, "remove course", Report::Log);
         },
         [self] {
             if (self)
@@ -371,7 +356,7 @@ void CartPageState::removeItem(qint64 id, int code)
     askDelete(
         [self, id, code] {
             if (self)
-                detached(self->change(id, code, false), "remove item");
+                detach(self->change(id, code, false), lcCartPage, "remove item", Report::Log);
         },
         [] {});
 }
@@ -382,7 +367,7 @@ void CartPageState::removeNote(qint64 id)
     askDelete(
         [self, id] {
             if (self)
-                detached(self->change(id, cartrows::SubCourse, false, true), "remove notes");
+                detach(self->change(id, cartrows::SubCourse, false, true), lcCartPage, "remove notes", Report::Log);
         },
         [self] {
             if (self)
@@ -392,7 +377,7 @@ void CartPageState::removeNote(qint64 id)
 
 void CartPageState::setSubAttendance(qint64 subCourseId, bool checked)
 {
-    detached(change(subCourseId, cartrows::SubAttendance, checked), "sub-course attendance");
+    detach(change(subCourseId, cartrows::SubAttendance, checked), lcCartPage, "sub-course attendance", Report::Log);
 }
 
 QCoro::Task<> CartPageState::change(qint64 id, int code, bool add, bool forNotes)
@@ -402,39 +387,27 @@ QCoro::Task<> CartPageState::change(qint64 id, int code, bool add, bool forNotes
     if (!cart)
         co_return;
     ++m_pending;
-    bool accepted = false;
-    std::exception_ptr failure;
-    try {
-        if (add) {
-            auto task = cart->addToCartNew(id, code);
-            accepted = co_await std::move(task);
-        } else {
-            auto task = cart->removeFromCart(id, code, forNotes);
-            accepted = co_await std::move(task);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto task = reported(add ? cart->addToCartNew(id, code) : cart->removeFromCart(id, code, forNotes), lcCartPage,
+                         add ? "add to the cart" : "remove from the cart", Report::Log);
+    const std::optional<bool> outcome = co_await std::move(task);
     if (!self)
         co_return;
     --m_pending;
-    if (failure) {
+    if (!outcome) {
         // No usable reply: the row keeps what it showed.
         Q_EMIT changeDone(false);
-        std::rethrow_exception(failure);
+        co_return;
     }
+    const bool accepted = *outcome;
     if (accepted) {
         if (forNotes && cart)
             cart->removeNoteFromCart(id);
         if (code == cartrows::Course && !add) {
-            auto &reg = ControllerRegistry::instance();
-            if (reg.isRegistered<CourseController>()) {
-                auto *course = reg.find<CourseController>();
-                if (course->courseDetails().id == id) {
-                    auto details = course->courseDetails();
-                    details.inCart = 0;
-                    course->setCourseDetails(std::move(details));
-                }
+            auto *course = ControllerRegistry::instance().findOrNull<CourseController>();
+            if (course && course->courseDetails().id == id) {
+                auto details = course->courseDetails();
+                details.inCart = 0;
+                course->setCourseDetails(std::move(details));
             }
         }
     }
@@ -444,7 +417,7 @@ QCoro::Task<> CartPageState::change(qint64 id, int code, bool add, bool forNotes
 
 void CartPageState::tapOption(int coursePosition, int optionPosition)
 {
-    detached(tapOptionTask(coursePosition, optionPosition), "attendance option");
+    detach(tapOptionTask(coursePosition, optionPosition), lcCartPage, "attendance option", Report::Log);
 }
 
 QCoro::Task<> CartPageState::tapOptionTask(int coursePosition, int optionPosition)
@@ -462,27 +435,18 @@ QCoro::Task<> CartPageState::tapOptionTask(int coursePosition, int optionPositio
     const qint64 courseId = course.id.value_or(0);
     const int code = cartrows::optionCode(course.attendances.at(optionPosition), optionPosition);
     const bool selected = cart->selectedAttendanceAt(coursePosition) == optionPosition;
-    bool accepted = false;
-    std::exception_ptr failure;
     ++m_pending;
-    try {
-        if (selected) {
-            auto task = cart->removeFromCart(courseId, code);
-            accepted = co_await std::move(task);
-        } else {
-            auto task = cart->addToCartNew(courseId, code);
-            accepted = co_await std::move(task);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto task = reported(selected ? cart->removeFromCart(courseId, code) : cart->addToCartNew(courseId, code),
+                         lcCartPage, "attendance option", Report::Log);
+    const std::optional<bool> outcome = co_await std::move(task);
     if (!self)
         co_return;
     --m_pending;
-    if (failure) {
+    if (!outcome) {
         Q_EMIT changeDone(false);
-        std::rethrow_exception(failure);
+        co_return;
     }
+    const bool accepted = *outcome;
     // Only an accepted change moves the choice; the reload already re-filled the map.
     if (accepted && cart) {
         cart->setSelectedAttendanceAt(coursePosition, selected ? -1 : optionPosition);
@@ -509,7 +473,8 @@ void CartPageState::setAddOn(int coursePosition, int addOnIndex, bool checked)
             continue;
         if (!cartrows::addOnChangeable(a))
             return;
-        detached(change(cartrows::addOnSentId(a, course.id.value_or(0)), cartrows::addOnCode(a), checked), "add-on");
+        detach(change(cartrows::addOnSentId(a, course.id.value_or(0)), cartrows::addOnCode(a), checked), lcCartPage,
+               "add-on", Report::Log);
         return;
     }
 }

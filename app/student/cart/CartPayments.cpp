@@ -8,16 +8,17 @@
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/checkout/PaymentPage.h"
 #include "student/home/HomeController.h"
 #include "student/subscriptions/SubscriptionsController.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcPayments, "pexa.cart.payments")
 
@@ -53,7 +54,7 @@ void showWithdrawPopUp(const QString &message)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawPopUp")},
+        {{QStringLiteral("childSource"), CheckoutPages::kWithdrawPopUp},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
 }
 } // namespace
@@ -194,7 +195,7 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
         BotToastOverride();
     }
     // The quote has no turn to give back; its overlay still closes on every way out.
-    const auto closeQuote = qScopeGuard([checkOnly] {
+    const auto closeQuote = finally([checkOnly] {
         if (checkOnly != 0)
             closeAllLoading();
     });
@@ -217,11 +218,9 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
                                status.isDouble() ? QString::number(status.toInteger()) : status.toString()}};
             if (amount.isString())
                 props.insert(QStringLiteral("refundedAmount"), amount.toString());
-            Overlay::instance().openDialog(
-                QStringLiteral("WindowsDialog"),
-                {{QStringLiteral("childSource"),
-                  QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet")},
-                 {QStringLiteral("childProperties"), props}});
+            Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                           {{QStringLiteral("childSource"), CheckoutPages::kWithdrawSureSheet},
+                                            {QStringLiteral("childProperties"), props}});
         } else if (checkOnly == 0) {
             showWithdrawPopUp(reply->message);
         }
@@ -230,22 +229,16 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
 
 void CartController::pruneRefundedCourses(const QJsonObject &data)
 {
-    try {
-        auto &registry = ControllerRegistry::instance();
-        if (registry.isRegistered<HomeController>())
-            registry.find<HomeController>()->getHome();
-        const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
-        if (!ids.isArray())
-            return;
-        SubscriptionsController *subscriptions = registry.isRegistered<SubscriptionsController>()
-                                                     ? registry.find<SubscriptionsController>()
-                                                     : registry.put(new SubscriptionsController);
-        for (const QJsonValue &id : ids.toArray()) {
-            subscriptions->removeCourse(id.toInteger());
-            Q_EMIT changed();
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcPayments) << "refund: the subscriptions were not updated:" << e.what();
+    auto &registry = ControllerRegistry::instance();
+    if (auto *home = registry.findOrNull<HomeController>())
+        detach(home->getHome(), lcPayments, "home reload after a refund", Report::Log);
+    const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
+    if (!ids.isArray())
+        return;
+    SubscriptionsController *subscriptions = registry.ensure<SubscriptionsController>();
+    for (const QJsonValue &id : ids.toArray()) {
+        subscriptions->removeCourse(id.toInteger());
+        Q_EMIT changed();
     }
 }
 
@@ -253,15 +246,8 @@ void CartController::pruneRefundedCourses(const QJsonObject &data)
 
 void CartController::pay(const QString &firstAmount)
 {
-    [](CartController *self, std::optional<QString> first) -> QCoro::Task<> {
-        try {
-            auto task = self->createOrder(std::move(first));
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcPayments) << "order failed:" << e.what();
-        }
-    }(this, firstAmount.isEmpty() || firstAmount == QLatin1String("0") ? std::nullopt
-                                                                       : std::optional<QString>(firstAmount));
+    const bool none = firstAmount.isEmpty() || firstAmount == QLatin1String("0");
+    detach(createOrder(none ? std::nullopt : std::optional<QString>(firstAmount)), lcPayments, "order", Report::Log);
 }
 
 void CartController::payInstallments(const QVariantList &paymentIds)
@@ -269,48 +255,20 @@ void CartController::payInstallments(const QVariantList &paymentIds)
     QList<qint64> ids;
     for (const QVariant &v : paymentIds)
         ids.append(v.toLongLong());
-    [](CartController *self, QList<qint64> ids) -> QCoro::Task<> {
-        try {
-            auto task = self->installmentPay(std::move(ids));
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcPayments) << "installment payment failed:" << e.what();
-        }
-    }(this, std::move(ids));
+    detach(installmentPay(std::move(ids)), lcPayments, "installment payment", Report::Log);
 }
 
 void CartController::payFriendCoupon(qint64 orderId, const QString &balance)
 {
-    [](CartController *self, qint64 orderId, QString balance) -> QCoro::Task<> {
-        try {
-            auto task = self->withdrawFriendCoupon(orderId, std::move(balance));
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcPayments) << "friend coupon payment failed:" << e.what();
-        }
-    }(this, orderId, balance);
+    detach(withdrawFriendCoupon(orderId, balance), lcPayments, "friend coupon payment", Report::Log);
 }
 
 void CartController::upgrade(qint64 courseId, const QString &type)
 {
-    [](CartController *self, qint64 courseId, QString type) -> QCoro::Task<> {
-        try {
-            auto task = self->upgradeAttendance(courseId, std::move(type));
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcPayments) << "attendance upgrade failed:" << e.what();
-        }
-    }(this, courseId, type);
+    detach(upgradeAttendance(courseId, type), lcPayments, "attendance upgrade", Report::Log);
 }
 
 void CartController::refund(qint64 orderId, int checkOnly)
 {
-    [](CartController *self, qint64 orderId, int checkOnly) -> QCoro::Task<> {
-        try {
-            auto task = self->refundOrder(orderId, checkOnly);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcPayments) << "refund failed:" << e.what();
-        }
-    }(this, orderId, checkOnly);
+    detach(refundOrder(orderId, checkOnly), lcPayments, "refund", Report::Log);
 }

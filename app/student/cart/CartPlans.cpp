@@ -3,10 +3,10 @@
 #include "student/cart/CartController.h"
 
 #include "core/values/Constans.h"
-#include "core/services/ApiException.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "models/UserModels.h"
 #include "student/checkout/PaymentPage.h"
 
@@ -42,19 +42,20 @@ QCoro::Task<> CartController::getInstallments(int option, bool hasLoading)
         path += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
 
     bool read = false;
-    try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (load != m_planLoads) {
-            qCDebug(lcCartPlan) << "a newer plan load is under way; this reply is dropped";
-            co_return;
-        }
-        if (reply) {
-            auto plan = reply->record<Installments>();
-            if (!plan.ok())
-                throw DecodeError(QStringLiteral("installments: ") + plan.error);
-            if (plan.value->installments.isEmpty())
-                throw DecodeError(QStringLiteral("installments: a plan without installments"));
+    auto request =
+        reported(locator().get<NetworkService>().getwithTokenReply(path), lcCartPlan, "plan load", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (load != m_planLoads) {
+        qCDebug(lcCartPlan) << "a newer plan load is under way; this reply is dropped";
+        co_return;
+    }
+    if (reply) {
+        auto plan = reply->record<Installments>();
+        if (!plan.ok()) {
+            qCWarning(lcCartPlan) << "plan load failed: installments:" << plan.error;
+        } else if (plan.value->installments.isEmpty()) {
+            qCWarning(lcCartPlan) << "plan load failed: a plan without installments";
+        } else {
             // Kept only once a new plan was read: a failed reload must not lose
             // the server's plan that a return from checkout restores.
             locator().get<LocalStorageService>().saveInstallment(*plan.value);
@@ -71,8 +72,6 @@ QCoro::Task<> CartController::getInstallments(int option, bool hasLoading)
             setFirstPaymentTotal(amountOr0(m_installments.installments.first().totalNoDebts));
             setInstallmentsMessage(m_installments.message.value_or(QString()));
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCartPlan) << "plan load failed:" << e.what();
     }
     setInstallmentLoading(false);
     if (read)
@@ -145,10 +144,7 @@ void CartController::refreshUserChoice() { Q_EMIT userChoiceChanged(); }
 
 void CartController::loadInstallments(int option, bool hasLoading)
 {
-    [](CartController *self, int option, bool hasLoading) -> QCoro::Task<> {
-        auto load = self->getInstallments(option, hasLoading);
-        co_await std::move(load);
-    }(this, option, hasLoading);
+    detach(getInstallments(option, hasLoading), lcCartPlan, "plan load", Report::Log);
 }
 
 // ---- The cart's plan block
@@ -195,10 +191,7 @@ QCoro::Task<> CartController::onTapInstallmentOption(int index)
 
 void CartController::tapInstallmentOption(int index)
 {
-    [](CartController *self, int index) -> QCoro::Task<> {
-        auto tap = self->onTapInstallmentOption(index);
-        co_await std::move(tap);
-    }(this, index);
+    detach(onTapInstallmentOption(index), lcCartPlan, "installment option", Report::Log);
 }
 
 void CartController::switchUserChoice()

@@ -1,4 +1,4 @@
-pexa_feature(URI Pexa.Student.Cart SOURCES CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
+pexa_feature(URI Pexa.Student.Cart SOURCES CartPages.h CartController.h CartController.cpp CartLoading.cpp CartChanges.cpp
     CartPlans.cpp CartCheckout.cpp CartDelivery.cpp CartPayments.cpp
         CartPageState.cpp CartPageState.h CartRoutes.cpp CartRows.cpp CartRows.h
         InstallmentRules.h InstallmentRules.cpp

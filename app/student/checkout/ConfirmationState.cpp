@@ -3,13 +3,14 @@
 #include "account/MyDrawerController.h"
 #include "core/values/Constans.h"
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 #include "student/checkout/UseBalanceRules.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -74,37 +75,15 @@ ActiveClassJoiner &joinerSlot()
 void setActiveClassJoiner(ActiveClassJoiner joiner) { joinerSlot() = std::move(joiner); }
 bool hasActiveClassJoiner() { return bool(joinerSlot()); }
 const ActiveClassJoiner &activeClassJoiner() { return joinerSlot(); }
-
-QCoro::Task<> reportedLoad(QCoro::Task<> load, const char *what, const QLoggingCategory &(*category)())
-{
-    try {
-        co_await std::move(load);
-    } catch (const ApiException &e) {
-        showCustomSnackBar(e.text());
-    } catch (const std::exception &e) {
-        qCWarning(category) << what << "not loaded:" << e.what();
-        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
-    }
-}
 } // namespace checkout
 
 namespace {
-const QString kTermsDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/CartTermsDialogWidget");
-const QString kFriendCouponDialog = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/TypesFriendCoupon");
-
 bool flag(const QVariantMap &args, const char *key) { return args.value(QLatin1String(key)).toBool(); }
-
-QCoro::Task<> reported(QCoro::Task<> load, const char *what)
-{
-    return checkout::reportedLoad(std::move(load), what, lcConfirmation);
-}
 } // namespace
 
 ConfirmationState::ConfirmationState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CartController>())
-        m_cart = registry.find<CartController>();
+    m_cart = ControllerRegistry::instance().findOrNull<CartController>();
     if (!m_cart)
         return;
     CartController *c = m_cart;
@@ -291,22 +270,28 @@ QCoro::Task<> ConfirmationState::initState()
     cart->setCoinsLoading(true);
     cart->setBalanceLoading(true);
     cart->setTermsLoading(true);
-    // The controller outlives the page: the loads run to their end either way.
-    co_await reported(cart->getMyCoupons(withFriends), "coupons");
+    // The controller outlives the page: the loads run to their end either way, and a
+    // failed one is told and ends only itself.
+    auto coupons = reported(cart->getMyCoupons(withFriends), lcConfirmation, "coupons load", Report::Message);
+    co_await std::move(coupons);
     if (!cart)
         co_return;
     cart->setCouponsLoading(false);
-    co_await reported(cart->getMyCoins(), "coins");
+    auto coins = reported(cart->getMyCoins(), lcConfirmation, "coins load", Report::Message);
+    co_await std::move(coins);
     if (!cart)
         co_return;
     cart->setCoinsLoading(false);
-    co_await reported(cart->getMyBalance(), "balance");
+    auto balance = reported(cart->getMyBalance(), lcConfirmation, "balance load", Report::Message);
+    co_await std::move(balance);
     if (!cart)
         co_return;
     cart->setBalanceLoading(false);
     QPointer<MyDrawerController> drawer = cart->drawer();
-    if (drawer)
-        co_await reported(drawer->terms(), "terms");
+    if (drawer) {
+        auto terms = reported(drawer->terms(), lcConfirmation, "terms load", Report::Message);
+        co_await std::move(terms);
+    }
     if (cart)
         cart->setTermsLoading(false);
 }
@@ -316,13 +301,7 @@ void ConfirmationState::start()
     if (m_started)
         return;
     m_started = true;
-    [](QCoro::Task<> task) -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcConfirmation) << "opening failed:" << e.what();
-        }
-    }(initState());
+    detach(initState(), lcConfirmation, "opening", Report::Log);
 }
 
 void ConfirmationState::toggleBalance()
@@ -358,7 +337,7 @@ ConfirmationState::PayStep ConfirmationState::payNow()
     Overlay::instance().openDialog(
         QStringLiteral("CustomDialog"),
         {{QStringLiteral("image"), QStringLiteral("assets/images/term_and_condition.svg")},
-         {QStringLiteral("body"), kTermsDialog},
+         {QStringLiteral("body"), CheckoutPages::kTermsDialog},
          {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("courseId"), courseId()},
                                                         {QStringLiteral("fromActive"), fromActive()},
                                                         {QStringLiteral("fromLocked"), fromLocked()},
@@ -381,18 +360,12 @@ QCoro::Task<std::optional<bool>> ConfirmationState::check()
     QPointer<ConfirmationState> self = this;
     QPointer<CartController> cart = m_cart;
     const quint64 mine = ++m_checks;
-    bool accepted = false;
-    try {
-        auto task = cart->couponByCode();
-        accepted = co_await std::move(task);
-    } catch (const std::exception &e) {
-        // A transport failure ends the action quietly.
-        qCWarning(lcConfirmation) << "coupon not checked:" << e.what();
+    // A transport failure ends the action quietly.
+    auto task = reported(cart->couponByCode(), lcConfirmation, "coupon check", Report::Log);
+    const std::optional<bool> accepted = co_await std::move(task);
+    if (!accepted || !self || !cart || mine != self->m_checks)
         co_return std::nullopt;
-    }
-    if (!self || !cart || mine != self->m_checks)
-        co_return std::nullopt;
-    co_return accepted;
+    co_return *accepted;
 }
 
 void ConfirmationState::couponTextEdited(const QString &text)
@@ -405,7 +378,8 @@ void ConfirmationState::couponTextEdited(const QString &text)
     } else if (text.size() == 9) {
         [](ConfirmationState *self) -> QCoro::Task<> {
             QPointer<ConfirmationState> guard = self;
-            const auto answer = co_await self->check();
+            auto check = self->check();
+            const std::optional<bool> answer = co_await std::move(check);
             if (guard && guard->m_cart && answer)
                 guard->m_cart->setIsValidCoupon(*answer);
         }(this);
@@ -440,7 +414,8 @@ QCoro::Task<> ConfirmationState::apply()
         showCustomSnackBar(translate(QStringLiteral("You already applied this coupon")));
         co_return;
     }
-    const auto answer = co_await check();
+    auto checking = check();
+    const std::optional<bool> answer = co_await std::move(checking);
     if (!self || !cart || !answer)
         co_return;
     cart->setIsValidCoupon(*answer);
@@ -495,32 +470,15 @@ QCoro::Task<> ConfirmationState::pick(int index)
     cart->setCouponDiscount(QStringLiteral("0.00"));
     cart->setCouponCode(coupon.code.value_or(QString()));
     cart->setSelectedCoupon(coupon);
-    const auto answer = co_await check();
+    auto checking = check();
+    const std::optional<bool> answer = co_await std::move(checking);
     if (self && cart && answer)
         cart->setIsValidCoupon(*answer);
 }
 
-void ConfirmationState::applyCoupon()
-{
-    [](QCoro::Task<> task) -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcConfirmation) << "apply failed:" << e.what();
-        }
-    }(apply());
-}
+void ConfirmationState::applyCoupon() { detach(apply(), lcConfirmation, "coupon apply", Report::Log); }
 
-void ConfirmationState::pickCoupon(int index)
-{
-    [](QCoro::Task<> task) -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcConfirmation) << "pick failed:" << e.what();
-        }
-    }(pick(index));
-}
+void ConfirmationState::pickCoupon(int index) { detach(pick(index), lcConfirmation, "coupon pick", Report::Log); }
 
 void ConfirmationState::removeCoupon()
 {
@@ -540,6 +498,6 @@ void ConfirmationState::createFriendCoupon()
     Overlay::instance().openDialog(
         QStringLiteral("CustomDialog"),
         {{QStringLiteral("image"), QStringLiteral("assets/images/friend_coupon_icon.svg")},
-         {QStringLiteral("body"), kFriendCouponDialog},
+         {QStringLiteral("body"), CheckoutPages::kFriendCouponChoice},
          {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("canFriendCoupon"), allowed}}}});
 }

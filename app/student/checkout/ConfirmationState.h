@@ -4,7 +4,6 @@
 #include "student/cart/CartController.h"
 
 #include <QCoro/QCoroTask>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -49,9 +48,6 @@ using ActiveClassJoiner = std::function<void(const JoinPayment &)>;
 void setActiveClassJoiner(ActiveClassJoiner joiner);
 bool hasActiveClassJoiner();
 const ActiveClassJoiner &activeClassJoiner();
-// Runs one load of a payment page's opening; a failure is told in the message
-// bar (and logged under `category`) and ends only that load.
-QCoro::Task<> reportedLoad(QCoro::Task<> load, const char *what, const QLoggingCategory &(*category)());
 } // namespace checkout
 
 // The checkout page ("/Confirmation"): its route arguments, the opening reset

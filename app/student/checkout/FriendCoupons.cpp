@@ -1,9 +1,11 @@
 #include "student/checkout/FriendCoupons.h"
 
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -52,19 +54,20 @@ void FriendCouponSheets::create()
 void FriendCouponSheets::openCodeEntry(int choiceDialogId)
 {
     Overlay::instance().close(choiceDialogId);
-    Overlay::instance().openDialog(
-        QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/WriteCodeCoupon")}});
+    Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                   {{QStringLiteral("childSource"), CheckoutPages::kWriteCodeCoupon}});
 }
 
-void FriendCouponSheets::check(int entryDialogId) { checkCode(entryDialogId); }
+void FriendCouponSheets::check(int entryDialogId)
+{
+    detach(checkCode(entryDialogId), lcFriendCoupons, "friends coupon check", Report::Log);
+}
 
 QCoro::Task<> FriendCouponSheets::checkCode(int entryDialogId)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<CartController>())
+    QPointer<CartController> cart = ControllerRegistry::instance().findOrNull<CartController>();
+    if (!cart)
         co_return;
-    QPointer<CartController> cart = registry.find<CartController>();
     cart->setIsValidCoupon(false);
     const auto clear = [&cart] {
         cart->setFriendCouponCode({});
@@ -77,14 +80,9 @@ QCoro::Task<> FriendCouponSheets::checkCode(int entryDialogId)
         co_return;
     }
     Overlay::instance().close(entryDialogId);
-    bool accepted = false;
-    try {
-        auto task = cart->couponByCode();
-        accepted = co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcFriendCoupons) << "code not checked:" << e.what();
-    }
-    if (!cart || !accepted)
+    auto task = reported(cart->couponByCode(), lcFriendCoupons, "friends coupon check", Report::Log);
+    const std::optional<bool> accepted = co_await std::move(task);
+    if (!cart || !accepted.value_or(false))
         co_return;
     if (!checkout::remainingPasses(checkout::remainingInputs(*cart), Money::parseOr0(cart->couponDiscount()))) {
         clear();

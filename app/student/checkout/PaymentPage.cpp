@@ -7,6 +7,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/media/MediaRules.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QLoggingCategory>
 #include <map>
@@ -39,14 +40,14 @@ void afterDelay(std::chrono::milliseconds delay, std::function<void()> done)
 
 void showPaidDialog(bool returnHome, bool dismissible)
 {
-    Overlay::instance().openDialog(DialogRequest{
-        QStringLiteral("CustomDialog"),
-        {{QStringLiteral("image"), QStringLiteral("assets/jsons/chechout_done.json")},
-         {QStringLiteral("isAnimation"), true},
-         {QStringLiteral("body"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/SuccessfullyPaidDialogWidget")},
-         {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("returnHome"), returnHome}}}},
-        !dismissible,
-        {}});
+    Overlay::instance().openDialog(
+        DialogRequest{QStringLiteral("CustomDialog"),
+                      {{QStringLiteral("image"), QStringLiteral("assets/jsons/chechout_done.json")},
+                       {QStringLiteral("isAnimation"), true},
+                       {QStringLiteral("body"), CheckoutPages::kSuccessfullyPaid},
+                       {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("returnHome"), returnHome}}}},
+                      !dismissible,
+                      {}});
 }
 
 bool openPaymentPage(const QString &link, const QString &title, bool fromActive)
@@ -182,9 +183,8 @@ void PaymentPageState::report(const QUrl &url)
         Q_EMIT paid();
     } else if (verdict.result == checkout::PaymentResult::Unpaid) {
         // The page stays: the student may try again in it.
-        Overlay::instance().openDialog(
-            QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/PaymentStats")}});
+        Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                       {{QStringLiteral("childSource"), CheckoutPages::kPaymentStats}});
         Q_EMIT unpaid();
     }
 }

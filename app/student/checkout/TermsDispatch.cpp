@@ -13,9 +13,7 @@ Q_LOGGING_CATEGORY(lcTerms, "pexa.checkout.terms")
 
 TermsDispatch::TermsDispatch(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CartController>())
-        m_cart = registry.find<CartController>();
+    m_cart = ControllerRegistry::instance().findOrNull<CartController>();
     if (!m_cart)
         return;
     m_drawer = m_cart->drawer();

@@ -10,9 +10,7 @@ using namespace usebalance;
 
 UseBalanceState::UseBalanceState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CartController>())
-        m_cart = registry.find<CartController>();
+    m_cart = ControllerRegistry::instance().findOrNull<CartController>();
     if (!m_cart)
         return;
     for (auto signal :

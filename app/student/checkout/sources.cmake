@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Checkout
-    SOURCES PaymentPage.h PaymentPage.cpp CheckoutRoutes.cpp
+    SOURCES CheckoutPages.h PaymentPage.h PaymentPage.cpp CheckoutRoutes.cpp
         ConfirmationState.h ConfirmationState.cpp TermsDispatch.cpp UseBalanceRules.h UseBalanceRules.cpp
         UseBalanceState.h UseBalanceState.cpp
         FriendCoupons.h FriendCoupons.cpp

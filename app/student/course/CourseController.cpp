@@ -7,6 +7,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "core/widgets/shared/AppBarRules.h"
@@ -196,62 +197,50 @@ QCoro::Task<bool> CourseController::getCourseDetails(int courseId)
     query.addQueryItem(QStringLiteral("system"), QStringLiteral("Windows"));
     const QString path = QStringLiteral("course/%1?").arg(courseId) + query.toString(QUrl::FullyEncoded);
 
-    bool loaded = false;
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<CourseDetails>();
-            if (read.ok()) {
-                m_courseDetails = std::move(*read.value);
-                const int id = int(m_courseDetails.id.value_or(courseId));
-                constans().setCurrentCourseId(id);
-                m_attendances.clear();
-                for (const auto &s : m_courseDetails.services)
-                    if (s.id && (*s.id == 0 || *s.id == -1))
-                        m_attendances.append(s);
-                takeCartCount(m_courseDetails.cartCount);
-                Q_EMIT courseDetailsChanged();
-                Q_EMIT attendancesChanged();
-                auto mark = changeIntroVideoSeenStatus(id);
-                co_await std::move(mark);
-                loaded = true;
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    setIsLoading(false);
-    notifyAll();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return loaded;
+    const auto done = finally([this] {
+        setIsLoading(false);
+        notifyAll();
+    });
+    auto request = net().getwithTokenReply(path);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return false;
+    auto read = reply->record<CourseDetails>();
+    if (!read.ok())
+        co_return false;
+    m_courseDetails = std::move(*read.value);
+    const int id = int(m_courseDetails.id.value_or(courseId));
+    constans().setCurrentCourseId(id);
+    m_attendances.clear();
+    for (const auto &s : m_courseDetails.services)
+        if (s.id && (*s.id == 0 || *s.id == -1))
+            m_attendances.append(s);
+    takeCartCount(m_courseDetails.cartCount);
+    Q_EMIT courseDetailsChanged();
+    Q_EMIT attendancesChanged();
+    auto mark = changeIntroVideoSeenStatus(id);
+    co_await std::move(mark);
+    co_return true;
 }
 
 QCoro::Task<> CourseController::getSubCourseDetails(int subCourseId)
 {
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(QStringLiteral("lectures_by_sub_course_id/%1").arg(subCourseId));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<SubCourseDetails>();
-            if (read.ok()) {
-                m_subCourseDetails = std::move(*read.value);
-                constans().setCurrentCourseId(int(m_subCourseDetails.subCourse.courseId.value_or(0)));
-                constans().setCurrentSubCourseId(int(m_subCourseDetails.subCourse.id.value_or(subCourseId)));
-                takeCartCount(m_subCourseDetails.cartCount);
-                Q_EMIT subCourseDetailsChanged();
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    setIsLoading(false);
-    notifyAll();
-    if (failure)
-        std::rethrow_exception(failure);
+    const auto done = finally([this] {
+        setIsLoading(false);
+        notifyAll();
+    });
+    auto request = net().getwithTokenReply(QStringLiteral("lectures_by_sub_course_id/%1").arg(subCourseId));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<SubCourseDetails>();
+    if (!read.ok())
+        co_return;
+    m_subCourseDetails = std::move(*read.value);
+    constans().setCurrentCourseId(int(m_subCourseDetails.subCourse.courseId.value_or(0)));
+    constans().setCurrentSubCourseId(int(m_subCourseDetails.subCourse.id.value_or(subCourseId)));
+    takeCartCount(m_subCourseDetails.cartCount);
+    Q_EMIT subCourseDetailsChanged();
 }
 
 QCoro::Task<> CourseController::getLectureDetails(int lectureId, bool hasLoader)
@@ -259,52 +248,37 @@ QCoro::Task<> CourseController::getLectureDetails(int lectureId, bool hasLoader)
     if (hasLoader)
         setIsLoading(true);
     setLectureLoading(true);
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(QStringLiteral("lecture/%1").arg(lectureId));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<LectureDetailsModel>();
-            if (read.ok()) {
-                m_lectureData = std::move(*read.value);
-                const auto &l = m_lectureData.lecture;
-                constans().setCurrentLectureId(int(l.id.value_or(lectureId)));
-                constans().setCurrentCourseId(int(l.courseId.value_or(0)));
-                constans().setCurrentSubCourseId(int(l.subCourseId.value_or(0)));
-                takeCartCount(m_lectureData.cartCount);
-                Q_EMIT lectureDataChanged();
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    setIsLoading(false);
-    setLectureLoading(false);
-    notifyAll();
-    if (failure)
-        std::rethrow_exception(failure);
+    const auto done = finally([this] {
+        setIsLoading(false);
+        setLectureLoading(false);
+        notifyAll();
+    });
+    auto request = net().getwithTokenReply(QStringLiteral("lecture/%1").arg(lectureId));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<LectureDetailsModel>();
+    if (!read.ok())
+        co_return;
+    m_lectureData = std::move(*read.value);
+    const auto &l = m_lectureData.lecture;
+    constans().setCurrentLectureId(int(l.id.value_or(lectureId)));
+    constans().setCurrentCourseId(int(l.courseId.value_or(0)));
+    constans().setCurrentSubCourseId(int(l.subCourseId.value_or(0)));
+    takeCartCount(m_lectureData.cartCount);
+    Q_EMIT lectureDataChanged();
 }
 
 QCoro::Task<CourseController::CommentThreads> CourseController::getCommentsByLecture(int lectureId)
 {
     setCommentsLoading(true);
-    CommentThreads result;
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(QStringLiteral("comments_by_lecture/%1").arg(lectureId));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<CommentThreads>();
-            if (read.ok())
-                result = std::move(*read.value);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    setCommentsLoading(false);
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return result;
+    const auto done = finally([this] { setCommentsLoading(false); });
+    auto request = net().getwithTokenReply(QStringLiteral("comments_by_lecture/%1").arg(lectureId));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return CommentThreads{};
+    auto read = reply->record<CommentThreads>();
+    co_return read.ok() ? std::move(*read.value) : CommentThreads{};
 }
 
 QCoro::Task<> CourseController::refreshQuizzes()
@@ -404,28 +378,25 @@ QCoro::Task<> CourseController::changeWatchPercentage(QString watched, qint64 vi
                         {QStringLiteral("video_id"), videoId},
                         {QStringLiteral("completed"), completed},
                         {QStringLiteral("seconds"), int(m_watchedSeconds.size())}};
-    try {
-        auto request = net().postwithtokenReply(QStringLiteral("video/change_watch_percentage"), body);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-            bool touched = false;
-            for (auto &v : m_lectureData.videos) {
-                if (v.id != videoId)
-                    continue;
-                if (data.contains(QStringLiteral("watch_percentage")))
-                    v.watchPercentage = data.value(QStringLiteral("watch_percentage")).toInteger();
-                if (data.contains(QStringLiteral("current_duration")))
-                    v.currentDuration = data.value(QStringLiteral("current_duration")).toString();
-                if (data.contains(QStringLiteral("url")))
-                    v.url = data.value(QStringLiteral("url")).toString();
-                touched = true;
-            }
-            if (touched)
-                Q_EMIT lectureDataChanged();
+    auto request = reported(net().postwithtokenReply(QStringLiteral("video/change_watch_percentage"), body), lcCourse,
+                            "watch report", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->succeeded()) {
+        const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+        bool touched = false;
+        for (auto &v : m_lectureData.videos) {
+            if (v.id != videoId)
+                continue;
+            if (data.contains(QStringLiteral("watch_percentage")))
+                v.watchPercentage = data.value(QStringLiteral("watch_percentage")).toInteger();
+            if (data.contains(QStringLiteral("current_duration")))
+                v.currentDuration = data.value(QStringLiteral("current_duration")).toString();
+            if (data.contains(QStringLiteral("url")))
+                v.url = data.value(QStringLiteral("url")).toString();
+            touched = true;
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCourse) << "watch report failed:" << e.what();
+        if (touched)
+            Q_EMIT lectureDataChanged();
     }
     notifyAll();
 }
@@ -449,21 +420,18 @@ QCoro::Task<> CourseController::changeWatchStateNote(qint64 noteId)
     JsonBody body{{QStringLiteral("note_id"), noteId}};
     if (!lastPage)
         body.insert(QStringLiteral("page"), m_currentPage);
-    try {
-        auto request = net().postwithtokenReply(QStringLiteral("note/change_watch_state"), body);
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            if (lastPage) {
-                for (auto &n : m_lectureData.notes)
-                    if (n.id == noteId)
-                        n.isWatched = 1;
-                Q_EMIT lectureDataChanged();
-            }
-            setIsLastPage(false);
-            setCurrentPage(0);
+    auto request = reported(net().postwithtokenReply(QStringLiteral("note/change_watch_state"), body), lcCourse,
+                            "note report", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (reply && reply->succeeded()) {
+        if (lastPage) {
+            for (auto &n : m_lectureData.notes)
+                if (n.id == noteId)
+                    n.isWatched = 1;
+            Q_EMIT lectureDataChanged();
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCourse) << "note report failed:" << e.what();
+        setIsLastPage(false);
+        setCurrentPage(0);
     }
     closeAllLoading();
     notifyAll();
@@ -749,9 +717,7 @@ QCoro::Task<> CourseController::upgradeAttendance(QString type, QString, int cou
                                                   std::function<QCoro::Task<>()> onReturn)
 {
     resetData();
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<CartController>())
-        registry.lazyPut<CartController>([] { return new CartController; });
+    CartBinding::dependencies();
     const QVariantMap arguments{{QStringLiteral("type"), type},
                                 {QStringLiteral("fromLocked"), true},
                                 {QStringLiteral("fromUpgrade"), true},
@@ -786,29 +752,27 @@ QCoro::Task<> CourseController::getCourses(int page, bool fromfav)
         setIsLoading(true);
     if (page > 0)
         setLoadingMore(true);
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(QStringLiteral("courses?") + levelQuery(page));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<models::home::AllCourses>();
-            if (read.ok()) {
-                if (page == 0)
-                    m_allCourses = std::move(*read.value);
-                else
-                    m_allCourses.courses.append(read.value->courses);
-                Q_EMIT allCoursesChanged();
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto done = finally([this] { endListLoad(); });
+    auto request = net().getwithTokenReply(QStringLiteral("courses?") + levelQuery(page));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<models::home::AllCourses>();
+    if (!read.ok())
+        co_return;
+    if (page == 0)
+        m_allCourses = std::move(*read.value);
+    else
+        m_allCourses.courses.append(read.value->courses);
+    Q_EMIT allCoursesChanged();
+}
+
+void CourseController::endListLoad()
+{
     setLoadingMore(false);
     closeAllLoading();
     setIsLoading(false);
     notifyAll();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> CourseController::getPackages(int page, bool fromSeeAll)
@@ -816,40 +780,30 @@ QCoro::Task<> CourseController::getPackages(int page, bool fromSeeAll)
     setIsLoading(true);
     if (page > 0)
         setLoadingMore(true);
-    std::exception_ptr failure;
-    try {
-        auto request = net().getwithTokenReply(QStringLiteral("packages?") + levelQuery(page));
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<QList<models::home::Package>>();
-            if (read.ok()) {
-                // The old countdowns address positions of the old list: they go with it.
-                if (page == 0) {
-                    stopAllCountdowns();
-                    m_packages = std::move(*read.value);
-                    setHasMorePackages(true);
-                    if (fromSeeAll)
-                        startCountdownsFrom(0);
-                } else if (read.value->isEmpty()) {
-                    setHasMorePackages(false);
-                } else {
-                    const int first = int(m_packages.size());
-                    m_packages.append(*read.value);
-                    startCountdownsFrom(first);
-                }
-                Q_EMIT packagesChanged();
-                setStopPackageTimers(false);
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] { endListLoad(); });
+    auto request = net().getwithTokenReply(QStringLiteral("packages?") + levelQuery(page));
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    if (!reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<QList<models::home::Package>>();
+    if (!read.ok())
+        co_return;
+    // The old countdowns address positions of the old list: they go with it.
+    if (page == 0) {
+        stopAllCountdowns();
+        m_packages = std::move(*read.value);
+        setHasMorePackages(true);
+        if (fromSeeAll)
+            startCountdownsFrom(0);
+    } else if (read.value->isEmpty()) {
+        setHasMorePackages(false);
+    } else {
+        const int first = int(m_packages.size());
+        m_packages.append(*read.value);
+        startCountdownsFrom(first);
     }
-    setLoadingMore(false);
-    closeAllLoading();
-    setIsLoading(false);
-    notifyAll();
-    if (failure)
-        std::rethrow_exception(failure);
+    Q_EMIT packagesChanged();
+    setStopPackageTimers(false);
 }
 
 void CourseController::startCountdownsFrom(int first)

@@ -236,6 +236,8 @@ private:
     void stopAllCountdowns();
     void startCountdownsFrom(int first);
     QString levelQuery(int page) const;
+    // The flags and the overlay after a paged list load, whatever it did.
+    void endListLoad();
     QCoro::Task<bool> sendCart(bool add, CartItem item);
 
     CourseDetails m_courseDetails;

@@ -1,19 +1,18 @@
 #include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/quizzes/QuizzeController.h"
+#include "student/quizzes/QuizzesPages.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCourse)
 
-QString CourseController::startQuizDialogSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Quizzes/StartQuizzDialog");
-}
+QString CourseController::startQuizDialogSource() { return QuizzesPages::kStartQuizDialog; }
 
 namespace {
 QCoro::Task<> refreshQuizCards(QPointer<CourseController> course)
@@ -65,13 +64,10 @@ void CourseController::onTapQuizz(models::lecture_details::Quizze quiz, std::fun
 
 QCoro::Task<> CourseController::noteSharePrintApi(qint64 noteId, QString action)
 {
-    try {
-        auto request = locator().get<NetworkService>().postwithtokenReply(
-            QStringLiteral("note/note_actions"),
-            JsonBody{{QStringLiteral("note_id"), noteId}, {QStringLiteral("action"), action}});
-        const std::optional<ApiReply> reply = co_await std::move(request);
-        qCInfo(lcCourse) << "note action" << action << "for" << noteId << "answered:" << (reply && reply->succeeded());
-    } catch (const std::exception &e) {
-        qCWarning(lcCourse) << "note action failed:" << e.what();
-    }
+    auto request = reported(locator().get<NetworkService>().postwithtokenReply(
+                                QStringLiteral("note/note_actions"),
+                                JsonBody{{QStringLiteral("note_id"), noteId}, {QStringLiteral("action"), action}}),
+                            lcCourse, "note action", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
+    qCInfo(lcCourse) << "note action" << action << "for" << noteId << "answered:" << (reply && reply->succeeded());
 }

@@ -49,8 +49,6 @@ QCoro::Task<std::optional<QString>> CourseController::createFileOfPdfUrl(Note no
 namespace CourseBinding {
 void dependencies()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<CourseController>())
-        registry.lazyPut<CourseController>([] { return new CourseController; });
+    ControllerRegistry::instance().lazyPut<CourseController>([] { return new CourseController; });
 }
 } // namespace CourseBinding

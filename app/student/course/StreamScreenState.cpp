@@ -1,13 +1,14 @@
 #include "student/course/StreamScreenState.h"
 
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/time/Clock.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/ZavLiveStreamingController.h"
 #include "student/course/live/IngestAddress.h"
+#include "student/course/CoursePages.h"
 
 #include <QLoggingCategory>
 
@@ -15,28 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcLive)
 
 using namespace std::chrono_literals;
 
-namespace {
-QString dialogSource(const char *file)
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/") + QLatin1String(file);
-}
-
-// Runs a coroutine without a caller; what it throws is logged.
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcLive) << what << "failed:" << e.what();
-    }
-}
-}
-
 StreamScreenState::StreamScreenState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<ZavLiveStreamingController>())
-        m_live = registry.find<ZavLiveStreamingController>();
+    m_live = ControllerRegistry::instance().findOrNull<ZavLiveStreamingController>();
 }
 
 StreamScreenState::~StreamScreenState()
@@ -54,7 +36,7 @@ void StreamScreenState::setStreamStopped(bool value)
     Q_EMIT streamStoppedChanged();
 }
 
-void StreamScreenState::start() { detached(startUp(), "live start-up"); }
+void StreamScreenState::start() { detach(startUp(), lcLive, "live start-up", Report::Log); }
 
 QCoro::Task<> StreamScreenState::startUp()
 {
@@ -144,7 +126,7 @@ void StreamScreenState::showDisconnectionBackDrop()
     ++m_backdrops;
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("child"), dialogSource("StreamDisconnectedBackdrop")},
+        {{QStringLiteral("child"), CoursePages::kStreamDisconnected},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("screen"), QVariant::fromValue(this)}}}});
 }
 
@@ -152,7 +134,7 @@ void StreamScreenState::showConfirmStopStreaming()
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("child"), dialogSource("StreamConfirmStop")},
+        {{QStringLiteral("child"), CoursePages::kStreamConfirmStop},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("screen"), QVariant::fromValue(this)}}}});
 }
 
@@ -162,7 +144,7 @@ void StreamScreenState::switchCamera()
         m_client->switchCamera();
 }
 
-void StreamScreenState::reconnect() { detached(reconnectTask(), "reconnect"); }
+void StreamScreenState::reconnect() { detach(reconnectTask(), lcLive, "reconnect", Report::Log); }
 
 QCoro::Task<> StreamScreenState::reconnectTask()
 {
@@ -184,7 +166,7 @@ QCoro::Task<> StreamScreenState::reconnectTask()
     countdownAfterOneSecond();
 }
 
-void StreamScreenState::stopStreaming() { detached(stopStreamingTask(), "stop streaming"); }
+void StreamScreenState::stopStreaming() { detach(stopStreamingTask(), lcLive, "stop streaming", Report::Log); }
 
 QCoro::Task<> StreamScreenState::stopStreamingTask()
 {
@@ -197,26 +179,17 @@ QCoro::Task<> StreamScreenState::stopStreamingTask()
     if (m_live)
         m_live->cancelTimers();
     QPointer<StreamScreenState> self(this);
-    try {
-        auto task = m_live ? m_live->stopLiveApi(m_videoId) : QCoro::Task<bool>{};
-        const bool closed = co_await std::move(task);
-        if (!closed)
-            qCWarning(lcLive) << "the server did not confirm the live video closed";
-    } catch (const ApiException &e) {
-        if (self) {
+    auto task = m_live ? m_live->stopLiveApi(m_videoId) : QCoro::Task<bool>{};
+    auto stop = reported(std::move(task), lcLive, "closing the live video", Report::Message,
+                         "The live video could not be closed, try again");
+    const std::optional<bool> closed = co_await std::move(stop);
+    if (!closed) {
+        if (self)
             m_stopping = false; // the screen stays; Stop can be tried again
-            Overlay::instance().showSnackBar(e.text());
-        }
-        co_return;
-    } catch (const std::exception &e) {
-        qCWarning(lcLive) << "closing the live video failed:" << e.what();
-        if (self) {
-            m_stopping = false;
-            Overlay::instance().showSnackBar(
-                Translation::instance().t(QStringLiteral("The live video could not be closed, try again")));
-        }
         co_return;
     }
+    if (!*closed)
+        qCWarning(lcLive) << "the server did not confirm the live video closed";
     if (!self)
         co_return;
     if (m_live)

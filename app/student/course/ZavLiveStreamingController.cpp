@@ -2,6 +2,7 @@
 
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 
 #include <QLoggingCategory>
@@ -85,15 +86,10 @@ void ZavLiveStreamingController::startCountDown(StartAction action)
 
 QCoro::Task<> ZavLiveStreamingController::runAction(StartAction action, int generation)
 {
-    bool started = false;
-    try {
-        auto task = action();
-        started = co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcLive) << "streaming did not start:" << e.what();
-    }
+    auto task = reported(action(), lcLive, "streaming start", Report::Log);
+    const std::optional<bool> started = co_await std::move(task);
     // Stopped or reset while the stream was starting: no clock for it.
-    if (started && generation == m_generation)
+    if (started.value_or(false) && generation == m_generation)
         startTimer();
 }
 
@@ -116,15 +112,9 @@ QString ZavLiveStreamingController::formatDuration(std::chrono::seconds duration
 QCoro::Task<bool> ZavLiveStreamingController::stopLiveApi(int id)
 {
     Overlay::instance().showLoading();
-    std::optional<ApiReply> reply;
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(
-            QStringLiteral("teacher/courses/elements/close_live_video?video_id=%1").arg(id));
-        reply = co_await std::move(task);
-    } catch (...) {
-        Overlay::instance().closeLoading();
-        throw;
-    }
-    Overlay::instance().closeLoading();
+    const auto closing = finally([] { Overlay::instance().closeLoading(); });
+    auto task = locator().get<NetworkService>().getwithTokenReply(
+        QStringLiteral("teacher/courses/elements/close_live_video?video_id=%1").arg(id));
+    const std::optional<ApiReply> reply = co_await std::move(task);
     co_return reply && reply->succeeded();
 }

@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Course
-    SOURCES CourseController.h CourseController.cpp ZavLiveStreamingController.h CourseStartup.cpp
+    SOURCES CoursePages.h CourseController.h CourseController.cpp ZavLiveStreamingController.h CourseStartup.cpp
         CourseLectureTabs.cpp
         ZavLiveStreamingController.cpp StreamScreenState.h StreamScreenState.cpp LiveRoutes.cpp CoursePages.cpp
     QML StreamScreen.qml CountDownWidget.qml StreamDialogBox.qml

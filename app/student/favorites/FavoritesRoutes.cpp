@@ -10,9 +10,5 @@ PEXA_ROUTES(RouteDef{routes::favorites,
             // The see-all lists read the course controller's paged lists.
             RouteDef{routes::seeAll,
                      RouteTable::page(QStringLiteral("Pexa.Student.Home"), QStringLiteral("seeall/SeeAll.qml")),
-                     [] {
-                         auto &reg = ControllerRegistry::instance();
-                         if (!reg.isRegistered<CourseController>())
-                             reg.put(new CourseController);
-                     },
+                     [] { ControllerRegistry::instance().ensure<CourseController>(); },
                      {}})

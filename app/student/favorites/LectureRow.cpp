@@ -6,6 +6,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "core/utils/Money.h"
 #include "core/utils/Translation.h"
@@ -118,17 +119,6 @@ View favoritesLayout(const models::course_details::SubCourseLecture &l, const Co
 
 } // namespace lecturerows
 
-namespace {
-QCoro::Task<> logged(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcLectureRow) << what << "failed:" << e.what();
-    }
-}
-} // namespace
-
 LectureRow::LectureRow(QObject *parent) : QObject(parent)
 {
     // A list builds hundreds of rows: every binding reads the view, which is made once per change.
@@ -182,11 +172,7 @@ QVariantMap LectureRow::view() const
     return *m_view;
 }
 
-HomeController *LectureRow::home() const
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
+HomeController *LectureRow::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
 QCoro::Task<> LectureRow::cartTap()
 {
@@ -240,9 +226,9 @@ QCoro::Task<> LectureRow::heartTap()
     Q_EMIT self->changed();
 }
 
-void LectureRow::tapCart() { logged(cartTap(), "lecture cart tap"); }
+void LectureRow::tapCart() { detach(cartTap(), lcLectureRow, "lecture cart tap", Report::Log); }
 
-void LectureRow::tapHeart() { logged(heartTap(), "lecture heart tap"); }
+void LectureRow::tapHeart() { detach(heartTap(), lcLectureRow, "lecture heart tap", Report::Log); }
 
 void LectureRow::openCourse()
 {
@@ -253,9 +239,8 @@ void LectureRow::openCourse()
         c.setFromSubscription(false);
         c.setFromHome(false);
     }
-    auto &reg = ControllerRegistry::instance();
-    if (reg.isRegistered<CourseController>())
-        reg.find<CourseController>()->setIsLoading(true);
+    if (auto *course = ControllerRegistry::instance().findOrNull<CourseController>())
+        course->setIsLoading(true);
     c.setLectureTabIndex(0);
     Router::instance().toNamed(QString(routes::courseDetails),
                                {{QStringLiteral("id"), m_lectureCourseId},

@@ -10,9 +10,11 @@
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/course/CourseController.h"
+#include "student/cart/CartPages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,16 +31,7 @@ constexpr int kAttendance = 5;
 constexpr int kSubAttendance = 6;
 constexpr int kGoldenAttendance = 9;
 
-QString toastSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AddToCartToast.qml"); }
-QString alertSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet"); }
-
-CourseController *courseController()
-{
-    auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<CourseController>())
-        return reg.put(new CourseController);
-    return reg.find<CourseController>();
-}
+CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
 // Closes what sits on top of the page: the message bar, else the top dialog
 // (the pickers and the alert are dialogs here). Never a page: a cart button
@@ -64,24 +57,6 @@ template <class List>
 void removeById(List &list, qint64 id)
 {
     list.removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
-}
-
-QCoro::Task<> detachedCart(QCoro::Task<bool> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcCart) << "cart request failed:" << e.what();
-    }
-}
-
-QCoro::Task<> detachedLoad(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcCart) << what << "failed:" << e.what();
-    }
 }
 } // namespace
 
@@ -194,15 +169,11 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
         return false;
     };
 
-    NetworkService &net = locator().get<NetworkService>();
-    std::optional<ApiReply> reply;
-    try {
-        auto task = net.postwithtokenReply(QStringLiteral("cart/add"), std::move(body));
-        reply = co_await std::move(task);
-    } catch (...) {
-        closeAllLoading();
-        throw;
-    }
+    // A failed request closes the overlay too; every answer closes it below.
+    auto closeOnFailure = finally([] { closeAllLoading(); });
+    auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("cart/add"), std::move(body));
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    closeOnFailure.dismiss();
     if (!reply)
         co_return fail();
     if (reply->status == 407) {
@@ -211,7 +182,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
         kept.alert = false;
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), alertSource()},
+            {{QStringLiteral("childSource"), CartPages::kAlertToAddCart},
              {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("itemId"), id},
                                                              {QStringLiteral("itemName"), name},
                                                              {QStringLiteral("itemType"), type},
@@ -242,7 +213,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
             o.fromTeach = options.fromTeach;
             o.fromCourse = options.fromCourse;
             o.fromseeAll = options.fromseeAll;
-            detachedCart(addToCartNew(sent, code, context, name, o));
+            detach(addToCartNew(sent, code, context, name, o), lcCart, "add-on to the cart", Report::Log);
         }
     }
 
@@ -269,7 +240,8 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
             o.sub = options.sub;
             o.fromFav = options.fromFav;
             o.fromCourse = options.fromCourse;
-            detachedCart(addToCartNew(*options.sub, kSubAttendance, context, name, o));
+            detach(addToCartNew(*options.sub, kSubAttendance, context, name, o), lcCart, "attendance to the cart",
+                   Report::Log);
             c.setAddonsSubCourseToAddCart(false);
         }
         if (options.subDet && c.addonsSubCourseToAddCart()) {
@@ -278,7 +250,8 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
             o.subDet = options.subDet;
             o.fromFav = options.fromFav;
             o.fromCourse = options.fromCourse;
-            detachedCart(addToCartNew(*options.subDet, kSubAttendance, context, name, o));
+            detach(addToCartNew(*options.subDet, kSubAttendance, context, name, o), lcCart, "attendance to the cart",
+                   Report::Log);
             c.setAddonsSubCourseToAddCart(false);
             markById(m_favorite.subCourses, *options.subDet, 1);
             Q_EMIT favoriteChanged();
@@ -310,7 +283,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
     applyPackageMarks(data);
 
     if (options.alert)
-        detachedLoad(getHome(), "home reload");
+        detach(getHome(), lcCart, "home reload", Report::Log);
 
     const auto toast = [&](std::optional<int> noteIndex, bool isService) {
         QVariantMap p{{QStringLiteral("itemId"), id},           {QStringLiteral("itemType"), type},
@@ -318,7 +291,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
                       {QStringLiteral("isService"), isService}, {QStringLiteral("showRemove"), true}};
         if (noteIndex)
             p.insert(QStringLiteral("noteIndex"), *noteIndex);
-        Overlay::instance().showAddToCartSnackBar(QUrl(toastSource()), p);
+        Overlay::instance().showAddToCartSnackBar(QUrl(CartPages::kAddToCartToast), p);
     };
     if (c.addonsPickerOpen()) {
         goBackOnce(); // the picker
@@ -337,17 +310,13 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
 {
     auto &c = constans();
     BotToastOverride();
-    NetworkService &net = locator().get<NetworkService>();
-    std::optional<ApiReply> reply;
-    try {
-        auto task =
-            net.postwithtokenReply(QStringLiteral("cart/remove"),
-                                   JsonBody{{QStringLiteral("type"), cartTypeWord(type)}, {QStringLiteral("id"), id}});
-        reply = co_await std::move(task);
-    } catch (...) {
-        closeAllLoading();
-        throw;
-    }
+    // A failed request closes the overlay too; every answer closes it below.
+    auto closeOnFailure = finally([] { closeAllLoading(); });
+    auto task = locator().get<NetworkService>().postwithtokenReply(
+        QStringLiteral("cart/remove"),
+        JsonBody{{QStringLiteral("type"), cartTypeWord(type)}, {QStringLiteral("id"), id}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    closeOnFailure.dismiss();
     if (!reply) {
         closeAllLoading();
         Q_EMIT changed();
@@ -413,36 +382,33 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
 
 void HomeController::addToCart(qint64 id, int type, const QString &name, const QVariantMap &options)
 {
-    detachedCart(addToCartNew(id, type, this, name, CartOptions::fromMap(options)));
+    detach(addToCartNew(id, type, this, name, CartOptions::fromMap(options)), lcCart, "add to the cart", Report::Log);
 }
 
 void HomeController::removeCartItem(qint64 id, int type, const QVariantMap &options)
 {
-    detachedCart(removeFromCart(id, type, CartOptions::fromMap(options)));
+    detach(removeFromCart(id, type, CartOptions::fromMap(options)), lcCart, "remove from the cart", Report::Log);
 }
 
 void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &name, const QVariantMap &options)
 {
     CartOptions o = CartOptions::fromMap(options);
     o.alert = true;
-    detachedLoad(
+    detach(
         [](HomeController *self, qint64 id, int type, QString name, CartOptions o) -> QCoro::Task<> {
-            bool ok = false;
-            std::exception_ptr failure;
-            try {
-                auto add = self->addToCartNew(id, type, self, name, o);
-                ok = co_await std::move(add);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+            auto add = reported(self->addToCartNew(id, type, self, name, o), lcCart, "confirmed add", Report::Log);
+            const std::optional<bool> added = co_await std::move(add);
+            const bool ok = added.value_or(false);
             if (ok) {
                 // The add closed the alert and showed the toast: these two back
                 // steps are for message bars only, the page under the alert stays.
                 for (int i = 0; i < 2; ++i)
                     if (Overlay::instance().barPending())
                         Overlay::instance().backStep();
-                if (o.fromFav)
-                    co_await self->getFavorites(true);
+                if (o.fromFav) {
+                    auto favourites = self->getFavorites(true);
+                    co_await std::move(favourites);
+                }
             }
             // A sub-course that did not go in takes no attendance to a later add.
             if (!ok && type == kSubCourse)
@@ -452,10 +418,8 @@ void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &
                 auto details = courseController()->getCourseDetails(int(id));
                 co_await std::move(details);
             }
-            if (failure)
-                std::rethrow_exception(failure);
         }(this, id, type, name, o),
-        "confirmed add");
+        lcCart, "confirmed add", Report::Log);
 }
 
 // ---- Favourites ----
@@ -482,20 +446,18 @@ QCoro::Task<> HomeController::getFavorites(bool withoutloader)
 {
     if (!withoutloader)
         setIsFavoritesLoaded(false);
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("favorites"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<models::category::Favorite>();
-            if (!read.ok())
-                throw DecodeError(QStringLiteral("favorites: ") + read.error);
+    auto load = reported(locator().get<NetworkService>().getwithTokenReply(QStringLiteral("favorites")), lcCart,
+                         "favourites load", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(load);
+    if (reply && reply->succeeded()) {
+        auto read = reply->record<models::category::Favorite>();
+        if (!read.ok()) {
+            qCWarning(lcCart) << "favourites load failed: favorites:" << read.error;
+        } else {
             setFavorite(std::move(*read.value));
             if (!withoutloader)
                 setIsFavoritesLoaded(true);
         }
-    } catch (const std::exception &e) {
-        qCWarning(lcCart) << "favourites load failed:" << e.what();
     }
     Q_EMIT changed();
 }
@@ -503,66 +465,53 @@ QCoro::Task<> HomeController::getFavorites(bool withoutloader)
 QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favoriteValue)
 {
     BotToastOverride();
-    std::exception_ptr failure;
-    bool accepted = false;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.postwithtokenReply(QStringLiteral("favorites"),
-                                           JsonBody{{QStringLiteral("type"), kind}, {QStringLiteral("id"), id}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!reply)
-            throw ApiException(ApiException::Kind::FetchData, QStringLiteral("favorites: no reply"));
-        accepted = reply->succeeded();
-        if (accepted) {
-            const qint64 n = id.toLongLong();
-            if (kind == QLatin1String("course")) {
-                removeById(m_favorite.courses, n);
-                for (auto &course : m_home.courses)
-                    if (course.id.value_or(0) == n)
-                        course.isFavorite = favoriteValue;
-                for (auto &course : m_teachersDetails.courses)
-                    if (course.id.value_or(0) == n)
-                        course.isFavorite = favoriteValue;
-                courseController()->updateFav(id, favoriteValue);
-                if (ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController")))
-                    detachedLoad(ControllerRegistry::instance().find<CourseController>()->getCourses(0, true),
-                                 "courses");
-            } else if (kind == QLatin1String("sub_course")) {
-                removeById(m_favorite.subCourses, n);
-            } else if (kind == QLatin1String("lecture")) {
-                removeById(m_favorite.lectures, n);
-            }
-            Q_EMIT favoriteChanged();
-            Q_EMIT homeDataChanged();
-            Q_EMIT teachersDetailsChanged();
-            if (!m_teachersDetails.courses.isEmpty() && m_teachersDetails.id)
-                detachedLoad(getTeacherDetails(*m_teachersDetails.id, true), "teacher reload");
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    // The home feed reloads and the overlay closes whatever the server said.
+    const auto done = finally([this] {
+        Q_EMIT changed();
+        detach(getHome(true), lcCart, "home reload", Report::Log);
+        closeAllLoading();
+    });
+    auto task = locator().get<NetworkService>().postwithtokenReply(
+        QStringLiteral("favorites"), JsonBody{{QStringLiteral("type"), kind}, {QStringLiteral("id"), id}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply)
+        throw ApiException(ApiException::Kind::FetchData, QStringLiteral("favorites: no reply"));
+    if (!reply->succeeded())
+        co_return false;
+    const qint64 n = id.toLongLong();
+    if (kind == QLatin1String("course")) {
+        removeById(m_favorite.courses, n);
+        for (auto &course : m_home.courses)
+            if (course.id.value_or(0) == n)
+                course.isFavorite = favoriteValue;
+        for (auto &course : m_teachersDetails.courses)
+            if (course.id.value_or(0) == n)
+                course.isFavorite = favoriteValue;
+        // The course controller is made here when it was not alive, and its list reloads.
+        courseController()->updateFav(id, favoriteValue);
+        detach(courseController()->getCourses(0, true), lcCart, "courses", Report::Log);
+    } else if (kind == QLatin1String("sub_course")) {
+        removeById(m_favorite.subCourses, n);
+    } else if (kind == QLatin1String("lecture")) {
+        removeById(m_favorite.lectures, n);
     }
-    Q_EMIT changed();
-    detachedLoad(getHome(true), "home reload");
-    closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return accepted;
+    Q_EMIT favoriteChanged();
+    Q_EMIT homeDataChanged();
+    Q_EMIT teachersDetailsChanged();
+    if (!m_teachersDetails.courses.isEmpty() && m_teachersDetails.id)
+        detach(getTeacherDetails(*m_teachersDetails.id, true), lcCart, "teacher reload", Report::Log);
+    co_return true;
 }
 
-void HomeController::loadFavorites() { detachedLoad(getFavorites(), "favourites"); }
+void HomeController::loadFavorites() { detach(getFavorites(), lcCart, "favourites load", Report::Log); }
 
 void HomeController::toggleFavorite(qint64 id, const QString &kind, int favoriteValue)
 {
     // The card's heart follows the reply: it plays only on an accepted change.
     [](QPointer<HomeController> self, qint64 id, QString kind, int value) -> QCoro::Task<> {
-        bool accepted = false;
-        try {
-            auto task = self->favorites(QString::number(id), kind, value);
-            accepted = co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCart) << "favourite failed:" << e.what();
-        }
+        auto task = reported(self->favorites(QString::number(id), kind, value), lcCart, "favourite", Report::Log);
+        const std::optional<bool> accepted = co_await std::move(task);
         if (self)
-            Q_EMIT self->favoriteFinished(id, kind, accepted);
+            Q_EMIT self->favoriteFinished(id, kind, accepted.value_or(false));
     }(this, id, kind, favoriteValue);
 }

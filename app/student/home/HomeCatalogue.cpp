@@ -6,15 +6,17 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/shell/AnimationInput.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/home/cards/CardRules.h"
 #include "student/subscriptions/SubscriptionsController.h"
+#include "student/course/CoursePages.h"
+#include "student/home/HomePages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,16 +28,7 @@ namespace {
 constexpr int kPackage = 0;
 constexpr int kCourse = 1;
 
-QString pickerSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/widgets/WindowsAddationBasket"); }
-QString detailsSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/cards/NoteDetailsDialog"); }
-
-CourseController *courseController()
-{
-    auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<CourseController>())
-        return reg.put(new CourseController);
-    return reg.find<CourseController>();
-}
+CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
 void flipCartAnimation()
 {
@@ -52,15 +45,6 @@ std::optional<T> recordOf(const QVariantMap &map)
         return std::nullopt;
     return std::move(*read.value);
 }
-
-QCoro::Task<> logged(QCoro::Task<bool> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcCatalogue) << what << "failed:" << e.what();
-    }
-}
 } // namespace
 
 void HomeController::addAttendances(const models::home::Course &course) { addAttendances(course.addOns); }
@@ -71,8 +55,7 @@ void HomeController::openCourse(const QVariantMap &course, bool fromHome, bool f
 {
     const qint64 id = course.value(QStringLiteral("id")).toLongLong();
     if (CourseCardRules::isClosed(course)) {
-        SubscriptionsController *subs = ControllerRegistry::instance().put(new SubscriptionsController);
-        subs->showLockedCourse(id);
+        ControllerRegistry::instance().ensure<SubscriptionsController>()->showLockedCourse(id);
         return;
     }
     auto &c = constans();
@@ -106,7 +89,7 @@ QCoro::Task<bool> HomeController::courseCart(QVariantMap course, CartOptions ori
             addAttendances(*record);
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), pickerSource()},
+            {{QStringLiteral("childSource"), CoursePages::kAddOnsPicker},
              {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("courseData"), course},
                                                              {QStringLiteral("fromHome"), origin.fromhome},
                                                              {QStringLiteral("fromFav"), origin.fromFav},
@@ -131,15 +114,10 @@ QCoro::Task<bool> HomeController::courseCart(QVariantMap course, CartOptions ori
 void HomeController::courseCartTap(const QVariantMap &course, const QVariantMap &origin)
 {
     [](QPointer<HomeController> self, QVariantMap course, CartOptions o) -> QCoro::Task<> {
-        bool ok = false;
-        try {
-            auto task = self->courseCart(course, o);
-            ok = co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCatalogue) << "course cart failed:" << e.what();
-        }
+        auto task = reported(self->courseCart(course, o), lcCatalogue, "course cart", Report::Log);
+        const std::optional<bool> ok = co_await std::move(task);
         if (self)
-            Q_EMIT self->cartFinished(course.value(QStringLiteral("id")).toLongLong(), kCourse, ok);
+            Q_EMIT self->cartFinished(course.value(QStringLiteral("id")).toLongLong(), kCourse, ok.value_or(false));
     }(this, course, CartOptions::fromMap(origin));
 }
 
@@ -149,14 +127,15 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
 {
     const qint64 id = package.value(QStringLiteral("id")).toLongLong();
     if (package.value(QStringLiteral("in_cart")).toInt() == 1) {
-        bool removed = false;
-        std::exception_ptr failure;
-        try {
-            auto task = removeFromCart(id, kPackage);
-            removed = co_await std::move(task);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        // The dialog closes whatever the server said: its button label is stale now.
+        const auto closeDetails = finally([this, detailsDialog] {
+            if (detailsDialog && m_detailsDialog != 0) {
+                Overlay::instance().close(m_detailsDialog);
+                m_detailsDialog = 0;
+            }
+        });
+        auto task = removeFromCart(id, kPackage);
+        const bool removed = co_await std::move(task);
         if (removed) {
             flipCartAnimation();
             for (auto &p : m_home.packages)
@@ -164,13 +143,6 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
                     p.inCart = 0;
             Q_EMIT homeDataChanged();
         }
-        // The dialog closes whatever the server said: its button label is stale now.
-        if (detailsDialog && m_detailsDialog != 0) {
-            Overlay::instance().close(m_detailsDialog);
-            m_detailsDialog = 0;
-        }
-        if (failure)
-            std::rethrow_exception(failure);
         co_return removed;
     }
     CartOptions o;
@@ -192,15 +164,10 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
 void HomeController::packageCartTap(const QVariantMap &package, bool detailsDialog)
 {
     [](QPointer<HomeController> self, QVariantMap package, bool detailsDialog) -> QCoro::Task<> {
-        bool ok = false;
-        try {
-            auto task = self->onTapAddToCart(package, detailsDialog);
-            ok = co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCatalogue) << "package cart failed:" << e.what();
-        }
+        auto task = reported(self->onTapAddToCart(package, detailsDialog), lcCatalogue, "package cart", Report::Log);
+        const std::optional<bool> ok = co_await std::move(task);
         if (self)
-            Q_EMIT self->cartFinished(package.value(QStringLiteral("id")).toLongLong(), kPackage, ok);
+            Q_EMIT self->cartFinished(package.value(QStringLiteral("id")).toLongLong(), kPackage, ok.value_or(false));
     }(this, package, detailsDialog);
 }
 
@@ -208,7 +175,7 @@ void HomeController::openDetails(const QVariantMap &package)
 {
     m_detailsDialog = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), detailsSource()},
+        {{QStringLiteral("childSource"), HomePages::kNoteDetailsDialog},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("packageData"), package}}}});
 }
 
@@ -217,51 +184,33 @@ void HomeController::openDetails(const QVariantMap &package)
 QCoro::Task<bool> HomeController::followingTeacher(qint64 id, bool fromFav)
 {
     BotToastOverride();
-    std::exception_ptr failure;
-    bool accepted = false;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenOnceReply(QStringLiteral("teachers/follow/%1").arg(id));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        // A refusal or no reply leaves every list and mark as it was.
-        accepted = reply && reply->succeeded();
-        if (accepted && fromFav) {
-            m_favorite.teachers.removeIf([id](const auto &t) { return t.id.value_or(0) == id; });
-            for (auto &t : m_home.teachers)
-                if (t.id.value_or(0) == id)
-                    t.isFollowing = 0;
-            Q_EMIT favoriteChanged();
-            Q_EMIT homeDataChanged();
-            [](HomeController *self) -> QCoro::Task<> {
-                try {
-                    co_await self->getHome(true);
-                } catch (const std::exception &e) {
-                    qCWarning(lcCatalogue) << "home reload failed:" << e.what();
-                }
-            }(this);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        closeAllLoading();
+        Q_EMIT changed();
+    });
+    auto task = locator().get<NetworkService>().getwithTokenOnceReply(QStringLiteral("teachers/follow/%1").arg(id));
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    // A refusal or no reply leaves every list and mark as it was.
+    const bool accepted = reply && reply->succeeded();
+    if (accepted && fromFav) {
+        m_favorite.teachers.removeIf([id](const auto &t) { return t.id.value_or(0) == id; });
+        for (auto &t : m_home.teachers)
+            if (t.id.value_or(0) == id)
+                t.isFollowing = 0;
+        Q_EMIT favoriteChanged();
+        Q_EMIT homeDataChanged();
+        detach(getHome(true), lcCatalogue, "home reload", Report::Log);
     }
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
     co_return accepted;
 }
 
 void HomeController::toggleFollow(qint64 id, bool fromFav)
 {
     [](QPointer<HomeController> self, qint64 id, bool fromFav) -> QCoro::Task<> {
-        bool accepted = false;
-        try {
-            auto task = self->followingTeacher(id, fromFav);
-            accepted = co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCatalogue) << "follow failed:" << e.what();
-        }
+        auto task = reported(self->followingTeacher(id, fromFav), lcCatalogue, "follow", Report::Log);
+        const std::optional<bool> accepted = co_await std::move(task);
         if (self)
-            Q_EMIT self->followFinished(id, accepted);
+            Q_EMIT self->followFinished(id, accepted.value_or(false));
     }(this, id, fromFav);
 }
 
@@ -275,12 +224,8 @@ void HomeController::openTeacher(qint64 id, const QString &name, const QString &
 void HomeController::loadTeacherDetails(qint64 id)
 {
     [](QPointer<HomeController> self, qint64 id) -> QCoro::Task<> {
-        try {
-            auto task = self->getTeacherDetails(id);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcCatalogue) << "teacher profile failed:" << e.what();
-        }
+        auto task = reported(self->getTeacherDetails(id), lcCatalogue, "teacher profile", Report::Log);
+        co_await std::move(task);
         if (self)
             Q_EMIT self->teacherDetailsLoaded();
     }(this, id);

@@ -7,9 +7,11 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/home/HomePages.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonObject>
@@ -28,18 +30,6 @@ template <class T>
 const T *at(const QList<T> &list, int position)
 {
     return position >= 0 && position < list.size() ? &list[position] : nullptr;
-}
-
-// A load started by a pick is not awaited: its failure ends in the log.
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcHome) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcHome) << what << "failed";
-    }
 }
 
 bool dialogOpen(int id)
@@ -88,25 +78,19 @@ QCoro::Task<> HomeController::getSections()
 {
     setIsSectionsLoading(true);
     clearSections();
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getReply(QStringLiteral("sections"));
-        const ApiReply reply = co_await std::move(task);
-        if (reply.succeeded()) {
-            auto read = reply.record<QList<Sections>>();
-            if (!read.ok())
-                throw DecodeError(QStringLiteral("sections: ") + read.error);
-            m_sections = std::move(*read.value);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        setIsSectionsLoading(false);
+        initLevelsIndex();
+        Q_EMIT sectionsChanged();
+    });
+    auto task = locator().get<NetworkService>().getReply(QStringLiteral("sections"));
+    const ApiReply reply = co_await std::move(task);
+    if (reply.succeeded()) {
+        auto read = reply.record<QList<Sections>>();
+        if (!read.ok())
+            throw DecodeError(QStringLiteral("sections: ") + read.error);
+        m_sections = std::move(*read.value);
     }
-    setIsSectionsLoading(false);
-    initLevelsIndex();
-    Q_EMIT sectionsChanged();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void HomeController::initLevelsIndex()
@@ -201,10 +185,12 @@ QCoro::Task<> HomeController::getTeachers()
     setIsLoading(true);
     m_teachers.clear();
     Q_EMIT teachersChanged();
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("teachers?") + levelQuery());
+    {
+        const auto done = finally([this] {
+            setIsLoading(false);
+            Q_EMIT teachersChanged();
+        });
+        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("teachers?") + levelQuery());
         const std::optional<ApiReply> reply = co_await std::move(task);
         if (reply && reply->succeeded()) {
             auto read = reply->record<QList<models::home::Teachers>>();
@@ -212,13 +198,7 @@ QCoro::Task<> HomeController::getTeachers()
                 throw DecodeError(QStringLiteral("teachers: ") + read.error);
             m_teachers = std::move(*read.value);
         }
-    } catch (...) {
-        failure = std::current_exception();
     }
-    setIsLoading(false);
-    Q_EMIT teachersChanged();
-    if (failure)
-        std::rethrow_exception(failure);
     Q_EMIT changed();
 }
 
@@ -226,10 +206,10 @@ QCoro::Task<> HomeController::getTeacherDetails(qint64 id, bool fromCartFav)
 {
     if (!fromCartFav)
         setIsLoading(true);
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("teachers/%1?limit=20&offset=0&").arg(id) + levelQuery());
+    {
+        const auto done = finally([this] { setIsLoading(false); });
+        auto task = locator().get<NetworkService>().getwithTokenReply(
+            QStringLiteral("teachers/%1?limit=20&offset=0&").arg(id) + levelQuery());
         const std::optional<ApiReply> reply = co_await std::move(task);
         if (reply && reply->succeeded()) {
             auto read = reply->record<models::notification::TeachersDetails>();
@@ -238,12 +218,7 @@ QCoro::Task<> HomeController::getTeacherDetails(qint64 id, bool fromCartFav)
             m_teachersDetails = std::move(*read.value);
             Q_EMIT teachersDetailsChanged();
         }
-    } catch (...) {
-        failure = std::current_exception();
     }
-    setIsLoading(false);
-    if (failure)
-        std::rethrow_exception(failure);
     Q_EMIT changed();
 }
 
@@ -258,51 +233,53 @@ QCoro::Task<> HomeController::getHome(bool fromCartFav, bool fromNotesStore)
     if (!m_homeLoaded)
         setIsStoriesLoading(true);
 
-    std::exception_ptr failure;
-    try {
-        auto &c = constans();
-        if (!c.token().isEmpty() && c.sectionData.id.value_or(0) == 0
-            && ControllerRegistry::instance().isRegistered<MyDrawerController>()) {
-            MyDrawerController *drawer = ControllerRegistry::instance().find<MyDrawerController>();
-            co_await drawer->myprofile();
-            co_await drawer->myprofileShort();
-        }
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("home?") + levelQuery());
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply) {
-            c.setAfter411Res(false);
-            if (reply->succeeded()) {
-                auto read = reply->record<models::home::Home>();
-                if (!read.ok())
-                    throw DecodeError(QStringLiteral("home: ") + read.error);
-                // The old payload's countdowns go with it.
-                stopCountdowns();
-                m_home = std::move(*read.value);
-                m_homeLoaded = true;
-                m_countdowns.resize(m_home.packages.size());
-                for (int i = 0; i < m_home.packages.size(); ++i)
-                    if (m_home.packages[i].expiredAt)
-                        startTimers(*m_home.packages[i].expiredAt, i);
-                m_isReloadingHome = false;
-                Q_EMIT homeDataChanged();
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-
+    // The badges, the seen stories and the flags follow whatever the load did.
+    auto load = reported(loadHomePayload(), lcHome, "home", Report::Log);
+    const bool loaded = co_await std::move(load);
     auto &c = constans();
     c.setNotificationCount(int(m_home.notificationCount.value_or(0)));
     c.setCartCount(int(m_home.cartCount.value_or(0)));
     c.setInstallmentCount(int(m_home.installmentCount.value_or(0)));
-    co_await getSeenStoriesLocalStorage();
+    auto seen = getSeenStoriesLocalStorage();
+    co_await std::move(seen);
     setIsLoading(false);
     setIsStoriesLoading(false);
     closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
-    Q_EMIT changed();
+    if (loaded)
+        Q_EMIT changed();
+}
+
+QCoro::Task<> HomeController::loadHomePayload()
+{
+    auto &c = constans();
+    if (!c.token().isEmpty() && c.sectionData.id.value_or(0) == 0) {
+        if (MyDrawerController *drawer = ControllerRegistry::instance().findOrNull<MyDrawerController>()) {
+            auto profile = drawer->myprofile();
+            co_await std::move(profile);
+            auto shortProfile = drawer->myprofileShort();
+            co_await std::move(shortProfile);
+        }
+    }
+    auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("home?") + levelQuery());
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply)
+        co_return;
+    c.setAfter411Res(false);
+    if (!reply->succeeded())
+        co_return;
+    auto read = reply->record<models::home::Home>();
+    if (!read.ok())
+        throw DecodeError(QStringLiteral("home: ") + read.error);
+    // The old payload's countdowns go with it.
+    stopCountdowns();
+    m_home = std::move(*read.value);
+    m_homeLoaded = true;
+    m_countdowns.resize(m_home.packages.size());
+    for (int i = 0; i < m_home.packages.size(); ++i)
+        if (m_home.packages[i].expiredAt)
+            startTimers(*m_home.packages[i].expiredAt, i);
+    m_isReloadingHome = false;
+    Q_EMIT homeDataChanged();
 }
 
 void HomeController::startTimers(const QString &expiredAt, int position)
@@ -478,28 +455,30 @@ void HomeController::reloadAfterPick(ReloadLists lists, bool fromNotes, bool see
 {
     if (fromNotes)
         Q_EMIT notesStoreReloadRequested();
-    detached(getHome(), "home");
+    detach(getHome(), lcHome, "home", Report::Log);
     // The course lists reload only while the course state is alive (a course or see-all page is open).
-    auto *course = ControllerRegistry::instance().isRegistered(QStringLiteral("CourseController"))
-                       ? ControllerRegistry::instance().find<CourseController>()
-                       : nullptr;
+    auto *course = ControllerRegistry::instance().findOrNull<CourseController>();
     if (!course)
         return;
     if (lists.courses)
-        detached(course->getCourses(0), "courses");
+        detach(course->getCourses(0), lcHome, "courses", Report::Log);
     if (lists.packages)
-        detached(course->getPackages(0, seeAll), "packages");
+        detach(course->getPackages(0, seeAll), lcHome, "packages", Report::Log);
     if (lists.teachers)
-        detached(getTeachers(), "teachers");
+        detach(getTeachers(), lcHome, "teachers", Report::Log);
 }
 
 void HomeController::onchangeLevelFilter(Levels level, int position, FilterType filterType, bool fromNotes, bool seeAll)
 {
     switch (level) {
-    case Levels::level1: detached(onChangeFirstLevelValue(position, fromNotes), "first level pick"); break;
-    case Levels::level2: detached(onChangeSecondLevelValue(position, fromNotes), "second level pick"); break;
+    case Levels::level1:
+        detach(onChangeFirstLevelValue(position, fromNotes), lcHome, "first level pick", Report::Log);
+        break;
+    case Levels::level2:
+        detach(onChangeSecondLevelValue(position, fromNotes), lcHome, "second level pick", Report::Log);
+        break;
     case Levels::level3:
-        detached(onChangeThirdLevelValue(position, filterType, fromNotes, seeAll), "subject pick");
+        detach(onChangeThirdLevelValue(position, filterType, fromNotes, seeAll), lcHome, "subject pick", Report::Log);
         break;
     }
 }
@@ -556,10 +535,7 @@ QCoro::Task<> HomeController::onChangeThirdLevelValue(int position, FilterType f
         setShowThirdLevel(false);
 }
 
-QString HomeController::levelSheetSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/ChangeLevelBottomSheet");
-}
+QString HomeController::levelSheetSource() { return HomePages::kChangeLevelSheet; }
 
 QCoro::Task<> HomeController::pickLevels(bool fromNotes)
 {
@@ -590,7 +566,10 @@ QCoro::Task<> HomeController::pickLevels(bool fromNotes)
     setTempFirstLevelIndex(-1);
 }
 
-void HomeController::openLevelPicker(bool fromNotes) { detached(pickLevels(fromNotes), "level picker"); }
+void HomeController::openLevelPicker(bool fromNotes)
+{
+    detach(pickLevels(fromNotes), lcHome, "level picker", Report::Log);
+}
 
 // ---- Seen stories ----
 
@@ -617,7 +596,7 @@ QCoro::Task<> HomeController::getSeenStoriesLocalStorage()
     co_return;
 }
 
-void HomeController::markStorySeen(int id) { detached(changeStorySeenStatus(id), "seen story"); }
+void HomeController::markStorySeen(int id) { detach(changeStorySeenStatus(id), lcHome, "seen story", Report::Log); }
 
 bool HomeController::isStorySeen(int id) const { return m_seenStories.contains(id); }
 

@@ -294,6 +294,8 @@ private:
 
     void startTimers(const QString &expiredAt, int position);
     void stopCountdowns();
+    // The home request and the payload it brings; getHome reports its failure.
+    QCoro::Task<> loadHomePayload();
     void commitLevels(bool all);
     void reloadAfterPick(ReloadLists lists, bool fromNotes, bool seeAll);
     QString levelQuery() const;

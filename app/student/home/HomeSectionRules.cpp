@@ -69,7 +69,7 @@ QVariantMap HomeSectionRules::layout(bool isLoading, bool isSectionsLoading, int
 
 bool HomeSectionRules::chosenLevelHasSubjects()
 {
-    auto *home = ControllerRegistry::instance().find<HomeController>();
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     return home && levelHasSubjects(home->sections(), home->firstLevelIndex(), home->secondLevelIndex());
 }
 
@@ -132,7 +132,7 @@ QVariantMap HomeSectionRules::billing(bool homeLoading, const QString &status, c
 
 bool HomeSectionRules::chosenLevelPackagesDivider()
 {
-    auto *home = ControllerRegistry::instance().find<HomeController>();
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     return home && packagesDivider(home->sections(), home->firstLevelIndex(), home->secondLevelIndex());
 }
 
@@ -153,7 +153,7 @@ void HomeSectionRules::openSubscription(const QVariantMap &subscription)
     } else if (action == QLatin1String("locked")) {
         SubscriptionsControllerBinding::dependencies();
         // The locked-course sheet comes with the catalogue cards' controller operations.
-        if (auto *subs = reg.find<SubscriptionsController>())
+        if (auto *subs = reg.findOrNull<SubscriptionsController>())
             QMetaObject::invokeMethod(subs, "showLockedCourse", Q_ARG(qint64, id));
     } else if (action == QLatin1String("lockedMessage")) {
         showCustomSnackBar(
@@ -163,8 +163,8 @@ void HomeSectionRules::openSubscription(const QVariantMap &subscription)
                                                            {QStringLiteral("fromSeeAll"), false},
                                                            {QStringLiteral("subCourseId"), -1},
                                                            {QStringLiteral("lectureId"), -1}});
-        if (reg.isRegistered<CourseController>())
-            reg.find<CourseController>()->setIsLoading(true);
+        if (auto *course = reg.findOrNull<CourseController>())
+            course->setIsLoading(true);
     } else if (action == QLatin1String("lecture")) {
         Router::instance().toNamed(routes::courseDetails,
                                    {{QStringLiteral("fromSeeAll"), false}, {QStringLiteral("lectureId"), id}});

@@ -4,6 +4,7 @@
 #include "core/router/Router.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 
 #include <QJsonObject>
@@ -13,20 +14,10 @@
 QCoro::Task<bool> HomeController::liveStoryStoppedApi(int id)
 {
     Overlay::instance().showLoading();
-    std::exception_ptr failure;
-    bool stopped = false;
-    try {
-        auto task =
-            locator().get<NetworkService>().getwithToken(QStringLiteral("live_story_stopped?story_id=%1").arg(id));
-        const NetworkService::Result reply = co_await std::move(task);
-        stopped = reply && reply->toObject().value(QStringLiteral("success")) == QJsonValue(true);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeAllLoading();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return stopped;
+    const auto closing = finally([] { closeAllLoading(); });
+    auto task = locator().get<NetworkService>().getwithToken(QStringLiteral("live_story_stopped?story_id=%1").arg(id));
+    const NetworkService::Result reply = co_await std::move(task);
+    co_return reply && reply->toObject().value(QStringLiteral("success")) == QJsonValue(true);
 }
 
 void HomeController::onTapStory(int index)

@@ -1,4 +1,4 @@
-pexa_feature(URI Pexa.Student.Home SOURCES HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
+pexa_feature(URI Pexa.Student.Home SOURCES HomePages.h HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
     HomePageActions.h HomePageActions.cpp HomePanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp

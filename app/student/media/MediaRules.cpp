@@ -3,6 +3,7 @@
 #include "core/values/Constans.h"
 #include "core/services/LogService.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/WindowManager.h"
 #include "models/LectureDetailsModels.h"
 #include "student/course/CourseController.h"
@@ -20,18 +21,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcMedia, "pexa.media")
-
-// A report started from a page is not awaited: its failure ends in the log.
-QCoro::Task<> detached(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcMedia) << "note report failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcMedia) << "note report failed";
-    }
-}
 }
 
 namespace media {
@@ -193,13 +182,12 @@ void MediaRules::reportNoteOpened(const QVariant &note)
     if (!id.isValid() || id.isNull())
         return;
     // The course controller owns the report; it is started, not awaited.
-    detached(course->changeWatchStateNote(id.toLongLong()));
+    detach(course->changeWatchStateNote(id.toLongLong()), lcMedia, "note report", Report::Log);
 }
 
 CourseController *MediaRules::courseController()
 {
-    auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered<CourseController>() ? registry.find<CourseController>() : nullptr;
+    return ControllerRegistry::instance().findOrNull<CourseController>();
 }
 
 void MediaRules::pickNotePage(int page, int pageCount)

@@ -1,9 +1,13 @@
 #include "student/media/ScriptHost.h"
 
 #include "core/services/LogService.h"
+#include "core/state/Detached.h"
 #include "student/media/MediaRules.h"
 
 #include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcScriptHost, "pexa.media.scripts")
 
 ScriptHost::ScriptHost(QObject *parent) : QObject(parent) {}
 
@@ -47,10 +51,7 @@ QCoro::Task<std::optional<QString>> ScriptHost::run(QString script)
     co_return m_answers.take(id);
 }
 
-void ScriptHost::runDetached(const QString &script)
-{
-    [](ScriptHost *host, QString s) -> QCoro::Task<> { co_await host->run(std::move(s)); }(this, script);
-}
+void ScriptHost::runDetached(const QString &script) { detach(run(script), lcScriptHost, "page script", Report::Log); }
 
 void ScriptHost::answer(int id, const QVariant &value)
 {

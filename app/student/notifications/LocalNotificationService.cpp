@@ -17,14 +17,6 @@
 Q_LOGGING_CATEGORY(lcNotificationRouter, "pexa.notifications.router")
 
 namespace {
-template <class T>
-void makeSure()
-{
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<T>())
-        registry.put(new T);
-}
-
 std::optional<qint64> number(const QVariant &v)
 {
     bool ok = false;
@@ -36,54 +28,55 @@ bool route(const QVariantMap &data)
 {
     auto &c = constans();
     Router &router = Router::instance();
+    ControllerRegistry &registry = ControllerRegistry::instance();
     const QVariant typeValue = data.value(QStringLiteral("type"));
     const bool typeMissing = !typeValue.isValid() || typeValue.isNull();
     const QString type = typeValue.toString();
     const auto id = [&data]() { return number(data.value(QStringLiteral("id"))); };
 
     if (type == QLatin1String("course")) {
-        makeSure<CourseController>();
+        registry.ensure<CourseController>();
         const auto n = id();
         if (!n)
             return false;
         c.setCurrentCourseId(int(*n));
         router.toNamed(routes::courseDetails);
     } else if (type == QLatin1String("subcourse")) {
-        makeSure<CourseController>();
+        registry.ensure<CourseController>();
         const auto n = id();
         if (!n)
             return false;
         c.setCurrentSubCourseId(int(*n));
         router.toNamed(routes::subCourseDetails, {{QStringLiteral("fromNotification"), true}});
     } else if (type == QLatin1String("class")) {
-        makeSure<CourseController>();
+        registry.ensure<CourseController>();
         const auto n = id();
         if (!n)
             return false;
         c.setCurrentLectureId(int(*n));
         router.toNamed(routes::lectureDetails);
     } else if (type == QLatin1String("coins")) {
-        makeSure<CartController>();
+        registry.ensure<CartController>();
         router.toNamed(routes::totalCoins, {{QStringLiteral("value"), 1}});
     } else if (typeMissing) {
         const QVariant stored = locator().get<LocalStorageService>().getFromDisk(QStringLiteral("role_id"));
         c.setRoleId(stored.toInt());
         router.toNamed(routes::notificationsHistory, {{QStringLiteral("fromHomeTeacher"), c.roleId() != 3}});
     } else if (type == QLatin1String("friendcoupon")) {
-        makeSure<CartController>();
+        registry.ensure<CartController>();
         const auto n = id();
         if (!n)
             return false;
         router.toNamed(routes::couponDetails, {{QStringLiteral("id"), *n}});
     } else if (type == QLatin1String("coupon")) {
-        makeSure<CartController>();
+        registry.ensure<CartController>();
         router.toNamed(routes::coupon);
     } else if (type == QLatin1String("upcoming") || type == QLatin1String("debts")) {
-        makeSure<CartController>();
-        makeSure<SubscriptionsController>();
+        registry.ensure<CartController>();
+        registry.ensure<SubscriptionsController>();
         router.toNamed(routes::billing, {{QStringLiteral("value"), type == QLatin1String("upcoming") ? 2 : 1}});
     } else if (type == QLatin1String("balance")) {
-        makeSure<CartController>();
+        registry.ensure<CartController>();
         router.toNamed(routes::totalBalance);
     }
 

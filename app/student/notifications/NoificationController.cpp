@@ -7,6 +7,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -17,39 +18,27 @@ Q_LOGGING_CATEGORY(lcNotifications, "pexa.notifications")
 QCoro::Task<> NoificationController::getNotifications()
 {
     setLoading(true);
-    std::exception_ptr failure;
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/notifications"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!reply)
-            throw ApiException(ApiException::Kind::FetchData, QStringLiteral("user/notifications: no reply"));
-        if (reply->succeeded()) {
-            auto read = reply->record<models::notification::Notification>();
-            if (!read.ok())
-                throw DecodeError(QStringLiteral("user/notifications: ") + read.error);
-            m_notifications = std::move(*read.value);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        setLoading(false);
+        Q_EMIT changed();
+    });
+    auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("user/notifications"));
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!reply)
+        throw ApiException(ApiException::Kind::FetchData, QStringLiteral("user/notifications: no reply"));
+    if (reply->succeeded()) {
+        auto read = reply->record<models::notification::Notification>();
+        if (!read.ok())
+            throw DecodeError(QStringLiteral("user/notifications: ") + read.error);
+        m_notifications = std::move(*read.value);
     }
-    setLoading(false);
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void NoificationController::open()
 {
     setLoading(true);
     constans().setNotificationCount(0);
-    [](NoificationController *self) -> QCoro::Task<> {
-        try {
-            auto load = self->getNotifications();
-            co_await std::move(load);
-        } catch (const std::exception &e) {
-            qCWarning(lcNotifications) << "notifications load failed:" << e.what();
-        }
-    }(this);
+    detach(getNotifications(), lcNotifications, "notifications load", Report::Log);
 }
 
 int NoificationController::wordCount(const QString &message) { return int(message.count(QLatin1Char(' '))) + 1; }
@@ -68,9 +57,7 @@ QString NoificationController::dateLine(const QString &date, const QString &lang
 namespace {
 void registerController()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<NoificationController>())
-        registry.lazyPut<NoificationController>([] { return new NoificationController; });
+    ControllerRegistry::instance().lazyPut<NoificationController>([] { return new NoificationController; });
 }
 } // namespace
 

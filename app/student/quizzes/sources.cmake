@@ -1,3 +1,3 @@
 pexa_feature(URI Pexa.Student.Quizzes
-    SOURCES QuizzeController.h QuizzeController.cpp
+    SOURCES QuizzesPages.h QuizzeController.h QuizzeController.cpp
     QML QuisseWidget.qml StartQuizzDialog.qml)

@@ -6,6 +6,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/home/HomeController.h"
@@ -18,26 +19,11 @@
 Q_LOGGING_CATEGORY(lcSearch, "pexa.search")
 
 namespace {
-QCoro::Task<> detached(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcSearch) << "search failed:" << e.what();
-    }
-}
-
 // The key goes in as one query value: "&" and "=" in it stay inside it.
 QString encoded(const QString &key) { return QString::fromLatin1(QUrl::toPercentEncoding(key)); }
 } // namespace
 
-SearchController *SearchController::ensure()
-{
-    auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<SearchController>())
-        reg.put(new SearchController);
-    return reg.find<SearchController>();
-}
+SearchController *SearchController::ensure() { return ControllerRegistry::instance().ensure<SearchController>(); }
 
 void SearchController::setText(const QString &text)
 {
@@ -71,14 +57,8 @@ QCoro::Task<> SearchController::getSearchResult()
     const auto &c = constans();
     const QString path =
         searchPath(m_text, c.sectionData.id.value_or(0), c.unvData.id.value_or(0), c.subjectData.id.value_or(0));
-    std::exception_ptr failure;
-    std::optional<ApiReply> reply;
-    try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(path);
-        reply = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto request = reported(locator().get<NetworkService>().getwithTokenReply(path), lcSearch, "search", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
     // A newer search owns the result and the flag now.
     if (!self || tag != m_searchTag)
         co_return;
@@ -94,8 +74,6 @@ QCoro::Task<> SearchController::getSearchResult()
     setIsLoading(false);
     Q_EMIT resultChanged();
     Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> SearchController::getTeacherSearchResult()
@@ -103,14 +81,9 @@ QCoro::Task<> SearchController::getTeacherSearchResult()
     const int tag = ++m_teacherTag;
     QPointer<SearchController> self(this);
     Overlay::instance().showLoading();
-    std::exception_ptr failure;
-    std::optional<ApiReply> reply;
-    try {
-        auto request = locator().get<NetworkService>().getwithTokenReply(teacherSearchPath(m_text));
-        reply = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto request = reported(locator().get<NetworkService>().getwithTokenReply(teacherSearchPath(m_text)), lcSearch,
+                            "teacher search", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(request);
     if (!self)
         co_return;
     if (tag == m_teacherTag) {
@@ -124,13 +97,11 @@ QCoro::Task<> SearchController::getTeacherSearchResult()
         }
         Q_EMIT changed();
     }
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
-void SearchController::search() { detached(getSearchResult()); }
+void SearchController::search() { detach(getSearchResult(), lcSearch, "search", Report::Log); }
 
-void SearchController::searchTeacher() { detached(getTeacherSearchResult()); }
+void SearchController::searchTeacher() { detach(getTeacherSearchResult(), lcSearch, "teacher search", Report::Log); }
 
 void SearchController::textEdited(const QString &text)
 {
@@ -148,7 +119,7 @@ void SearchController::submitted(const QString &text)
 
 void SearchController::searchFromPanel(bool fromSubmit)
 {
-    auto *home = ControllerRegistry::instance().find<HomeController>();
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     const bool hadText = !m_text.isEmpty();
     if (!fromSubmit || hadText)
         search();

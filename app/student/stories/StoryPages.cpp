@@ -4,8 +4,10 @@
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/home/HomeController.h"
+#include "student/stories/StoriesPages.h"
 
 #include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
@@ -24,10 +26,9 @@ StoryPagesState::StoryPagesState(QObject *parent) : QObject(parent)
 
 void StoryPagesState::start()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<HomeController>())
+    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
+    if (!m_home)
         return;
-    m_home = registry.find<HomeController>();
     m_groups = m_home->homeData().stories;
     m_initialPage = std::clamp(m_home->pageIndex(), 0, std::max(0, int(m_groups.size()) - 1));
     Q_EMIT startedChanged();
@@ -164,24 +165,18 @@ void StoryGroupState::timeUp(int file)
         if (self)
             self->m_controller.next();
     };
-    [](QCoro::Task<> t) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-        } catch (const std::exception &e) {
-            qCWarning(lcStories) << "subscribe dialog failed:" << e.what();
-        }
-    }(stories::showSubscribeDialog(f.classId.value_or(0), f.courseId.value_or(0), onClosed, f.id.value_or(0),
-                                   f.subCourseId.value_or(0)));
+    detach(stories::showSubscribeDialog(f.classId.value_or(0), f.courseId.value_or(0), onClosed, f.id.value_or(0),
+                                        f.subCourseId.value_or(0)),
+           lcStories, "subscribe dialog", Report::Log);
 }
 
 // ---- Bubbles ----
 
 StoryBubbles::StoryBubbles(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<HomeController>())
+    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
+    if (!m_home)
         return;
-    m_home = registry.find<HomeController>();
     connect(m_home, &HomeController::homeDataChanged, this, &StoryBubbles::groupsChanged);
     connect(m_home, &HomeController::seenStoriesChanged, this, &StoryBubbles::groupsChanged);
     connect(m_home, &HomeController::isStoriesLoadingChanged, this, &StoryBubbles::groupsChanged);
@@ -213,19 +208,16 @@ void StoryBubbles::tap(int index)
 // ---- Subscribe dialog ----
 
 namespace stories {
-QString subscribeDialogSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Stories/SubscribeDialog"); }
+QString subscribeDialogSource() { return StoriesPages::kSubscribeDialog; }
 
 QCoro::Task<> showSubscribeDialog(qint64 lectureId, qint64 courseId, std::function<void()> onClosed, qint64 storyId,
                                   qint64 subCourseId)
 {
-    if (auto &registry = ControllerRegistry::instance(); registry.isRegistered<HomeController>()) {
-        QPointer<HomeController> home = registry.find<HomeController>();
+    if (QPointer<HomeController> home = ControllerRegistry::instance().findOrNull<HomeController>()) {
         // The answer is not used; a failed report still offers the course.
-        try {
-            co_await home->liveStoryStoppedApi(int(storyId));
-        } catch (const std::exception &e) {
-            qCWarning(lcStories) << "live story stop report failed:" << e.what();
-        }
+        auto report =
+            reported(home->liveStoryStoppedApi(int(storyId)), lcStories, "live story stop report", Report::Log);
+        co_await std::move(report);
     }
     const int id = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),

@@ -1,6 +1,7 @@
 #include "student/stories/StoryView.h"
 
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "student/home/HomeController.h"
 #include "teacher/home/HomeTeacherController.h"
@@ -16,18 +17,6 @@ constexpr auto kFrame = 16ms;
 constexpr auto kHold = 500ms;
 constexpr auto kToEnd = 10ms;
 
-template <class C>
-QCoro::Task<> detachedSeen(QPointer<C> c, int id)
-{
-    if (!c)
-        co_return;
-    try {
-        co_await c->changeStorySeenStatus(id);
-    } catch (const std::exception &e) {
-        qCWarning(lcStories) << "seen mark failed:" << e.what();
-    }
-}
-
 class StudentHost final : public StoryHost
 {
 public:
@@ -39,7 +28,11 @@ public:
             m_c->setPageIndex(index);
     }
     int groupCount() const override { return m_c ? m_c->storyGroupCount() : 0; }
-    void changeStorySeenStatus(int id) override { detachedSeen(m_c, id); }
+    void changeStorySeenStatus(int id) override
+    {
+        if (m_c)
+            detach(m_c->changeStorySeenStatus(id), lcStories, "seen mark", Report::Log);
+    }
 
 private:
     QPointer<HomeController> m_c;
@@ -56,7 +49,11 @@ public:
             m_c->setPageIndex(index);
     }
     int groupCount() const override { return m_c ? m_c->storyGroupCount() : 0; }
-    void changeStorySeenStatus(int id) override { detachedSeen(m_c, id); }
+    void changeStorySeenStatus(int id) override
+    {
+        if (m_c)
+            detach(m_c->changeStorySeenStatus(id), lcStories, "seen mark", Report::Log);
+    }
 
 private:
     QPointer<HomeTeacherController> m_c;
@@ -67,10 +64,10 @@ std::shared_ptr<StoryHost> StoryHost::find(bool teacher)
 {
     auto &registry = ControllerRegistry::instance();
     if (teacher) {
-        if (registry.isRegistered<HomeTeacherController>())
-            return std::make_shared<TeacherHost>(registry.find<HomeTeacherController>());
-    } else if (registry.isRegistered<HomeController>()) {
-        return std::make_shared<StudentHost>(registry.find<HomeController>());
+        if (auto *c = registry.findOrNull<HomeTeacherController>())
+            return std::make_shared<TeacherHost>(c);
+    } else if (auto *c = registry.findOrNull<HomeController>()) {
+        return std::make_shared<StudentHost>(c);
     }
     return nullptr;
 }

@@ -9,10 +9,13 @@
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
+#include "student/subscriptions/SubscriptionsPages.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,17 +25,11 @@
 Q_LOGGING_CATEGORY(lcRefunds, "pexa.subscriptions.refunds")
 
 namespace {
-QString checkoutSheet(const char *file)
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/") + QLatin1String(file);
-}
-QString lockedSheet() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Subscriptions/CouseLockedBottomSheet"); }
-
 void showWithdrawPopUp(const QString &message)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), checkoutSheet("WithdrawPopUp")},
+        {{QStringLiteral("childSource"), CheckoutPages::kWithdrawPopUp},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
 }
 
@@ -56,139 +53,96 @@ QString statusText(const QJsonValue &v)
 QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int checkOnly, bool isService)
 {
     BotToastOverride();
-    std::exception_ptr failure;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.postwithtokenReply(QStringLiteral("order/partial_refund"),
-                                           JsonBody{{QStringLiteral("type"), type},
-                                                    {QStringLiteral("id"), id},
-                                                    {QStringLiteral("check_only"), checkOnly}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        // No reply: the client told the student; the sheet stays open.
-        if (reply) {
-            const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-            if (reply->succeeded() && checkOnly != 0) {
-                if (Overlay::instance().dialogCount() > 0)
-                    Overlay::instance().back(); // the subscription sheet
-                Overlay::instance().openDialog(
-                    QStringLiteral("WindowsDialog"),
-                    {{QStringLiteral("childSource"), checkoutSheet("WithdrawSureBottomSheet")},
-                     {QStringLiteral("childProperties"),
-                      QVariantMap{{QStringLiteral("wholeOrder"), false},
-                                  {QStringLiteral("orderId"), id},
-                                  {QStringLiteral("refundedAmount"),
-                                   statusText(data.value(QStringLiteral("refuneded_amount")))},
-                                  {QStringLiteral("status"), statusText(data.value(QStringLiteral("status")))},
-                                  {QStringLiteral("isSer"), isService},
-                                  {QStringLiteral("type"), type}}}});
-            } else if (reply->succeeded()) {
-                if (type == QLatin1String("Course"))
-                    dropId(m_subscriptions.courses, id);
-                else if (type == QLatin1String("SubCourse"))
-                    dropId(isService ? m_subscriptions.services : m_subscriptions.subCourses, id);
-                else if (type == QLatin1String("ClassCourse"))
-                    dropId(m_subscriptions.lectures, id);
-                Q_EMIT changed();
-                auto &reg = ControllerRegistry::instance();
-                if (reg.isRegistered<HomeController>()) {
-                    [](HomeController *home) -> QCoro::Task<> {
-                        try {
-                            co_await home->getHome();
-                        } catch (const std::exception &e) {
-                            qCWarning(lcRefunds) << "home reload failed:" << e.what();
-                        }
-                    }(reg.find<HomeController>());
-                }
-                // A package refunds its other courses with this one.
-                const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
-                if (ids.isArray() && m_subscriptions.courses) {
-                    QSet<qint64> gone;
-                    for (const QJsonValue &v : ids.toArray())
-                        gone.insert(v.toInteger());
-                    m_subscriptions.courses->removeIf(
-                        [&gone](const auto &e) { return gone.contains(e.id.value_or(0)); });
-                }
-                showWithdrawPopUp(reply->message);
-            } else if (checkOnly == 0) {
-                showWithdrawPopUp(reply->message);
-            }
+    const auto done = finally([this] {
+        closeAllLoading();
+        Q_EMIT changed();
+    });
+    auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/partial_refund"),
+                                                                   JsonBody{{QStringLiteral("type"), type},
+                                                                            {QStringLiteral("id"), id},
+                                                                            {QStringLiteral("check_only"), checkOnly}});
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    // No reply: the client told the student; the sheet stays open.
+    if (!reply)
+        co_return;
+    const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
+    if (reply->succeeded() && checkOnly != 0) {
+        if (Overlay::instance().dialogCount() > 0)
+            Overlay::instance().back(); // the subscription sheet
+        Overlay::instance().openDialog(
+            QStringLiteral("WindowsDialog"),
+            {{QStringLiteral("childSource"), CheckoutPages::kWithdrawSureSheet},
+             {QStringLiteral("childProperties"),
+              QVariantMap{
+                  {QStringLiteral("wholeOrder"), false},
+                  {QStringLiteral("orderId"), id},
+                  {QStringLiteral("refundedAmount"), statusText(data.value(QStringLiteral("refuneded_amount")))},
+                  {QStringLiteral("status"), statusText(data.value(QStringLiteral("status")))},
+                  {QStringLiteral("isSer"), isService},
+                  {QStringLiteral("type"), type}}}});
+    } else if (reply->succeeded()) {
+        if (type == QLatin1String("Course"))
+            dropId(m_subscriptions.courses, id);
+        else if (type == QLatin1String("SubCourse"))
+            dropId(isService ? m_subscriptions.services : m_subscriptions.subCourses, id);
+        else if (type == QLatin1String("ClassCourse"))
+            dropId(m_subscriptions.lectures, id);
+        Q_EMIT changed();
+        if (auto *home = ControllerRegistry::instance().findOrNull<HomeController>())
+            detach(home->getHome(), lcRefunds, "home reload", Report::Log);
+        // A package refunds its other courses with this one.
+        const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
+        if (ids.isArray() && m_subscriptions.courses) {
+            QSet<qint64> gone;
+            for (const QJsonValue &v : ids.toArray())
+                gone.insert(v.toInteger());
+            m_subscriptions.courses->removeIf([&gone](const auto &e) { return gone.contains(e.id.value_or(0)); });
         }
-    } catch (...) {
-        failure = std::current_exception();
+        showWithdrawPopUp(reply->message);
+    } else if (checkOnly == 0) {
+        showWithdrawPopUp(reply->message);
     }
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void SubscriptionsController::withdraw(const QString &type, qint64 id, bool isService)
 {
-    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
-        try {
-            co_await self->refundOrder(type, id, 1, isService);
-        } catch (const std::exception &e) {
-            qCWarning(lcRefunds) << "refund quote failed:" << e.what();
-        }
-    }(this, type, id, isService);
+    detach(refundOrder(type, id, 1, isService), lcRefunds, "refund quote", Report::Log);
 }
 
 void SubscriptionsController::refund(const QString &type, qint64 id, bool isService)
 {
-    [](SubscriptionsController *self, QString type, qint64 id, bool isService) -> QCoro::Task<> {
-        try {
-            co_await self->refundOrder(type, id, 0, isService);
-        } catch (const std::exception &e) {
-            qCWarning(lcRefunds) << "refund failed:" << e.what();
-        }
-    }(this, type, id, isService);
+    detach(refundOrder(type, id, 0, isService), lcRefunds, "refund", Report::Log);
 }
 
 QCoro::Task<bool> SubscriptionsController::getLockedCourse(qint64 courseId)
 {
     BotToastOverride();
-    std::exception_ptr failure;
-    bool opened = false;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("courses/locked_courses?course_id=%1").arg(courseId));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        // A refusal would open an empty sheet that pays order 0: only an
-        // accepted reply with an order opens it.
-        if (reply && reply->succeeded()) {
-            auto read = reply->record<models::category::LockedCourses>();
-            if (read.ok() && read.value->orderId.value_or(0) > 0) {
-                m_lockedCourses = std::move(*read.value);
-                Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
-                                               {{QStringLiteral("childSource"), lockedSheet()}});
-                opened = true;
-            } else {
-                qCWarning(lcRefunds) << "locked courses unreadable:"
-                                     << (read.ok() ? QStringLiteral("no order") : read.error);
-                showCustomSnackBar(translate(QStringLiteral("The locked courses could not be shown")));
-            }
-        }
-        // A refusal's message is in the message bar already.
-    } catch (...) {
-        failure = std::current_exception();
+    const auto done = finally([this] {
+        closeAllLoading();
+        Q_EMIT changed();
+    });
+    auto task = locator().get<NetworkService>().getwithTokenReply(
+        QStringLiteral("courses/locked_courses?course_id=%1").arg(courseId));
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    // A refusal would open an empty sheet that pays order 0: only an accepted
+    // reply with an order opens it. A refusal's message is in the message bar already.
+    if (!reply || !reply->succeeded())
+        co_return false;
+    auto read = reply->record<models::category::LockedCourses>();
+    if (!read.ok() || read.value->orderId.value_or(0) <= 0) {
+        qCWarning(lcRefunds) << "locked courses unreadable:" << (read.ok() ? QStringLiteral("no order") : read.error);
+        showCustomSnackBar(translate(QStringLiteral("The locked courses could not be shown")));
+        co_return false;
     }
-    closeAllLoading();
-    Q_EMIT changed();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return opened;
+    m_lockedCourses = std::move(*read.value);
+    Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                   {{QStringLiteral("childSource"), SubscriptionsPages::kLockedCourseSheet}});
+    co_return true;
 }
 
 void SubscriptionsController::showLockedCourse(qint64 courseId)
 {
-    [](SubscriptionsController *self, qint64 courseId) -> QCoro::Task<> {
-        try {
-            auto task = self->getLockedCourse(courseId);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcRefunds) << "locked courses failed:" << e.what();
-        }
-    }(this, courseId);
+    detach(getLockedCourse(courseId), lcRefunds, "locked courses", Report::Log);
 }
 
 void SubscriptionsController::completeLockedPayment()
@@ -235,8 +189,5 @@ void SubscriptionsController::openRow(const QVariantMap &item, bool isLecture, b
             {{QStringLiteral("id"), courseId}, {QStringLiteral("subCourseId"), id}, {QStringLiteral("lectureId"), -1}});
     }
     // The course page starts on its placeholder.
-    auto &reg = ControllerRegistry::instance();
-    CourseController *course =
-        reg.isRegistered<CourseController>() ? reg.find<CourseController>() : reg.put(new CourseController);
-    course->setIsLoading(true);
+    ControllerRegistry::instance().ensure<CourseController>()->setIsLoading(true);
 }

@@ -9,6 +9,7 @@
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 
@@ -20,40 +21,24 @@ Q_LOGGING_CATEGORY(lcSubscriptions, "pexa.subscriptions")
 QCoro::Task<> SubscriptionsController::getMySubscriptions()
 {
     setIsLoading(true);
-    std::exception_ptr failure;
-    bool notify = true;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        auto task = net.getwithTokenReply(QStringLiteral("my_subscriptions"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (reply) {
-            auto read = reply->record<models::search::SubscriptionsModel>();
-            if (!read.ok())
-                throw DecodeError(QStringLiteral("my_subscriptions: ") + read.error);
-            m_subscriptions = std::move(*read.value);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    setIsLoading(false);
-    if (failure) {
-        // The page follows the loading flag: it leaves its placeholder for the empty states.
+    // The page follows the loading flag: a failed load leaves its placeholder for the empty states.
+    const auto done = finally([this] {
+        setIsLoading(false);
         Q_EMIT changed();
-        std::rethrow_exception(failure);
+    });
+    auto task = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("my_subscriptions"));
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (reply) {
+        auto read = reply->record<models::search::SubscriptionsModel>();
+        if (!read.ok())
+            throw DecodeError(QStringLiteral("my_subscriptions: ") + read.error);
+        m_subscriptions = std::move(*read.value);
     }
-    if (notify)
-        Q_EMIT changed();
 }
 
 void SubscriptionsController::load()
 {
-    [](SubscriptionsController *self) -> QCoro::Task<> {
-        try {
-            co_await self->getMySubscriptions();
-        } catch (const std::exception &e) {
-            qCWarning(lcSubscriptions) << "subscriptions load failed:" << e.what();
-        }
-    }(this);
+    detach(getMySubscriptions(), lcSubscriptions, "subscriptions load", Report::Log);
 }
 
 void SubscriptionsController::removeCourse(qint64 id)
@@ -118,10 +103,8 @@ namespace SubscriptionsControllerBinding {
 void dependencies()
 {
     auto &reg = ControllerRegistry::instance();
-    if (!reg.isRegistered<SubscriptionsController>())
-        reg.put(new SubscriptionsController);
-    if (!reg.isRegistered<CartController>())
-        reg.put(new CartController);
+    reg.ensure<SubscriptionsController>();
+    reg.ensure<CartController>();
 }
 } // namespace SubscriptionsControllerBinding
 

@@ -30,7 +30,6 @@ void SubscriptionsController::openSearchCourse(const QVariantMap &course, int mo
     c.setFromFav(mode == SubscriptionPage ? false : c.fromFav());
     c.setFromHome(false);
     Router::instance().toNamed(routes::courseDetails, {{QStringLiteral("id"), id}});
-    auto &reg = ControllerRegistry::instance();
-    if (reg.isRegistered<CourseController>())
-        reg.find<CourseController>()->setIsLoading(true);
+    if (auto *course = ControllerRegistry::instance().findOrNull<CourseController>())
+        course->setIsLoading(true);
 }

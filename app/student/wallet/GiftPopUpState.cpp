@@ -49,9 +49,7 @@ void GiftPopUpState::finish()
 
 void GiftPopUpState::openStep(int step)
 {
-    auto &registry = ControllerRegistry::instance();
-    ProfileController *profile =
-        registry.isRegistered<ProfileController>() ? registry.find<ProfileController>() : nullptr;
+    ProfileController *profile = ControllerRegistry::instance().findOrNull<ProfileController>();
     Router &router = Router::instance();
     switch (step) {
     case ProfileController::AlternateStep:

@@ -10,9 +10,7 @@
 
 TotalCoinsState::TotalCoinsState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<WalletController>())
-        m_wallet = registry.find<WalletController>();
+    m_wallet = ControllerRegistry::instance().findOrNull<WalletController>();
     const QVariant arg = Router::instance().arguments().value(QStringLiteral("value"));
     m_argumentTab = arg.isValid() && arg.toInt() == 1 ? 1 : 0;
     m_lifecycle = connect(&AppForeground::instance(), &AppForeground::resumed, this, &TotalCoinsState::onResumed);

@@ -5,6 +5,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 #include "student/wallet/WalletLog.h"
@@ -97,17 +98,12 @@ bool readInto(const std::optional<ApiReply> &reply, T &target, const char *what)
 template <class T>
 QCoro::Task<std::optional<T>> read(QString path, const char *what)
 {
-    std::optional<T> out;
-    try {
-        auto task = locator().get<NetworkService>().getwithTokenReply(path);
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        T value;
-        if (readInto(reply, value, what))
-            out = std::move(value);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << what << "failed:" << e.what();
-    }
-    co_return out;
+    auto task = reported(locator().get<NetworkService>().getwithTokenReply(path), lcWallet, what, Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    T value;
+    if (!readInto(reply, value, what))
+        co_return std::nullopt;
+    co_return std::optional<T>(std::move(value));
 }
 } // namespace
 
@@ -179,9 +175,7 @@ void WalletController::loadCoupons() { getMySeparatedCoupons(); }
 namespace WalletControllerBinding {
 void dependencies()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<WalletController>())
-        registry.lazyPut<WalletController>([] { return new WalletController; });
+    ControllerRegistry::instance().lazyPut<WalletController>([] { return new WalletController; });
     CartBinding::dependencies();
 }
 } // namespace WalletControllerBinding

@@ -6,10 +6,10 @@
 #include "core/shell/ShareLayer.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/checkout/PaymentPage.h"
@@ -30,42 +30,40 @@ QCoro::Task<> WalletController::joinActiveClass(QString method, std::optional<QS
     QPointer<WalletController> self(this);
     const Turn turn(this, true);
     const std::optional<qint64> classId = m_activeClass.id;
-    try {
-        NetworkService &net = locator().get<NetworkService>();
-        if (method == QLatin1String("cash")) {
-            JsonBody body;
-            if (classId)
-                body.insert(QStringLiteral("active_class_id"), *classId);
-            body.insert(QStringLiteral("method"), QStringLiteral("cash"));
-            auto task = net.postwithtokenReply(QStringLiteral("active_classes/join"), body, std::nullopt, true);
-            co_await std::move(task);
-            co_return;
-        }
-        // A coupon of "0.0" keeps the coupon_id given; any other takes its place.
-        if (coupon && *coupon != QLatin1String("0.0"))
-            couponId = coupon;
+    NetworkService &net = locator().get<NetworkService>();
+    if (method == QLatin1String("cash")) {
         JsonBody body;
         if (classId)
             body.insert(QStringLiteral("active_class_id"), *classId);
-        if (balance)
-            body.insert(QStringLiteral("balance"), *balance);
-        if (coins)
-            body.insert(QStringLiteral("coins"), *coins);
-        if (couponId)
-            body.insert(QStringLiteral("coupon_id"), *couponId);
-        body.insert(QStringLiteral("method"), QStringLiteral("myfatoora"));
-        auto task = net.postwithtokenReply(QStringLiteral("active_classes/join"), body);
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
-        if (!data.isObject())
-            co_return;
-        const QString link = data.toObject().value(QStringLiteral("payment_link")).toString();
-        checkout::openPaymentPage(link, checkout::titleForLink(link), true);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "join failed:" << e.what();
+        body.insert(QStringLiteral("method"), QStringLiteral("cash"));
+        auto task = reported(net.postwithtokenReply(QStringLiteral("active_classes/join"), body, std::nullopt, true),
+                             lcWallet, "join", Report::Log);
+        co_await std::move(task);
+        co_return;
     }
+    // A coupon of "0.0" keeps the coupon_id given; any other takes its place.
+    if (coupon && *coupon != QLatin1String("0.0"))
+        couponId = coupon;
+    JsonBody body;
+    if (classId)
+        body.insert(QStringLiteral("active_class_id"), *classId);
+    if (balance)
+        body.insert(QStringLiteral("balance"), *balance);
+    if (coins)
+        body.insert(QStringLiteral("coins"), *coins);
+    if (couponId)
+        body.insert(QStringLiteral("coupon_id"), *couponId);
+    body.insert(QStringLiteral("method"), QStringLiteral("myfatoora"));
+    auto task =
+        reported(net.postwithtokenReply(QStringLiteral("active_classes/join"), body), lcWallet, "join", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!self || !reply || !reply->succeeded())
+        co_return;
+    const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
+    if (!data.isObject())
+        co_return;
+    const QString link = data.toObject().value(QStringLiteral("payment_link")).toString();
+    checkout::openPaymentPage(link, checkout::titleForLink(link), true);
 }
 
 namespace {
@@ -86,30 +84,28 @@ QCoro::Task<> WalletController::WinCoins(QString type)
     QPointer<WalletController> self(this);
     const bool instagram = type == QLatin1String("instagram");
     const Turn turn(this, !instagram);
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
+    auto task = reported(
+        locator().get<NetworkService>().postwithtokenReply(
             QStringLiteral("wallets/win_coins?type=%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(type))),
-            JsonBody{});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        WalletCoins coins = m_walletCoins;
-        auto &task_ = instagram ? coins.coinsList.instagram : coins.coinsList.share;
-        if (task_)
-            task_->completed = 1;
-        setWalletCoins(coins);
-        if (instagram) {
-            constans().setShareIns(true);
-            openInstagram(m_walletCoins.instagram.value_or(QString()));
-        } else {
-            constans().setShareApp(true);
-            ShareLayer::instance().share(m_walletCoins.shareMessage.value_or(QString()));
-        }
-        auto reload = getCoinsList(true);
-        co_await std::move(reload);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "coin task failed:" << e.what();
+            JsonBody{}),
+        lcWallet, "coin task", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!self || !reply || !reply->succeeded())
+        co_return;
+    WalletCoins coins = m_walletCoins;
+    auto &done = instagram ? coins.coinsList.instagram : coins.coinsList.share;
+    if (done)
+        done->completed = 1;
+    setWalletCoins(coins);
+    if (instagram) {
+        constans().setShareIns(true);
+        openInstagram(m_walletCoins.instagram.value_or(QString()));
+    } else {
+        constans().setShareApp(true);
+        ShareLayer::instance().share(m_walletCoins.shareMessage.value_or(QString()));
     }
+    auto reload = reported(getCoinsList(true), lcWallet, "coins reload", Report::Log);
+    co_await std::move(reload);
 }
 
 void WalletController::tapTask(const QString &type)

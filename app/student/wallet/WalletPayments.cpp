@@ -4,10 +4,10 @@
 
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "core/utils/Validator.h"
@@ -16,6 +16,7 @@
 #include "student/wallet/WalletLog.h"
 #include "student/wallet/WalletRules.h"
 #include "student/wallet/WalletTurn.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -73,30 +74,27 @@ QCoro::Task<> WalletController::checkUserAccount()
     const Turn turn(this, true);
     // The amount the confirmation shows and the transfer sends: the one checked now.
     const QString amount = amountController();
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
+    auto task = reported(
+        locator().get<NetworkService>().postwithtokenReply(
             QStringLiteral("user/check_user_account"), JsonBody{{QStringLiteral("phone"), phoneController()},
-                                                                {QStringLiteral("phone_code"), phoneCodeController()}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        auto read = reply->record<User>();
-        if (!read.ok() || !read.value->id) {
-            qCWarning(lcWallet) << "account check: no receiver in the reply";
-            co_return;
-        }
-        m_receiver = std::move(*read.value);
-        m_checkedAmount = amount;
-        Q_EMIT receiverChanged();
-        closeTopDialog();
-        Overlay::instance().openDialog(
-            QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"),
-              QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/ExistUserTransferBalance")},
-             {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("amount"), amount}}}});
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "account check failed:" << e.what();
+                                                                {QStringLiteral("phone_code"), phoneCodeController()}}),
+        lcWallet, "account check", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!self || !reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<User>();
+    if (!read.ok() || !read.value->id) {
+        qCWarning(lcWallet) << "account check: no receiver in the reply";
+        co_return;
     }
+    m_receiver = std::move(*read.value);
+    m_checkedAmount = amount;
+    Q_EMIT receiverChanged();
+    closeTopDialog();
+    Overlay::instance().openDialog(
+        QStringLiteral("WindowsDialog"),
+        {{QStringLiteral("childSource"), WalletPages::kExistUserTransferBalance},
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("amount"), amount}}}});
 }
 
 QCoro::Task<> WalletController::transferBalance()
@@ -107,20 +105,18 @@ QCoro::Task<> WalletController::transferBalance()
         co_return;
     QPointer<WalletController> self(this);
     const Turn turn(this, true);
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(
+    auto task = reported(
+        locator().get<NetworkService>().postwithtokenReply(
             QStringLiteral("wallets/transfer_balance"),
-            JsonBody{{QStringLiteral("student_id"), *m_receiver->id}, {QStringLiteral("amount"), m_checkedAmount}});
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        closeTopDialog();
-        Overlay::instance().showSnackBar(reply->message, false);
-        auto reload = getWalletBalance();
-        co_await std::move(reload);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "transfer failed:" << e.what();
-    }
+            JsonBody{{QStringLiteral("student_id"), *m_receiver->id}, {QStringLiteral("amount"), m_checkedAmount}}),
+        lcWallet, "transfer", Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!self || !reply || !reply->succeeded())
+        co_return;
+    closeTopDialog();
+    Overlay::instance().showSnackBar(reply->message, false);
+    auto reload = reported(getWalletBalance(), lcWallet, "balance reload", Report::Log);
+    co_await std::move(reload);
 }
 
 namespace {
@@ -168,17 +164,16 @@ QCoro::Task<> WalletController::payForLink(QString path, JsonBody body,
         co_return;
     QPointer<WalletController> self(this);
     const Turn turn(this, false);
-    try {
-        auto task = locator().get<NetworkService>().postwithtokenReply(path, std::move(body));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        if (!self || !reply || !reply->succeeded())
-            co_return;
-        const QString link = linkOf(*reply);
-        (this->*keepLink)(link);
-        topUpHandoff(link);
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << path << "failed:" << e.what();
-    }
+    // The path is one of this controller's own ("order/balance", "order/teacher").
+    const QByteArray what = path.toLatin1();
+    auto task = reported(locator().get<NetworkService>().postwithtokenReply(path, std::move(body)), lcWallet,
+                         what.constData(), Report::Log);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    if (!self || !reply || !reply->succeeded())
+        co_return;
+    const QString link = linkOf(*reply);
+    (this->*keepLink)(link);
+    topUpHandoff(link);
 }
 
 void WalletController::transfer() { transferBalance(); }

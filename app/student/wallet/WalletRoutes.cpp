@@ -1,6 +1,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "student/checkout/ConfirmationState.h"
 #include "student/wallet/WalletController.h"
 #include "student/wallet/WalletLog.h"
@@ -20,12 +21,13 @@ PEXA_ROUTES(RouteDef{routes::wallet, walletPage("Wallet.qml"), {}, {}},
 namespace {
 [[maybe_unused]] const bool kJoinerRegistered = [] {
     checkout::setActiveClassJoiner([](const checkout::JoinPayment &p) {
-        auto &registry = ControllerRegistry::instance();
-        if (!registry.isRegistered<WalletController>()) {
+        auto *wallet = ControllerRegistry::instance().findOrNull<WalletController>();
+        if (!wallet) {
             qCWarning(lcWallet) << "active-class join without a wallet controller";
             return;
         }
-        registry.find<WalletController>()->joinActiveClass(p.method, p.balance, p.coins, p.couponId, p.couponId);
+        detach(wallet->joinActiveClass(p.method, p.balance, p.coins, p.couponId, p.couponId), lcWallet, "join",
+               Report::Log);
     });
     return true;
 }();

@@ -4,10 +4,12 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/wallet/WalletLog.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -18,7 +20,7 @@ int openPointPopUp()
 {
     DialogRequest request;
     request.view = QStringLiteral("WindowsDialog");
-    request.properties = {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/PointPopUp")},
+    request.properties = {{QStringLiteral("childSource"), WalletPages::kPointPopUp},
                           {QStringLiteral("backAction"), QStringLiteral("back")}};
     request.keepOpen = true;
     request.onAction = [](int id, const QString &action) {
@@ -38,7 +40,7 @@ int openGiftPopUp(int coins, int nextStep)
 {
     return Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/GiftPopUp")},
+        {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("coins"), coins}, {QStringLiteral("nextStep"), nextStep}}}});
 }
@@ -111,15 +113,6 @@ QVariantMap WalletRules::coinTask(const QString &type, const QVariantMap &wallet
 
 void WalletRules::reloadShortProfile()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<MyDrawerController>())
-        return;
-    [](QPointer<MyDrawerController> drawer) -> QCoro::Task<> {
-        try {
-            auto task = drawer->myprofileShort();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcWallet) << "short profile not reloaded:" << e.what();
-        }
-    }(registry.find<MyDrawerController>());
+    if (auto *drawer = ControllerRegistry::instance().findOrNull<MyDrawerController>())
+        detach(drawer->myprofileShort(), lcWallet, "short profile reload", Report::Log);
 }

@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Wallet
-    SOURCES GiftPopUpState.h GiftPopUpState.cpp
+    SOURCES WalletPages.h GiftPopUpState.h GiftPopUpState.cpp
         WalletController.h WalletController.cpp WalletPayments.cpp WalletJoin.cpp WalletLog.h WalletTurn.h
         WalletRules.h WalletRules.cpp TotalCoinsState.h TotalCoinsState.cpp WalletRoutes.cpp
     QML GiftPopUp.qml PointPopUp.qml

@@ -820,6 +820,33 @@ private Q_SLOTS:
         QCOMPARE(cart->walletBalance(), QString("25.000"));
         QVERIFY(!cart->termsLoading());
     }
+
+    // A load the server refuses is told once, in its words (the client shows the
+    // refusal); a request that fails is told once by the page.
+    void aFailedLoadIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("dropped"); // the request fails; otherwise the server refuses it
+        QTest::newRow("coins refused") << "user/my_coins" << false;
+        QTest::newRow("balance refused") << "user/my_wallet" << false;
+        QTest::newRow("coupons refused") << "user/my_coupons" << false;
+        QTest::newRow("coins unreachable") << "user/my_coins" << true;
+    }
+    void aFailedLoadIsToldOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, dropped);
+        signIn();
+        if (dropped)
+            QVERIFY(f.server.script(QJsonObject{{"path", path}, {"drop", true}, {"times", -1}}));
+        else
+            QVERIFY(
+                f.script(path, QJsonObject{{"success", false}, {"message", "Not for now"}, {"data", QJsonValue()}}));
+        auto s = page({{"amount", "10"}});
+        QCoro::waitFor(s->initState());
+        QCOMPARE(f.shown(), QStringList{dropped ? ApiException::noInternet().text() : "Not for now"});
+        QVERIFY(!cart->couponsLoading() && !cart->coinsLoading() && !cart->balanceLoading() && !cart->termsLoading());
+    }
 };
 
 QTEST_GUILESS_MAIN(ConfirmationTest)

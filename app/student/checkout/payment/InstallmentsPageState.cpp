@@ -4,8 +4,10 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/InstallmentRules.h"
+#include "student/checkout/CheckoutPages.h"
 
 #include <QLoggingCategory>
 
@@ -17,9 +19,7 @@ const QString kOptionAction = QStringLiteral("option:");
 
 InstallmentsPageState::InstallmentsPageState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    m_cart =
-        registry.isRegistered<CartController>() ? registry.find<CartController>() : registry.put(new CartController);
+    m_cart = ControllerRegistry::instance().ensure<CartController>();
     connect(m_cart, &CartController::installmentsChanged, this, &InstallmentsPageState::changed);
 }
 
@@ -83,20 +83,11 @@ QCoro::Task<> InstallmentsPageState::choose(int optionId)
         Q_EMIT self->changed();
 }
 
-void InstallmentsPageState::load()
-{
-    [](InstallmentsPageState *self) -> QCoro::Task<> {
-        auto task = self->start();
-        co_await std::move(task);
-    }(this);
-}
+void InstallmentsPageState::load() { detach(start(), lcInstallmentsPage, "plan load", Report::Log); }
 
 void InstallmentsPageState::chooseOption(int optionId)
 {
-    [](InstallmentsPageState *self, int id) -> QCoro::Task<> {
-        auto task = self->choose(id);
-        co_await std::move(task);
-    }(this, optionId);
+    detach(choose(optionId), lcInstallmentsPage, "plan option", Report::Log);
 }
 
 int InstallmentsPageState::openSheet()
@@ -106,8 +97,7 @@ int InstallmentsPageState::openSheet()
     QPointer<InstallmentsPageState> self(this);
     return Overlay::instance().openDialog(
         DialogRequest{QStringLiteral("WindowsDialog"),
-                      {{QStringLiteral("childSource"),
-                        QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/payment/InstallmentsBottomSheet")}},
+                      {{QStringLiteral("childSource"), CheckoutPages::kInstallmentsSheet}},
                       false,
                       [self](int id, const QString &action) {
                           if (!action.startsWith(kOptionAction))

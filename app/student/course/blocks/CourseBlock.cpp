@@ -5,11 +5,13 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
+#include "student/course/CoursePages.h"
 
 #include <QLoggingCategory>
 
@@ -20,15 +22,6 @@ using courserows::Tap;
 namespace {
 constexpr int kSubCourse = 2;
 constexpr int kSubAttendance = 6;
-
-QCoro::Task<> logged(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcBlocks) << what << "failed:" << e.what();
-    }
-}
 } // namespace
 
 CourseBlock::CourseBlock(QObject *parent) : QObject(parent)
@@ -37,10 +30,7 @@ CourseBlock::CourseBlock(QObject *parent) : QObject(parent)
     watchCourse();
 }
 
-QString CourseBlock::attendanceSheetSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/widgets/AttendensBasket");
-}
+QString CourseBlock::attendanceSheetSource() { return CoursePages::kAttendanceSheet; }
 
 void CourseBlock::setKind(const QString &k)
 {
@@ -70,17 +60,9 @@ void CourseBlock::setOpen(bool o)
     Q_EMIT inputsChanged();
 }
 
-CourseController *CourseBlock::course() const
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
-}
+CourseController *CourseBlock::course() const { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
-HomeController *CourseBlock::home() const
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
+HomeController *CourseBlock::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
 void CourseBlock::watchCourse()
 {
@@ -229,11 +211,13 @@ QCoro::Task<> CourseBlock::cartTap()
         // The flag follows the result: a refused change must not show as done.
         if (tap == Tap::Remove) {
             auto task = h->removeFromCart(id, kSubAttendance);
-            if (co_await std::move(task))
+            const bool removed = co_await std::move(task);
+            if (removed)
                 c->updatsubAtt(0);
         } else {
             auto task = h->addToCartNew(id, kSubAttendance, this, sub.name);
-            if (co_await std::move(task))
+            const bool added = co_await std::move(task);
+            if (added)
                 c->updatsubAtt(1);
         }
         if (self)
@@ -282,9 +266,7 @@ QCoro::Task<> CourseBlock::cartTap()
         break;
     }
     case Tap::OpenSheet: {
-        auto &reg = ControllerRegistry::instance();
-        if (!reg.isRegistered<CourseController>())
-            reg.put(new CourseController);
+        ControllerRegistry::instance().ensure<CourseController>();
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
             {{QStringLiteral("childSource"), attendanceSheetSource()},
@@ -333,13 +315,13 @@ QCoro::Task<> CourseBlock::upgradeTap()
     co_await std::move(task);
 }
 
-void CourseBlock::tapCart() { logged(cartTap(), "cart tap"); }
+void CourseBlock::tapCart() { detach(cartTap(), lcBlocks, "cart tap", Report::Log); }
 
-void CourseBlock::tapNoteCart(int index) { logged(noteCartTap(index), "note cart tap"); }
+void CourseBlock::tapNoteCart(int index) { detach(noteCartTap(index), lcBlocks, "note cart tap", Report::Log); }
 
-void CourseBlock::tapNotesCart() { logged(noteCartTap(-1), "notes cart tap"); }
+void CourseBlock::tapNotesCart() { detach(noteCartTap(-1), lcBlocks, "notes cart tap", Report::Log); }
 
-void CourseBlock::tapUpgrade() { logged(upgradeTap(), "attendance upgrade"); }
+void CourseBlock::tapUpgrade() { detach(upgradeTap(), lcBlocks, "attendance upgrade", Report::Log); }
 
 void CourseBlock::openHelp()
 {

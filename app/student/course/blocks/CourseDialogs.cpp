@@ -5,6 +5,7 @@
 #include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
+#include "student/course/CoursePages.h"
 
 #include <QQmlEngine>
 
@@ -21,15 +22,9 @@ CourseDialogs *CourseDialogs::create(QQmlEngine *, QJSEngine *)
     return one;
 }
 
-QString CourseDialogs::subscribeBody()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/blocks/SubscribeDialogWidget");
-}
+QString CourseDialogs::subscribeBody() { return CoursePages::kSubscribeBody; }
 
-QString CourseDialogs::whatsappSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/blocks/WhatsappAlertDialog");
-}
+QString CourseDialogs::whatsappSource() { return CoursePages::kWhatsappAlert; }
 
 int CourseDialogs::showSubscribeDialog(int lectureId, int courseId)
 {
@@ -59,8 +54,7 @@ int CourseDialogs::showWhatsappAlert(std::function<void()> onConfirm)
 
 bool CourseDialogs::openWhatsappGroup()
 {
-    auto &reg = ControllerRegistry::instance();
-    const CourseController *c = reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
+    const CourseController *c = ControllerRegistry::instance().findOrNull<CourseController>();
     if (!c || c->courseDetails().isPurchased.value_or(0) != 1) {
         Overlay::instance().showSnackBar(
             translate(QStringLiteral("sorry you cannot join group before you pay this course")));

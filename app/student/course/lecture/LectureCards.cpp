@@ -11,6 +11,7 @@
 #include "student/course/CourseController.h"
 #include "student/course/lecture/NoteDownload.h"
 #include "student/course/lecture/PageStates.h"
+#include "student/course/CoursePages.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -232,10 +233,7 @@ bool LectureCards::canPrint(const QVariantMap &note) const
     return n.canShare == 1 && n.isPurchased == 1;
 }
 
-QString LectureCards::qrDialogSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/lecture/VideoQrDialog");
-}
+QString LectureCards::qrDialogSource() { return CoursePages::kVideoQrDialog; }
 
 void LectureCards::shareQr(const QVariantMap &video)
 {

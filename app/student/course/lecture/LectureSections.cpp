@@ -4,6 +4,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/RichText.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
@@ -20,13 +21,7 @@
 Q_LOGGING_CATEGORY(lcSections, "pexa.lecture.sections")
 
 namespace {
-QuizzeController *quizController()
-{
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<QuizzeController>())
-        registry.lazyPut<QuizzeController>([] { return new QuizzeController; });
-    return registry.find<QuizzeController>();
-}
+QuizzeController *quizController() { return ControllerRegistry::instance().ensure<QuizzeController>(); }
 
 int lectureOr(int id) { return id > 0 ? id : constans().currentLectureId(); }
 
@@ -35,20 +30,16 @@ QCoro::Task<> loadLecture(QPointer<CourseController> course, int id, std::functi
 {
     if (!course)
         co_return;
-    try {
-        auto details = course->getLectureDetails(id, false);
-        co_await std::move(details);
-        if (!course)
-            co_return;
-        if (afterLecture)
-            afterLecture();
-        auto threads = course->getCommentsByLecture(id);
-        auto loaded = co_await std::move(threads);
-        if (course)
-            course->setComments(std::move(loaded));
-    } catch (const std::exception &e) {
-        qCWarning(lcSections) << "lecture load failed:" << e.what();
-    }
+    auto details = reported(course->getLectureDetails(id, false), lcSections, "lecture load", Report::Log);
+    const bool loaded = co_await std::move(details);
+    if (!loaded || !course)
+        co_return;
+    if (afterLecture)
+        afterLecture();
+    auto threads = reported(course->getCommentsByLecture(id), lcSections, "comments load", Report::Log);
+    auto comments = co_await std::move(threads);
+    if (comments && course)
+        course->setComments(std::move(*comments));
 }
 } // namespace
 

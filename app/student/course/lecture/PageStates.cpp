@@ -15,20 +15,9 @@ void forcePortraitOrientation(const char *who)
     qCDebug(lcPageStates) << who << "asks for portrait only; a desktop window keeps its orientation";
 }
 
-CourseController *courseController()
-{
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CourseController>())
-        return registry.find<CourseController>();
-    return registry.put(new CourseController);
-}
+CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
-void ensureDeepLinking()
-{
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<DeepLinkingController>())
-        registry.put(new DeepLinkingController);
-}
+void ensureDeepLinking() { ControllerRegistry::instance().ensure<DeepLinkingController>(); }
 } // namespace lecture
 
 CourseDetailsState::CourseDetailsState(QObject *parent)

@@ -5,6 +5,7 @@
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/course/blocks/CourseDialogs.h"
@@ -113,25 +114,21 @@ QCoro::Task<> CourseDetailsFlow::startUp(QSizeF window)
     c->setOrientation(window.width() > window.height() ? Qt::LandscapeOrientation : Qt::PortraitOrientation);
     c->setIsLoading(true);
     qCInfo(lcCoursePages) << "course page opened with" << m_routeCourseId << m_subCourseId << m_lectureId;
-    try {
-        if (!m_subCourseGiven && m_routeCourseId < 0 && m_lectureId != -1) {
-            auto lecture = c->getLectureDetails(m_lectureId, true);
-            co_await std::move(lecture);
-            if (!self)
-                co_return;
-            m_subCourseId = int(c->lectureData().lecture.subCourseId.value_or(-1));
-            Q_EMIT rebuild();
-        }
-        const int id = m_routeCourseId >= 0 ? m_routeCourseId : constans().currentCourseId();
-        auto load = c->getCourseDetails(id);
-        const bool loaded = co_await std::move(load);
-        if (!self)
+    if (!m_subCourseGiven && m_routeCourseId < 0 && m_lectureId != -1) {
+        auto lecture =
+            reported(c->getLectureDetails(m_lectureId, true), lcCoursePages, "course page load", Report::Log);
+        const bool arrived = co_await std::move(lecture);
+        if (!arrived || !self)
             co_return;
-        loadStep(loaded);
-    } catch (const std::exception &e) {
-        qCWarning(lcCoursePages) << "course page load failed:" << e.what();
-        co_return;
+        m_subCourseId = int(c->lectureData().lecture.subCourseId.value_or(-1));
+        Q_EMIT rebuild();
     }
+    const int id = m_routeCourseId >= 0 ? m_routeCourseId : constans().currentCourseId();
+    auto load = reported(c->getCourseDetails(id), lcCoursePages, "course page load", Report::Log);
+    const std::optional<bool> loaded = co_await std::move(load);
+    if (!loaded || !self)
+        co_return;
+    loadStep(*loaded);
     if (self && m_state)
         m_state->observeLifecycle();
 }
@@ -376,14 +373,10 @@ QCoro::Task<> SubCourseDetailsFlow::startUp()
         co_return;
     QPointer<SubCourseDetailsFlow> self(this);
     c->setIsLoading(true);
-    try {
-        auto load = c->getSubCourseDetails(m_subCourseId.value_or(constans().currentSubCourseId()));
-        co_await std::move(load);
-    } catch (const std::exception &e) {
-        qCWarning(lcCoursePages) << "sub-course page load failed:" << e.what();
-        co_return;
-    }
-    if (!self || !m_state)
+    auto load = reported(c->getSubCourseDetails(m_subCourseId.value_or(constans().currentSubCourseId())), lcCoursePages,
+                         "sub-course page load", Report::Log);
+    const bool loaded = co_await std::move(load);
+    if (!loaded || !self || !m_state)
         co_return;
     const auto &d = c->subCourseDetails();
     m_state->setInCart(d.inCart.value_or(0) == 1);
@@ -426,26 +419,17 @@ QCoro::Task<> LectureDetailsFlow::startUp()
         co_return;
     QPointer<LectureDetailsFlow> self(this);
     const int id = m_lectureId.value_or(constans().currentLectureId());
-    try {
-        auto load = c->getLectureDetails(id, true);
-        co_await std::move(load);
-    } catch (const std::exception &e) {
-        qCWarning(lcCoursePages) << "lecture page load failed:" << e.what();
-        co_return;
-    }
-    if (!self || !m_state)
+    auto load = reported(c->getLectureDetails(id, true), lcCoursePages, "lecture page load", Report::Log);
+    const bool loaded = co_await std::move(load);
+    if (!loaded || !self || !m_state)
         co_return;
     const auto &l = c->lectureData().lecture;
     m_state->setInCart(l.inCart.value_or(0) == 1);
     m_state->setIsFavorite(l.isFavorite != 0);
-    try {
-        auto comments = c->getCommentsByLecture(id);
-        auto threads = co_await std::move(comments);
-        if (self)
-            c->setComments(std::move(threads));
-    } catch (const std::exception &e) {
-        qCWarning(lcCoursePages) << "comments load failed:" << e.what();
-    }
+    auto comments = reported(c->getCommentsByLecture(id), lcCoursePages, "comments load", Report::Log);
+    auto threads = co_await std::move(comments);
+    if (threads && self)
+        c->setComments(std::move(*threads));
 }
 
 void LectureDetailsFlow::openVideo(int index) { openVideoByIndex(index); }

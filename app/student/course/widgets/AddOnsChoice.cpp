@@ -3,6 +3,7 @@
 
 #include "core/values/Constans.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Money.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
@@ -18,17 +19,9 @@ namespace {
 constexpr int kCourse = 1;
 constexpr int kSubCourse = 2;
 
-HomeController *homeController()
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
+HomeController *homeController() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
-CourseController *courseController()
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
-}
+CourseController *courseController() { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
 QString plus(const std::optional<QString> &price)
 {
@@ -41,15 +34,6 @@ QString nameIn(const QVariant &v)
         return v.toString();
     const QVariantMap m = v.toMap();
     return Name{m.value(QStringLiteral("ar")).toString(), m.value(QStringLiteral("en")).toString()}.translated();
-}
-
-QCoro::Task<> logged(QCoro::Task<bool> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcChoice) << what << "failed:" << e.what();
-    }
 }
 
 bool alertOnTop()
@@ -199,7 +183,7 @@ QCoro::Task<bool> AddOnsPicker::confirm()
     co_return ok;
 }
 
-void AddOnsPicker::confirmTap() { logged(confirm(), "add-ons confirm"); }
+void AddOnsPicker::confirmTap() { detach(confirm(), lcChoice, "add-ons confirm", Report::Log); }
 
 // ---- Attendance sheet ----
 
@@ -267,4 +251,4 @@ QCoro::Task<bool> AttendanceSheet::confirm()
     co_return ok;
 }
 
-void AttendanceSheet::confirmTap() { logged(confirm(), "attendance confirm"); }
+void AttendanceSheet::confirmTap() { detach(confirm(), lcChoice, "attendance confirm", Report::Log); }

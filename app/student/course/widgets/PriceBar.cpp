@@ -5,11 +5,13 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
+#include "student/course/CoursePages.h"
 
 #include <QLoggingCategory>
 
@@ -146,17 +148,6 @@ Item fromSubCourse(const models::sub_course_details::SubCourseDetails &d,
 
 using namespace pricebar;
 
-namespace {
-QCoro::Task<> logged(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcBar) << what << "failed:" << e.what();
-    }
-}
-} // namespace
-
 PriceBar::PriceBar(QObject *parent) : QObject(parent)
 {
     connect(this, &PriceBar::inputsChanged, this, &PriceBar::viewChanged);
@@ -228,17 +219,9 @@ void PriceBar::setInCart(bool v)
     Q_EMIT inCartChanged();
 }
 
-CourseController *PriceBar::course() const
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
-}
+CourseController *PriceBar::course() const { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
-HomeController *PriceBar::home() const
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
+HomeController *PriceBar::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
 void PriceBar::watchCourse()
 {
@@ -316,11 +299,8 @@ QVariantMap PriceBar::viewMap() const
             {QStringLiteral("inCart"), i.inCart.value_or(0) == 1}};
 }
 
-QString PriceBar::pickerSource()
-{
-    return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/widgets/WindowsAddationBasket");
-}
-QString PriceBar::sheetSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/widgets/AttendensBasket"); }
+QString PriceBar::pickerSource() { return CoursePages::kAddOnsPicker; }
+QString PriceBar::sheetSource() { return CoursePages::kAttendanceSheet; }
 
 QCoro::Task<> PriceBar::cartTap()
 {
@@ -361,7 +341,7 @@ QCoro::Task<> PriceBar::cartTap()
     }
     case Action::RemoveNotAwaited: {
         QPointer<PriceBar> self(this);
-        logged(
+        detach(
             [](QPointer<PriceBar> self, HomeController *h, CourseController *c, qint64 id) -> QCoro::Task<> {
                 auto task = h->removeFromCart(id, kSubCourse);
                 const bool ok = co_await std::move(task);
@@ -373,7 +353,7 @@ QCoro::Task<> PriceBar::cartTap()
                 if (self)
                     self->setInCart(!self->inCart());
             }(self, h, c, id),
-            "sub-course removal");
+            lcBar, "sub-course removal", Report::Log);
         break;
     }
     case Action::OpenPicker:
@@ -444,6 +424,6 @@ QCoro::Task<> PriceBar::favouriteTap()
     Q_EMIT refresh();
 }
 
-void PriceBar::tapCart() { logged(cartTap(), "cart tap"); }
+void PriceBar::tapCart() { detach(cartTap(), lcBar, "cart tap", Report::Log); }
 
-void PriceBar::tapHeart() { logged(favouriteTap(), "favourite tap"); }
+void PriceBar::tapHeart() { detach(favouriteTap(), lcBar, "favourite tap", Report::Log); }

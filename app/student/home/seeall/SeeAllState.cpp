@@ -3,6 +3,7 @@
 #include "core/values/Constans.h"
 #include "models/UserModels.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
@@ -12,26 +13,9 @@
 Q_LOGGING_CATEGORY(lcSeeAll, "pexa.seeall")
 
 namespace {
-CourseController *courses()
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<CourseController>() ? reg.find<CourseController>() : nullptr;
-}
+CourseController *courses() { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
-HomeController *home()
-{
-    auto &reg = ControllerRegistry::instance();
-    return reg.isRegistered<HomeController>() ? reg.find<HomeController>() : nullptr;
-}
-
-QCoro::Task<> quietly(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcSeeAll) << "load failed:" << e.what();
-    }
-}
+HomeController *home() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
 QVariant idOf(const QVariant &row) { return row.toMap().value(QStringLiteral("id")); }
 } // namespace
@@ -209,17 +193,19 @@ QCoro::Task<> SeeAllState::load(int page)
 {
     QPointer<SeeAllState> self(this);
     if (m_kind == SeeAllKind::Teachers) {
-        if (auto *h = home())
-            co_await quietly(h->getTeachers());
+        if (auto *h = home()) {
+            auto teachers = reported(h->getTeachers(), lcSeeAll, "teachers load", Report::Log);
+            co_await std::move(teachers);
+        }
         co_return;
     }
     CourseController *c = courses();
     if (!c)
         co_return;
-    if (m_kind == SeeAllKind::Courses)
-        co_await quietly(c->getCourses(page));
-    else
-        co_await quietly(c->getPackages(page, page == 0));
+    auto list = m_kind == SeeAllKind::Courses
+                    ? reported(c->getCourses(page), lcSeeAll, "courses load", Report::Log)
+                    : reported(c->getPackages(page, page == 0), lcSeeAll, "packages load", Report::Log);
+    co_await std::move(list);
     if (self)
         syncItems();
 }
@@ -230,7 +216,7 @@ void SeeAllState::start()
     // a thousand records again here would only stall the page's second frame.
     if (m_items.count() == 0)
         syncItems();
-    quietly(load(0));
+    detach(load(0), lcSeeAll, "first page", Report::Log);
 }
 
 QCoro::Task<> SeeAllState::nextPage()
@@ -255,7 +241,8 @@ QCoro::Task<> SeeAllState::nextPage()
     const int next = m_page + 1;
     const int before = p.loaded;
     m_asking = true;
-    co_await load(next);
+    auto page = load(next);
+    co_await std::move(page);
     if (!self)
         co_return;
     m_asking = false;
@@ -269,7 +256,7 @@ QCoro::Task<> SeeAllState::nextPage()
     }
 }
 
-void SeeAllState::endReached() { quietly(nextPage()); }
+void SeeAllState::endReached() { detach(nextPage(), lcSeeAll, "next page", Report::Log); }
 
 bool SeeAllState::subjectTap(int position)
 {
@@ -278,7 +265,7 @@ bool SeeAllState::subjectTap(int position)
         return false;
     // The teacher list follows the new subject as well.
     if (m_kind == SeeAllKind::Teachers)
-        quietly(h->getTeachers());
+        detach(h->getTeachers(), lcSeeAll, "teachers load", Report::Log);
     m_page = 0;
     Q_EMIT pageChanged();
     return true;

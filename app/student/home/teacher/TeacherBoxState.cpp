@@ -4,6 +4,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "student/home/HomeController.h"
 
 #include <QCoro/QCoroTask>
@@ -57,18 +58,14 @@ void TeacherBoxState::follow()
         Router::instance().toNamed(routes::login);
         return;
     }
-    auto *home = ControllerRegistry::instance().find<HomeController>();
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     if (!home)
         return;
     const qint64 id = m_teacher.value(QStringLiteral("id")).toLongLong();
     [](QPointer<TeacherBoxState> self, QPointer<HomeController> home, qint64 id, bool was) -> QCoro::Task<> {
-        bool accepted = false;
-        try {
-            auto task = home->followingTeacher(id);
-            accepted = co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcTeacherBox) << "follow failed:" << e.what();
-        }
+        auto task = reported(home->followingTeacher(id), lcTeacherBox, "follow", Report::Log);
+        const std::optional<bool> followed = co_await std::move(task);
+        const bool accepted = followed.value_or(false);
         // The lists' records too: the feed rebuilds its boxes on every countdown tick.
         if (accepted && home)
             home->noteFollowing(id, !was);

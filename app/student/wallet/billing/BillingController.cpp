@@ -5,6 +5,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "core/widgets/shared/AppBarRules.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcBilling, "pexa.billing")
 
@@ -136,7 +136,7 @@ QCoro::Task<> BillingController::getBillingList()
     setLoading(true);
     const int generation = ++m_listGeneration;
     QPointer<BillingController> self(this);
-    const auto done = qScopeGuard([self] {
+    const auto done = finally([self] {
         if (self)
             self->setLoading(false);
     });
@@ -170,7 +170,7 @@ QCoro::Task<> BillingController::getBillingDetails(qint64 orderId)
     setLoading(true);
     QPointer<BillingController> self(this);
     bool ok = false;
-    const auto done = qScopeGuard([self, &ok] {
+    const auto done = finally([self, &ok] {
         if (!self)
             return;
         self->m_detailsFailed = !ok;
@@ -192,28 +192,11 @@ QCoro::Task<> BillingController::getBillingDetails(qint64 orderId)
     ok = true;
 }
 
-void BillingController::load()
-{
-    [](BillingController *self) -> QCoro::Task<> {
-        try {
-            auto task = self->getBillingList();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcBilling) << "billing lists failed:" << e.what();
-        }
-    }(this);
-}
+void BillingController::load() { detach(getBillingList(), lcBilling, "billing lists", Report::Log); }
 
 void BillingController::loadDetails(qint64 orderId)
 {
-    [](BillingController *self, qint64 orderId) -> QCoro::Task<> {
-        try {
-            auto task = self->getBillingDetails(orderId);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcBilling) << "order details failed:" << e.what();
-        }
-    }(this, orderId);
+    detach(getBillingDetails(orderId), lcBilling, "order details", Report::Log);
 }
 
 BillingController::Selection &BillingController::selectionFor(int tab)
@@ -527,9 +510,7 @@ void BillingController::openOrder(const QVariantMap &order)
 namespace BillingControllerBinding {
 void dependencies()
 {
-    auto &registry = ControllerRegistry::instance();
-    if (!registry.isRegistered<BillingController>())
-        registry.lazyPut<BillingController>([] { return new BillingController; });
+    ControllerRegistry::instance().lazyPut<BillingController>([] { return new BillingController; });
     SubscriptionsControllerBinding::dependencies();
 }
 } // namespace BillingControllerBinding

@@ -1,7 +1,7 @@
 #include "student/wallet/billing/InstallmentPayState.h"
 
-#include "core/services/ApiException.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "student/checkout/ConfirmationState.h"
 #include "core/widgets/Overlay.h"
@@ -12,17 +12,12 @@ Q_LOGGING_CATEGORY(lcInstallmentPay, "pexa.billing.pay")
 
 namespace {
 QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
-
-QCoro::Task<> reported(QCoro::Task<> load, const char *what)
-{
-    return checkout::reportedLoad(std::move(load), what, lcInstallmentPay);
-}
 } // namespace
 
 InstallmentPayState::InstallmentPayState(QObject *parent) : QObject(parent)
 {
     CartBinding::dependencies();
-    m_cart = ControllerRegistry::instance().find<CartController>();
+    m_cart = ControllerRegistry::instance().findOrNull<CartController>();
     if (m_cart) {
         for (auto signal : {&CartController::balanceUsedChanged, &CartController::amountToPayChanged})
             connect(m_cart, signal, this, &InstallmentPayState::amountsChanged);
@@ -74,24 +69,18 @@ QCoro::Task<> InstallmentPayState::loadBalance()
     if (!cart)
         co_return;
     cart->setBalanceLoading(true);
-    co_await reported(cart->getMyBalance(), "balance");
+    // A failed load is told and ends only itself.
+    auto balance = reported(cart->getMyBalance(), lcInstallmentPay, "balance load", Report::Message);
+    co_await std::move(balance);
     if (!cart)
         co_return;
-    co_await reported(cart->getMyCoins(), "coins");
+    auto coins = reported(cart->getMyCoins(), lcInstallmentPay, "coins load", Report::Message);
+    co_await std::move(coins);
     if (cart)
         cart->setBalanceLoading(false);
 }
 
-void InstallmentPayState::load()
-{
-    [](QCoro::Task<> task) -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcInstallmentPay) << "opening failed:" << e.what();
-        }
-    }(loadBalance());
-}
+void InstallmentPayState::load() { detach(loadBalance(), lcInstallmentPay, "opening", Report::Log); }
 
 void InstallmentPayState::toggleBalance()
 {

@@ -44,19 +44,14 @@ QString expiryText(const QString &expiresAt)
 } // namespace coupons
 
 namespace {
-WalletController *wallet()
-{
-    auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered<WalletController>() ? registry.find<WalletController>() : nullptr;
-}
+WalletController *wallet() { return ControllerRegistry::instance().findOrNull<WalletController>(); }
 } // namespace
 
 QString CouponActions::shareTextFor(const QVariantMap &coupon)
 {
     coupons::ShareInputs in;
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<MyDrawerController>()) {
-        const auto &profile = registry.find<MyDrawerController>()->shortProfile();
+    if (auto *drawer = ControllerRegistry::instance().findOrNull<MyDrawerController>()) {
+        const auto &profile = drawer->shortProfile();
         in.firstName = profile.firstName.value_or(QString());
         in.lastName = profile.lastName.value_or(QString());
     }
@@ -78,10 +73,9 @@ void CouponActions::share(const QVariantMap &coupon, int dialogId)
 void CouponActions::use(int dialogId)
 {
     WalletController *w = wallet();
-    auto &registry = ControllerRegistry::instance();
-    if (!w || !registry.isRegistered<CartController>())
+    CartController *cart = ControllerRegistry::instance().findOrNull<CartController>();
+    if (!w || !cart)
         return;
-    CartController *cart = registry.find<CartController>();
     const QString amount = w->createdCouponAmount().value_or(QString());
     if (!checkout::remainingPasses(checkout::remainingInputs(*cart), Money::parseOr0(amount))) {
         Overlay::instance().close(dialogId);

@@ -1,22 +1,21 @@
 // Creating a friends coupon, opening its details, and the checkout's hook for both.
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
-#include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 #include "student/checkout/FriendCoupons.h"
 #include "student/wallet/WalletController.h"
 #include "student/wallet/WalletLog.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QJsonObject>
 #include <QPointer>
 
 namespace {
-const QString kShareSheet = QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/coupons/ShareCouponFromCart");
-
 QString textOf(const QJsonObject &data, const char *key)
 {
     const QJsonValue v = data.value(QLatin1String(key));
@@ -31,7 +30,7 @@ void openShareSheet(const QVariantMap &coupon, bool hideUse)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), kShareSheet},
+        {{QStringLiteral("childSource"), WalletPages::kShareCouponSheet},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("coupon"), coupon}, {QStringLiteral("hideUse"), hideUse}}}});
 }
@@ -74,42 +73,30 @@ QCoro::Task<> WalletController::CreateFriendCoupons(bool fromCart)
     QPointer<WalletController> self(this);
     setCreatingCoupon(true);
     BotToastOverride();
-    try {
-        auto task =
-            locator().get<NetworkService>().getwithTokenOnceReply(QStringLiteral("coupon/create_friends_coupon"));
-        const std::optional<ApiReply> reply = co_await std::move(task);
-        const QJsonValue data = reply ? reply->json().toObject().value(QStringLiteral("data")) : QJsonValue();
-        if (self && data.isObject()) {
-            m_createdCouponAmount = textOf(data.toObject(), "amount");
-            m_createdCouponId = textOf(data.toObject(), "id");
-            if (reply->succeeded()) {
-                auto read = reply->record<FriendsCoupons>();
-                if (read.ok())
-                    takeCreated(*self, std::move(*read.value), fromCart);
-                else
-                    qCWarning(lcWallet) << "created coupon not read:" << read.error;
-            }
+    auto task =
+        reported(locator().get<NetworkService>().getwithTokenOnceReply(QStringLiteral("coupon/create_friends_coupon")),
+                 lcWallet, "friends coupon creation", Report::Message);
+    const std::optional<ApiReply> reply = co_await std::move(task);
+    const QJsonValue data = reply ? reply->json().toObject().value(QStringLiteral("data")) : QJsonValue();
+    if (self && data.isObject()) {
+        m_createdCouponAmount = textOf(data.toObject(), "amount");
+        m_createdCouponId = textOf(data.toObject(), "id");
+        if (reply->succeeded()) {
+            auto read = reply->record<FriendsCoupons>();
+            if (read.ok())
+                takeCreated(*self, std::move(*read.value), fromCart);
+            else
+                qCWarning(lcWallet) << "created coupon not read:" << read.error;
         }
-    } catch (const ApiException &e) {
-        qCWarning(lcWallet) << "friends coupon not created:" << e.what();
-        showCustomSnackBar(e.text());
-    } catch (const std::exception &e) {
-        qCWarning(lcWallet) << "friends coupon not created:" << e.what();
     }
     closeAllLoading();
     if (!self)
         co_return;
     setCreatingCoupon(false);
-    auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<CartController>()) {
-        QPointer<CartController> cart = registry.find<CartController>();
+    if (QPointer<CartController> cart = ControllerRegistry::instance().findOrNull<CartController>()) {
         cart->setCouponsLoading(true);
-        try {
-            auto task = cart->getMyCoupons(1);
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcWallet) << "coupons not reloaded:" << e.what();
-        }
+        auto reload = reported(cart->getMyCoupons(1), lcWallet, "coupons reload", Report::Log);
+        co_await std::move(reload);
         if (cart)
             cart->setCouponsLoading(false);
     }
@@ -128,12 +115,8 @@ void WalletController::openCouponDetails(const QVariantMap &coupon)
 namespace {
 // The checkout's create tile: a wallet controller is registered first when none is.
 [[maybe_unused]] const bool kCreatorRegistered = [] {
-    checkout::setFriendCouponCreator([] {
-        auto &registry = ControllerRegistry::instance();
-        if (!registry.isRegistered<WalletController>())
-            registry.put(new WalletController);
-        registry.find<WalletController>()->createCoupon(true);
-    });
+    checkout::setFriendCouponCreator(
+        [] { ControllerRegistry::instance().ensure<WalletController>()->createCoupon(true); });
     return true;
 }();
 } // namespace

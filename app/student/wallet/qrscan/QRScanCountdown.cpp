@@ -9,6 +9,7 @@
 #include "core/widgets/Overlay.h"
 #include "student/wallet/WalletController.h"
 #include "student/wallet/WalletLog.h"
+#include "student/wallet/WalletPages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,19 +33,13 @@ QString clockText(const QVariant &v)
 
 // A left-to-right run inside a line of either direction ("4:30 PM" stays whole in Arabic).
 QString ltr(const QString &text) { return QChar(0x202A) + text + QChar(0x202C); }
-
-QString sheetSource() { return QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/qrscan/JoinActiveClass.qml"); }
 } // namespace
 
 QRScanCountdown::QRScanCountdown(QObject *parent) : QObject(parent) {}
 
 QRScanCountdown::~QRScanCountdown() = default;
 
-WalletController *QRScanCountdown::wallet()
-{
-    auto &registry = ControllerRegistry::instance();
-    return registry.isRegistered<WalletController>() ? registry.find<WalletController>() : nullptr;
-}
+WalletController *QRScanCountdown::wallet() { return ControllerRegistry::instance().findOrNull<WalletController>(); }
 
 void QRScanCountdown::setRecord(const QVariantMap &record)
 {
@@ -181,9 +176,9 @@ void QRScanCountdown::decide()
     } else if (isOne(m_record.value(QStringLiteral("is_blocked")))) {
         showCustomSnackBar(translate(QStringLiteral("Your Account is blocked, please pay your overdue payments")));
     } else {
-        Overlay::instance().openDialog(
-            QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), sheetSource()}, {QStringLiteral("childProperties"), QVariantMap{}}});
+        Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                       {{QStringLiteral("childSource"), WalletPages::kJoinActiveClass},
+                                        {QStringLiteral("childProperties"), QVariantMap{}}});
     }
 }
 
@@ -206,11 +201,9 @@ void QRScanCountdown::payCash()
 namespace qrscan {
 void openJoinedDialog()
 {
-    Overlay::instance().openDialog(
-        QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"),
-          QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/qrscan/JoinedActiveClassSuccessfully.qml")},
-         {QStringLiteral("childProperties"), QVariantMap{}}},
-        true);
+    Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
+                                   {{QStringLiteral("childSource"), WalletPages::kJoinedActiveClass},
+                                    {QStringLiteral("childProperties"), QVariantMap{}}},
+                                   true);
 }
 } // namespace qrscan

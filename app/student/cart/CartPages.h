@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/router/RouteTable.h"
+
+#include <QString>
+
+// The addresses of the cart module's dialogs and cards, each written once; a dialog's
+// address names its file as the dialog layer takes it, most without ".qml".
+namespace CartPages {
+inline const QString kModule = QStringLiteral("Pexa.Student.Cart");
+inline const QString kSelectMethodAlert = RouteTable::address(kModule, "SelectMethodAlertDialog");
+inline const QString kDeleteCartConfirmation = RouteTable::address(kModule, "DeleteCartWidgetConfirmation");
+inline const QString kAddToCartToast = RouteTable::address(kModule, "AddToCartToast.qml");
+inline const QString kAlertToAddCart = RouteTable::address(kModule, "AlertToAddCartBottomSheet");
+}
