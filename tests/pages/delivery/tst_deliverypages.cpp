@@ -142,6 +142,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         m_page.shot("delivery-branch");
 
+        m_page.settle(); // the opened cards laid out before the next tap
         click("deliveryMethod");
         QTRY_COMPARE(cart()->method(), CartController::DeliveryMethod::Delivery);
         QTRY_VERIFY(shown("addYourAddress"));
@@ -193,6 +194,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         m_page.shot("delivery-form");
 
+        m_page.settle(); // the form in its place before the tap
         click("saveAddress");
         QTRY_VERIFY(!cart()->isValidateCity());
         QCOMPARE(f.shown(), QStringList{translate("please fill the required fields")});
