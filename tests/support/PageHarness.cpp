@@ -181,6 +181,8 @@ void survey(QObject *o, Motion &m, QSet<QObject *> &seen)
         m.busy = true;
     else if (o->inherits("QQuickWebEngineView") && o->property("loading").toBool())
         m.busy = true;
+    else if (o->inherits("QQuickVideoOutput") && shownOnScreen(o))
+        m.looping = true; // a moving picture never rests
     else if (o->inherits("QQuickAnimatedImage") && o->property("playing").toBool()
              && o->property("frameCount").toInt() > 1 && shownOnScreen(o))
         m.looping = true;
