@@ -125,7 +125,11 @@ bool writeStudentStore(const QString &folder, bool keyring)
     if (keyring) {
         store->set(QStringLiteral("role_id"), 3);
         store->set(QStringLiteral("token"), QStringLiteral("student-token-101"));
-        QCoro::waitFor(store->flushSecrets());
+        const auto flushed = pexa::test::awaitTask(store->flushSecrets());
+        if (!flushed) {
+            qWarning().noquote() << "storing the secrets" << flushed.failure();
+            return false;
+        }
     } else {
         store->set(QStringLiteral("role_id"), 0);
     }
