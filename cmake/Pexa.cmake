@@ -14,14 +14,17 @@ function(pexa_app_sources)
     endforeach()
 endfunction()
 
-# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [QUICK] [DEVSERVER] [LANG] [DISPLAY])
-# QUICK runs on the offscreen platform; DEVSERVER makes the stand-in's path known.
+# pexa_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [DEVSERVER] [LANG] [DISPLAY])
+# A test runs on the offscreen platform; DEVSERVER makes the stand-in's path known.
 # DISPLAY (web views, video) runs on the test command's X display (Xvfb) instead
 # of the offscreen platform, with Chromium's sandbox off (the tests run as root).
 # LANG runs the test twice, as name_ar and name_en, with PEXA_TEST_LANG set to
 # the language (the executable stays `name`).
 function(pexa_add_test)
-    cmake_parse_arguments(ARG "QUICK;DEVSERVER;LANG;DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "DEVSERVER;LANG;DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "pexa_add_test(${ARG_NAME}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE app pexa_testsupport Qt6::Test ${ARG_LIBS})
     target_precompile_headers(${ARG_NAME} REUSE_FROM pexa_test_pch)

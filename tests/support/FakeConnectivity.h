@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Await.h"
+
 #include "core/controllers/ConnectionManagerController.h"
 #include "core/services/ApiException.h"
 
@@ -21,7 +23,8 @@ public:
     void pushRaw(const ConnectivityList &results) { Q_EMIT changed(results); }
 };
 
-// Runs a task to its end and gives the text of what it threw (empty when nothing).
+// Runs a task to its end and gives the text of what it threw (empty when
+// nothing; "timed out after N s" when it does not end).
 template <class T>
 QString thrownBy(QCoro::Task<T> &&task)
 {
@@ -35,5 +38,6 @@ QString thrownBy(QCoro::Task<T> &&task)
         }
         co_return QString();
     };
-    return QCoro::waitFor(run(std::move(task)));
+    auto awaited = pexa::test::awaitTask(run(std::move(task)));
+    return awaited ? awaited.take() : awaited.failure();
 }

@@ -3,9 +3,11 @@
 #include "core/widgets/shared/EngineSetup.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSet>
 #include <QtTest>
 
 PageHarness::PageHarness(Setup setup) : m_setup(setup) {}
@@ -23,10 +25,11 @@ QQuickView *PageHarness::view()
     return m_view.get();
 }
 
-bool PageHarness::show(const QUrl &source, QSize size)
+bool PageHarness::show(const QUrl &source, QSize size, const QVariantMap &initialProperties)
 {
     reset();
     QQuickView *v = view();
+    v->setInitialProperties(initialProperties);
     if (size.isValid()) {
         v->setResizeMode(QQuickView::SizeRootObjectToView);
         v->resize(size);
@@ -43,6 +46,19 @@ bool PageHarness::show(const QUrl &source, QSize size)
 bool PageHarness::showQml(const QString &fileName, const QByteArray &qml, QSize size)
 {
     return show(writeFile(fileName, qml), size);
+}
+
+bool PageHarness::showPage(const QUrl &page, QSize size)
+{
+    return show(QUrl::fromLocalFile(QStringLiteral(PEXA_PAGE_HOST)), size, {{QStringLiteral("pageSource"), page}});
+}
+
+bool PageHarness::showPage(const QStringList &modules, const QByteArray &qml, QSize size)
+{
+    QByteArray document = "import QtQuick\nimport QtQuick.Controls\nimport Pexa\n";
+    for (const QString &module : modules)
+        document += "import " + module.toUtf8() + '\n';
+    return showPage(writeFile(QStringLiteral("Page.qml"), document + qml), size);
 }
 
 QUrl PageHarness::writeFile(const QString &fileName, const QByteArray &text)
@@ -135,7 +151,90 @@ void PageHarness::verifyNamedControls()
     QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("without a name: ") + nameless.join(QStringLiteral("; "))));
 }
 
+QString PageHarness::lang() { return qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar")); }
+
 QString PageHarness::screenshotDir() { return qEnvironmentVariable("PEXA_SCREENSHOT_DIR"); }
+
+namespace {
+// What keeps a scene from being at rest.
+struct Motion
+{
+    bool busy = false;    // a picture or page still loading, a finite animation or transition running
+    bool looping = false; // an endless animation on screen: a loading view that never rests
+};
+
+bool shownOnScreen(QObject *o)
+{
+    for (; o; o = o->parent())
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            return item->isVisible();
+    return true;
+}
+
+void survey(QObject *o, Motion &m, QSet<QObject *> &seen)
+{
+    if (seen.contains(o))
+        return;
+    seen.insert(o);
+    constexpr int kLoading = 2; // QQuickImageBase::Loading; hidden pictures count too (map tiles)
+    if (o->inherits("QQuickImageBase") && o->property("status").toInt() == kLoading)
+        m.busy = true;
+    else if (o->inherits("QQuickWebEngineView") && o->property("loading").toBool())
+        m.busy = true;
+    else if (o->inherits("QQuickVideoOutput") && shownOnScreen(o))
+        m.looping = true; // a moving picture never rests
+    else if (o->inherits("QQuickAnimatedImage") && o->property("playing").toBool()
+             && o->property("frameCount").toInt() > 1 && shownOnScreen(o))
+        m.looping = true;
+    else if (o->inherits("QQuickAbstractAnimation") && o->property("running").toBool()
+             && !o->property("paused").toBool() && shownOnScreen(o))
+        (o->property("loops").toInt() < 0 ? m.looping : m.busy) = true;
+    else if (o->inherits("QQuickTransition") && o->property("running").toBool())
+        m.busy = true;
+    // Items below an item by the scene and by ownership: pages and popups may be either.
+    if (auto *item = qobject_cast<QQuickItem *>(o))
+        for (QQuickItem *child : item->childItems())
+            survey(child, m, seen);
+    for (QObject *child : o->children())
+        survey(child, m, seen);
+}
+}
+
+void PageHarness::settle()
+{
+    // Long enough for a queued layout pass, a Behavior or a web view's paint to land.
+    constexpr qint64 kQuietMs = 150;
+    constexpr int kBoundMs = 3000;
+    QQuickView *v = view();
+    QImage last;
+    QElapsedTimer same;
+    QTest::qWaitFor(
+        [&] {
+            Motion m;
+            QSet<QObject *> seen;
+            survey(v->contentItem(), m, seen);
+            if (m.busy) {
+                last = {};
+                return false;
+            }
+            // A loading view is caught as it is: its reply may land any moment.
+            if (m.looping)
+                return true;
+            QImage now = v->grabWindow();
+            if (last.isNull() || now != last) {
+                last = std::move(now);
+                same.start();
+                return false;
+            }
+            return same.elapsed() >= kQuietMs;
+        },
+        kBoundMs);
+}
+
+void PageHarness::shot(const QString &name, const QRect &crop)
+{
+    screenshot(name + m_joint + lang() + QStringLiteral(".png"), crop);
+}
 
 void PageHarness::screenshot(const QString &fileName, const QRect &crop)
 {
@@ -143,6 +242,7 @@ void PageHarness::screenshot(const QString &fileName, const QRect &crop)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
+    settle();
     QImage image = view()->grabWindow();
     QVERIFY(!image.isNull());
     if (crop.isValid())

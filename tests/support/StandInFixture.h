@@ -54,19 +54,31 @@ struct StandInFixture
     // A new run on the same data folder: the store read back from disk, nothing else kept.
     void restart(bool keyringSurvives = true)
     {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
+        TestEnvironment::resetAppState();
         env->reopenStore(keyringSurvives);
-        constans().reset();
         useStandIn();
-        Overlay::instance().reset();
     }
 
+    // The registries, the router, Constans and the overlay as at a start; the
+    // data folder gone. A test that shows a page closes it first.
     void cleanup()
     {
         messages.reset();
-        Overlay::instance().reset();
         env.reset();
+    }
+
+    // A signed-in student as the sign-in leaves one: the token in the store and in Constans.
+    void signIn(const QString &token = QStringLiteral("student-token-101"))
+    {
+        storage().saveToDisk("token", token);
+        constans().setToken(token);
+    }
+    // The same with the role (3: a student), which the store keeps too.
+    void signIn(const QString &token, int role)
+    {
+        signIn(token);
+        storage().saveToDisk("role_id", role);
+        constans().setRoleId(role);
     }
 
     LocalStorageService &storage() { return locator().get<LocalStorageService>(); }

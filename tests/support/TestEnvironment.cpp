@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "Await.h"
+
 #include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/CredentialStore.h"
@@ -10,10 +12,21 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
+#include "core/widgets/Overlay.h"
 
 #include <QCoreApplication>
 
 namespace {
+// The data folder is the ground every test stands on: without it nothing after is meaningful.
+template <class T>
+T settle(QCoro::Task<T> &&task, const char *what)
+{
+    auto awaited = pexa::test::awaitTask(std::move(task));
+    if (!awaited)
+        qFatal("%s %s", what, qPrintable(awaited.failure()));
+    return awaited.take();
+}
+
 // Hands the shared credential store to one KeyValueStore at a time.
 class SharedCredentials : public CredentialStore
 {
@@ -29,11 +42,19 @@ private:
 };
 }
 
+void TestEnvironment::resetAppState()
+{
+    ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Router::instance().reset();
+    constans().reset();
+    Overlay::instance().reset();
+}
+
 TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCredentialStore>())
 {
     qputenv("PEXA_DATA_DIR", m_dir.path().toUtf8());
-    ControllerRegistry::instance().clear();
-    Router::instance().reset();
+    resetAppState();
     locator().reset();
     locator().registerLazySingleton<LogService>([] { return new LogService; });
     // As the entry point does; made at its first use.
@@ -44,11 +65,9 @@ TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCreden
 
 TestEnvironment::~TestEnvironment()
 {
-    ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Router::instance().reset();
+    resetAppState();
     if (m_store)
-        wait(m_store->flushSecrets());
+        settle(m_store->flushSecrets(), "flushing the secrets");
     locator().reset();
     delete m_store;
     LanguageStore::instance().clear();
@@ -57,7 +76,8 @@ TestEnvironment::~TestEnvironment()
 
 void TestEnvironment::openStore()
 {
-    auto store = wait(KeyValueStore::open(m_dir.path(), std::make_unique<SharedCredentials>(m_credentials)));
+    auto store = settle(KeyValueStore::open(m_dir.path(), std::make_unique<SharedCredentials>(m_credentials)),
+                        "opening the store");
     m_store = store.release();
     locator().registerSingleton<LocalStorageService>(new LocalStorageService(m_store));
 }
@@ -65,7 +85,7 @@ void TestEnvironment::openStore()
 void TestEnvironment::reopenStore(bool keyringSurvives)
 {
     if (m_store) {
-        wait(m_store->flushSecrets());
+        settle(m_store->flushSecrets(), "flushing the secrets");
         m_store->flush();
     }
     locator().registerSingleton<LocalStorageService>(nullptr);
@@ -78,5 +98,3 @@ void TestEnvironment::reopenStore(bool keyringSurvives)
 
 KeyValueStore &TestEnvironment::store() { return *m_store; }
 CredentialStore &TestEnvironment::credentials() { return *m_credentials; }
-
-void TestEnvironment::wait(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -8,12 +7,16 @@ class KeyValueStore;
 class CredentialStore;
 
 // A fresh data folder and fresh registries for one test: the key-value store
-// (with an in-memory credential store), the language store and the log.
+// (with an in-memory credential store), the language store and the log. Made
+// and dropped, it leaves the app-wide state as a start finds it.
 class TestEnvironment
 {
 public:
     TestEnvironment();
     ~TestEnvironment();
+
+    // The controller registry, the router, Constans and the overlay as at a start.
+    static void resetAppState();
 
     QString dataDir() const { return m_dir.path(); }
     // Registers LogService and a LocalStorageService over a store in the data folder.
@@ -25,20 +28,8 @@ public:
     // The credential store survives a restart, like the system keyring does.
     CredentialStore &credentials();
 
-    // Runs a task on the event loop until it completes.
-    template <class T>
-    static T wait(QCoro::Task<T> &&task);
-    static void wait(QCoro::Task<> &&task);
-
 private:
     QTemporaryDir m_dir;
     KeyValueStore *m_store = nullptr;
     std::shared_ptr<CredentialStore> m_credentials;
 };
-
-#include <QCoro/QCoroTask>
-template <class T>
-T TestEnvironment::wait(QCoro::Task<T> &&task)
-{
-    return QCoro::waitFor(std::move(task));
-}

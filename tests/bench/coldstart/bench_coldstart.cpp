@@ -5,6 +5,7 @@
 // window in the same run, with and without WebEngine initialised (the
 // program's host always initialises it); the resident memory at those frames.
 // Prints the medians and the ratios; a fresh data folder each run.
+#include "Await.h"
 #include "DevServerProcess.h"
 
 #include "core/platform/StartupProfile.h"
@@ -107,7 +108,12 @@ bool writeStudentStore(const QString &folder, bool keyring)
         secrets = std::make_unique<KeychainCredentialStore>();
     else
         secrets = std::make_unique<MemoryCredentialStore>();
-    auto store = QCoro::waitFor(KeyValueStore::open(folder, std::move(secrets)));
+    auto opened = pexa::test::awaitTask(KeyValueStore::open(folder, std::move(secrets)));
+    if (!opened) {
+        qWarning().noquote() << "opening the store" << opened.failure();
+        return false;
+    }
+    auto store = opened.take();
     if (!store)
         return false;
     const QString level = QStringLiteral(R"({"title":{"ar":"م","en":"L"},"id":%1})");
@@ -119,7 +125,11 @@ bool writeStudentStore(const QString &folder, bool keyring)
     if (keyring) {
         store->set(QStringLiteral("role_id"), 3);
         store->set(QStringLiteral("token"), QStringLiteral("student-token-101"));
-        QCoro::waitFor(store->flushSecrets());
+        const auto flushed = pexa::test::awaitTask(store->flushSecrets());
+        if (!flushed) {
+            qWarning().noquote() << "storing the secrets" << flushed.failure();
+            return false;
+        }
     } else {
         store->set(QStringLiteral("role_id"), 0);
     }

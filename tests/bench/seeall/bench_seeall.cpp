@@ -5,6 +5,7 @@
 // and at the end. Each run is a fresh process of this program (`--child
 // bare|cards`); the parent prints the medians and the ratios. Run it on a real
 // X display (Xvfb) for frame intervals that mean something.
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -200,7 +201,7 @@ int cardsChild()
     StandInFixture f;
     if (!f.startServer() || !f.init())
         return 1;
-    LanguageStore::instance().setLang(qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar")));
+    LanguageStore::instance().setLang(PageHarness::lang());
     ControllerRegistry::instance().put(new HomeController);
     ControllerRegistry::instance().put(new MyDrawerController);
     ControllerRegistry::instance().put(new ProfileController);
@@ -209,7 +210,11 @@ int cardsChild()
     if (!f.server.script(QJsonObject{
             {"path", "courses"}, {"status", 200}, {"times", -1}, {"body", coursesReply(f.server.restRoot())}}))
         return 1;
-    QCoro::waitFor(courses->getCourses(0));
+    const auto loaded = pexa::test::awaitTask(courses->getCourses(0));
+    if (!loaded) {
+        qWarning().noquote() << "loading the courses" << loaded.failure();
+        return 1;
+    }
     if (courses->allCourses().courses.size() != kCards)
         return 1;
 
@@ -237,8 +242,12 @@ Control {
     if (!page.showQml(QStringLiteral("Host.qml"), host, QSize(1280, 768)))
         return 1;
     const QJsonObject first = coursesReply(f.server.restRoot())
-                                  .value(QStringLiteral("data")).toObject()
-                                  .value(QStringLiteral("courses")).toArray().first().toObject();
+                                  .value(QStringLiteral("data"))
+                                  .toObject()
+                                  .value(QStringLiteral("courses"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
     page.root()->setProperty("sample", first.toVariantMap());
     warmUp(page);
     return measure(

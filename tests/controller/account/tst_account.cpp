@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/controllers/AppController.h"
@@ -24,11 +25,7 @@ class AccountTest : public QObject
 
     AuthService &auth() { return locator().get<AuthService>(); }
     QVariant stored(const QString &key) { return f.storage().getFromDisk(key); }
-    void signInAsStudent()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
+    void signInAsStudent() { f.signIn(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
@@ -60,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, token);
 
-        QVERIFY(QCoro::waitFor(auth().loginWithPhoneNumber("pexa123", phone, "+965", save)));
+        QVERIFY(PEXA_AWAIT(auth().loginWithPhoneNumber("pexa123", phone, "+965", save)));
         const QJsonObject body = f.lastBody("login");
         QCOMPARE(body, (QJsonObject{{"phone", phone},
                                     {"phone_code", "965"},
@@ -83,7 +80,7 @@ private Q_SLOTS:
 
     void emptyPasswordGoesAsDash()
     {
-        QVERIFY(!QCoro::waitFor(auth().loginWithPhoneNumber("-", "55500001", "+965", false)));
+        QVERIFY(!PEXA_AWAIT(auth().loginWithPhoneNumber("-", "55500001", "+965", false)));
         QCOMPARE(f.lastBody("login").value("password").toString(), "-");
         QCOMPARE(f.lastBody("login").value("saved_password"), QJsonValue(false));
         for (const char *k : {"token", "myId", "role_id", "phone"})
@@ -97,7 +94,7 @@ private Q_SLOTS:
             "login", QJsonObject{{"success", true},
                                  {"message", ""},
                                  {"data", QJsonObject{{"id", 55}, {"role_id", 3}, {"active", 0}, {"token", "t"}}}}));
-        QVERIFY(QCoro::waitFor(auth().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
+        QVERIFY(PEXA_AWAIT(auth().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(stored("myId").toInt(), 55);
         QVERIFY(!stored("token").isValid());
         QCOMPARE(Router::instance().current(), QString("/Verification"));
@@ -117,7 +114,7 @@ private Q_SLOTS:
         QFETCH(bool, login);
         QFETCH(QString, phone);
         const bool sent =
-            QCoro::waitFor(login ? auth().loginOtpSend(phone, "+965") : auth().registerOtpSend(phone, "+965"));
+            PEXA_AWAIT(login ? auth().loginOtpSend(phone, "+965") : auth().registerOtpSend(phone, "+965"));
         QVERIFY(sent);
         QJsonObject expected{{"phone", phone}, {"phone_code", "965"}, {"device_number", "DEV-000042"}};
         if (!login)
@@ -145,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(bool, ok);
-        QCOMPARE(QCoro::waitFor(auth().loginOtpVerify(code, "55500001", "+965")), ok);
+        QCOMPARE(PEXA_AWAIT(auth().loginOtpVerify(code, "55500001", "+965")), ok);
         QCOMPARE(f.lastBody("login_otp_verify"), (QJsonObject{{"phone", "55500001"},
                                                               {"phone_code", "965"},
                                                               {"device_number", "DEV-000042"},
@@ -172,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(bool, ok);
-        QCoro::waitFor(auth().registerOtpVerify(code, "55599999", "+965"));
+        PEXA_AWAIT(auth().registerOtpVerify(code, "55599999", "+965"));
         QCOMPARE(f.lastBody("register_otp_verify"),
                  (QJsonObject{
                      {"phone", "55599999"}, {"phone_code", "965"}, {"device_number", "DEV-000042"}, {"code", code}}));
@@ -206,7 +203,7 @@ private Q_SLOTS:
         if (levelsStored)
             f.storage().saveToDisk("sectionData", "{}");
         const QString phone = levelsStored ? "55588881" : "55588882";
-        QVERIFY(QCoro::waitFor(auth().registerWithCode("1234", "Ali", "Mona", "Saad", "secret1", phone, "+965")));
+        QVERIFY(PEXA_AWAIT(auth().registerWithCode("1234", "Ali", "Mona", "Saad", "secret1", phone, "+965")));
         const QJsonArray requests = f.requestsTo("register_with_code");
         QCOMPARE(requests.size(), 1);
         const QJsonObject body =
@@ -254,7 +251,7 @@ private Q_SLOTS:
         signInAsStudent();
         if (!reply.isNull())
             QVERIFY(f.script("user/change_password", reply));
-        QCOMPARE(QCoro::waitFor(auth().changePassword("newpass1")), ok);
+        QCOMPARE(PEXA_AWAIT(auth().changePassword("newpass1")), ok);
         QCOMPARE(f.lastBody("user/change_password"), (QJsonObject{{"new_password", "newpass1"}}));
         if (ok) {
             QCOMPARE(f.messages->last().at(1).toBool(), false); // green
@@ -276,7 +273,7 @@ private Q_SLOTS:
             QtWarningMsg,
             QRegularExpression(
                 "record refused.*user/change_password.*data\\.id: expected whole number, got real number"));
-        QVERIFY(QCoro::waitFor(auth().changePassword("newpass1")));
+        QVERIFY(PEXA_AWAIT(auth().changePassword("newpass1")));
         QCOMPARE(constans().userMain.id.value_or(0), 77);
         QCOMPARE(constans().userMain.firstName.value_or(""), "Held");
     }
@@ -301,7 +298,7 @@ private Q_SLOTS:
             QVERIFY(f.script("user/delete_my_account",
                              QJsonObject{{"success", false}, {"message", "Pay your debts first"}}));
 
-        QCoro::waitFor(auth().deleteMyAccount());
+        PEXA_AWAIT(auth().deleteMyAccount());
         QCOMPARE(cleared.count(), confirmed ? 1 : 0);
         QCOMPARE(deleted.count(), confirmed ? 1 : 0);
         QStringList left;
@@ -345,7 +342,7 @@ private Q_SLOTS:
         if (serverFails)
             QVERIFY(f.server.script(QJsonObject{{"path", path}, {"drop", true}, {"times", -1}}));
         AppController app;
-        QCoro::waitFor(app.changeLanguage()); // never throws
+        PEXA_AWAIT(app.changeLanguage()); // never throws
         const QJsonArray requests = f.requestsTo(path);
         QVERIFY(!requests.isEmpty());
         const QJsonObject r = requests[0].toObject();

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -50,15 +51,13 @@ private Q_SLOTS:
     {
         UrlLauncher::instance().setOpener({});
         ImagePicker::instance().setAnswer({});
-        ControllerRegistry::instance().clear();
-        constans().reset();
         f.cleanup();
     }
 
     void contactUs()
     {
         QSignalSpy changed(m_drawer, &MyDrawerController::changed);
-        QCoro::waitFor(m_drawer->contactUs());
+        PEXA_AWAIT(m_drawer->contactUs());
         QVERIFY(m_drawer->dataLoaded());
         QCOMPARE(m_drawer->contactInfo().email.value_or(QString()), QStringLiteral("support@pexa.example.com"));
         QCOMPARE(changed.size(), 1);
@@ -67,7 +66,7 @@ private Q_SLOTS:
     void contactUsRefused()
     {
         QVERIFY(f.script("contact_us", QJsonObject{{"success", false}, {"message", "later"}}));
-        QCoro::waitFor(m_drawer->contactUs());
+        PEXA_AWAIT(m_drawer->contactUs());
         QVERIFY(!m_drawer->dataLoaded());
         QVERIFY(!m_drawer->contactInfo().whatsapp);
         QCOMPARE(f.shown(), QStringList{"later"});
@@ -76,8 +75,8 @@ private Q_SLOTS:
     // The support button loads the contact data once, then opens the chat with the bare digits.
     void supportChat()
     {
-        QCoro::waitFor(m_drawer->openSupportChat());
-        QCoro::waitFor(m_drawer->openSupportChat());
+        PEXA_AWAIT(m_drawer->openSupportChat());
+        PEXA_AWAIT(m_drawer->openSupportChat());
         QCOMPARE(f.requestsTo("contact_us").size(), 1);
         QCOMPARE(m_opened.size(), 2);
         QCOMPARE(QUrlQuery(m_opened.first()).queryItemValue("phone"), QStringLiteral("96555551234"));
@@ -86,7 +85,7 @@ private Q_SLOTS:
     void supportWithoutNumber()
     {
         QVERIFY(f.script("contact_us", QJsonObject{{"success", true}, {"data", QJsonObject{{"email", "a@b.c"}}}}));
-        QCoro::waitFor(m_drawer->openSupportChat());
+        PEXA_AWAIT(m_drawer->openSupportChat());
         QVERIFY(m_opened.isEmpty());
     }
 
@@ -121,7 +120,7 @@ private Q_SLOTS:
             QVERIFY(f.script("user/update", reply, status));
         ImagePicker::instance().setAnswer([path] { return path; });
 
-        QCoro::waitFor(m_profile->uploadImage(true));
+        PEXA_AWAIT(m_profile->uploadImage(true));
 
         QCOMPARE(m_profile->pickedImagePath(), kept ? path : QString());
         QVERIFY(!Overlay::instance().loading());
@@ -138,7 +137,7 @@ private Q_SLOTS:
     void cancelledPickSendsNothing()
     {
         ImagePicker::instance().setAnswer([] { return QString(); });
-        QCoro::waitFor(m_profile->uploadImage(true));
+        PEXA_AWAIT(m_profile->uploadImage(true));
         QVERIFY(m_profile->pickedImagePath().isEmpty());
         QVERIFY(f.requestsTo("user/update").isEmpty());
     }
@@ -148,7 +147,7 @@ private Q_SLOTS:
     {
         const QString path = writePicture(QStringLiteral("later.png"));
         ImagePicker::instance().setAnswer([path] { return path; });
-        QCoro::waitFor(m_profile->uploadImage(false));
+        PEXA_AWAIT(m_profile->uploadImage(false));
         QCOMPARE(m_profile->pickedImagePath(), path);
         QVERIFY(f.requestsTo("user/update").isEmpty());
     }

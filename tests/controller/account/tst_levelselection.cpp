@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/InitialSettingsState.h"
@@ -68,16 +69,9 @@ private Q_SLOTS:
         LanguageStore::instance().setLang(QStringLiteral("en"));
         ControllerRegistry::instance().put(new HomeController);
         QVERIFY(f.script("sections", QJsonObject{{"success", true}, {"data", tree()}}, 200, -1));
-        Router::instance().reset();
     }
 
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
-        f.cleanup();
-    }
+    void cleanup() { f.cleanup(); }
 
     void machine_data()
     {
@@ -148,7 +142,7 @@ private Q_SLOTS:
         InitialSettingsState s;
         s.setFromProfile(fromProfile);
         QSignalSpy finished(&s, &InitialSettingsState::finished);
-        QCoro::waitFor(s.start(start));
+        PEXA_AWAIT(s.start(start));
         QVERIFY(!s.loading());
         for (const QString &a : actions.split(u' ', Qt::SkipEmptyParts)) {
             if (a == QLatin1String("b"))
@@ -182,7 +176,7 @@ private Q_SLOTS:
     void sectionPickIsNotStored()
     {
         InitialSettingsState s;
-        QCoro::waitFor(s.start(0));
+        PEXA_AWAIT(s.start(0));
         s.pick(1);
         QCOMPARE(constans().sectionData.id.value_or(-1), 2);
         QVERIFY(!f.storage().getFromDisk("sectionData").isValid());
@@ -192,7 +186,7 @@ private Q_SLOTS:
     void storedJson()
     {
         InitialSettingsState s;
-        QCoro::waitFor(s.start(0));
+        PEXA_AWAIT(s.start(0));
         s.pick(0);
         s.pick(1);
         QCOMPARE(f.storage().getFromDisk("sectionData").toString(),
@@ -208,7 +202,7 @@ private Q_SLOTS:
     {
         f.storage().saveToDisk("sectionData", QStringLiteral("{not json"));
         InitialSettingsState s;
-        QCoro::waitFor(s.start(1));
+        PEXA_AWAIT(s.start(1));
         QCOMPARE(s.sectionIndex(), 0);
         QCOMPARE(labels(s).size(), 4);
     }
@@ -219,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(f.server.reset());
         QVERIFY(f.script("sections", QJsonObject{{"success", false}, {"message", "down"}}, 500, -1));
         InitialSettingsState s;
-        QCoro::waitFor(s.start(0));
+        PEXA_AWAIT(s.start(0));
         QVERIFY(s.items().isEmpty());
         QVERIFY(!s.loading());
         QVERIFY(s.showLogin());

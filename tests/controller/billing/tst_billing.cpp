@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -60,12 +61,7 @@ class BillingTest : public QObject
     QPointer<BillingController> billing;
     QTemporaryDir m_downloads;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
-    void loadLists() { QCoro::waitFor(billing->getBillingList()); }
+    void loadLists() { PEXA_AWAIT(billing->getBillingList()); }
     QString pdfOf(const QString &id) const
     {
         for (const auto &p : billing->details().payments)
@@ -84,19 +80,15 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         Router::instance().toNamed(QString(routes::home));
         Router::instance().toNamed(QString(routes::billing)); // its binding registers the controllers
         billing = ControllerRegistry::instance().find<BillingController>();
         QVERIFY(billing);
-        signIn();
+        f.signIn();
     }
     void cleanup()
     {
         FilePermissions::setAsker({});
-        ControllerRegistry::instance().clear();
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -385,7 +377,7 @@ private Q_SLOTS:
 
     void detailsTicksAndPay()
     {
-        QCoro::waitFor(billing->getBillingDetails(801));
+        PEXA_AWAIT(billing->getBillingDetails(801));
         QCOMPARE(f.requestsTo("order/details").last().toObject().value("query").toString(), QString("order_id=801"));
         QCOMPARE(billing->details().payments.size(), 8);
         QVERIFY(!billing->setPaymentTicked(3, true)); // paid: no tick box
@@ -406,9 +398,9 @@ private Q_SLOTS:
 
     void failedDetailsShowNoOtherOrder()
     {
-        QCoro::waitFor(billing->getBillingDetails(801));
+        PEXA_AWAIT(billing->getBillingDetails(801));
         QCOMPARE(billing->details().payments.size(), 8);
-        QCoro::waitFor(billing->getBillingDetails(999)); // refused, no data
+        PEXA_AWAIT(billing->getBillingDetails(999)); // refused, no data
         QVERIFY(billing->details().payments.isEmpty());
         QVERIFY(billing->detailsFailed());
         QVERIFY(!billing->loading());
@@ -428,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(cart->couponId(), QString("0"));
         QCOMPARE(state.amountDueText(), QString("15.50 KD"));
         QCOMPARE(state.balanceChip(), QString()); // exactly "0.00"
-        QCoro::waitFor(state.loadBalance());
+        PEXA_AWAIT(state.loadBalance());
         QVERIFY(!cart->balanceLoading());
         QCOMPARE(f.requestsTo("user/my_wallet").size(), 1);
         QCOMPARE(f.requestsTo("user/my_coins").size(), 1);
@@ -462,12 +454,12 @@ private Q_SLOTS:
         QFETCH(qint64, order);
         QFETCH(QString, status);
         CartController *cart = ControllerRegistry::instance().find<CartController>();
-        QCoro::waitFor(cart->refundOrder(order, 1));
+        PEXA_AWAIT(cart->refundOrder(order, 1));
         QCOMPARE(childOfTop(), QString("WithdrawSureBottomSheet"));
         QCOMPARE(childPropsOfTop().value("status").toString(), status);
         QCOMPARE(childPropsOfTop().value("wholeOrder").toBool(), true);
         QCOMPARE(childPropsOfTop().value("refundedAmount").toString(), QString("20.000"));
-        QCoro::waitFor(cart->refundOrder(order, 0));
+        PEXA_AWAIT(cart->refundOrder(order, 0));
         QCOMPARE(childOfTop(), QString("WithdrawPopUp"));
         QCOMPARE(f.lastBody("order/refund").value("check_only").toInt(), 0);
     }
@@ -475,11 +467,11 @@ private Q_SLOTS:
     void refundOfAnItem()
     {
         auto *subs = ControllerRegistry::instance().find<SubscriptionsController>();
-        QCoro::waitFor(subs->refundOrder("SubCourse", 903, 1, true));
+        PEXA_AWAIT(subs->refundOrder("SubCourse", 903, 1, true));
         QCOMPARE(childOfTop(), QString("WithdrawSureBottomSheet"));
         QCOMPARE(childPropsOfTop().value("status").toString(), QString("3"));
         QCOMPARE(childPropsOfTop().value("isSer").toBool(), true);
-        QCoro::waitFor(subs->refundOrder("SubCourse", 901, 0, true));
+        PEXA_AWAIT(subs->refundOrder("SubCourse", 901, 0, true));
         QCOMPARE(childOfTop(), QString("WithdrawPopUp"));
         QCOMPARE(f.lastBody("order/partial_refund").value("type").toString(), QString("SubCourse"));
     }
@@ -507,11 +499,11 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, file);
         QFETCH(bool, kept);
-        QCoro::waitFor(billing->getBillingDetails(801));
+        PEXA_AWAIT(billing->getBillingDetails(801));
         const QString base = pdfOf("4104").section('/', 0, -2);
         const QString url = file.startsWith("http") ? file : base + "/" + file;
         const auto before = QDir(m_downloads.path()).entryList(QDir::Files);
-        const InvoiceDownload::Result r = QCoro::waitFor(InvoiceDownload::instance().download(id, url));
+        const InvoiceDownload::Result r = PEXA_AWAIT(InvoiceDownload::instance().download(id, url));
         QCOMPARE(r.ok, kept);
         if (kept) {
             QCOMPARE(QFileInfo(r.path).fileName(), QString("invoice-4104.pdf"));
@@ -530,13 +522,13 @@ private Q_SLOTS:
     // The user's folder keeps what is there: a second download is written beside the first.
     void aSecondDownloadKeepsTheFirst()
     {
-        QCoro::waitFor(billing->getBillingDetails(801));
+        PEXA_AWAIT(billing->getBillingDetails(801));
         const QString first = QDir(m_downloads.path()).filePath("invoice-4104.pdf");
         QFile earlier(first);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("kept");
         earlier.close();
-        const InvoiceDownload::Result r = QCoro::waitFor(InvoiceDownload::instance().download("4104", pdfOf("4104")));
+        const InvoiceDownload::Result r = PEXA_AWAIT(InvoiceDownload::instance().download("4104", pdfOf("4104")));
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(QFileInfo(r.path).fileName(), QString("invoice-4104 (2).pdf"));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
@@ -547,7 +539,7 @@ private Q_SLOTS:
 
     void downloadTellsTheStudent()
     {
-        QCoro::waitFor(billing->getBillingDetails(801));
+        PEXA_AWAIT(billing->getBillingDetails(801));
         InvoiceDownload::instance().start("4104", pdfOf("4104"));
         QTRY_VERIFY(!f.shown().isEmpty());
         QVERIFY(f.shown().last().contains("invoice-4104.pdf"));

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/services/ApiException.h"
@@ -127,18 +128,13 @@ class CartTest : public QObject
     StandInFixture f;
     HomeController *home = nullptr;
 
-    void signIn()
+    QCoro::Task<bool> add(qint64 id, int type, HomeController::CartOptions o = {})
     {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        return home->addToCartNew(id, type, home, QStringLiteral("Item"), o);
     }
-    bool add(qint64 id, int type, HomeController::CartOptions o = {})
+    QCoro::Task<bool> remove(qint64 id, int type, HomeController::CartOptions o = {})
     {
-        return QCoro::waitFor(home->addToCartNew(id, type, home, QStringLiteral("Item"), o));
-    }
-    bool remove(qint64 id, int type, HomeController::CartOptions o = {})
-    {
-        return QCoro::waitFor(home->removeFromCart(id, type, o));
+        return home->removeFromCart(id, type, o);
     }
     QJsonArray bodies(const QString &path)
     {
@@ -168,9 +164,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         home = nullptr;
-        constans().reset();
         NetworkService::setAttemptTimeout({});
         f.cleanup();
     }
@@ -189,11 +183,11 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         QFETCH(QString, word);
-        signIn();
-        QVERIFY(add(31, code));
+        f.signIn();
+        QVERIFY(PEXA_AWAIT(add(31, code)));
         const QJsonObject sent = f.lastBody("cart/add");
         QCOMPARE(sent, (QJsonObject{{"type", word}, {"version", "2"}, {"id", 31}, {"ignore_semester_diff", 0}}));
-        QVERIFY(remove(31, code));
+        QVERIFY(PEXA_AWAIT(remove(31, code)));
         QCOMPARE(f.lastBody("cart/remove"), (QJsonObject{{"type", word}, {"id", 31}}));
         QCOMPARE(constans().cartCount(), 0);
     }
@@ -201,18 +195,18 @@ private Q_SLOTS:
     void aVisitorNamesTheUniversity()
     {
         constans().unvData = {Name{}, 102};
-        QVERIFY(add(31, 1));
+        QVERIFY(PEXA_AWAIT(add(31, 1)));
         QCOMPARE(f.lastBody("cart/add").value("second_category_id").toInteger(), 102);
-        signIn();
-        QVERIFY(add(32, 1));
+        f.signIn();
+        QVERIFY(PEXA_AWAIT(add(32, 1)));
         QVERIFY(!f.lastBody("cart/add").contains("second_category_id"));
     }
 
     void chosenAddOnsFollowTheCourse()
     {
-        signIn();
+        f.signIn();
         constans().setAddonsListAddToCart({addOn(0, 31), addOn(-1, 31), addOn(57, 31)});
-        QVERIFY(add(31, 1));
+        QVERIFY(PEXA_AWAIT(add(31, 1)));
         QTRY_COMPARE(f.requestsTo("cart/add").size(), 4);
         QTRY_COMPARE(constans().cartCount(), 4);
         QStringList sent;
@@ -223,11 +217,11 @@ private Q_SLOTS:
 
     void afterThePickerOnlyTheCourseAndGoldenAttendanceSpeak()
     {
-        signIn();
+        f.signIn();
         Overlay::instance().openDialog(QStringLiteral("WindowsDialog")); // the add-ons picker
         constans().setAddonsPickerOpen(true);
         constans().setAddonsListAddToCart({addOn(0, 31), addOn(-1, 31), addOn(57, 31)});
-        QVERIFY(add(31, 1));
+        QVERIFY(PEXA_AWAIT(add(31, 1)));
         QTRY_COMPARE(constans().cartCount(), 4);
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QVERIFY(!constans().addonsPickerOpen());
@@ -237,10 +231,10 @@ private Q_SLOTS:
 
     void anotherUniversityAsksFirst()
     {
-        signIn();
+        f.signIn();
         showEverywhere(home, {31, 41});
-        QVERIFY(add(31, 1, {.fromhome = true}));
-        QVERIFY(!add(41, 1, {.fromhome = true}));
+        QVERIFY(PEXA_AWAIT(add(31, 1, {.fromhome = true})));
+        QVERIFY(!PEXA_AWAIT(add(41, 1, {.fromhome = true})));
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         const QVariantMap alert = topChild();
         QCOMPARE(alert.value("itemId").toInt(), 41);
@@ -273,18 +267,18 @@ private Q_SLOTS:
         QFETCH(QString, origin);
         QFETCH(bool, inFavorites);
         QFETCH(bool, inTeacher);
-        signIn();
+        f.signIn();
         showEverywhere(home, {31, 32});
         const auto options =
             HomeController::CartOptions::fromMap({{origin, true}, {"fromCourse", origin == "fromdet"}});
-        QVERIFY(add(31, 1, options));
+        QVERIFY(PEXA_AWAIT(add(31, 1, options)));
         QCOMPARE(mark(home->homeData().courses, 31), 1);
         QCOMPARE(mark(home->favorite().courses, 31), inFavorites ? 1 : 0);
         QCOMPARE(mark(home->teachersDetails().courses, 31), inTeacher ? 1 : 0);
         QCOMPARE(mark(home->homeData().courses, 32), 0);
         QVERIFY(ControllerRegistry::instance().isRegistered<CourseController>());
 
-        QVERIFY(remove(31, 1, options));
+        QVERIFY(PEXA_AWAIT(remove(31, 1, options)));
         QCOMPARE(mark(home->homeData().courses, 31), 0);
         QCOMPARE(mark(home->favorite().courses, 31), 0);
         QCOMPARE(mark(home->teachersDetails().courses, 31), 0);
@@ -320,33 +314,33 @@ private Q_SLOTS:
         QFETCH(QVariantMap, options);
         QFETCH(QString, afterAdd);
         QFETCH(QString, afterRemove);
-        signIn();
+        f.signIn();
         auto *course = ControllerRegistry::instance().put(new CourseController);
         showCoursePage(course);
-        QVERIFY(add(id, code, HomeController::CartOptions::fromMap(options)));
+        QVERIFY(PEXA_AWAIT(add(id, code, HomeController::CartOptions::fromMap(options))));
         QCOMPARE(courseState(course), afterAdd);
-        QVERIFY(remove(id, code, HomeController::CartOptions::fromMap(options)));
+        QVERIFY(PEXA_AWAIT(remove(id, code, HomeController::CartOptions::fromMap(options))));
         QCOMPARE(courseState(course), afterRemove);
     }
 
     void aLectureRemovedOnTheCoursePageLeavesEveryBlock()
     {
-        signIn();
+        f.signIn();
         auto *course = ControllerRegistry::instance().put(new CourseController);
         showCoursePage(course);
         const HomeController::CartOptions options{.fromCourse = true, .isService = true};
-        QVERIFY(add(72, 3, {.isService = true, .subCourseId = 0}));
+        QVERIFY(PEXA_AWAIT(add(72, 3, {.isService = true, .subCourseId = 0})));
         QCOMPARE(courseState(course), "0 0 1 0 1 0");
-        QVERIFY(remove(72, 3, options));
+        QVERIFY(PEXA_AWAIT(remove(72, 3, options)));
         QCOMPARE(courseState(course), "0 0 1 0 0 0");
     }
 
     void aPackageReplyMovesItsCourses()
     {
-        signIn();
+        f.signIn();
         showEverywhere(home, {3, 4, 5}, {package(12)});
         for (int id : {3, 4})
-            QVERIFY(add(id, 1));
+            QVERIFY(PEXA_AWAIT(add(id, 1)));
         QVERIFY(
             f.script("cart/add", QJsonObject{{"success", true},
                                              {"message", ""},
@@ -355,7 +349,7 @@ private Q_SLOTS:
                                                                   {"remove_package_id", QJsonValue::Null},
                                                                   {"add_package_courses_ids", QJsonArray()},
                                                                   {"remove_package_courses_ids", QJsonArray{3, 4}}}}}));
-        QVERIFY(add(12, 0));
+        QVERIFY(PEXA_AWAIT(add(12, 0)));
         QCOMPARE(home->homeData().packages.first().inCart.value_or(0), 1);
         QCOMPARE(mark(home->homeData().courses, 3), 0);
         QCOMPARE(mark(home->homeData().courses, 4), 0);
@@ -364,26 +358,26 @@ private Q_SLOTS:
 
     void aRefusedRemovalOnlySetsTheBadge()
     {
-        signIn();
+        f.signIn();
         showEverywhere(home, {7});
         constans().setCartCount(9);
-        QVERIFY(!remove(7, 1, {.fromCourse = true}));
+        QVERIFY(!PEXA_AWAIT(remove(7, 1, {.fromCourse = true})));
         QCOMPARE(mark(home->homeData().courses, 7), 1);
         QCOMPARE(constans().cartCount(), 0);
     }
 
     void removingALectureLeavesTheCourseOfItsNumber()
     {
-        signIn();
+        f.signIn();
         showEverywhere(home, {7});
-        QVERIFY(add(7, 3, {.fromFav = true}));
-        QVERIFY(remove(7, 3, {.fromFav = true}));
+        QVERIFY(PEXA_AWAIT(add(7, 3, {.fromFav = true})));
+        QVERIFY(PEXA_AWAIT(remove(7, 3, {.fromFav = true})));
         QCOMPARE(mark(home->homeData().courses, 7), 1);
     }
 
     void aFollowThatTimedOutIsNotSentAgain()
     {
-        signIn();
+        f.signIn();
         home->loadFavorites();
         QTRY_VERIFY(home->isFavoritesLoaded());
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(200));
@@ -398,7 +392,7 @@ private Q_SLOTS:
 
     void favouritesLoadAndLoseEntries()
     {
-        signIn();
+        f.signIn();
         home->loadFavorites();
         QVERIFY(!home->isFavoritesLoaded()); // the placeholder until this load ends
         QTRY_VERIFY(home->isFavoritesLoaded());
@@ -419,7 +413,7 @@ private Q_SLOTS:
 
     void favouritesWithoutSubCoursesOrAnything()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("favorites", QJsonObject{{"success", true},
                                                   {"message", ""},
                                                   {"data", QJsonObject{{"courses", QJsonArray()},
@@ -471,7 +465,7 @@ private Q_SLOTS:
 
     void subscriptionsLoadAndAFailedLoadEndsTheWait()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
         QSignalSpy changed(subs, &SubscriptionsController::changed);
         subs->load();

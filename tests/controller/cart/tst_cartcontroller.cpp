@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -110,11 +111,6 @@ class CartControllerTest : public QObject
     StandInFixture f;
     CartController *cart = nullptr;
 
-    void signIn(const QString &token = QStringLiteral("student-token-101"))
-    {
-        f.storage().saveToDisk("token", token);
-        constans().setToken(token);
-    }
     QString lastAddress(const QString &path)
     {
         const QJsonArray all = f.requestsTo(path);
@@ -123,8 +119,8 @@ class CartControllerTest : public QObject
         const QString query = all.last().toObject().value("query").toString();
         return query.isEmpty() ? path : path + "?" + query;
     }
-    void loadCart() { QCoro::waitFor(cart->getCart(true)); }
-    void loadPlan(int option = 0, bool hasLoading = true) { QCoro::waitFor(cart->getInstallments(option, hasLoading)); }
+    void loadCart() { PEXA_AWAIT(cart->getCart(true)); }
+    void loadPlan(int option = 0, bool hasLoading = true) { PEXA_AWAIT(cart->getInstallments(option, hasLoading)); }
     QString total() const { return cart->cartModel().total.value_or(QString()); }
     QStringList planColumn(const char *which) const
     {
@@ -144,9 +140,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         cart = nullptr;
-        constans().reset();
         f.cleanup();
     }
 
@@ -226,7 +220,7 @@ private Q_SLOTS:
         QFETCH(int, option);
         QFETCH(QString, address);
         if (signedIn)
-            signIn();
+            f.signIn();
         cart->setMethod(CartController::DeliveryMethod(method));
         cart->setCity(city(cityId));
         if (option == kCart) {
@@ -240,7 +234,7 @@ private Q_SLOTS:
 
     void standInCartTotals()
     {
-        signIn("demo-cart-token");
+        f.signIn("demo-cart-token");
         loadCart();
         const auto &c = cart->cartModel();
         QCOMPARE(c.courses.size(), 3);
@@ -306,7 +300,7 @@ private Q_SLOTS:
         auto slow = cart->getCart(true);
         QTest::qWait(50);
         loadCart();
-        QCoro::waitFor(std::move(slow));
+        PEXA_AWAIT(std::move(slow));
         QCOMPARE(cart->cartModel().courses.size(), 1);
         QCOMPARE(cart->cartModel().courses[0].id.value_or(0), 3);
     }
@@ -323,7 +317,7 @@ private Q_SLOTS:
         ControllerRegistry::instance().clear();
         f.useStandIn();
         if (signedIn)
-            signIn();
+            f.signIn();
         ControllerRegistry::instance().put(new MyDrawerController);
         cart = ControllerRegistry::instance().put(new CartController);
         QCOMPARE(cart->drawer(), ControllerRegistry::instance().find<MyDrawerController>());
@@ -349,27 +343,27 @@ private Q_SLOTS:
         QFETCH(int, id);
         QFETCH(QString, subCourses);
         QFETCH(QString, services);
-        signIn();
+        f.signIn();
         CourseController *course = ControllerRegistry::instance().put(new CourseController);
         CourseController::CourseDetails page;
         page.subCourses = {pageEntry(57), pageEntry(58), pageEntry(57)};
         page.services = {pageEntry(57)};
         course->setCourseDetails(page);
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(id, 2)));
-        QVERIFY(QCoro::waitFor(cart->removeFromCart(id, 2)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(id, 2)));
+        QVERIFY(PEXA_AWAIT(cart->removeFromCart(id, 2)));
         QCOMPARE(marks(course->courseDetails().subCourses), subCourses);
         QCOMPARE(marks(course->courseDetails().services), services);
     }
 
     void addingASubCourseAttendanceMarksTheSubCoursePage()
     {
-        signIn();
+        f.signIn();
         CourseController *course = ControllerRegistry::instance().put(new CourseController);
         CourseController::SubCourseDetails details;
         details.subCourse.id = 57;
         details.subCourse.inCartAttendance = 0;
         course->setSubCourseDetails(details);
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(57, 6)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(57, 6)));
         QCOMPARE(f.lastBody("cart/add").value("type").toString(), "SubAttendance");
         QCOMPARE(course->subCourseDetails().subCourse.inCartAttendance.value_or(-1), 1);
     }
@@ -382,7 +376,7 @@ private Q_SLOTS:
         auto slow = cart->getInstallments(0);
         QTest::qWait(50);
         loadPlan();
-        QCoro::waitFor(std::move(slow));
+        PEXA_AWAIT(std::move(slow));
         QCOMPARE(cart->installmentsPlan().installments.size(), 3);
         QCOMPARE(f.storage().getInstallment().value->installments.size(), 3);
         QVERIFY(!cart->installmentLoading());
@@ -440,19 +434,19 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QJsonObject, body);
         if (signedIn)
-            signIn();
+            f.signIn();
         constans().unvData = {Name{}, 102}; // the stand-in's university of course 31
         constans().setCartCount(5);
         constans().setNotificationCount(4);
         if (op != "add")
-            QVERIFY(QCoro::waitFor(cart->addToCartNew(31, 1)));
+            QVERIFY(PEXA_AWAIT(cart->addToCartNew(31, 1)));
         bool accepted = false;
         if (op == "add")
-            accepted = QCoro::waitFor(cart->addToCartNew(31, 1));
+            accepted = PEXA_AWAIT(cart->addToCartNew(31, 1));
         else if (op == "remove")
-            accepted = QCoro::waitFor(cart->removeFromCart(31, 1));
+            accepted = PEXA_AWAIT(cart->removeFromCart(31, 1));
         else
-            accepted = QCoro::waitFor(cart->clearCart());
+            accepted = PEXA_AWAIT(cart->clearCart());
         QVERIFY(accepted);
         QCOMPARE(f.lastBody(path), body);
         // The badge is the server's, not a count of our own.
@@ -486,16 +480,16 @@ private Q_SLOTS:
 
     void packageMarksFollowTheReply()
     {
-        signIn();
+        f.signIn();
         CourseController *course = ControllerRegistry::instance().put(new CourseController);
-        QCoro::waitFor(course->getPackages(0));
+        PEXA_AWAIT(course->getPackages(0));
         course->markPackages(7, 1);
         QVERIFY(f.script(
             "cart/add",
             QJsonObject{{"success", true},
                         {"message", ""},
                         {"data", QJsonObject{{"cart_count", 3}, {"remove_package_id", 7}, {"add_package_id", 9}}}}));
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(31, 1)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(31, 1)));
         const auto inCart = [course](qint64 id) {
             for (const auto &p : course->packages())
                 if (p.id == id)
@@ -518,9 +512,9 @@ private Q_SLOTS:
     void failuresChangeNothing()
     {
         QFETCH(QString, how);
-        signIn();
+        f.signIn();
         constans().unvData = {Name{}, 102};
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(31, 1)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(31, 1)));
         qint64 id = 32;
         if (how == "drop")
             QVERIFY(f.server.script(QJsonObject{{"path", "cart/add"}, {"drop", true}, {"times", -1}}));
@@ -529,7 +523,7 @@ private Q_SLOTS:
         else
             id = 31; // already in the cart
         const int cartsBefore = int(f.requestsTo("carts").size());
-        QVERIFY(!QCoro::waitFor(cart->addToCartNew(id, 1)));
+        QVERIFY(!PEXA_AWAIT(cart->addToCartNew(id, 1)));
         QCOMPARE(constans().cartCount(), 1);
         QVERIFY(!Overlay::instance().loading());
         QCOMPARE(Overlay::instance().dialogCount(), 0); // no other-university alert from the cart page
@@ -539,11 +533,11 @@ private Q_SLOTS:
 
     void goldenAttendanceAddsExactlyItsPrice()
     {
-        signIn();
+        f.signIn();
         constans().unvData = {Name{}, 102};
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(32, 1)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(32, 1)));
         const Money before = *Money::parse(total());
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(32, 9)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(32, 9)));
         const Money after = *Money::parse(total());
         QCOMPARE((after - before).toShortText(), "12.125");
         QCOMPARE(cart->selectedAttendanceAt(0), 0); // the golden option is listed first
@@ -551,7 +545,7 @@ private Q_SLOTS:
 
     void removingANoteTouchesOnlyTheLoadedCart()
     {
-        signIn("demo-cart-token");
+        f.signIn("demo-cart-token");
         loadCart();
         QCOMPARE(cart->cartModel().notes.size(), 1);
         QCOMPARE(cart->cartModel().notes[0].inCart.value_or(0), 1);
@@ -559,21 +553,21 @@ private Q_SLOTS:
         cart->removeNoteFromCart(81);
         QCOMPARE(cart->cartModel().notes[0].inCart.value_or(0), 0);
         QCOMPARE(int(f.server.requests().size()), before);
-        QVERIFY(QCoro::waitFor(cart->removeFromCart(81, 2, true)));
+        QVERIFY(PEXA_AWAIT(cart->removeFromCart(81, 2, true)));
         QCOMPARE(f.lastBody("cart/remove"), (QJsonObject{{"type", "SubCourse"}, {"id", 81}}));
         QCOMPARE(cart->cartModel().notes.size(), 0);
     }
 
     void clearingResetsEveryMark()
     {
-        signIn("demo-cart-token");
+        f.signIn("demo-cart-token");
         HomeController *home = ControllerRegistry::instance().put(new HomeController);
         CourseController *course = ControllerRegistry::instance().put(new CourseController);
-        QCoro::waitFor(course->getPackages(0));
+        PEXA_AWAIT(course->getPackages(0));
         course->markPackages(std::nullopt, 1);
         loadCart();
         Overlay::instance().openDialog(QStringLiteral("DeleteConformation")); // the confirmation
-        QVERIFY(QCoro::waitFor(cart->clearCart()));
+        QVERIFY(PEXA_AWAIT(cart->clearCart()));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         // The badges after a clear are the home reload's to set (changeBodies covers ours).
         for (const auto &p : course->packages())
@@ -585,9 +579,9 @@ private Q_SLOTS:
 
     void plans()
     {
-        signIn();
+        f.signIn();
         constans().unvData = {Name{}, 102};
-        QVERIFY(QCoro::waitFor(cart->addToCartNew(32, 1)));
+        QVERIFY(PEXA_AWAIT(cart->addToCartNew(32, 1)));
         // The reload after a change asks for the default plan: its first option is 5.
         QCOMPARE(cart->installmentOptionId(), 5);
         QCOMPARE(cart->installmentsPlan().installments.size(), 2);
@@ -726,7 +720,7 @@ private Q_SLOTS:
 
     void optionTaps()
     {
-        signIn();
+        f.signIn();
         ScopedManualClock clock;
         QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 2, threeOptions())));
         loadPlan();
@@ -738,7 +732,7 @@ private Q_SLOTS:
         cart->setIsValidateAmount(true);
         cart->setFirstInstallmentAmount("60");
         QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 3, threeOptions())));
-        QCoro::waitFor(cart->onTapInstallmentOption(1));
+        PEXA_AWAIT(cart->onTapInstallmentOption(1));
         QCOMPARE(optionQueries(), (QStringList{"", "installment_option_id=7"}));
         QCOMPARE(cart->selectedInstallmentIndex(), 1);
         QCOMPARE(cart->installmentOptionId(), 7);
@@ -759,7 +753,7 @@ private Q_SLOTS:
         cart->onUserFirstChoice();
         QVERIFY(cart->isValidateAmount());
         QCOMPARE(planColumn("share").first(), "60.00");
-        QCoro::waitFor(cart->onTapInstallmentOption(1));
+        PEXA_AWAIT(cart->onTapInstallmentOption(1));
         QCOMPARE(optionQueries().size(), 2);
         QVERIFY(!cart->userChoice());
         QCOMPARE(cart->firstInstallmentAmount(), "0");
@@ -769,7 +763,7 @@ private Q_SLOTS:
 
         // A failed fetch: index and option go back together to the plan still shown.
         QVERIFY(f.server.script(QJsonObject{{"path", "installments"}, {"drop", true}, {"times", -1}}));
-        QCoro::waitFor(cart->onTapInstallmentOption(2));
+        PEXA_AWAIT(cart->onTapInstallmentOption(2));
         QCOMPARE(cart->selectedInstallmentIndex(), 1);
         QCOMPARE(cart->installmentOptionId(), 7);
         QCOMPARE(cart->installmentsPlan().installments.size(), 3);
@@ -778,7 +772,7 @@ private Q_SLOTS:
 
     void tilesAreInertWhileAnOptionLoads()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("installments", planReply("50.000", "100.000", "300.000", 2, threeOptions())));
         loadPlan();
         QVERIFY(f.server.script(QJsonObject{{"path", "installments"},
@@ -786,9 +780,9 @@ private Q_SLOTS:
                                             {"body", planReply("50.000", "100.000", "300.000", 4, threeOptions())}}));
         auto first = cart->onTapInstallmentOption(2);
         QVERIFY(cart->installmentOptionLoading());
-        QCoro::waitFor(cart->onTapInstallmentOption(1)); // ignored
+        PEXA_AWAIT(cart->onTapInstallmentOption(1)); // ignored
         QCOMPARE(cart->selectedInstallmentIndex(), 2);
-        QCoro::waitFor(std::move(first));
+        PEXA_AWAIT(std::move(first));
         QCOMPARE(optionQueries(), (QStringList{"", "installment_option_id=12"}));
         QCOMPARE(cart->selectedInstallmentIndex(), 2);
         QCOMPARE(cart->installmentOptionId(), 12);

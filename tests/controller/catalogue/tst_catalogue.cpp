@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -74,11 +75,6 @@ class CatalogueTest : public QObject
     StandInFixture f;
     HomeController *home = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     // Courses 31 and 32 everywhere, with favourites lists of every kind and a
     // teacher profile (teacher 201); teacher 7 followed.
     void showEverywhere()
@@ -114,9 +110,9 @@ class CatalogueTest : public QObject
                            marks(home->teachersDetails().courses), marks(catalogue()->allCourses().courses)}
             .join(" | ");
     }
-    bool favourite(int id, const QString &kind, int value)
+    QCoro::Task<bool> favourite(int id, const QString &kind, int value)
     {
-        return QCoro::waitFor(home->favorites(QString::number(id), kind, value));
+        return home->favorites(QString::number(id), kind, value);
     }
 
 private Q_SLOTS:
@@ -128,10 +124,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
         home = nullptr;
-        constans().reset();
         NetworkService::setAttemptTimeout({});
         f.cleanup();
     }
@@ -159,10 +152,10 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, value);
         QFETCH(QString, after);
-        signIn();
+        f.signIn();
         showEverywhere();
         const int homeLoads = f.requestsTo("home").size();
-        QVERIFY(favourite(id, kind, value));
+        QVERIFY(PEXA_AWAIT(favourite(id, kind, value)));
         QCOMPARE(state(), after);
         // The body: "type" then "id", both texts.
         QCOMPARE(f.requestsTo("favorites").last().toObject().value("body").toString(),
@@ -187,7 +180,7 @@ private Q_SLOTS:
     void aRefusedOrLostFavouriteChangesNothing()
     {
         QFETCH(bool, lost);
-        signIn();
+        f.signIn();
         showEverywhere();
         const QString before = state();
         if (lost) {
@@ -235,7 +228,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         QFETCH(QString, teachersLeft);
         QFETCH(QString, homeFollowing);
-        signIn();
+        f.signIn();
         showEverywhere();
         if (reply == "refused")
             QVERIFY(f.script("teachers/follow/7", envelope(false, QJsonValue::Null, "Not now")));
@@ -271,9 +264,9 @@ private Q_SLOTS:
 
     void lockedCoursesOpenTheSheetAndPayTheRest()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
-        QVERIFY(QCoro::waitFor(subs->getLockedCourse(305)));
+        QVERIFY(PEXA_AWAIT(subs->getLockedCourse(305)));
         QCOMPARE(f.requestsTo("courses/locked_courses").size(), 1);
         QCOMPARE(f.requestsTo("courses/locked_courses").first().toObject().value("query").toString(), "course_id=305");
         QCOMPARE(Overlay::instance().dialogCount(), 1);
@@ -308,10 +301,10 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, reply);
         QFETCH(QString, message);
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
         QVERIFY(f.script("courses/locked_courses", reply));
-        QVERIFY(!QCoro::waitFor(subs->getLockedCourse(305)));
+        QVERIFY(!PEXA_AWAIT(subs->getLockedCourse(305)));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QVERIFY(f.shown().contains(message));
         QVERIFY(!Overlay::instance().loading());
@@ -320,7 +313,7 @@ private Q_SLOTS:
     // The course card's open action of a locked course: the sheet, not the course page.
     void aLockedCardOpensTheSheet()
     {
-        signIn();
+        f.signIn();
         home->openCourse({{"id", 305}, {"is_locked", 1}}, true, false, false);
         QVERIFY(ControllerRegistry::instance().isRegistered<SubscriptionsController>());
         QTRY_COMPARE(Overlay::instance().dialogCount(), 1);
@@ -339,10 +332,10 @@ private Q_SLOTS:
 
     void theQuoteOpensTheConfirmation()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
         Overlay::instance().openDialog("WindowsDialog"); // the subscription sheet
-        QCoro::waitFor(subs->refundOrder("SubCourse", 58, 1, true));
+        PEXA_AWAIT(subs->refundOrder("SubCourse", 58, 1, true));
         QCOMPARE(f.lastBody("order/partial_refund"),
                  (QJsonObject{{"type", "SubCourse"}, {"id", 58}, {"check_only", 1}}));
         QCOMPARE(Overlay::instance().dialogCount(), 1);
@@ -358,10 +351,10 @@ private Q_SLOTS:
 
     void aRefusedQuoteKeepsTheSheet()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
         Overlay::instance().openDialog("WindowsDialog");
-        QCoro::waitFor(subs->refundOrder("Course", 999, 1, false));
+        PEXA_AWAIT(subs->refundOrder("Course", 999, 1, false));
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         QVERIFY(!childSource(Overlay::instance().dialogs().last()).contains("Withdraw"));
         QVERIFY(f.shown().contains("لا يمكن استرداد هذا العنصر")); // the stand-in answers in Arabic
@@ -385,11 +378,11 @@ private Q_SLOTS:
         QFETCH(int, id);
         QFETCH(bool, isSer);
         QFETCH(QString, left);
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
-        QCoro::waitFor(subs->getMySubscriptions());
+        PEXA_AWAIT(subs->getMySubscriptions());
         const int homeLoads = f.requestsTo("home").size();
-        QCoro::waitFor(subs->refundOrder(type, id, 0, isSer));
+        PEXA_AWAIT(subs->refundOrder(type, id, 0, isSer));
         const auto &s = subs->subscriptions();
         QCOMPARE(QStringList({ids(*s.courses), ids(*s.subCourses), ids(*s.services)}).join(" | ").simplified(),
                  left.simplified());
@@ -403,13 +396,13 @@ private Q_SLOTS:
 
     void aRefundReloadsTheHomeAndThreePackageCoursesGo()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
-        QCoro::waitFor(subs->getMySubscriptions());
+        PEXA_AWAIT(subs->getMySubscriptions());
         QVERIFY(f.script("order/partial_refund",
                          envelope(true, QJsonObject{{"package_courses_ids", QJsonArray{31, 41, 77}}}, "Done")));
         const int homeLoads = f.requestsTo("home").size();
-        QCoro::waitFor(subs->refundOrder("SubCourse", 57, 0, false));
+        PEXA_AWAIT(subs->refundOrder("SubCourse", 57, 0, false));
         QVERIFY(subs->subscriptions().courses->isEmpty());
         QVERIFY(subs->subscriptions().subCourses->isEmpty());
         QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
@@ -418,10 +411,10 @@ private Q_SLOTS:
 
     void aRefusedRefundShowsItsMessageAndKeepsTheLists()
     {
-        signIn();
+        f.signIn();
         auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
-        QCoro::waitFor(subs->getMySubscriptions());
-        QCoro::waitFor(subs->refundOrder("Course", 999, 0, false));
+        PEXA_AWAIT(subs->getMySubscriptions());
+        PEXA_AWAIT(subs->refundOrder("Course", 999, 0, false));
         QCOMPARE(subs->subscriptions().courses->size(), 2);
         QCOMPARE(childProperties(Overlay::instance().dialogs().last()).value("message").toString(),
                  "لا يمكن استرداد هذا العنصر");

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -59,11 +60,6 @@ class CheckoutTest : public QObject
     CartController *cart = nullptr;
     QList<qint64> m_waits;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     QString rawBody(const QString &path)
     {
         const QJsonArray all = f.requestsTo(path);
@@ -81,19 +77,15 @@ private Q_SLOTS:
         });
         NetworkService::setJitter([] { return 1.0; });
         m_waits.clear();
-        Router::instance().reset();
         Router::instance().toNamed(QString(routes::cart));
         ControllerRegistry::instance().put(new MyDrawerController);
         cart = ControllerRegistry::instance().put(new CartController);
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         cart = nullptr;
-        constans().reset();
         NetworkService::setAttemptTimeout({});
         NetworkService::setJitter({});
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -192,7 +184,7 @@ private Q_SLOTS:
         QFETCH(bool, notes);
         QFETCH(QJsonObject, expected);
         QFETCH(QStringList, order);
-        signIn();
+        f.signIn();
         cart->setCoinsUsed(coins);
         cart->setBalanceUsed(balance);
         cart->setCouponId(couponId);
@@ -208,9 +200,9 @@ private Q_SLOTS:
             cart->setBuildingNumber("12");
             cart->setShippingPhone("99887766");
             cart->setFlat(""); // empty parts stay out of the address
-            QCoro::waitFor(cart->updateAddress(false));
+            PEXA_AWAIT(cart->updateAddress(false));
         }
-        QCoro::waitFor(cart->createOrder(first.isEmpty() ? std::nullopt : std::optional<QString>(first)));
+        PEXA_AWAIT(cart->createOrder(first.isEmpty() ? std::nullopt : std::optional<QString>(first)));
         QCOMPARE(f.lastBody("order/create"), expected);
         if (!order.isEmpty())
             QCOMPARE(keysInOrder(rawBody("order/create")), order);
@@ -219,15 +211,15 @@ private Q_SLOTS:
 
     void oneOrderAtATime()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.server.script(QJsonObject{
             {"path", "order/create"}, {"delay_ms", 300}, {"body", envelope(QJsonObject{{"payment_link", ""}})}}));
         auto first = cart->createOrder();
         auto second = cart->createOrder(); // the double tap
-        QCoro::waitFor(std::move(second));
-        QCoro::waitFor(std::move(first));
+        PEXA_AWAIT(std::move(second));
+        PEXA_AWAIT(std::move(first));
         QCOMPARE(f.requestsTo("order/create").size(), 1);
-        QCoro::waitFor(cart->createOrder());
+        PEXA_AWAIT(cart->createOrder());
         QCOMPARE(f.requestsTo("order/create").size(), 2); // free again once answered
     }
 
@@ -281,18 +273,18 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(bool, returnHome);
         QFETCH(bool, keepOpen);
-        signIn();
+        f.signIn();
         QVERIFY(f.script(path, envelope(data)));
         if (path == "order/create")
-            QCoro::waitFor(cart->createOrder());
+            PEXA_AWAIT(cart->createOrder());
         else if (path == "order/attendance_upgrade")
-            QCoro::waitFor(cart->upgradeAttendance(31, "golden"));
+            PEXA_AWAIT(cart->upgradeAttendance(31, "golden"));
         else if (path == "order/installment_pay")
-            QCoro::waitFor(cart->installmentPay({31}));
+            PEXA_AWAIT(cart->installmentPay({31}));
         else if (path == "order/request_delivery")
-            QCoro::waitFor(cart->requestDelivery(0, 701));
+            PEXA_AWAIT(cart->requestDelivery(0, 701));
         else
-            QCoro::waitFor(cart->withdrawFriendCoupon(701, "0.00"));
+            PEXA_AWAIT(cart->withdrawFriendCoupon(701, "0.00"));
         QCOMPARE(Router::instance().current(), route);
         if (route == QString(routes::webViewContainer)) {
             QCOMPARE(Router::instance().arguments().value("title").toString(), title);
@@ -320,9 +312,9 @@ private Q_SLOTS:
     void linksTheAppMayNotOpenAreRefused()
     {
         QFETCH(QString, link);
-        signIn();
+        f.signIn();
         QVERIFY(f.script("order/create", envelope(QJsonObject{{"payment_link", link}})));
-        QCoro::waitFor(cart->createOrder());
+        PEXA_AWAIT(cart->createOrder());
         QCOMPARE(Router::instance().current(), QString(routes::cart));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(f.shown(), QStringList{translate("The payment page could not be opened")});
@@ -330,8 +322,8 @@ private Q_SLOTS:
 
     void theStandInsPaymentPageIsOffered()
     {
-        signIn();
-        QCoro::waitFor(cart->createOrder());
+        f.signIn();
+        PEXA_AWAIT(cart->createOrder());
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
         const QUrl link(Router::instance().arguments().value("paymentLink").toString());
         QCOMPARE(link.scheme(), QString("http"));
@@ -341,16 +333,16 @@ private Q_SLOTS:
         // Balance enough for the order: nothing left to pay online.
         Router::instance().back();
         cart->setBalanceUsed("45.500");
-        QCoro::waitFor(cart->createOrder());
+        PEXA_AWAIT(cart->createOrder());
         QCOMPARE(Router::instance().current(), QString(routes::cart));
         QCOMPARE(viewOfTop(), QString("CustomDialog"));
     }
 
     void refusedOrderOpensNothing()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("order/create", envelope(QJsonValue::Null, false, "Cart is empty")));
-        QCoro::waitFor(cart->createOrder());
+        PEXA_AWAIT(cart->createOrder());
         QCOMPARE(Router::instance().current(), QString(routes::cart));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(f.shown(), QStringList{"Cart is empty"});
@@ -358,20 +350,20 @@ private Q_SLOTS:
 
     void installmentFormFields()
     {
-        signIn();
+        f.signIn();
         cart->setBalanceUsed("3.250");
-        QCoro::waitFor(cart->installmentPay({31, 40}));
+        PEXA_AWAIT(cart->installmentPay({31, 40}));
         QCOMPARE(rawBody("order/installment_pay"),
                  QString("balance=3.250&method=myfatoora&payment_ids%5B0%5D=31&payment_ids%5B1%5D=40"));
     }
 
     void otherPaymentBodies()
     {
-        signIn();
+        f.signIn();
         cart->setBalanceUsed("2.005");
-        QCoro::waitFor(cart->upgradeAttendance(31, "golden"));
+        PEXA_AWAIT(cart->upgradeAttendance(31, "golden"));
         QCOMPARE(rawBody("order/attendance_upgrade"), QString(R"({"balance":2.01,"course_id":31,"type":"golden"})"));
-        QCoro::waitFor(cart->withdrawFriendCoupon(701, "1.500"));
+        PEXA_AWAIT(cart->withdrawFriendCoupon(701, "1.500"));
         QCOMPARE(rawBody("order/withdraw_friend_coupon"),
                  QString(R"({"order_id":701,"balance":"1.500","method":"myfatoora"})"));
     }
@@ -380,9 +372,9 @@ private Q_SLOTS:
 
     void refundQuote()
     {
-        signIn();
+        f.signIn();
         Overlay::instance().openDialog("WindowsDialog", {{"childSource", "SubscriptionSheet"}}); // the asking sheet
-        QCoro::waitFor(cart->refundOrder(701, 1));
+        PEXA_AWAIT(cart->refundOrder(701, 1));
         QCOMPARE(f.lastBody("order/refund"), (QJsonObject{{"order_id", 701}, {"check_only", 1}}));
         QCOMPARE(Overlay::instance().dialogCount(), 1); // the asking sheet made room for the confirmation
         QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawSureBottomSheet"));
@@ -393,14 +385,14 @@ private Q_SLOTS:
         QCOMPARE(child.value("status").toString(), QString("2"));
 
         Overlay::instance().reset();
-        QCoro::waitFor(cart->refundOrder(999, 1)); // refused: the server's message only
+        PEXA_AWAIT(cart->refundOrder(999, 1)); // refused: the server's message only
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(f.shown().last(), QString("لا يمكن استرداد هذا الطلب"));
     }
 
     void refund()
     {
-        signIn();
+        f.signIn();
         auto *subscriptions = ControllerRegistry::instance().put(new SubscriptionsController);
         QJsonArray courses;
         for (int id : {31, 41, 57})
@@ -422,7 +414,7 @@ private Q_SLOTS:
             return ids;
         };
         QVERIFY(courseIds().contains(31));
-        QCoro::waitFor(cart->refundOrder(701, 0));
+        PEXA_AWAIT(cart->refundOrder(701, 0));
         QVERIFY(!courseIds().contains(31));
         QVERIFY(!courseIds().contains(41));
         QVERIFY(courseIds().contains(57));
@@ -430,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(), QString("تم سحب اشتراكك"));
 
         Overlay::instance().reset();
-        QCoro::waitFor(cart->refundOrder(999, 0));
+        PEXA_AWAIT(cart->refundOrder(999, 0));
         QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(),
                  QString("لا يمكن استرداد هذا الطلب"));
         QVERIFY(!Overlay::instance().loading());
@@ -456,7 +448,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         QFETCH(QString, dialogBody);
         QFETCH(QStringList, shown);
-        signIn();
+        f.signIn();
         const QJsonObject coupon{
             {"id", 15}, {"code", "SAVE10"}, {"amount", "10.000"}, {"amount_to_be_discounted", "12.500"}};
         QVERIFY(f.script("coupon/check_by_code",
@@ -464,7 +456,7 @@ private Q_SLOTS:
                                   status == 300 ? "Coupon expired" : ""),
                          status));
         cart->setCouponCode("SAVE10");
-        QCOMPARE(QCoro::waitFor(cart->couponByCode()), accepted);
+        QCOMPARE(PEXA_AWAIT(cart->couponByCode()), accepted);
         QCOMPARE(cart->couponId(), accepted ? QString("15") : QString("0.00"));
         QCOMPARE(cart->amountToBeDiscounted(), accepted ? QString("12.500") : QString("1.00"));
         QCOMPARE(f.shown(), shown);
@@ -481,7 +473,7 @@ private Q_SLOTS:
     void couponCodeArrivesIntact()
     {
         cart->setCouponCode("A&B#1");
-        QVERIFY(QCoro::waitFor(cart->couponByCode())); // the stand-in accepts exactly this code
+        QVERIFY(PEXA_AWAIT(cart->couponByCode())); // the stand-in accepts exactly this code
         QCOMPARE(cart->couponId(), QString("16"));
         const QJsonObject request = f.requestsTo("coupon/check_by_code").last().toObject();
         QCOMPARE(request.value("query").toString(), QString("code=A&B#1&installment_option_id=null"));
@@ -489,10 +481,10 @@ private Q_SLOTS:
 
     void couponRetriesAfterDrops()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"drop", true}, {"times", 2}}));
         cart->setCouponCode("SAVE10");
-        QVERIFY(QCoro::waitFor(cart->couponByCode()));
+        QVERIFY(PEXA_AWAIT(cart->couponByCode()));
         // The HTTP client may resend a dropped request once itself: attempts are counted by the waits.
         QVERIFY(!m_waits.isEmpty());
         QCOMPARE(m_waits, (QList<qint64>{400, 800}).mid(0, m_waits.size()));
@@ -501,7 +493,7 @@ private Q_SLOTS:
 
     void couponTransportFailures()
     {
-        signIn();
+        f.signIn();
         cart->setCouponCode("SAVE10");
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
         QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"delay_ms", 3000}, {"times", -1}}));
@@ -517,27 +509,27 @@ private Q_SLOTS:
 
     void couponsCoinsAndBalance()
     {
-        signIn();
+        f.signIn();
         models::installments::Installments plan;
         plan.installmentOptions = {models::installments::InstallmentOption{},
                                    models::installments::InstallmentOption{}};
         plan.installmentOptions[1].id = 3;
         cart->setInstallments(plan);
         cart->setSelectedInstallmentIndex(1);
-        QCoro::waitFor(cart->getMyCoupons(0));
+        PEXA_AWAIT(cart->getMyCoupons(0));
         QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
                  QString("with_friend_coupon=0&installment_option_id=3"));
         QCOMPARE(cart->myCouponsList().size(), 5);
         cart->setSelectedInstallmentIndex(5); // outside the plan
-        QCoro::waitFor(cart->getMyCoupons(1));
+        PEXA_AWAIT(cart->getMyCoupons(1));
         QCOMPARE(f.requestsTo("user/my_coupons").last().toObject().value("query").toString(),
                  QString("with_friend_coupon=1&installment_option_id=null"));
         QCOMPARE(cart->myCouponsList().size(), 6);
 
-        QCoro::waitFor(cart->getMyCoins());
+        PEXA_AWAIT(cart->getMyCoins());
         QCOMPARE(cart->myCoinsRecord().coins.value_or(0), 150);
         QCOMPARE(cart->myCoinsRecord().coinToDinar, QString("0.05"));
-        QCoro::waitFor(cart->getMyBalance());
+        PEXA_AWAIT(cart->getMyBalance());
         QCOMPARE(cart->walletBalance(), QString("25.000"));
 
         QVERIFY(f.script("user/my_wallet", envelope(12)));
@@ -549,26 +541,26 @@ private Q_SLOTS:
 
     void aVisitorPickingUpSignsInFirst()
     {
-        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::PickUp));
+        PEXA_AWAIT(cart->onSelectPickUpMethod(CartController::DeliveryMethod::PickUp));
         QCOMPARE(Router::instance().current(), QString(routes::login));
         QCOMPARE(cart->method(), CartController::DeliveryMethod::None);
     }
 
     void choosingTheSameMethodTwiceClearsIt()
     {
-        signIn();
-        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
+        f.signIn();
+        PEXA_AWAIT(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
         QCOMPARE(cart->method(), CartController::DeliveryMethod::Delivery);
         const int sent = f.server.requests().size();
         QVERIFY(sent > 0);
-        QCoro::waitFor(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
+        PEXA_AWAIT(cart->onSelectPickUpMethod(CartController::DeliveryMethod::Delivery));
         QCOMPARE(cart->method(), CartController::DeliveryMethod::None);
         QCOMPARE(f.server.requests().size(), sent);
     }
 
     void theFirstAddressGoesToTheProfile()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("user/update", envelope(QJsonObject{{"coins", 10}})));
         models::order::City city;
         city.id = 7;
@@ -579,7 +571,7 @@ private Q_SLOTS:
         cart->setBuildingNumber("12");
         cart->setShippingPhone("99887766");
         cart->setFloor("3");
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         const QString body = rawBody("user/update");
         QCOMPARE(keysInOrder(body),
                  (QStringList{"country", "city", "city_id", "street", "building_number", "shipping_phone", "floor"}));
@@ -595,7 +587,7 @@ private Q_SLOTS:
         // A second address, not marked as default: kept for this checkout only.
         const int carts = f.requestsTo("carts").size();
         cart->setStreet("9");
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QCOMPARE(f.requestsTo("user/update").size(), 1);
         QCOMPARE(cart->addressRecord().street.value_or(QString()), QString("9"));
         QTRY_VERIFY(f.requestsTo("carts").size() > carts);
@@ -603,12 +595,12 @@ private Q_SLOTS:
 
     void anInvalidFormKeepsTheCity()
     {
-        signIn();
+        f.signIn();
         models::order::City city;
         city.id = 7;
         cart->selectCity(city);
         cart->setStreet("5"); // no building number
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QCOMPARE(cart->cityRecord().id.value_or(0), 7);
         QVERIFY(cart->isValidateCity());
         QCOMPARE(f.shown(), QStringList{translate("please fill the required fields")});
@@ -617,20 +609,20 @@ private Q_SLOTS:
         cart->setCity({});
         cart->setBuildingNumber("12");
         cart->setShippingPhone("1");
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QVERIFY(!cart->isValidateCity());
     }
 
     void aQuoteOpensCheckoutWithItsFee()
     {
-        signIn();
+        f.signIn();
         models::order::City city;
         city.id = 7;
         cart->selectCity(city);
         cart->setStreet("5");
         cart->setBuildingNumber("12");
-        QCoro::waitFor(cart->updateAddress(false));
-        QCoro::waitFor(cart->requestDelivery(1, 701));
+        PEXA_AWAIT(cart->updateAddress(false));
+        PEXA_AWAIT(cart->requestDelivery(1, 701));
         QCOMPARE(
             f.lastBody("order/request_delivery"),
             (QJsonObject{
@@ -648,15 +640,15 @@ private Q_SLOTS:
 
         // Paying the fee from the balance: nothing left for the payment page.
         cart->setBalanceUsed("2.000");
-        QCoro::waitFor(cart->requestDelivery(0, 701));
+        PEXA_AWAIT(cart->requestDelivery(0, 701));
         QCOMPARE(f.lastBody("order/request_delivery").value("balance").toDouble(), 2.0);
         QCOMPARE(viewOfTop(), QString("CustomDialog"));
     }
 
     void aRefusedQuoteOpensNothing()
     {
-        signIn();
-        QCoro::waitFor(cart->requestDelivery(1, 701)); // no address: the stand-in refuses
+        f.signIn();
+        PEXA_AWAIT(cart->requestDelivery(1, 701)); // no address: the stand-in refuses
         QCOMPARE(Router::instance().current(), QString(routes::cart));
         QCOMPARE(cart->requestDeliveryFee(), QString("0.00"));
         QCOMPARE(f.shown().size(), 1);

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -31,11 +32,6 @@ class ConfirmationTest : public QObject
     StandInFixture f;
     CartController *cart = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     std::unique_ptr<ConfirmationState> page(const QVariantMap &args = {})
     {
         auto s = std::make_unique<ConfirmationState>();
@@ -49,7 +45,6 @@ private Q_SLOTS:
     {
         QVERIFY(f.init());
         LanguageStore::instance().setLang(QStringLiteral("en"));
-        Router::instance().reset();
         Router::instance().toNamed(QString(routes::cart));
         ControllerRegistry::instance().put(new MyDrawerController);
         cart = ControllerRegistry::instance().put(new CartController);
@@ -57,10 +52,7 @@ private Q_SLOTS:
     void cleanup()
     {
         checkout::setActiveClassJoiner({});
-        ControllerRegistry::instance().clear();
         cart = nullptr;
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -500,8 +492,8 @@ private Q_SLOTS:
 
     void couponCards()
     {
-        signIn();
-        QCoro::waitFor(cart->getMyCoupons(1));
+        f.signIn();
+        PEXA_AWAIT(cart->getMyCoupons(1));
         auto s = page();
         QStringList values;
         for (const QVariant &c : s->couponCards())
@@ -557,15 +549,15 @@ private Q_SLOTS:
         QFETCH(QString, couponId);
         QFETCH(bool, mustApply);
         QFETCH(QStringList, shown);
-        signIn();
+        f.signIn();
         auto s = page();
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         cart->setFirstPaymentTotal(Money::parseOr0(first));
         cart->setBalanceUsed("3");
         cart->setShowBalance(true);
         s->couponTextEdited(code);
         f.messages->clear();
-        QCoro::waitFor(s->apply());
+        PEXA_AWAIT(s->apply());
         QCOMPARE(cart->isApplied(), applied);
         QCOMPARE(cart->couponDiscount(), discount);
         QCOMPARE(cart->couponId(), couponId);
@@ -582,9 +574,9 @@ private Q_SLOTS:
 
     void ninthCharacterChecks()
     {
-        signIn();
+        f.signIn();
         auto s = page();
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         const qsizetype before = f.requestsTo("coupon/check_by_code").size();
         s->couponTextEdited("PERCENT1");
         QCOMPARE(f.requestsTo("coupon/check_by_code").size(), before);
@@ -600,17 +592,17 @@ private Q_SLOTS:
 
     void appliedTwice()
     {
-        signIn();
+        f.signIn();
         auto s = page();
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         s->couponTextEdited("PERCENT10");
-        QCoro::waitFor(s->apply());
+        PEXA_AWAIT(s->apply());
         QVERIFY(cart->isApplied());
         const qsizetype checks = f.requestsTo("coupon/check_by_code").size();
         cart->setCoinsUsed("20");
         cart->setShowCoins(true);
         f.messages->clear();
-        QCoro::waitFor(s->apply());
+        PEXA_AWAIT(s->apply());
         QCOMPARE(f.shown(), QStringList{translate("You already applied this coupon")});
         QCOMPARE(cart->coinsUsed(), QString("0.00"));
         QVERIFY(!cart->showCoins());
@@ -625,24 +617,24 @@ private Q_SLOTS:
 
     void nothingToReduceStopsApplyAndPick()
     {
-        signIn();
+        f.signIn();
         auto s = page();
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         cart->setFirstPaymentTotal(m("50"));
         s->couponTextEdited("ZERO30ABC");
         QTRY_COMPARE(cart->amountToBeDiscounted(), QString("0"));
         s->removeCoupon();
         const qsizetype checks = f.requestsTo("coupon/check_by_code").size();
         f.messages->clear();
-        QCoro::waitFor(s->apply());
+        PEXA_AWAIT(s->apply());
         QCOMPARE(f.shown(), QStringList{});
-        QCoro::waitFor(s->pick(0));
+        PEXA_AWAIT(s->pick(0));
         QCOMPARE(f.shown(), QStringList{translate("Invalid coupon")});
         QCOMPARE(f.requestsTo("coupon/check_by_code").size(), checks);
         // A later check with something to reduce opens both again.
         s->couponTextEdited("PERCENT10");
         QTRY_COMPARE(cart->amountToBeDiscounted(), QString("40.000"));
-        QCoro::waitFor(s->pick(0));
+        PEXA_AWAIT(s->pick(0));
         QCOMPARE(cart->couponCode(), QString("SAVE10"));
         QVERIFY(cart->isValidCoupon());
         QVERIFY(!cart->isApplied());
@@ -650,26 +642,26 @@ private Q_SLOTS:
 
     void pickWhileLoadingDoesNothing()
     {
-        signIn();
-        QCoro::waitFor(cart->getMyCoupons(1));
+        f.signIn();
+        PEXA_AWAIT(cart->getMyCoupons(1));
         auto s = page();
         cart->setCouponsLoading(true);
         const qsizetype checks = f.requestsTo("coupon/check_by_code").size();
-        QCoro::waitFor(s->pick(0));
+        PEXA_AWAIT(s->pick(0));
         QCOMPARE(cart->couponCode(), QString());
         QCOMPARE(f.requestsTo("coupon/check_by_code").size(), checks);
     }
 
     void staleCheckIsIgnored()
     {
-        signIn();
+        f.signIn();
         auto s = page();
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         // The ninth character's check is slow; the pick after it answers first.
         QVERIFY(f.server.script(QJsonObject{{"path", "coupon/check_by_code"}, {"delay_ms", 800}, {"times", 1}}));
         s->couponTextEdited("FIXED3020");
         QTRY_COMPARE(f.requestsTo("coupon/check_by_code").size(), 1);
-        QCoro::waitFor(s->pick(2)); // PERCENT10
+        PEXA_AWAIT(s->pick(2)); // PERCENT10
         QVERIFY(cart->isValidCoupon());
         QCOMPARE(cart->couponId(), QString("31"));
         QTest::qWait(1200); // past the slow reply
@@ -677,18 +669,18 @@ private Q_SLOTS:
         QCOMPARE(cart->selectedCouponRecord().code.value_or(QString()), QString("PERCENT10"));
         QCOMPARE(cart->amountToBeDiscounted(), QString("40.000"));
         QVERIFY(cart->isValidCoupon());
-        QCoro::waitFor(s->apply());
+        PEXA_AWAIT(s->apply());
         QCOMPARE(cart->couponDiscount(), QString("4.00"));
     }
 
     void friendsCouponStatus()
     {
         QFETCH(QString, lang);
-        signIn();
+        f.signIn();
         LanguageStore::instance().setLang(lang);
         auto s = page();
-        QCoro::waitFor(s->initState());
-        QCoro::waitFor(s->pick(5)); // FRIENDS3
+        PEXA_AWAIT(s->initState());
+        PEXA_AWAIT(s->pick(5)); // FRIENDS3
         QVERIFY(s->showFriendStatus());
         QCOMPARE(s->friendSentence(),
                  lang == "en" ? QString("The course(s) will not be active until you and 2 more student register")
@@ -733,8 +725,8 @@ private Q_SLOTS:
         QFETCH(bool, fieldEmpty);
         QFETCH(bool, strip);
         QFETCH(bool, coinsButton);
-        signIn();
-        QCoro::waitFor(cart->getMyCoupons(1));
+        f.signIn();
+        PEXA_AWAIT(cart->getMyCoupons(1));
         auto s = page(args);
         QCOMPARE(s->noFlag(), header);
         QCOMPARE(s->showCouponField(), field);
@@ -769,7 +761,7 @@ private Q_SLOTS:
     void openingResetsAndLoadsInTurn()
     {
         QFETCH(bool, active);
-        signIn();
+        f.signIn();
         models::installments::Installments plan;
         plan.installments.append(models::installments::Installment{});
         plan.installments[0].totalDebts = "20.000";
@@ -783,7 +775,7 @@ private Q_SLOTS:
         cart->setFriendCouponCode("F1");
         const qsizetype from = f.server.requests().size();
         auto s = page({{"amount", 150.5}, {"fromActive", active}});
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         QCOMPARE(cart->couponId(), QString("0"));
         QCOMPARE(cart->couponCode(), QString());
         QVERIFY(!cart->isApplied());
@@ -810,10 +802,10 @@ private Q_SLOTS:
 
     void aFailedLoadClearsItsFlag()
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("user/my_coins", QJsonObject{{"success", true}, {"data", 12}}));
         auto s = page({{"amount", "10"}});
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         QVERIFY(!cart->coinsLoading());
         QCOMPARE(f.shown(), QStringList{translate("check your internet connection")});
         // The next loads ran all the same.
@@ -843,7 +835,7 @@ private Q_SLOTS:
             QVERIFY(
                 f.script(path, QJsonObject{{"success", false}, {"message", "Not for now"}, {"data", QJsonValue()}}));
         auto s = page({{"amount", "10"}});
-        QCoro::waitFor(s->initState());
+        PEXA_AWAIT(s->initState());
         QCOMPARE(f.shown(), QStringList{dropped ? ApiException::noInternet().text() : "Not for now"});
         QVERIFY(!cart->couponsLoading() && !cart->coinsLoading() && !cart->balanceLoading() && !cart->termsLoading());
     }

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -44,11 +45,6 @@ class CourseTest : public QObject
     StandInFixture f;
     CourseController *c = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     // A transport failure on every attempt.
     void scriptDrop(const QString &path)
     {
@@ -75,7 +71,7 @@ private Q_SLOTS:
         constans().sectionData.id = 1;
         constans().unvData.id = 11;
         constans().subjectData.id = 111;
-        signIn();
+        f.signIn();
         Router::instance().setHome(QUrl("qrc:/test/home.qml")); // pages pushed here can go back
         c = ControllerRegistry::instance().put(new CourseController);
     }
@@ -83,7 +79,6 @@ private Q_SLOTS:
     {
         c = nullptr;
         f.cleanup();
-        constans().reset();
     }
 
     // Each load × each kind of reply: what is held afterwards.
@@ -100,9 +95,9 @@ private Q_SLOTS:
         QFETCH(QString, load);
         QFETCH(QString, reply);
         // Something loaded before, then the badge moved on.
-        TestEnvironment::wait(c->getCourseDetails(2));
-        TestEnvironment::wait(c->getSubCourseDetails(21));
-        TestEnvironment::wait(c->getLectureDetails(211));
+        PEXA_AWAIT(c->getCourseDetails(2));
+        PEXA_AWAIT(c->getSubCourseDetails(21));
+        PEXA_AWAIT(c->getLectureDetails(211));
         constans().setCartCount(8);
         constans().setCurrentCourseId(99);
         constans().setCurrentSubCourseId(99);
@@ -155,7 +150,7 @@ private Q_SLOTS:
     {
         c->setIsLoading(true);
         QSignalSpy raised(c, &CourseController::isLoadingChanged);
-        TestEnvironment::wait(c->getLectureDetails(311, false));
+        PEXA_AWAIT(c->getLectureDetails(311, false));
         QCOMPARE(raised.size(), 1); // only lowered
         QVERIFY(!c->isLoading());
     }
@@ -173,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, services);
         QFETCH(QList<int>, options);
-        TestEnvironment::wait(c->getCourseDetails(3)); // the stand-in's course has options
+        PEXA_AWAIT(c->getCourseDetails(3)); // the stand-in's course has options
         QJsonArray list;
         for (int id : services)
             list.append(QJsonObject{{"id", id}, {"name", QJsonObject{{"en", "s"}, {"ar", "s"}}}});
@@ -181,7 +176,7 @@ private Q_SLOTS:
             "course/5",
             envelope(true,
                      QJsonObject{{"id", 5}, {"services", list}, {"media", QJsonArray()}, {"show_copyright_js", ""}})));
-        QVERIFY(TestEnvironment::wait(c->getCourseDetails(5)));
+        QVERIFY(PEXA_AWAIT(c->getCourseDetails(5)));
         QList<int> got;
         for (const auto &a : c->attendances())
             got << int(*a.id);
@@ -205,7 +200,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         if (stored.isValid())
             f.storage().saveToDisk("seen_videos", stored);
-        QVERIFY(TestEnvironment::wait(c->getCourseDetails(course)));
+        QVERIFY(PEXA_AWAIT(c->getCourseDetails(course)));
         QCOMPARE(f.storage().getFromDisk("seen_videos").toString(), after);
         QStringList ids;
         for (int id : c->seenIntroVideos())
@@ -239,9 +234,9 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         QFETCH(QVariant, result);
         QFETCH(QJsonObject, report);
-        TestEnvironment::wait(c->getCourseDetails(3));
-        TestEnvironment::wait(c->getLectureDetails(311));
-        TestEnvironment::wait(c->openVideoByIndex(index));
+        PEXA_AWAIT(c->getCourseDetails(3));
+        PEXA_AWAIT(c->getLectureDetails(311));
+        PEXA_AWAIT(c->openVideoByIndex(index));
         QCOMPARE(c->currentVideoIndex(), index);
         QCOMPARE(c->currentVideo().has_value(), index != 2);
         QCOMPARE(Router::instance().current(), opens ? QString(routes::videoWebViewWindows) : QString());
@@ -290,7 +285,7 @@ private Q_SLOTS:
         QFETCH(QString, reply);
         QFETCH(QJsonObject, body);
         QFETCH(bool, watched);
-        TestEnvironment::wait(c->getLectureDetails(311));
+        PEXA_AWAIT(c->getLectureDetails(311));
         if (visitor)
             f.storage().removeFromDisk("token");
         c->setCurrentNote(c->lectureData().notes.at(0));
@@ -298,7 +293,7 @@ private Q_SLOTS:
         c->setIsLastPage(lastPage);
         scriptReply("note/change_watch_state", reply);
         QSignalSpy overlay(&Overlay::instance(), &Overlay::loadingChanged);
-        TestEnvironment::wait(c->saveDuration());
+        PEXA_AWAIT(c->saveDuration());
         if (body.isEmpty()) {
             QTest::qWait(100);
             QCOMPARE(f.requestsTo("note/change_watch_state").size(), 0);
@@ -344,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, op);
         QFETCH(QVariantList, args);
         QFETCH(QString, expected);
-        TestEnvironment::wait(c->getCourseDetails(3));
+        PEXA_AWAIT(c->getCourseDetails(3));
         auto d = c->courseDetails();
         for (auto &s : d.subCourses)
             s.inCart = 1;
@@ -377,9 +372,9 @@ private Q_SLOTS:
     // The corrections of the other records, each on its own field.
     void otherCorrections()
     {
-        TestEnvironment::wait(c->getCourses(0));
-        TestEnvironment::wait(c->getSubCourseDetails(31));
-        TestEnvironment::wait(c->getLectureDetails(311));
+        PEXA_AWAIT(c->getCourses(0));
+        PEXA_AWAIT(c->getSubCourseDetails(31));
+        PEXA_AWAIT(c->getLectureDetails(311));
         auto sub = c->subCourseDetails();
         sub.lectures[1].inCart = 1;
         c->setSubCourseDetails(sub);
@@ -434,13 +429,13 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(QString, inCart);
         QFETCH(int, notesInCart);
-        TestEnvironment::wait(c->getCourseDetails(3));
+        PEXA_AWAIT(c->getCourseDetails(3));
         auto d = c->courseDetails();
         d.notes[1].inCart = note1InCart ? 1 : 0;
         c->setCourseDetails(d);
         QVERIFY(f.script(path, envelope(accepted, QJsonObject{{"cart_count", 6}})));
 
-        TestEnvironment::wait(c->onAddNoteToCart(nullptr, note));
+        PEXA_AWAIT(c->onAddNoteToCart(nullptr, note));
         QCOMPARE(f.lastBody(path), body);
         QStringList got;
         for (const auto &n : c->courseDetails().notes)
@@ -465,12 +460,12 @@ private Q_SLOTS:
         QFETCH(bool, inCart);
         QFETCH(QString, path);
         QFETCH(QJsonObject, body);
-        TestEnvironment::wait(c->getCourseDetails(3));
+        PEXA_AWAIT(c->getCourseDetails(3));
         auto d = c->courseDetails();
         d.notesInCart = inCart ? 1 : 0;
         c->setCourseDetails(d);
         QVERIFY(f.script(path, envelope(true, QJsonObject{{"cart_count", 2}})));
-        TestEnvironment::wait(c->onAddTotalNotes(nullptr));
+        PEXA_AWAIT(c->onAddTotalNotes(nullptr));
         QCOMPARE(f.lastBody(path), body);
         QCOMPARE(c->courseDetails().notesInCart.value_or(-1), inCart ? 0 : 1);
         for (const auto &n : c->courseDetails().notes)
@@ -479,7 +474,7 @@ private Q_SLOTS:
 
     void opacityToggles()
     {
-        TestEnvironment::wait(c->getCourseDetails(3));
+        PEXA_AWAIT(c->getCourseDetails(3));
         c->resetOpacities();
         QCOMPARE(c->subCoursesOpacity(), (QList<double>{0, 0}));
         QCOMPARE(c->servicesOpacity(), (QList<double>{0, 0, 0, 0}));
@@ -496,13 +491,13 @@ private Q_SLOTS:
 
     void comments()
     {
-        auto threads = TestEnvironment::wait(c->getCommentsByLecture(311));
+        auto threads = PEXA_AWAIT(c->getCommentsByLecture(311));
         QCOMPARE(threads.size(), 2);
         QCOMPARE(threads[1].size(), 2);
         QCOMPARE(threads[1][1].id.value_or(0), 3113);
         QVERIFY(!c->commentsLoading());
         QVERIFY(f.script("comments_by_lecture/311", envelope(false)));
-        QVERIFY(TestEnvironment::wait(c->getCommentsByLecture(311)).isEmpty());
+        QVERIFY(PEXA_AWAIT(c->getCommentsByLecture(311)).isEmpty());
         scriptDrop("comments_by_lecture/311");
         QVERIFY(!thrownBy(c->getCommentsByLecture(311)).isEmpty());
         QVERIFY(!c->commentsLoading());
@@ -510,9 +505,9 @@ private Q_SLOTS:
 
     void refreshQuizzesKeepsTheRest()
     {
-        TestEnvironment::wait(c->getLectureDetails(311));
+        PEXA_AWAIT(c->getLectureDetails(311));
         QCOMPARE(c->lectureData().quizzes[0].answeredQuestions.value_or(-1), 0);
-        TestEnvironment::wait(c->refreshQuizzes());
+        PEXA_AWAIT(c->refreshQuizzes());
         QCOMPARE(f.requestsTo("lecture/311").last().toObject().value("query").toString(), "quizz=1");
         QCOMPARE(c->lectureData().quizzes[0].answeredQuestions.value_or(-1), 5);
         QCOMPARE(c->lectureData().videos.size(), 3);
@@ -524,56 +519,56 @@ private Q_SLOTS:
                                  {"others", QJsonArray()},
                                  {"quizzes", QJsonArray{QJsonObject{{"id", 9}, {"mark", 1.0}}}}};
         QVERIFY(f.script("lecture/311", envelope(true, reply)));
-        TestEnvironment::wait(c->refreshQuizzes());
+        PEXA_AWAIT(c->refreshQuizzes());
         QCOMPARE(c->lectureData().quizzes.size(), 1);
         QCOMPARE(c->lectureData().quizzes[0].id.value_or(0), 9);
         QCOMPARE(c->lectureData().videos.size(), 3);
         QCOMPARE(c->lectureData().notes.size(), 2);
 
         QVERIFY(f.script("lecture/311", envelope(false)));
-        TestEnvironment::wait(c->refreshQuizzes());
+        PEXA_AWAIT(c->refreshQuizzes());
         QCOMPARE(c->lectureData().quizzes[0].id.value_or(0), 9);
     }
 
     void coursePages()
     {
-        TestEnvironment::wait(c->getCourses(0));
+        PEXA_AWAIT(c->getCourses(0));
         QCOMPARE(f.requestsTo("courses").last().toObject().value("query").toString(),
                  "first_category_id=1&second_category_id=11&third_category_id=111&limit=25&offset=0");
         QCOMPARE(c->allCourses().courses.size(), 25);
         QCOMPARE(c->allCourses().totalCourses.value_or(0), 60);
-        TestEnvironment::wait(c->getCourses(1));
+        PEXA_AWAIT(c->getCourses(1));
         QVERIFY(f.requestsTo("courses").last().toObject().value("query").toString().endsWith("offset=1"));
         QCOMPARE(c->allCourses().courses.size(), 50);
         QCOMPARE(c->allCourses().courses[25].id.value_or(0), 26);
         QVERIFY(!c->loadingMore());
         QVERIFY(f.script("courses", envelope(false)));
-        TestEnvironment::wait(c->getCourses(0));
+        PEXA_AWAIT(c->getCourses(0));
         QCOMPARE(c->allCourses().courses.size(), 50); // a refusal keeps the list
-        TestEnvironment::wait(c->getCourses(0));
+        PEXA_AWAIT(c->getCourses(0));
         QCOMPARE(c->allCourses().courses.size(), 25);
 
         // From the favourites the page keeps its content on screen.
         c->setIsLoading(false);
         QSignalSpy loading(c, &CourseController::isLoadingChanged);
-        TestEnvironment::wait(c->getCourses(0, true));
+        PEXA_AWAIT(c->getCourses(0, true));
         QCOMPARE(loading.size(), 0);
     }
 
     void packagePages()
     {
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(c->packages().size(), 25);
-        TestEnvironment::wait(c->getPackages(1));
+        PEXA_AWAIT(c->getPackages(1));
         QCOMPARE(c->packages().size(), 40);
         QVERIFY(c->hasMorePackages());
-        TestEnvironment::wait(c->getPackages(2));
+        PEXA_AWAIT(c->getPackages(2));
         QVERIFY(f.requestsTo("packages").last().toObject().value("query").toString().endsWith("limit=25&offset=2"));
         QCOMPARE(c->packages().size(), 40);
         QVERIFY(!c->hasMorePackages());
         QVERIFY(!c->isLoading());
         QVERIFY(!c->loadingMore());
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(c->packages().size(), 25);
         QVERIFY(c->hasMorePackages());
     }
@@ -593,7 +588,7 @@ private Q_SLOTS:
         QFETCH(qint64, start);
         ScopedManualClock clock;
         QVERIFY(f.script("packages", envelope(true, QJsonArray{package(1, expiryIn(ahead)), package(2)})));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(remaining(0), start);
         QCOMPARE(remaining(1), -1); // no expiry, no countdown
         QCOMPARE(c->runningCountdowns(), start > 0 ? 1 : 0);
@@ -606,14 +601,14 @@ private Q_SLOTS:
         ScopedManualClock clock;
         const QJsonArray two{package(1, expiryIn(600)), package(2, expiryIn(1200))};
         QVERIFY(f.script("packages", envelope(true, two)));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(remaining(0), 600);
         clock.advance(1500ms);
         QCOMPARE(remaining(0), 599);
 
         // Answered within a tick: one countdown per package, a second each.
         QVERIFY(f.script("packages", envelope(true, two)));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(c->runningCountdowns(), 2);
         qint64 first = remaining(0);
         const qint64 second = remaining(1);
@@ -624,7 +619,7 @@ private Q_SLOTS:
 
         // A failed reload keeps the old ones counting.
         QVERIFY(f.script("packages", envelope(false)));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         clock.advance(2s);
         QCOMPARE(remaining(0), first - 3);
         scriptDrop("packages");
@@ -636,7 +631,7 @@ private Q_SLOTS:
 
         // A later page, asked without the see-all flag, counts down too.
         QVERIFY(f.script("packages", envelope(true, QJsonArray{package(3, expiryIn(300))})));
-        TestEnvironment::wait(c->getPackages(1));
+        PEXA_AWAIT(c->getPackages(1));
         QCOMPARE(c->runningCountdowns(), 3);
         const qint64 third = remaining(2);
         QVERIFY(third > 0);
@@ -656,7 +651,7 @@ private Q_SLOTS:
     {
         ScopedManualClock clock;
         QVERIFY(f.script("packages", envelope(true, QJsonArray{package(1, expiryIn(90))})));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(remaining(0), 60);
         clock.advance(60s);
         QCOMPARE(remaining(0), 0);
@@ -668,7 +663,7 @@ private Q_SLOTS:
     {
         QVERIFY(!CourseController::difference("tomorrow"));
         QVERIFY(f.script("packages", envelope(true, QJsonArray{package(1, "2026-13-40 99:00:00")})));
-        TestEnvironment::wait(c->getPackages(0, true));
+        PEXA_AWAIT(c->getPackages(0, true));
         QCOMPARE(remaining(0), -1);
         QCOMPARE(c->runningCountdowns(), 0);
     }
@@ -723,7 +718,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QString, type);
         QFETCH(QString, amount);
-        QVERIFY(TestEnvironment::wait(c->getCourseDetails(3)));
+        QVERIFY(PEXA_AWAIT(c->getCourseDetails(3)));
         c->setCurrentVideoIndex(2);
         int returned = 0;
         auto upgrade = c->upgradeAttendanceAt(index, [&returned]() -> QCoro::Task<> {

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/utils/Translation.h"
@@ -19,12 +20,7 @@ class CourseBlocksTest : public QObject
     HomeController *home = nullptr;
     CourseController *course = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
-    void load(int id) { QVERIFY(QCoro::waitFor(course->getCourseDetails(id))); }
+    void load(int id) { QVERIFY(PEXA_AWAIT(course->getCourseDetails(id))); }
     // "path Type:id" of every cart request so far, in order.
     QStringList cartRequests()
     {
@@ -61,16 +57,13 @@ private Q_SLOTS:
         home = ControllerRegistry::instance().put(new HomeController);
         course = ControllerRegistry::instance().put(new CourseController);
         Router::instance().setHome(QUrl("qrc:/test/home.qml")); // pages pushed here can go back
-        signIn();
+        f.signIn();
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         home = nullptr;
         course = nullptr;
         UrlLauncher::instance().setOpener({});
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -83,15 +76,15 @@ private Q_SLOTS:
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
         // Refused: the row stays unmarked and the page still rebuilds.
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(subInCart(1), 0);
         QCOMPARE(refresh.size(), 1);
         // Accepted.
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(subInCart(1), 1);
         QCOMPARE(b->view().value("cartIcon").toString(), QString("assets/images/subcourse_cart_fill.svg"));
         // Removed again.
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(subInCart(1), 0);
         QCOMPARE(cartRequests(),
                  QStringList({"cart/add SubCourse:3102", "cart/add SubCourse:3102", "cart/remove SubCourse:3102"}));
@@ -102,11 +95,11 @@ private Q_SLOTS:
     {
         load(301);
         auto b = block("subCourse", 1);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(subInCart(1), 1);
         QVERIFY(f.script("cart/remove",
                          QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonObject{{"cart_count", 1}}}}));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(subInCart(1), 1);
     }
 
@@ -115,7 +108,7 @@ private Q_SLOTS:
         load(301);
         auto b = block("subCourse", 0); // 3101 offers attendance: the sheet, not an add
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(topChildSource(), CourseBlock::attendanceSheetSource());
         QCOMPARE(refresh.size(), 1);
         QVERIFY(cartRequests().isEmpty());
@@ -126,7 +119,7 @@ private Q_SLOTS:
         load(301);
         auto b = block("subCourse", 4); // 3105, locked
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(refresh.size(), 1);
         QVERIFY(cartRequests().isEmpty());
         QCOMPARE(Overlay::instance().dialogCount(), 0);
@@ -139,9 +132,9 @@ private Q_SLOTS:
         load(301);
         auto b = block("service", 2); // 3202, discounted
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(course->courseDetails().services.at(2).inCart, 1);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(course->courseDetails().services.at(2).inCart, 0);
         QCOMPARE(cartRequests(), QStringList({"cart/add SubCourse:3202", "cart/remove SubCourse:3202"}));
         QCOMPARE(refresh.size(), 2);
@@ -158,7 +151,7 @@ private Q_SLOTS:
         course->setCourseDetails(details);
         auto b = block("service", 2);
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(refresh.size(), 0);
         QVERIFY(cartRequests().isEmpty());
     }
@@ -170,12 +163,12 @@ private Q_SLOTS:
         load(302);
         auto b = block("subServices", 0); // 3401
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(b->inCartFlag(), 1);
         QCOMPARE(Overlay::instance().barProperties().value("name").toString(), translate("Attendance"));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(b->inCartFlag(), 0);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(b->inCartFlag(), 1);
         QCOMPARE(cartRequests(), QStringList({"cart/add SubAttendance:3401", "cart/remove SubAttendance:3401",
                                               "cart/add SubAttendance:3401"}));
@@ -188,7 +181,7 @@ private Q_SLOTS:
         auto b = block("subServices", 0);
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(b->inCartFlag(), 0);
         QCOMPARE(b->view().value("cartIcon").toString(), QString("assets/images/cart.svg"));
         QCOMPARE(refresh.size(), 1);
@@ -202,7 +195,7 @@ private Q_SLOTS:
         course->setCourseDetails(details);
         auto b = block("subServices", 0);
         QSignalSpy refresh(b.get(), &CourseBlock::refresh);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(refresh.size(), 0);
         QVERIFY(cartRequests().isEmpty());
     }
@@ -211,16 +204,16 @@ private Q_SLOTS:
 
     void attendanceCardFollowsTheResult()
     {
-        QCoro::waitFor(course->getSubCourseDetails(3101));
+        PEXA_AWAIT(course->getSubCourseDetails(3101));
         auto b = block("attendanceCard");
         QCOMPARE(b->view().value("price").toString(), QString("12.5 KD"));
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(course->subCourseDetails().subCourse.inCartAttendance.value_or(0), 0);
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(course->subCourseDetails().subCourse.inCartAttendance, 1);
         QCOMPARE(b->view().value("cartIcon").toString(), QString("assets/images/cartfill.svg"));
-        QCoro::waitFor(b->cartTap());
+        PEXA_AWAIT(b->cartTap());
         QCOMPARE(course->subCourseDetails().subCourse.inCartAttendance, 0);
         QCOMPARE(cartRequests(), QStringList({"cart/add SubAttendance:3101", "cart/add SubAttendance:3101",
                                               "cart/remove SubAttendance:3101"}));
@@ -233,9 +226,9 @@ private Q_SLOTS:
         load(301);
         auto header = block("notes");
         QCOMPARE(header->notes().size(), 3);
-        QCoro::waitFor(header->noteCartTap(0));
+        PEXA_AWAIT(header->noteCartTap(0));
         QCOMPARE(header->view().value("allInCart").toBool(), false);
-        QCoro::waitFor(header->noteCartTap(1));
+        PEXA_AWAIT(header->noteCartTap(1));
         // The third is bought: all the others are in, the header's icon fills.
         QCOMPARE(header->view().value("allInCart").toBool(), true);
         QCOMPARE(header->view().value("cartIcon").toString(), QString("assets/images/subcourse_cart_fill.svg"));
@@ -246,9 +239,9 @@ private Q_SLOTS:
     {
         load(301);
         auto header = block("notes");
-        QCoro::waitFor(header->noteCartTap(-1));
+        PEXA_AWAIT(header->noteCartTap(-1));
         QCOMPARE(header->view().value("allInCart").toBool(), true);
-        QCoro::waitFor(header->noteCartTap(-1));
+        PEXA_AWAIT(header->noteCartTap(-1));
         QCOMPARE(header->view().value("allInCart").toBool(), false);
         QCOMPARE(cartRequests(), QStringList({"cart/add Notes:301", "cart/remove Notes:301"}));
     }
@@ -281,13 +274,13 @@ private Q_SLOTS:
         row.setProperty("parentPosition", 0);
         QSignalSpy changed(&row, &LectureRow::changed);
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
-        QCoro::waitFor(row.cartTap());
+        PEXA_AWAIT(row.cartTap());
         QCOMPARE(row.view().value("inCart").toBool(), false);
-        QCoro::waitFor(row.cartTap());
+        PEXA_AWAIT(row.cartTap());
         QCOMPARE(row.view().value("inCart").toBool(), true);
         // The course state's record is marked too.
         QCOMPARE(course->courseDetails().subCourses.at(0).classes.at(0).inCart, 1);
-        QCoro::waitFor(row.cartTap());
+        PEXA_AWAIT(row.cartTap());
         QCOMPARE(row.view().value("inCart").toBool(), false);
         QCOMPARE(changed.size(), 3);
         QCOMPARE(cartRequests(), QStringList({"cart/add ClassCourse:31011", "cart/add ClassCourse:31011",
@@ -323,7 +316,7 @@ private Q_SLOTS:
         LectureRow row;
         row.setLecture({{"id", 31011}});
         QSignalSpy toggled(&row, &LectureRow::heartToggled);
-        QCoro::waitFor(row.heartTap());
+        PEXA_AWAIT(row.heartTap());
         QCOMPARE(Router::instance().current(), QString("/Login"));
         QVERIFY(f.requestsTo("favorites").isEmpty());
         QCOMPARE(toggled.size(), 0);
@@ -334,7 +327,7 @@ private Q_SLOTS:
         LectureRow row;
         row.setLecture({{"id", 31011}});
         QSignalSpy toggled(&row, &LectureRow::heartToggled);
-        QCoro::waitFor(row.heartTap());
+        PEXA_AWAIT(row.heartTap());
         QCOMPARE(f.requestsTo("favorites").size(), 1);
         QCOMPARE(f.lastBody("favorites").value("type").toString(), QString("lecture"));
         QCOMPARE(toggled.size(), 1);

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -18,11 +19,6 @@ class CoursePagesTest : public QObject
     StandInFixture f;
     CourseController *c = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-501");
-        constans().setToken("student-token-501");
-    }
     QStringList loadsSeen()
     {
         QStringList out;
@@ -39,16 +35,14 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        signIn();
+        f.signIn(QStringLiteral("student-token-501"));
         Router::instance().setHome(QUrl("qrc:/test/home.qml"));
         c = ControllerRegistry::instance().put(new CourseController);
     }
     void cleanup()
     {
         c = nullptr;
-        Router::instance().reset();
         f.cleanup();
-        constans().reset();
     }
 
     void courseStartUp_data()
@@ -97,7 +91,7 @@ private Q_SLOTS:
         CourseDetailsFlow flow;
         flow.setArguments(args);
         c->setCurrentVideoIndex(4); // the start-up resets what the last page left
-        TestEnvironment::wait(flow.startUp(QSizeF(1280, 768)));
+        PEXA_AWAIT(flow.startUp(QSizeF(1280, 768)));
         QCOMPARE(loadsSeen(), loads);
         QCOMPARE(flow.state()->lectureShown(), lectureView);
         QCOMPARE(flow.state()->lectureIndex(), lectureIndex);
@@ -127,14 +121,14 @@ private Q_SLOTS:
     {
         CourseDetailsFlow flow;
         flow.setArguments({{"id", 501}, {"subCourseId", 5011}, {"lectureId", 50113}});
-        TestEnvironment::wait(flow.startUp(QSizeF(800, 1000)));
+        PEXA_AWAIT(flow.startUp(QSizeF(800, 1000)));
         QCOMPARE(c->orientation(), Qt::PortraitOrientation);
         QVERIFY(flow.state()->isFavorite()); // the course's is_favorite 1
         QVERIFY(flow.state()->lectureShown());
-        TestEnvironment::wait(c->getLectureDetails(50113, false));
+        PEXA_AWAIT(c->getLectureDetails(50113, false));
         QVERIFY(!flow.lectureFavorite()); // the lecture's own is_favorite 0
         flow.selectLecture(0, 0, 1);
-        TestEnvironment::wait(c->getLectureDetails(50111, false));
+        PEXA_AWAIT(c->getLectureDetails(50111, false));
         QVERIFY(flow.lectureFavorite()); // is_favorite 2 counts as set
         QVERIFY(flow.state()->isFavorite());
     }
@@ -171,8 +165,8 @@ private Q_SLOTS:
         const QJSValue refresh = engine.evaluate("var refreshed = 0; (function () { refreshed += 1; })");
         QVERIFY(refresh.isCallable());
         flow.setArguments({{"id", 502}, {"refreshParent", QVariant::fromValue(refresh)}});
-        TestEnvironment::wait(flow.startUp(QSizeF(1280, 768)));
-        TestEnvironment::wait(flow.onPressCourseBackButton());
+        PEXA_AWAIT(flow.startUp(QSizeF(1280, 768)));
+        PEXA_AWAIT(flow.onPressCourseBackButton());
         QCOMPARE(engine.globalObject().property("refreshed").toInt(), 1);
         QCOMPARE(r.names(), after);
         QCOMPARE(constans().fromFav(), left.contains("fav"));
@@ -187,14 +181,14 @@ private Q_SLOTS:
         r.toNamed(routes::courseDetails);
         CourseDetailsFlow flow;
         flow.setArguments({{"id", 504}, {"subCourseId", 5041}, {"lectureId", 50411}});
-        TestEnvironment::wait(flow.startUp(QSizeF(1280, 768)));
+        PEXA_AWAIT(flow.startUp(QSizeF(1280, 768)));
         QVERIFY(flow.state()->lectureShown());
         c->setCurrentVideo(CourseController::Video{.id = 5, .url = QString("https://x.invalid/v")});
-        TestEnvironment::wait(flow.onPressCourseBackButton());
+        PEXA_AWAIT(flow.onPressCourseBackButton());
         QVERIFY(!flow.state()->lectureShown());
         QCOMPARE(r.depth(), 2);                                                      // still open
         QCOMPARE(c->currentVideo()->vimeoUri.value_or(QString()), QString(" jjjj")); // the intro again
-        TestEnvironment::wait(flow.onPressCourseBackButton());
+        PEXA_AWAIT(flow.onPressCourseBackButton());
         QCOMPARE(r.depth(), 1);
     }
 
@@ -205,18 +199,18 @@ private Q_SLOTS:
         r.toNamed(routes::courseDetails);
         CourseDetailsFlow flow;
         flow.setArguments({{"id", 504}, {"subCourseId", 5041}, {"lectureId", 50411}});
-        TestEnvironment::wait(flow.startUp(QSizeF(1280, 768)));
+        PEXA_AWAIT(flow.startUp(QSizeF(1280, 768)));
         c->setCurrentVideo(CourseController::Video{.id = 5});
         c->setVideoCompleted(true);
         bool answer = true;
         auto ask = [&]() -> QCoro::Task<> { answer = co_await flow.showExitPopup(); };
-        TestEnvironment::wait(ask());
+        PEXA_AWAIT(ask());
         QVERIFY(!answer);
         QVERIFY(!flow.state()->lectureShown());
         QCOMPARE(r.depth(), 2);
         QCOMPARE(c->currentVideo()->id.value_or(0), qint64(5)); // left as it was
         answer = true;
-        TestEnvironment::wait(ask());
+        PEXA_AWAIT(ask());
         QVERIFY(!answer);
         QCOMPARE(r.depth(), 1);
         QVERIFY(!c->videoCompleted()); // the watch state was saved first
@@ -226,7 +220,7 @@ private Q_SLOTS:
     {
         CourseDetailsFlow flow;
         flow.setArguments({{"id", 501}});
-        TestEnvironment::wait(flow.startUp(QSizeF(1280, 768)));
+        PEXA_AWAIT(flow.startUp(QSizeF(1280, 768)));
         Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/test/home.qml"));
         flow.chat();
@@ -259,7 +253,7 @@ private Q_SLOTS:
         SubCourseDetailsFlow flow;
         QCOMPARE(flow.crumbNames(), (QStringList{"", ""}));
         flow.setArguments(args);
-        TestEnvironment::wait(flow.startUp());
+        PEXA_AWAIT(flow.startUp());
         QCOMPARE(loadsSeen(), QStringList{load});
         QVERIFY(!c->isLoading());
         QCOMPARE(flow.crumbNames().first(), QString("MATH 101"));
@@ -271,7 +265,7 @@ private Q_SLOTS:
         constans().setCurrentLectureId(50111);
         LectureDetailsFlow flow;
         flow.setArguments({});
-        TestEnvironment::wait(flow.startUp());
+        PEXA_AWAIT(flow.startUp());
         QCOMPARE(loadsSeen(), QStringList{"lecture/50111"});
         QCOMPARE(f.requestsTo("comments_by_lecture/50111").size(), 1);
         QVERIFY(flow.state()->isFavorite()); // is_favorite 2
@@ -283,16 +277,16 @@ private Q_SLOTS:
     {
         LectureDetailsFlow flow;
         flow.setArguments({{"lectureId", 50113}}); // not bought
-        TestEnvironment::wait(flow.startUp());
+        PEXA_AWAIT(flow.startUp());
         c->setCurrentVideo(CourseController::Video{.id = 1});
-        TestEnvironment::wait(flow.openVideoByIndex(1));
+        PEXA_AWAIT(flow.openVideoByIndex(1));
         QCOMPARE(c->currentVideoIndex(), 1);                    // highlighted
         QCOMPARE(c->currentVideo()->id.value_or(0), qint64(1)); // the player keeps the previous one
         QVERIFY(!flow.state()->videoCheckRunning());
 
-        TestEnvironment::wait(c->getLectureDetails(50111));
+        PEXA_AWAIT(c->getLectureDetails(50111));
         QSignalSpy top(&flow, &LectureDetailsFlow::scrollToTop);
-        TestEnvironment::wait(flow.openVideoByIndex(1));
+        PEXA_AWAIT(flow.openVideoByIndex(1));
         QCOMPARE(c->currentVideo()->id.value_or(0), qint64(501112));
         QCOMPARE(top.count(), 1);
         QVERIFY(flow.state()->videoCheckRunning());
@@ -313,12 +307,12 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         LectureDetailsFlow flow;
         flow.setArguments({{"lectureId", 50111}});
-        TestEnvironment::wait(flow.startUp());
+        PEXA_AWAIT(flow.startUp());
         if (fails) {
             QVERIFY(f.script("x.pdf", QJsonObject(), 404, -1));
         }
         c->setCurrentVideo(CourseController::Video{.id = 7});
-        TestEnvironment::wait(flow.openNoteByIndex(0));
+        PEXA_AWAIT(flow.openNoteByIndex(0));
         QVERIFY(!Overlay::instance().loading());
         const QString expected = QDir(NoteDownload::folder()).filePath("501111.pdf");
         QVERIFY(!QFile::exists(QDir(NoteDownload::folder()).filePath("../x.pdf")));
@@ -355,7 +349,7 @@ private Q_SLOTS:
         flow.checkIfVideoFinished();
         QVERIFY(flow.state()->videoCheckRunning());
         c->setVideoCompleted(true);
-        TestEnvironment::wait(flow.leave());
+        PEXA_AWAIT(flow.leave());
         QCOMPARE(r.depth(), 1);
         QVERIFY(!c->videoCompleted());
         flow.state()->dispose();

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -43,11 +44,6 @@ class DeliveryTest : public QObject
     StandInFixture f;
     CartController *cart = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-102");
-        constans().setToken("student-token-102");
-    }
     // The form's fields as a student fills them (block, building, phone).
     void fill(const QString &street, const QString &building, const QString &phone = QStringLiteral("99887766"))
     {
@@ -62,17 +58,13 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         Router::instance().toNamed(QString(routes::cart));
         ControllerRegistry::instance().put(new MyDrawerController);
         cart = ControllerRegistry::instance().put(new CartController);
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         cart = nullptr;
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -162,14 +154,14 @@ private Q_SLOTS:
 
     void aFirstAddressIsStoredThoughTheDefaultRowIsHidden()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         // As the profile prefill leaves it for a student with a city and no address yet.
         cart->selectCity(hawalli());
-        QCoro::waitFor(cart->updateAddress(false));
+        PEXA_AWAIT(cart->updateAddress(false));
         QVERIFY(!delivery::isComplete(cart->addressRecord()));
         fill("5", "12");
         QVERIFY(!cart->setDefaultAddress());
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QCOMPARE(f.requestsTo("user/update").size(), 1);
         const QJsonObject sent = f.lastBody("user/update");
         QCOMPARE(sent.value("city_id").toInt(), 2);
@@ -179,19 +171,19 @@ private Q_SLOTS:
 
     void aCompleteAddressSavedWithoutTheTickSendsNone()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         fill("5", "12");
-        QCoro::waitFor(cart->updateAddress(false));
+        PEXA_AWAIT(cart->updateAddress(false));
         QVERIFY(delivery::isComplete(cart->addressRecord()));
         cart->setStreet("9");
         cart->setNote("ring twice");
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QVERIFY(f.requestsTo("user/update").isEmpty());
         QCOMPARE(cart->addressRecord().street.value_or(QString()), QString("9"));
         QCOMPARE(cart->addressRecord().note.value_or(QString()), QString("ring twice"));
         // With the tick it goes to the profile, still without the note.
         cart->setThisAddressAsDefault();
-        QCoro::waitFor(cart->onSaveAddedAddress(false, std::nullopt));
+        PEXA_AWAIT(cart->onSaveAddedAddress(false, std::nullopt));
         QCOMPARE(f.requestsTo("user/update").size(), 1);
         QVERIFY(!f.lastBody("user/update").contains("note"));
         QVERIFY(!cart->setDefaultAddress());
@@ -199,10 +191,10 @@ private Q_SLOTS:
 
     void theQuoteGoesWithoutBalanceThePaymentWithIt()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         fill("5", "12");
-        QCoro::waitFor(cart->updateAddress(false));
-        QCoro::waitFor(cart->requestDelivery(1, 702));
+        PEXA_AWAIT(cart->updateAddress(false));
+        PEXA_AWAIT(cart->requestDelivery(1, 702));
         const QJsonObject quote = f.lastBody("order/request_delivery");
         QCOMPARE(quote.value("check_shipping_fee").toInt(), 1);
         QVERIFY(!quote.contains("balance"));
@@ -210,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(!quote.value("address").toObject().contains("flat"));
         QCOMPARE(Router::instance().current(), QString(routes::confirmation));
 
-        QCoro::waitFor(cart->requestDelivery(0, 702));
+        PEXA_AWAIT(cart->requestDelivery(0, 702));
         const QJsonObject pay = f.lastBody("order/request_delivery");
         QCOMPARE(pay.value("check_shipping_fee").toInt(), 0);
         QCOMPARE(pay.value("balance"), QJsonValue("0.00"));
@@ -218,9 +210,9 @@ private Q_SLOTS:
 
     void aDoublePayNowSendsOneRequest()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         fill("5", "12");
-        QCoro::waitFor(cart->updateAddress(false));
+        PEXA_AWAIT(cart->updateAddress(false));
         cart->setBalanceUsed("2.000");
         cart->payDelivery(703);
         cart->payDelivery(703);
@@ -233,12 +225,12 @@ private Q_SLOTS:
 
     void aRefusedQuoteOpensNoCheckout()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         fill("5", "12");
-        QCoro::waitFor(cart->updateAddress(false));
+        PEXA_AWAIT(cart->updateAddress(false));
         QVERIFY(f.script("order/request_delivery",
                          QJsonObject{{"success", false}, {"message", "Not deliverable"}, {"data", QJsonValue()}}));
-        QCoro::waitFor(cart->requestDelivery(1, 704));
+        PEXA_AWAIT(cart->requestDelivery(1, 704));
         QCOMPARE(Router::instance().current(), QString(routes::cart));
         QCOMPARE(f.shown(), QStringList{"Not deliverable"});
     }

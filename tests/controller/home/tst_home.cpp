@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -85,15 +86,10 @@ class HomeTest : public QObject
         auto r = models::profile::readStoredSelection(stored(key));
         return r.ok() ? r.value->id.value_or(0) : -1;
     }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     void loadTree(const QJsonArray &sections = tree())
     {
         QVERIFY(f.script("sections", envelope(sections)));
-        QCoro::waitFor(home->getSections());
+        PEXA_AWAIT(home->getSections());
     }
     void storeLevels(int first, int second, int third)
     {
@@ -138,10 +134,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         home = nullptr;
         drawer = nullptr;
-        constans().reset();
         f.cleanup();
     }
 
@@ -159,17 +153,17 @@ private Q_SLOTS:
     void aFirstVisitorGetsAGuestTokenAtOnce()
     {
         constans().setGuestToken("push-7");
-        QCoro::waitFor(home->guestCreate());
+        PEXA_AWAIT(home->guestCreate());
         const QJsonArray sent = f.requestsTo("guest/create");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(f.lastBody("guest/create"), (QJsonObject{{"fcm_token", "push-7"}}));
         QCOMPARE(stored("guestToken").toString(), "guest-token-1");
         QCOMPARE(constans().guestToken(), "guest-token-1");
 
-        QCoro::waitFor(home->getTeachers());
+        PEXA_AWAIT(home->getTeachers());
         QCOMPARE(StandInFixture::header(f.requestsTo("teachers").last().toObject(), "guest"), "guest-token-1");
 
-        QCoro::waitFor(home->guestCreate()); // stored now: loaded, not created again
+        PEXA_AWAIT(home->guestCreate()); // stored now: loaded, not created again
         QCOMPARE(f.requestsTo("guest/create").size(), 1);
     }
 
@@ -190,9 +184,9 @@ private Q_SLOTS:
         if (!storedToken.isEmpty())
             f.storage().saveToDisk("guestToken", storedToken);
         if (signedIn)
-            signIn();
+            f.signIn();
         constans().setGuestToken("stale");
-        QCoro::waitFor(home->guestCreate());
+        PEXA_AWAIT(home->guestCreate());
         QCOMPARE(f.requestsTo("guest/create").size(), 0);
         QCOMPARE(constans().guestToken(), expected);
     }
@@ -200,17 +194,17 @@ private Q_SLOTS:
     void teachersAndATeachersPageCarryTheLevels()
     {
         storeLevels(1, 101, 102);
-        QCoro::waitFor(home->getTeachers());
+        PEXA_AWAIT(home->getTeachers());
         QCOMPARE(f.requestsTo("teachers").last().toObject().value("query").toString(),
                  "first_category_id=1&second_category_id=101&third_category_id=102");
         QCOMPARE(home->teachers().size(), 2); // the demo teachers of the first level
         QVERIFY(!home->isLoading());
 
         QVERIFY(f.script("teachers", envelope(QJsonArray())));
-        QCoro::waitFor(home->getTeachers());
+        PEXA_AWAIT(home->getTeachers());
         QVERIFY(home->teachers().isEmpty());
 
-        QCoro::waitFor(home->getTeacherDetails(201, true));
+        PEXA_AWAIT(home->getTeacherDetails(201, true));
         const QJsonObject r = f.requestsTo("teachers/201").last().toObject();
         QCOMPARE(r.value("query").toString(),
                  "limit=20&offset=0&first_category_id=1&second_category_id=101&third_category_id=102");
@@ -248,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, ids);
         QFETCH(QStringList, titles);
         QFETCH(bool, storedAll);
-        signIn();
+        f.signIn();
         loadTree(sections);
         auto &c = constans();
         c.sectionData = {Name{"", "old 1"}, 50};
@@ -265,7 +259,7 @@ private Q_SLOTS:
                              {"countries", QJsonArray{QJsonObject{{"id", 414}, {"en", "Kuwait"}, {"ar", "الكويت"}}}},
                              {"cities", QJsonArray()}})));
         QSignalSpy changed(drawer, &MyDrawerController::changed);
-        QCoro::waitFor(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofile());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(drawer->countries().first().id.value_or(0), 414);
         QCOMPARE(drawer->fieldCoins().email.value_or(0), 5);
@@ -285,11 +279,11 @@ private Q_SLOTS:
 
     void aFailedProfileLoadKeepsTheUsersPicture()
     {
-        signIn();
-        QCoro::waitFor(drawer->myprofile()); // the demo user with an avatar
+        f.signIn();
+        PEXA_AWAIT(drawer->myprofile()); // the demo user with an avatar
         QCOMPARE(constans().userMain.media->size(), 1);
         QVERIFY(f.script("user/my_profile", QJsonObject{{"success", false}, {"message", "try later"}}));
-        QCoro::waitFor(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofile());
         QVERIFY(constans().userMain.hasMedia.value_or(false));
         QCOMPARE(constans().userMain.media->size(), 1);
         QCOMPARE(drawer->user().media->size(), 1);
@@ -298,12 +292,12 @@ private Q_SLOTS:
     void theShortProfileTurnsBiometricsOn()
     {
         f.storage().saveToDisk("finger", false);
-        QCoro::waitFor(drawer->myprofileShort()); // a visitor: refused
+        PEXA_AWAIT(drawer->myprofileShort()); // a visitor: refused
         QVERIFY(!drawer->shortProfile().id);
         QCOMPARE(stored("finger").toBool(), false);
         QVERIFY(!stored("face").isValid());
-        signIn();
-        QCoro::waitFor(drawer->myprofileShort());
+        f.signIn();
+        PEXA_AWAIT(drawer->myprofileShort());
         QCOMPARE(drawer->shortProfile().id.value_or(0), 101);
         QCOMPARE(stored("finger").toBool(), true);
         QCOMPARE(stored("face").toBool(), true);
@@ -311,10 +305,10 @@ private Q_SLOTS:
 
     void aSignedInUserWithoutLevelsLoadsTheProfileFirst()
     {
-        signIn();
+        f.signIn();
         loadTree(QJsonArray{section(1, "University", {level(101, "Engineering", QJsonArray{level(102, "Maths")})})});
         constans().setAfter411Res(true);
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QStringList order;
         for (const auto &r : f.server.requests()) {
             const QString path = r.toObject().value("path").toString();
@@ -332,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(!home->isStoriesLoading());
 
         QVERIFY(f.script("home", envelope(homePayload({}, false))));
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QCOMPARE(f.requestsTo("user/my_profile").size(), 1); // the levels are known now
         QCOMPARE(constans().cartCount(), 0);
         QCOMPARE(constans().notificationCount(), 0);
@@ -344,7 +338,7 @@ private Q_SLOTS:
         QSignalSpy loading(home, &HomeController::isLoadingChanged);
         home->setIsLoading(false);
         loading.clear();
-        QCoro::waitFor(home->getHome(false, true));
+        PEXA_AWAIT(home->getHome(false, true));
         QCOMPARE(loading.count(), 0);
     }
 
@@ -356,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(f.script("home", envelope(homePayload({package(1, inLocalTime(now.addSecs(ahead))),
                                                        package(2, inLocalTime(now.addSecs(-3600))),
                                                        package(3, QJsonValue::Undefined), package(4, "soon")}))));
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         const int start = int(kDay + 13 * 3600 + 20 * 60);
         QCOMPARE(home->remainingSeconds(0), start); // cut to whole minutes
         QCOMPARE(home->remainingSeconds(1), 0);
@@ -375,7 +369,7 @@ private Q_SLOTS:
 
         // A failed reload keeps the payload and its countdowns.
         QVERIFY(f.script("home", QJsonObject{{"success", false}, {"message", "busy"}}));
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QCOMPARE(home->homeData().packages.size(), 4);
         clock.advance(std::chrono::seconds(2));
         QCOMPARE(home->remainingSeconds(0), start - 8);
@@ -383,7 +377,7 @@ private Q_SLOTS:
         // A new payload: the old countdowns stop, the new ones tick once a second each.
         QVERIFY(f.script("home", envelope(homePayload({package(7, inLocalTime(clock.now().addSecs(120))),
                                                        package(8, inLocalTime(clock.now().addSecs(600)))}))));
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QCOMPARE(clock.activeTickers(), 2);
         QCOMPARE(home->remainingSeconds(0), 120);
         QCOMPARE(home->remainingSeconds(1), 600);
@@ -542,12 +536,12 @@ private Q_SLOTS:
 
     void theSeenListIsStoredOncePerGroup()
     {
-        QCoro::waitFor(home->getSeenStoriesLocalStorage());
+        PEXA_AWAIT(home->getSeenStoriesLocalStorage());
         QVERIFY(home->seenStories().isEmpty());
-        QCoro::waitFor(home->changeStorySeenStatus(12));
+        PEXA_AWAIT(home->changeStorySeenStatus(12));
         QCOMPARE(stored("stories").toString(), "[12]");
-        QCoro::waitFor(home->changeStorySeenStatus(40));
-        QCoro::waitFor(home->changeStorySeenStatus(12));
+        PEXA_AWAIT(home->changeStorySeenStatus(40));
+        PEXA_AWAIT(home->changeStorySeenStatus(12));
         QCOMPARE(stored("stories").toString(), "[12,40]");
         QVERIFY(home->isStorySeen(40));
         QCOMPARE(home->seenStoryList(), (QVariantList{12, 40}));

@@ -56,9 +56,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         home = nullptr;
-        constans().reset();
         f.cleanup();
     }
 

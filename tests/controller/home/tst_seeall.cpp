@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "student/course/CourseController.h"
@@ -49,9 +50,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         course = nullptr;
-        constans().reset();
         f.cleanup();
     }
 
@@ -59,13 +58,13 @@ private Q_SLOTS:
     {
         SeeAllState s;
         kind(s, true, false);
-        QCoro::waitFor(s.load(0));
+        PEXA_AWAIT(s.load(0));
         QCOMPARE(s.items()->count(), 25);
-        QCoro::waitFor(s.nextPage());
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(s.items()->count(), 60);
         QCOMPARE(s.page(), 2);
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(offsets("courses"), (QList<int>{0, 1, 2}));
     }
 
@@ -73,11 +72,11 @@ private Q_SLOTS:
     {
         SeeAllState s;
         kind(s, false, true);
-        QCoro::waitFor(s.load(0));
-        QCoro::waitFor(s.nextPage()); // 15 more
-        QCoro::waitFor(s.nextPage()); // empty
+        PEXA_AWAIT(s.load(0));
+        PEXA_AWAIT(s.nextPage()); // 15 more
+        PEXA_AWAIT(s.nextPage()); // empty
         QVERIFY(!course->hasMorePackages());
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(offsets("packages"), (QList<int>{0, 1, 2}));
         QCOMPARE(s.items()->count(), 40);
     }
@@ -86,14 +85,14 @@ private Q_SLOTS:
     {
         SeeAllState s;
         kind(s, true, false);
-        QCoro::waitFor(s.load(0));
+        PEXA_AWAIT(s.load(0));
         QVERIFY(f.server.script(
             QJsonObject{{"path", "courses"}, {"status", 200}, {"delay_ms", 400}, {"body", courses(26, 25, 60)}}));
         auto first = s.nextPage();
         // The end is seen again while the page is on its way.
         s.endReached();
         s.endReached();
-        QCoro::waitFor(std::move(first));
+        PEXA_AWAIT(std::move(first));
         QCOMPARE(offsets("courses"), (QList<int>{0, 1}));
         QCOMPARE(s.page(), 1);
     }
@@ -102,11 +101,11 @@ private Q_SLOTS:
     {
         SeeAllState s;
         kind(s, true, false);
-        QCoro::waitFor(s.load(0));
+        PEXA_AWAIT(s.load(0));
         QVERIFY(f.script("courses", QJsonObject{{"success", false}, {"message", "busy"}}));
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(s.page(), 0);
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(s.page(), 1);
         QCOMPARE(offsets("courses"), (QList<int>{0, 1, 1}));
         QCOMPARE(s.items()->count(), 50);
@@ -116,7 +115,7 @@ private Q_SLOTS:
     {
         SeeAllState s;
         kind(s, false, true);
-        QCoro::waitFor(s.load(0));
+        PEXA_AWAIT(s.load(0));
         QVERIFY(f.server.script(QJsonObject{{"path", "packages"},
                                             {"status", 200},
                                             {"delay_ms", 300},
@@ -124,7 +123,7 @@ private Q_SLOTS:
         auto next = s.nextPage();
         // The page swaps its cards for the ten placeholders while this is up.
         QVERIFY(s.listLoading());
-        QCoro::waitFor(std::move(next));
+        PEXA_AWAIT(std::move(next));
         QVERIFY(!s.listLoading());
     }
 
@@ -133,7 +132,7 @@ private Q_SLOTS:
         {
             SeeAllState s;
             kind(s, false, true);
-            QCoro::waitFor(s.load(0));
+            PEXA_AWAIT(s.load(0));
             QVERIFY(!course->stopPackageTimers());
         }
         QVERIFY(course->stopPackageTimers());
@@ -143,10 +142,10 @@ private Q_SLOTS:
     {
         SeeAllState s;
         QCOMPARE(s.kind(), SeeAllKind::Teachers);
-        QCoro::waitFor(s.load(0));
+        PEXA_AWAIT(s.load(0));
         QCOMPARE(f.requestsTo("teachers").size(), 1);
         QCOMPARE(s.items()->count(), ControllerRegistry::instance().find<HomeController>()->teachers().size());
-        QCoro::waitFor(s.nextPage());
+        PEXA_AWAIT(s.nextPage());
         QCOMPARE(f.requestsTo("teachers").size(), 1);
     }
 };

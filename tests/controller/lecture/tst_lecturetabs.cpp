@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/controllers/DeepLinkingController.h"
@@ -57,15 +58,10 @@ class TestLectureTabs : public QObject
     FakeSaver saver;
     QList<QUrl> launched;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     void loadLecture(int id)
     {
         tabs->setLectureId(id);
-        TestEnvironment::wait(tabs->load());
+        PEXA_AWAIT(tabs->load());
         QCOMPARE(course->lectureData().lecture.id.value_or(0), qint64(id));
     }
     int dialogsOf(const QString &view) const
@@ -88,9 +84,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         course = ControllerRegistry::instance().put(new CourseController);
-        signIn();
+        f.signIn();
         tabs = std::make_unique<LectureTabsState>();
         printer = FakePrinter();
         saver = FakeSaver();
@@ -108,9 +103,6 @@ private Q_SLOTS:
         LectureCards::instance().setPrinter(nullptr);
         LectureCards::instance().setSaver(nullptr);
         UrlLauncher::instance().setOpener({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -151,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(course->tabIndex(), 0);
         // No id of its own: the app-wide current lecture.
         constans().setCurrentLectureId(901);
-        TestEnvironment::wait(tabs->load());
+        PEXA_AWAIT(tabs->load());
         QCOMPARE(course->lectureData().lecture.id.value_or(0), qint64(901));
         QVERIFY(!course->lectureLoading());
         QVERIFY(tabs->isFavorite());
@@ -252,7 +244,7 @@ private Q_SLOTS:
         loadLecture(901);
         course->setCurrentVideo(course->lectureData().videos.at(0));
         course->setCurrentVideoIndex(0);
-        QVERIFY(TestEnvironment::wait(tabs->openNote(course->lectureData().notes.at(0))));
+        QVERIFY(PEXA_AWAIT(tabs->openNote(course->lectureData().notes.at(0))));
         const QString path = QDir(NoteDownload::folder()).filePath("9011.pdf");
         QCOMPARE(tabs->localPdfPath(), path);
         QCOMPARE(course->notePdfPath(), path);
@@ -272,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(StandInFixture::header(request, "Authorization").isEmpty());
         QVERIFY(!QJsonDocument(request.value("headers").toObject()).toJson().contains("student-token-101"));
         // A second tap downloads afresh and replaces the file.
-        QVERIFY(TestEnvironment::wait(tabs->openNote(course->lectureData().notes.at(0))));
+        QVERIFY(PEXA_AWAIT(tabs->openNote(course->lectureData().notes.at(0))));
         QCOMPARE(f.requestsTo("files/note.pdf").size(), 2);
     }
 
@@ -297,7 +289,7 @@ private Q_SLOTS:
         course->setCurrentVideo(kept);
         course->setCurrentVideoIndex(1);
         const int before = f.server.requests().size();
-        QVERIFY(!TestEnvironment::wait(tabs->openNote(course->lectureData().notes.at(note))));
+        QVERIFY(!PEXA_AWAIT(tabs->openNote(course->lectureData().notes.at(note))));
         QCOMPARE(course->currentVideoIndex(), course->lectureData().notes.at(note).isPurchased == 0 ? 1 : -1);
         QCOMPARE(course->currentVideo()->id.value_or(0), qint64(5));
         QVERIFY(!course->currentNote());
@@ -315,7 +307,7 @@ private Q_SLOTS:
     void dotSegmentsWriteNothingOutsideTheFolder()
     {
         loadLecture(905);
-        QVERIFY(TestEnvironment::wait(tabs->openNote(course->lectureData().notes.at(2))));
+        QVERIFY(PEXA_AWAIT(tabs->openNote(course->lectureData().notes.at(2))));
         const QDir folder(NoteDownload::folder());
         QCOMPARE(folder.entryList(QDir::Files), QStringList{"9053.pdf"});
         QVERIFY(!QFile::exists(QDir(f.env->dataDir()).filePath("x.pdf")));
@@ -364,7 +356,7 @@ private Q_SLOTS:
         loadLecture(901);
         printer.accept = accept;
         const auto n = course->lectureData().notes.at(note);
-        QCOMPARE(TestEnvironment::wait(LectureCards::instance().printNote(n)), reported);
+        QCOMPARE(PEXA_AWAIT(LectureCards::instance().printNote(n)), reported);
         QCOMPARE(printer.printed.size(), printerCalls);
         if (printerCalls) {
             QVERIFY(printer.printed.at(0).first.startsWith("%PDF-"));
@@ -381,7 +373,7 @@ private Q_SLOTS:
     void printedPagesReadBack()
     {
         loadLecture(901);
-        const auto got = TestEnvironment::wait(NoteDownload::fetchBytes(course->lectureData().notes.at(0).url.value()));
+        const auto got = PEXA_AWAIT(NoteDownload::fetchBytes(course->lectureData().notes.at(0).url.value()));
         QVERIFY(got.ok());
         QTemporaryDir dir;
         QPrinter out(QPrinter::HighResolution);
@@ -415,8 +407,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         if (!chosen.isEmpty())
             saver.answer = dir.filePath(chosen);
-        const bool shared =
-            TestEnvironment::wait(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(0)));
+        const bool shared = PEXA_AWAIT(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(0)));
         QCOMPARE(shared, !written.isEmpty());
         QCOMPARE(saver.asked, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), written.isEmpty() ? QStringList() : QStringList{written});
@@ -435,8 +426,8 @@ private Q_SLOTS:
     {
         loadLecture(901);
         saver.answer = QDir::temp().filePath("never.pdf");
-        QVERIFY(!TestEnvironment::wait(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(2))));
-        QVERIFY(!TestEnvironment::wait(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(1))));
+        QVERIFY(!PEXA_AWAIT(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(2))));
+        QVERIFY(!PEXA_AWAIT(LectureCards::instance().shareNoteDesktop(course->lectureData().notes.at(1))));
         QCOMPARE(saver.asked, 0);
         QVERIFY(f.requestsTo("files/note.pdf").isEmpty());
     }
@@ -467,7 +458,7 @@ private Q_SLOTS:
             constans().setToken(QString());
         bool lockedRan = false;
         const auto file = course->lectureData().others.at(other);
-        QCOMPARE(TestEnvironment::wait(LectureCards::instance().tapOther(file, [&] { lockedRan = true; })), opened);
+        QCOMPARE(PEXA_AWAIT(LectureCards::instance().tapOther(file, [&] { lockedRan = true; })), opened);
         QCOMPARE(launched.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(launched.at(0), QUrl(file.url.value()));
@@ -481,7 +472,7 @@ private Q_SLOTS:
     {
         loadLecture(901);
         QVERIFY(f.script("other_file/change_watch_state", QJsonObject{{"success", false}, {"message", "later"}}));
-        QVERIFY(TestEnvironment::wait(LectureCards::instance().tapOther(course->lectureData().others.at(0), {})));
+        QVERIFY(PEXA_AWAIT(LectureCards::instance().tapOther(course->lectureData().others.at(0), {})));
         QCOMPARE(course->lectureData().others.at(0).isWatched.value_or(0), 0);
     }
 

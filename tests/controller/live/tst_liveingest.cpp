@@ -109,10 +109,8 @@ private Q_SLOTS:
     void cleanup()
     {
         screen.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
         f.cleanup();
+        clock.reset(); // after the controllers that tick on it
     }
 
     void broadcastArrives()

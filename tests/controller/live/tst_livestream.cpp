@@ -66,8 +66,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        f.storage().saveToDisk("token", "teacher-token-1");
-        constans().setToken("teacher-token-1");
+        f.signIn(QStringLiteral("teacher-token-1"));
         clock = std::make_unique<ScopedManualClock>();
         clients = std::make_unique<FakeClientFactory>();
         live = ControllerRegistry::instance().put(new ZavLiveStreamingController);
@@ -76,10 +75,8 @@ private Q_SLOTS:
     {
         screen.reset();
         clients.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
         f.cleanup();
+        clock.reset(); // after the controllers that tick on it
     }
 
     void formatDuration_data()

@@ -19,26 +19,11 @@ class TestNotifications : public QObject
         NotificationControllerStuBinding::dependencies();
         return ControllerRegistry::instance().find<NoificationController>();
     }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        Router::instance().reset();
-    }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
-        f.cleanup();
-    }
+    void init() { QVERIFY(f.init()); }
+    void cleanup() { f.cleanup(); }
 
     void openingClearsTheBadgeFirst_data()
     {
@@ -49,7 +34,7 @@ private Q_SLOTS:
     void openingClearsTheBadgeFirst()
     {
         QFETCH(int, status);
-        signIn();
+        f.signIn();
         if (status)
             QVERIFY(f.server.script(QJsonObject{{"path", "user/notifications"}, {"status", status}, {"times", -1}}));
         constans().setNotificationCount(5);

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/utils/Translation.h"
@@ -67,12 +68,7 @@ class PriceBarTest : public QObject
     HomeController *home = nullptr;
     CourseController *course = nullptr;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
-    void loadCourse(int id) { QVERIFY(QCoro::waitFor(course->getCourseDetails(id))); }
+    void loadCourse(int id) { QVERIFY(PEXA_AWAIT(course->getCourseDetails(id))); }
     // "Type:id" of every add sent so far.
     QStringList adds()
     {
@@ -99,11 +95,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ControllerRegistry::instance().clear();
         home = nullptr;
         course = nullptr;
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -302,29 +295,29 @@ private Q_SLOTS:
 
     void aCourseWithoutAddOnsGoesInAtOnce()
     {
-        signIn();
+        f.signIn();
         loadCourse(208);
         constans().setAddonsListAddToCart({models::home::AddOn{}}); // left from elsewhere
         PriceBar bar;
         bar.setShowBar(true);
         QSignalSpy refreshed(&bar, &PriceBar::refresh);
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         QCOMPARE(adds(), QStringList{"Course:208"});
         QVERIFY(bar.inCart());
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(course->courseDetails().inCart.value_or(0), 1);
         // In the cart now: the tap removes it.
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         QCOMPARE(f.requestsTo("cart/remove").size(), 1);
         QCOMPARE(course->courseDetails().inCart.value_or(1), 0);
     }
 
     void aCourseWithAddOnsOpensThePickerAndSendsNothing()
     {
-        signIn();
+        f.signIn();
         loadCourse(201);
         PriceBar bar;
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         QVERIFY(adds().isEmpty());
         QCOMPARE(topChildSource(), PriceBar::pickerSource());
         QCOMPARE(home->attendances().size(), 2);
@@ -351,10 +344,10 @@ private Q_SLOTS:
         QFETCH(int, choose);
         QFETCH(QList<int>, tick);
         QFETCH(QStringList, sent);
-        signIn();
+        f.signIn();
         loadCourse(courseId);
         PriceBar bar;
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         AddOnsPicker picker;
         picker.setProperty("fromdet", true);
         picker.setProperty("fromCourse", true);
@@ -364,7 +357,7 @@ private Q_SLOTS:
             home->onSelectAttendance(choose);
         for (int row : tick)
             picker.toggle(picker.rows().at(row).toMap().value("index").toInt());
-        QVERIFY(QCoro::waitFor(picker.confirm()));
+        QVERIFY(PEXA_AWAIT(picker.confirm()));
         QTRY_COMPARE(adds().size(), sent.size());
         QCOMPARE(adds(), sent);
         QVERIFY(!constans().addonsPickerOpen());
@@ -391,7 +384,7 @@ private Q_SLOTS:
 
     void closingThePickerSendsNothingAndLowersTheFlag()
     {
-        signIn();
+        f.signIn();
         loadCourse(201);
         {
             AddOnsPicker picker;
@@ -405,23 +398,23 @@ private Q_SLOTS:
         Overlay::instance().openDialog(QStringLiteral("WindowsDialog"));
         loadCourse(208);
         PriceBar bar;
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         QCOMPARE(adds(), QStringList{"Course:208"});
         QCOMPARE(Overlay::instance().dialogCount(), 1);
     }
 
     void aSecondConfirmSendsEachAddOnOnce()
     {
-        signIn();
+        f.signIn();
         loadCourse(202);
         AddOnsPicker picker;
         picker.setProperty("fromdet", true);
         picker.open();
         picker.toggle(2); // the service
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "Not now"}}));
-        QVERIFY(!QCoro::waitFor(picker.confirm()));
+        QVERIFY(!PEXA_AWAIT(picker.confirm()));
         QVERIFY(constans().addonsPickerOpen()); // still open
-        QVERIFY(QCoro::waitFor(picker.confirm()));
+        QVERIFY(PEXA_AWAIT(picker.confirm()));
         QTRY_COMPARE(adds().size(), 3);
         QCOMPARE(adds(), (QStringList{"Course:202", "Course:202", "SubCourse:2021"}));
         QCOMPARE(constans().addonsListAddToCart().size(), 1);
@@ -438,12 +431,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, ticked);
         QFETCH(QStringList, sent);
-        signIn();
-        QCoro::waitFor(course->getSubCourseDetails(2101));
+        f.signIn();
+        PEXA_AWAIT(course->getSubCourseDetails(2101));
         PriceBar bar;
         bar.setCompact(true);
         bar.setIsSubCourse(true);
-        QCoro::waitFor(bar.cartTap());
+        PEXA_AWAIT(bar.cartTap());
         QVERIFY(adds().isEmpty());
         QCOMPARE(topChildSource(), PriceBar::sheetSource());
         const QVariantMap subDet = Overlay::instance()
@@ -461,7 +454,7 @@ private Q_SLOTS:
             sheet.setSubDet(subDet);
             QCOMPARE(sheet.priceText(), QString("2.00 KD"));
             sheet.setAttendanceChecked(ticked);
-            QVERIFY(QCoro::waitFor(sheet.confirm()));
+            QVERIFY(PEXA_AWAIT(sheet.confirm()));
             QTRY_COMPARE(adds().size(), sent.size());
         }
         QCOMPARE(adds(), sent);
@@ -472,14 +465,14 @@ private Q_SLOTS:
 
     void anotherUniversityKeepsTheAttendanceForTheReAdd()
     {
-        signIn();
-        QVERIFY(QCoro::waitFor(home->addToCartNew(209, 1, home, "Other", {})));
+        f.signIn();
+        QVERIFY(PEXA_AWAIT(home->addToCartNew(209, 1, home, "Other", {})));
         const QVariantMap subDet{{"id", 2101}, {"name", "Kinematics"}, {"attendance_price", 2.0}};
         {
             AttendanceSheet sheet;
             sheet.setSubDet(subDet);
             sheet.setAttendanceChecked(true);
-            QVERIFY(!QCoro::waitFor(sheet.confirm()));
+            QVERIFY(!PEXA_AWAIT(sheet.confirm()));
             QVERIFY(topChildSource().contains("AlertToAddCartBottomSheet"));
         }
         QVERIFY(constans().addonsSubCourseToAddCart()); // kept while the alert is open
@@ -500,20 +493,20 @@ private Q_SLOTS:
 
     void aSheetClosedWithoutAnAddForgetsTheChoice()
     {
-        signIn();
+        f.signIn();
         {
             AttendanceSheet sheet;
             sheet.setSubDet({{"id", 2101}, {"name", "Kinematics"}});
             sheet.setAttendanceChecked(true);
             QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "Not now"}}));
-            QVERIFY(!QCoro::waitFor(sheet.confirm()));
+            QVERIFY(!PEXA_AWAIT(sheet.confirm()));
             QVERIFY(constans().addonsSubCourseToAddCart());
             QCOMPARE(sheet.priceText(), QString("0.00 KD"));
         }
         QVERIFY(!constans().addonsSubCourseToAddCart());
         QVERIFY(!constans().addonsPickerOpen());
         // A later sub-course add takes no attendance.
-        QVERIFY(QCoro::waitFor(home->addToCartNew(2102, 2, home, "Dynamics", {.subDet = 2102})));
+        QVERIFY(PEXA_AWAIT(home->addToCartNew(2102, 2, home, "Dynamics", {.subDet = 2102})));
         QTest::qWait(50);
         QCOMPARE(adds().filter("SubAttendance").size(), 0);
     }
@@ -524,7 +517,7 @@ private Q_SLOTS:
     {
         loadCourse(201);
         PriceBar bar;
-        QCoro::waitFor(bar.favouriteTap());
+        PEXA_AWAIT(bar.favouriteTap());
         QCOMPARE(Router::instance().current(), QString("/Login"));
         QVERIFY(f.requestsTo("favorites").isEmpty());
         QVERIFY(!bar.isFavorite());
@@ -539,14 +532,14 @@ private Q_SLOTS:
     void theHeartFlipsOnlyWhenAccepted()
     {
         QFETCH(bool, accepted);
-        signIn();
+        f.signIn();
         loadCourse(201);
         if (!accepted)
             QVERIFY(f.script("favorites", QJsonObject{{"success", false}, {"message", "No"}}));
         PriceBar bar;
         bar.setItemType("course");
         QSignalSpy played(&bar, &PriceBar::heartToggled);
-        QCoro::waitFor(bar.favouriteTap());
+        PEXA_AWAIT(bar.favouriteTap());
         const QJsonObject sent = f.lastBody("favorites");
         QCOMPARE(sent, (QJsonObject{{"type", "course"}, {"id", "201"}}));
         QCOMPARE(bar.isFavorite(), accepted);
@@ -616,9 +609,9 @@ private Q_SLOTS:
         QCOMPARE(size, QSize(48, 48));
         QVERIFY(redPixels(filled) > 300);
         // A file outside our resources, or an unreadable colour, draws nothing.
-        for (const QString &id : {QStringLiteral("ffe53935/ffe53935/../../etc/heart.riv"),
-                                  QStringLiteral("ffe53935/ffe53935//tmp/heart.riv"),
-                                  QStringLiteral("zz/ffe53935/assets/rive/heart6.riv")})
+        for (const QString &id :
+             {QStringLiteral("ffe53935/ffe53935/../../etc/heart.riv"),
+              QStringLiteral("ffe53935/ffe53935//tmp/heart.riv"), QStringLiteral("zz/ffe53935/assets/rive/heart6.riv")})
             QCOMPARE(redPixels(provider->requestImage(id, &size, QSize(48, 48))), 0);
     }
 };

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -15,14 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-const char *kHost = R"(
-import QtQuick
-import Pexa
-Item {
-    width: 1280; height: 800
-    OverlayHost {}
-}
-)";
 
 struct Part
 {
@@ -159,25 +152,21 @@ private Q_SLOTS:
     {
         QVERIFY(f.init());
         LanguageStore::instance().setLang("en");
-        Router::instance().reset();
         clock = std::make_unique<ScopedManualClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
         drawer = ControllerRegistry::instance().put(new MyDrawerController);
         profile = ControllerRegistry::instance().put(new ProfileController);
-        QCoro::waitFor(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofile());
         QVERIFY(drawer->user().id.has_value());
         QVERIFY(Router::instance().toNamed("/Profile"));
-        QVERIFY(m_page.showQml("Host.qml", kHost, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({}, QSize(1280, 800)));
     }
 
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
         f.cleanup();
+        clock.reset(); // after the controllers that tick on it
     }
 
     void basicInfoForm_data()
@@ -238,7 +227,7 @@ private Q_SLOTS:
             file.close();
             profile->setPickedImagePath(path);
         }
-        QCoro::waitFor(profile->updateBasicInfo());
+        PEXA_AWAIT(profile->updateBasicInfo());
         const QList<Part> form = lastForm();
         QCOMPARE(names(form), parts);
         QCOMPARE(value(form, "first_name"), QStringLiteral(" Sara "));
@@ -295,7 +284,7 @@ private Q_SLOTS:
         fillCodes("9876");
         const int loadsBefore = f.requestsTo("user/my_profile").size();
         QVERIFY(f.script("user/update", updateReply(user, coins)));
-        QCoro::waitFor(profile->updateBasicInfo());
+        PEXA_AWAIT(profile->updateBasicInfo());
         QCOMPARE(top(), dialog);
         QCOMPARE(codes(), boxes);
         QCOMPARE(profile->coins(), coinsKept);
@@ -389,7 +378,7 @@ private Q_SLOTS:
         QFETCH(QString, dialog);
         QFETCH(QString, route);
         QVERIFY(f.script("user/update", updateReply(user, coins)));
-        QCoro::waitFor(profile->updateBasicInfo());
+        PEXA_AWAIT(profile->updateBasicInfo());
         QCOMPARE(top(), QStringLiteral("sheet:1"));
         type("1", "1234");
         QTRY_COMPARE(top(), dialog);
@@ -403,7 +392,7 @@ private Q_SLOTS:
         QVERIFY(f.script("user/update", updateReply({{"secondary_activation_code", "x"}}, 5)));
         profile->setSecondPhoneController("55512345");
         profile->setSecondPhoneCodeController("+965");
-        QCoro::waitFor(profile->updateAltrenteData());
+        PEXA_AWAIT(profile->updateAltrenteData());
         QCOMPARE(top(), QStringLiteral("sheet:2"));
         QCOMPARE(profile->coins(), 5);
         type("2", "1234");
@@ -417,20 +406,20 @@ private Q_SLOTS:
     {
         // No pick: an empty object.
         QCOMPARE(profile->birthdayText(), QString());
-        QCoro::waitFor(profile->updateDateOfBirthday());
+        PEXA_AWAIT(profile->updateDateOfBirthday());
         QCOMPARE(lastRawBody("user/update"), QStringLiteral("{}"));
         QCOMPARE(Router::instance().current(), QStringLiteral("/Interests"));
 
         profile->updateBirthDay(QDateTime(QDate(2005, 3, 7), QTime(0, 0)));
         profile->setGender(2);
         QCOMPARE(profile->birthdayText(), QStringLiteral("2005 / 3 / 7"));
-        QCoro::waitFor(profile->updateDateOfBirthday());
+        PEXA_AWAIT(profile->updateDateOfBirthday());
         QCOMPARE(keysInOrder(lastRawBody("user/update")), (QStringList{"birthday", "gender"}));
         QCOMPARE(f.lastBody("user/update").value("birthday").toString(), QStringLiteral("2005/3/7"));
         QCOMPARE(f.lastBody("user/update").value("gender").toString(), QStringLiteral("female"));
 
         // Read back from the stand-in, which keeps it as an ISO date.
-        QCoro::waitFor(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofile());
         profile->setBirthday(clock->now());
         profile->setGender(0);
         profile->initDateOfBirthday();
@@ -450,7 +439,7 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed("/DateOfBirth"));
         QVERIFY(Router::instance().toNamed("/Interests"));
         profile->setBioController(bio);
-        QCoro::waitFor(profile->updateBio());
+        PEXA_AWAIT(profile->updateBio());
         QCOMPARE(lastRawBody("user/update"), QStringLiteral("{\"bio\":\"%1\"}").arg(bio));
         QCOMPARE(Router::instance().names(), QStringList{"/Profile"});
     }
@@ -460,7 +449,7 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed("/DateOfBirth"));
         QVERIFY(Router::instance().toNamed("/Interests"));
         QVERIFY(f.script("user/update", updateReply({}, 10)));
-        QCoro::waitFor(profile->updateBio());
+        PEXA_AWAIT(profile->updateBio());
         QCOMPARE(top(), QStringLiteral("gift:10:4"));
         QTRY_VERIFY(m_page.item("giftPopUp"));
         clock->advance(5s);
@@ -483,7 +472,7 @@ private Q_SLOTS:
         QFETCH(bool, city);
         QFETCH(QString, street);
         QFETCH(QStringList, keys);
-        QCoro::waitFor(profile->initAlternateDate());
+        PEXA_AWAIT(profile->initAlternateDate());
         QCOMPARE(profile->secondPhoneCodeController(), QStringLiteral("+965"));
         QCOMPARE(profile->selectedCountry().value("id").toInt(), 414);
         QCOMPARE(profile->selectedCity().value("id").toInt(), 0);
@@ -492,7 +481,7 @@ private Q_SLOTS:
             profile->selectCity(drawer->cityMaps().at(1).toMap());
         profile->setStreetController(street);
         QVERIFY(f.script("user/update", updateReply({}, 0)));
-        QCoro::waitFor(profile->updateAltrenteData());
+        PEXA_AWAIT(profile->updateAltrenteData());
         QCOMPARE(keysInOrder(lastRawBody("user/update")), keys);
         const QJsonObject body = f.lastBody("user/update");
         QCOMPARE(body.value("country").toInt(), 414);
@@ -554,8 +543,8 @@ private Q_SLOTS:
                                              {"field_coins", QJsonObject{}},
                                              {"countries", QJsonArray{QJsonObject{{"id", 414}, {"en", "Kuwait"}}}},
                                              {"cities", QJsonArray{QJsonObject{{"id", 1}, {"en", "A"}}}}}}}));
-        QCoro::waitFor(drawer->myprofile());
-        QCoro::waitFor(profile->initAlternateDate());
+        PEXA_AWAIT(drawer->myprofile());
+        PEXA_AWAIT(profile->initAlternateDate());
         QCOMPARE(profile->secondPhoneCodeController(), QStringLiteral("+44"));
         // A city missing from the list: the empty city with its id.
         QCOMPARE(profile->selectedCity().value("id").toInt(), 77);
@@ -596,15 +585,15 @@ private Q_SLOTS:
         profile->initDataProfile();
         profile->setEmailController("new@example.com");
         profile->setPhoneController("55500077");
-        QCoro::waitFor(profile->updateBasicInfo());
+        PEXA_AWAIT(profile->updateBasicInfo());
         QCOMPARE(top(), QStringLiteral("sheet:1"));
         type("1", "1234");
         QTRY_COMPARE(top(), QStringLiteral("sheet:3"));
         type("3", "1234");
         QTRY_VERIFY(top() != QStringLiteral("sheet:3"));
-        QCoro::waitFor(profile->initAlternateDate());
+        PEXA_AWAIT(profile->initAlternateDate());
         profile->setSecondPhoneController("55599999");
-        QCoro::waitFor(profile->updateAltrenteData());
+        PEXA_AWAIT(profile->updateAltrenteData());
         QCOMPARE(top(), QStringLiteral("sheet:2"));
         type("2", "1234");
         QTRY_VERIFY(top() != QStringLiteral("sheet:2"));

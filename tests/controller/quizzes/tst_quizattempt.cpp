@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -52,7 +53,13 @@ class TestQuizAttempt : public QObject
             out << r.toObject().value("query").toString();
         return out;
     }
-    bool open(qint64 id) { return TestEnvironment::wait(quiz->getCurrentQuestion(quizOf(id), true)); }
+    bool open(qint64 id)
+    {
+        auto r = pexa::test::awaitTask(quiz->getCurrentQuestion(quizOf(id), true));
+        if (!r)
+            qWarning() << "question fetch:" << r.failure();
+        return r && r.take();
+    }
     // Chooses the shown question's correct answer (or the wrong one) and presses Done.
     void answer(bool right = true)
     {
@@ -63,9 +70,9 @@ class TestQuizAttempt : public QObject
                 index = i;
         quiz->setSelectedAnswerIndex(index);
         quiz->setQuizzState(State::answered);
-        TestEnvironment::wait(quiz->onPressDone());
+        PEXA_AWAIT(quiz->onPressDone());
     }
-    void next() { TestEnvironment::wait(quiz->onPressDone()); }
+    void next() { PEXA_AWAIT(quiz->onPressDone()); }
     static qint64 idOf(const models::quizze::Question &q) { return q.id.value_or(0); }
     void endOfFlow()
     {
@@ -84,7 +91,7 @@ private Q_SLOTS:
         f.storage().saveToDisk("token", "student-token-101");
         constans().setToken("student-token-101");
         course = ControllerRegistry::instance().put(new CourseController);
-        TestEnvironment::wait(course->getLectureDetails(901, false));
+        PEXA_AWAIT(course->getLectureDetails(901, false));
         QCOMPARE(course->lectureData().quizzes.size(), 3);
         QVERIFY(Router::instance().toNamed(routes::lectureDetails));
         // Looks the course controller up as it is made.
@@ -178,7 +185,7 @@ private Q_SLOTS:
         QFETCH(int, attemptNum);
         QFETCH(QString, query);
         const std::optional<qint64> attempt = attemptNum ? std::optional<qint64>(attemptNum) : std::nullopt;
-        QVERIFY(TestEnvironment::wait(quiz->getCurrentQuestion(quizOf(9013), false, attempt, false, skip, tryAgrain)));
+        QVERIFY(PEXA_AWAIT(quiz->getCurrentQuestion(quizOf(9013), false, attempt, false, skip, tryAgrain)));
         QCOMPARE(queriesOf("quizz"), QStringList{query});
         // A prefetch changes neither the page nor the question on it.
         QCOMPARE(Router::instance().current(), QString(routes::lectureDetails));

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -57,17 +58,10 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         home = ControllerRegistry::instance().put(new HomeController);
         search = SearchController::ensure();
     }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
-        f.cleanup();
-    }
+    void cleanup() { f.cleanup(); }
 
     void oneRegisteredForEveryField()
     {
@@ -112,14 +106,14 @@ private Q_SLOTS:
         constans().unvData.id = 101;
         constans().subjectData.id = 102;
         search->setText(key);
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QCOMPARE(sentKey("home_search"), key);
         const QUrlQuery q(f.requestsTo("home_search").last().toObject().value("rawQuery").toString());
         QCOMPARE(q.queryItems().size(), 4);
         QCOMPARE(q.queryItemValue("third_category_id"), "102");
         QVERIFY(!q.hasQueryItem("b"));
 
-        QCoro::waitFor(search->getTeacherSearchResult());
+        PEXA_AWAIT(search->getTeacherSearchResult());
         QCOMPARE(sentKey("teacher/home_search"), key);
         const QUrlQuery t(f.requestsTo("teacher/home_search").last().toObject().value("rawQuery").toString());
         QCOMPARE(t.queryItems().size(), 1);
@@ -128,10 +122,10 @@ private Q_SLOTS:
     void theStandInMatchesBothLanguages()
     {
         search->setText("Mathematics");
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QVERIFY(!search->result().courses.isEmpty());
         search->setText("رياضيات");
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QVERIFY(!search->result().courses.isEmpty());
         QVERIFY(search->hasResult());
     }
@@ -145,10 +139,10 @@ private Q_SLOTS:
         search->setText("old");
         auto first = search->getSearchResult();
         search->setText("new");
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QCOMPARE(search->result().courses.size(), 1);
         QVERIFY(!search->isLoading());
-        QCoro::waitFor(std::move(first));
+        PEXA_AWAIT(std::move(first));
         QCOMPARE(search->result().courses.size(), 1);
         QCOMPARE(search->result().courses.first().id.value_or(0), 3);
         QVERIFY(!search->isLoading());
@@ -157,10 +151,10 @@ private Q_SLOTS:
     void aRefusalLeavesTheResultEmpty()
     {
         QVERIFY(f.script("home_search", found({course(1)})));
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QVERIFY(search->hasResult());
         QVERIFY(f.script("home_search", QJsonObject{{"success", false}, {"message", "no"}}));
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QVERIFY(!search->hasResult());
         QVERIFY(search->result().courses.isEmpty());
     }
@@ -172,7 +166,7 @@ private Q_SLOTS:
                               {"created_at", "2026-09-01 10:00:00"},
                               {"updated_at", "2026-09-01 10:00:00"}};
         QVERIFY(f.script("home_search", found({}, {}, {sub})));
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         // The list page tests courses and teachers; the tabs show what there is.
         QVERIFY(search->hasResult());
         QVERIFY(search->result().courses.isEmpty() && search->result().teachers.isEmpty());
@@ -182,10 +176,10 @@ private Q_SLOTS:
     void theTeacherSearchKeepsItsLastResult()
     {
         search->setText("Calculus");
-        QCoro::waitFor(search->getTeacherSearchResult());
+        PEXA_AWAIT(search->getTeacherSearchResult());
         QCOMPARE(search->teacherResult().courses.value_or(QList<models::teacher::Courses>()).size(), 1);
         QVERIFY(f.script("teacher/home_search", QJsonObject{{"success", false}, {"message", "no"}}));
-        QCoro::waitFor(search->getTeacherSearchResult());
+        PEXA_AWAIT(search->getTeacherSearchResult());
         QCOMPARE(search->teacherResult().courses.value_or(QList<models::teacher::Courses>()).size(), 1);
         QVERIFY(!Overlay::instance().loading());
     }

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -21,11 +22,6 @@ class SettingsTest : public QObject
     MyDrawerController *drawer = nullptr;
 
     QVariant stored(const QString &key) { return f.storage().getFromDisk(key); }
-    void signIn(const QString &token)
-    {
-        f.storage().saveToDisk("token", token);
-        constans().setToken(token);
-    }
     void storeLevels(int first, int second, int third)
     {
         f.storage().saveToDisk("sectionData", models::profile::storedSelection({Name{}, first}));
@@ -79,7 +75,7 @@ private Q_SLOTS:
         if (levels)
             storeLevels(1, 101, 102);
         constans().sectionData = {Name{}, 7};
-        QCoro::waitFor(terms ? drawer->terms() : drawer->privacyPolicy());
+        PEXA_AWAIT(terms ? drawer->terms() : drawer->privacyPolicy());
         const QString path = terms ? "terms" : "privacy_policy";
         QCOMPARE(lastQuery(path), query);
         QVERIFY(drawer->dataLoaded());
@@ -92,7 +88,7 @@ private Q_SLOTS:
     // the loader until its own text has arrived, and a refusal leaves it down.
     void dataLoadedFollowsTheLastLoad()
     {
-        QCoro::waitFor(drawer->terms());
+        PEXA_AWAIT(drawer->terms());
         QVERIFY(drawer->dataLoaded());
         QVERIFY(f.server.script(QJsonObject{{"path", "privacy_policy"},
                                             {"status", 200},
@@ -101,12 +97,12 @@ private Q_SLOTS:
         auto task = drawer->privacyPolicy();
         QVERIFY(!drawer->dataLoaded());
         QVERIFY(!drawer->termsText().isEmpty());
-        QCoro::waitFor(std::move(task));
+        PEXA_AWAIT(std::move(task));
         QVERIFY(drawer->dataLoaded());
         QCOMPARE(drawer->privacyText(), "late");
 
         QVERIFY(f.script("terms", QJsonObject{{"success", false}, {"message", "No terms here"}}));
-        QCoro::waitFor(drawer->terms());
+        PEXA_AWAIT(drawer->terms());
         QVERIFY(!drawer->dataLoaded());
         QVERIFY(f.shown().contains("No terms here"));
     }
@@ -139,12 +135,12 @@ private Q_SLOTS:
         QFETCH(bool, repeatOk);
         QCOMPARE(Validator::validatePassword(password).isEmpty(), passwordOk);
         QCOMPARE(Validator::validatePasswordConf(repeat, password).isEmpty(), repeatOk);
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         typePasswords(password, repeat);
         QCOMPARE(drawer->changePasswordFormValid(), passwordOk && repeatOk);
         if (passwordOk && repeatOk)
             return;
-        QCoro::waitFor(drawer->changePassword());
+        PEXA_AWAIT(drawer->changePassword());
         QVERIFY(drawer->changePasswordFormSaved());
         QVERIFY(f.requestsTo("user/change_password").isEmpty());
         QCOMPARE(drawer->newPasswordController(), password);
@@ -154,13 +150,13 @@ private Q_SLOTS:
     // keep the new password, so the next start signs in with it.
     void changedPasswordSurvivesLogout()
     {
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         f.storage().saveToDisk("password", "pexa123");
         constans().setSavedPassword("pexa123");
         f.storage().saveToDisk("finger", false);
         const int dialog = Overlay::instance().openDialog("WindowsDialog", {{"child", "ChangePassword"}});
         typePasswords("fresh42", "fresh42");
-        QCoro::waitFor(drawer->changePassword());
+        PEXA_AWAIT(drawer->changePassword());
         QCOMPARE(f.lastBody("user/change_password"), (QJsonObject{{"new_password", "fresh42"}}));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         Q_UNUSED(dialog);
@@ -170,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(!Overlay::instance().loading());
         QCOMPARE(constans().savedPassword(), "fresh42");
 
-        QCoro::waitFor(drawer->logOut());
+        PEXA_AWAIT(drawer->logOut());
         QCOMPARE(f.requestsTo("logout").size(), 1);
         QCOMPARE(Router::instance().current(), "/Splash");
         QVERIFY(!Overlay::instance().loading());
@@ -184,12 +180,12 @@ private Q_SLOTS:
     // A refused change keeps the dialog, the typed text and the saved password.
     void refusedChangeKeepsTheText()
     {
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         constans().setSavedPassword("pexa123");
         Overlay::instance().openDialog("WindowsDialog", {{"child", "ChangePassword"}});
         QVERIFY(f.script("user/change_password", QJsonObject{{"success", false}, {"message", "Too weak"}}));
         typePasswords("fresh42", "fresh42");
-        QCoro::waitFor(drawer->changePassword());
+        PEXA_AWAIT(drawer->changePassword());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         QCOMPARE(drawer->newPasswordController(), "fresh42");
         QCOMPARE(constans().savedPassword(), "pexa123");
@@ -225,13 +221,13 @@ private Q_SLOTS:
         QFETCH(QString, token);
         QFETCH(QJsonValue, reply);
         QFETCH(bool, canDelete);
-        signIn(token);
+        f.signIn(token);
         if (!reply.isNull())
             QVERIFY(f.script("user/check_delete_my_account", reply));
         QSignalSpy changed(drawer, &MyDrawerController::changed);
         auto task = drawer->checkIfAccountCanBeDelete();
         QVERIFY(drawer->loading());
-        QCoro::waitFor(std::move(task));
+        PEXA_AWAIT(std::move(task));
         QVERIFY(!drawer->loading());
         QCOMPARE(drawer->canDelete(), canDelete);
         QVERIFY(changed.count() >= 2);
@@ -240,7 +236,7 @@ private Q_SLOTS:
     // Deletion is sent once: after a time-out nothing is repeated or cleared.
     void deletionTimeOutClearsNothing()
     {
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         f.storage().saveToDisk("device_number", "DEV-000042");
         f.storage().saveToDisk("password", "pexa123");
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
@@ -260,7 +256,7 @@ private Q_SLOTS:
     // Accepted, the final confirmation closes and the device number is gone.
     void acceptedDeletionClearsTheDeviceNumber()
     {
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         f.storage().saveToDisk("device_number", "DEV-000042");
         const int id = Overlay::instance().openDialog("WindowsDialog", {{"child", "DeleteAccountBottomSheetConf"}});
         drawer->confirmDeletion(id);
@@ -273,7 +269,7 @@ private Q_SLOTS:
 
     void refusedDeletionKeepsTheConfirmation()
     {
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         QVERIFY(f.script("user/delete_my_account", QJsonObject{{"success", false}, {"message", "Not now"}}));
         const int id = Overlay::instance().openDialog("WindowsDialog", {{"child", "DeleteAccountBottomSheetConf"}});
         drawer->confirmDeletion(id);
@@ -293,8 +289,8 @@ private Q_SLOTS:
         QVERIFY(!drawer->biometricFlag("finger"));
         drawer->setBiometricFlag("token", false);
         QVERIFY(!stored("token").isValid());
-        signIn("student-token-101");
-        QCoro::waitFor(drawer->myprofileShort());
+        f.signIn("student-token-101");
+        PEXA_AWAIT(drawer->myprofileShort());
         QVERIFY(drawer->biometricFlag("finger"));
     }
 
@@ -310,13 +306,13 @@ private Q_SLOTS:
     {
         QFETCH(QJsonValue, image);
         QFETCH(QString, shown);
-        signIn("student-token-101");
+        f.signIn("student-token-101");
         QJsonObject data{{"id", 101},           {"first_name", "Sara"}, {"last_name", "Hamad"},
                          {"phone_code", "965"}, {"phone", "55500001"},  {"balance", 0}};
         if (!image.isUndefined())
             data.insert("image", image);
         QVERIFY(f.script("user/my_profile_short", QJsonObject{{"success", true}, {"data", data}}));
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         QCOMPARE(drawer->profileCardImage(), shown);
     }
 
@@ -361,7 +357,7 @@ private Q_SLOTS:
         const QString before = LanguageStore::instance().lang();
         f.storage().saveToDisk("guestToken", "guest-stored");
         if (signedIn)
-            signIn("student-token-101");
+            f.signIn("student-token-101");
         ControllerRegistry::instance().put(new AppController);
         const int id = Overlay::instance().openDialog("WindowsDialog", {{"child", "ChangeLanguage"}});
         drawer->chooseLanguage(id, "en");

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/CodeEntry.h"
@@ -39,7 +40,7 @@ class SignInTest : public QObject
         signIn()->setCode3Controller(code.mid(2, 1));
         signIn()->setCode4Controller(code.mid(3, 1));
     }
-    void run(Flow flow) { QCoro::waitFor(signIn()->run(flow)); }
+    void run(Flow flow) { PEXA_AWAIT(signIn()->run(flow)); }
     int loadingShown() const { return Overlay::instance().loading() ? 1 : 0; }
 
 private Q_SLOTS:
@@ -47,18 +48,12 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         constans().setDeviceNumber("DEV-000042");
         constans().setGuestToken("guest-9");
         SignInBinding::dependencies();
     }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void cleanup() { f.cleanup(); }
 
     // Each flow against the stand-in: what it sends, what it stores and where it ends.
     void flows_data()
@@ -356,7 +351,7 @@ private Q_SLOTS:
         auto *main = ControllerRegistry::instance().put(new MainController);
         if (!device.isEmpty()) {
             constans().setDeviceNumber(device);
-            QCoro::waitFor(main->getNumbersHistory());
+            PEXA_AWAIT(main->getNumbersHistory());
         }
         constans().setSavedPassword(saved);
         SignInBinding::dependencies();
@@ -465,7 +460,7 @@ private Q_SLOTS:
         signIn()->setCode3Controller(before[2] == '-' ? QString() : QString(before[2]));
         entry.setController(signIn());
         QSignalSpy focused(&entry, &CodeEntry::focusRequested);
-        QCoro::waitFor(entry.change(box, typed));
+        PEXA_AWAIT(entry.change(box, typed));
         QString now;
         for (const QString &b : {signIn()->code1Controller(), signIn()->code2Controller(), signIn()->code3Controller(),
                                  signIn()->code4Controller()})
@@ -494,10 +489,10 @@ private Q_SLOTS:
         QVERIFY(signIn()->isVerifying());
         QCOMPARE(signIn()->lastDigit(), QString("4"));
         QSignalSpy box4(signIn(), &SignInController::code4ControllerChanged);
-        QCoro::waitFor(entry.change(4, "47"));
+        PEXA_AWAIT(entry.change(4, "47"));
         QCOMPARE(signIn()->code4Controller(), QString("4"));
         QCOMPARE(box4.count(), 1); // announced, so the field drops the 7
-        QCoro::waitFor(std::move(first));
+        PEXA_AWAIT(std::move(first));
         QVERIFY(!signIn()->isVerifying());
         QVERIFY(signIn()->code4Filled());
         const QJsonArray sent = f.requestsTo("login_otp_verify");
@@ -516,7 +511,7 @@ private Q_SLOTS:
         typeCode("1234");
         CodeEntry entry;
         entry.setController(signIn());
-        QCoro::waitFor(entry.verify());
+        PEXA_AWAIT(entry.verify());
         QCOMPARE(f.lastBody("login_otp_verify").value("phone").toString(), QString("55500003"));
 
         Router::instance().toNamed("/Verification", {{"countdown", 0}});

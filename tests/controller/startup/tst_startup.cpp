@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/controllers/MainController.h"
@@ -51,11 +52,11 @@ class StartupTest : public QObject
     Q_OBJECT
     StandInFixture f;
 
-    bool decide()
+    QCoro::Task<bool> decide()
     {
         SplashState::registerControllers();
         watchFailures();
-        return QCoro::waitFor(SplashState::decide(SplashState::appearance()));
+        return SplashState::decide(SplashState::appearance());
     }
     MainController *main() { return ControllerRegistry::instance().find<MainController>(); }
     // How often the splash page was told that the decision failed (since the
@@ -130,7 +131,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.script("version", envelope(versionRecord(required))));
 
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         QCOMPARE(Router::instance().current(), page);
         QCOMPARE(m_failures, 0);
         QCOMPARE(constans().isSplash(), page == "/InitialSettings");
@@ -163,9 +164,9 @@ private Q_SLOTS:
             carried << r->url().path().mid(QStringLiteral("/public/api/").size());
         });
         QVERIFY(f.script("version", envelope(versionRecord(2))));
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         // The level selection page reloads the category tree.
-        QCoro::waitFor(ControllerRegistry::instance().find<HomeController>()->getSections());
+        PEXA_AWAIT(ControllerRegistry::instance().find<HomeController>()->getSections());
 
         QStringList served;
         for (const auto &r : f.server.requests())
@@ -181,7 +182,7 @@ private Q_SLOTS:
     void firstStartDropsOldSelections()
     {
         f.storage().saveToDisk("sectionData", selection("قسم", "Section", 1));
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         QVERIFY(!f.storage().getFromDisk("sectionData").isValid());
         QCOMPARE(Router::instance().current(), "/InitialSettings");
     }
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QFETCH(QString, way);
         if (way == "skip")
             QVERIFY(f.script("version", envelope(versionRecord(0))));
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         auto *home = ControllerRegistry::instance().find<HomeController>();
         QVERIFY(!home->sections().isEmpty());
         Router::instance().toNamed(QStringLiteral("/Versioning"));
@@ -211,7 +212,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(f.script("home", QJsonObject{{"success", false}, {"message", ""}}, 410));
             NetworkService net;
-            QVERIFY(!QCoro::waitFor(net.getwithToken(QStringLiteral("home"))));
+            QVERIFY(!PEXA_AWAIT(net.getwithToken(QStringLiteral("home"))));
         }
         QVERIFY(home->sections().isEmpty());
         QCOMPARE(Router::instance().names(), QStringList{QStringLiteral("/InitialSettings")});
@@ -298,7 +299,7 @@ private Q_SLOTS:
             QVERIFY(f.script(path, body, status));
         const QString root = constans().baseUrl();
 
-        QVERIFY(!decide());
+        QVERIFY(!PEXA_AWAIT(decide()));
         QCOMPARE(Router::instance().current(), QString()); // still the splash page
         QCOMPARE(m_failures, 1);
         QCOMPARE(f.shown(), QStringList{translate(message)});
@@ -320,9 +321,9 @@ private Q_SLOTS:
         const int old = SplashState::appearance();
         SplashState page;
         page.start(); // a newer appearance
-        QVERIFY(!QCoro::waitFor(SplashState::decide(old)));
+        QVERIFY(!PEXA_AWAIT(SplashState::decide(old)));
         QVERIFY(f.requestsTo("version/is_live").isEmpty());
-        QVERIFY(QCoro::waitFor(SplashState::decide(SplashState::appearance())));
+        QVERIFY(PEXA_AWAIT(SplashState::decide(SplashState::appearance())));
         QCOMPARE(f.requestsTo("version/is_live").size(), 1);
     }
 
@@ -345,7 +346,7 @@ private Q_SLOTS:
     // The five start-up reads go out one after the other, in this order.
     void requestOrder()
     {
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         const QStringList reads{"version/is_live", "version", "generate_device_number", "sections", "phone_numbers"};
         QStringList seen;
         for (const auto &r : f.server.requests()) {
@@ -370,7 +371,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         NetworkService::setReadBounds(std::chrono::milliseconds(2000), std::chrono::milliseconds(1000));
         QVERIFY(f.server.script(QJsonObject{{"path", path}, {"delay_ms", 5000}, {"times", 1}}));
-        const bool decided = decide();
+        const bool decided = PEXA_AWAIT(decide());
         const int attempts = f.requestsTo(path).size();
         NetworkService::setReadBounds({}, {});
         QVERIFY(!decided);
@@ -400,20 +401,19 @@ private Q_SLOTS:
         QFETCH(bool, keyringSurvives);
         QFETCH(QString, page);
         auto &s = f.storage();
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         s.saveToDisk("sectionData", selection("قسم", "Section", 1));
         s.saveToDisk("unvData", selection("جامعة", "University", 11));
         s.saveToDisk("subjectData", selection("مادة", "Subject", 111));
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
-        QVERIFY(
-            QCoro::waitFor(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
+        QVERIFY(PEXA_AWAIT(locator().get<AuthService>().loginWithPhoneNumber("pexa123", "55500001", "+965", false)));
         QCOMPARE(Router::instance().current(), "/home");
         const QString device = s.getString("device_number");
         QVERIFY(!device.isEmpty());
 
         f.restart(keyringSurvives);
         QVERIFY(f.server.reset());
-        QVERIFY(decide());
+        QVERIFY(PEXA_AWAIT(decide()));
         QCOMPARE(Router::instance().current(), page);
         auto &again = f.storage();
         QCOMPARE(again.getString("device_number"), device);

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -33,23 +34,19 @@ class TeacherBoxTest : public QObject
     HomeController *home = nullptr;
 
     // The network service reads the token from the store.
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken(QStringLiteral("student-token-101"));
-    }
 
     // The teacher list of the stand-in, in the feed's payload and in the see-all list.
-    QVariantMap loadTeachers(qint64 id)
+    QCoro::Task<QVariantMap> loadTeachers(qint64 id)
     {
-        QCoro::waitFor(home->getTeachers());
+        auto loading = home->getTeachers();
+        co_await std::move(loading);
         models::home::Home h;
         h.teachers = home->teachers();
         home->setHomeData(h);
         for (const QVariant &t : home->teacherMaps())
             if (t.toMap().value("id").toLongLong() == id)
-                return t.toMap();
-        return {};
+                co_return t.toMap();
+        co_return QVariantMap();
     }
 
 private Q_SLOTS:
@@ -58,15 +55,11 @@ private Q_SLOTS:
     {
         QVERIFY(f.init());
         home = ControllerRegistry::instance().put(new HomeController);
-        Router::instance().reset();
         QVERIFY(Router::instance().toNamed(routes::home));
     }
     void cleanup()
     {
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(0)); // the default again
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -89,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, reply);
         QFETCH(bool, following);
         QFETCH(QString, records);
-        signIn();
+        f.signIn();
         const QString path = QStringLiteral("teachers/follow/%1").arg(id);
         if (reply == "refused")
             QVERIFY(f.script(path, envelope(false, "Not now")));
@@ -100,7 +93,7 @@ private Q_SLOTS:
             QVERIFY(f.server.script(QJsonObject{{"path", path}, {"delay_ms", 1500}, {"times", 1}}));
         }
         TeacherBoxState box;
-        box.setTeacher(loadTeachers(id));
+        box.setTeacher(PEXA_AWAIT(loadTeachers(id)));
         box.start();
         const bool before = box.following();
         QCOMPARE(before, id == 202);
@@ -120,7 +113,7 @@ private Q_SLOTS:
     void aVisitorSignsInFirst()
     {
         TeacherBoxState box;
-        box.setTeacher(loadTeachers(201));
+        box.setTeacher(PEXA_AWAIT(loadTeachers(201)));
         box.start();
         box.follow();
         QCOMPARE(Router::instance().current(), QString(routes::login));

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -63,11 +64,6 @@ class WalletTest : public QObject
     QStringList m_shared;
     QList<QUrl> m_opened;
 
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     QString rawBody(const QString &path)
     {
         const QJsonArray all = f.requestsTo(path);
@@ -92,7 +88,7 @@ class WalletTest : public QObject
     // The transfer sheet open over the balance page, the balance loaded.
     void openTransferSheet()
     {
-        QCoro::waitFor(wallet->getWalletBalance());
+        PEXA_AWAIT(wallet->getWalletBalance());
         Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
                                        {{"childSource", "qrc:/qt/qml/Pexa/Student/Wallet/TransferBalanceBottomSheet"}});
     }
@@ -103,7 +99,6 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.init());
-        Router::instance().reset();
         Router::instance().toNamed(QString(routes::wallet));
         ControllerRegistry::instance().put(new MyDrawerController);
         ControllerRegistry::instance().put(new ProfileController);
@@ -116,16 +111,13 @@ private Q_SLOTS:
             m_opened << url;
             return true;
         });
-        signIn();
+        f.signIn();
     }
     void cleanup()
     {
         ShareLayer::instance().setSharer({});
         UrlLauncher::instance().setOpener({});
-        ControllerRegistry::instance().clear();
         wallet = nullptr;
-        constans().reset();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -142,13 +134,13 @@ private Q_SLOTS:
 
     void loadsStoreTheRecord()
     {
-        QCoro::waitFor(wallet->getWalletBalance());
+        PEXA_AWAIT(wallet->getWalletBalance());
         QCOMPARE(wallet->walletBalanceMap().value("current_balance").toString(), QString("25.000"));
         QCOMPARE(wallet->walletBalanceMap().value("balance_history").toList().size(), 2);
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         QCOMPARE(wallet->walletCoinsRecord().currentCoins.value_or(0), 150);
         QCOMPARE(wallet->walletCoinsRecord().coinsList.share->coins.value_or(0), 10);
-        QCoro::waitFor(wallet->getFriendCoupons(21));
+        PEXA_AWAIT(wallet->getFriendCoupons(21));
         QCOMPARE(wallet->friendCouponRecord().code.value_or(QString()), QString("FRIENDS3"));
         QCOMPARE(f.requestsTo("coupon/friend_coupon").last().toObject().value("query").toString(),
                  QString("coupon_id=21"));
@@ -174,11 +166,11 @@ private Q_SLOTS:
         QVERIFY(f.server.script(script));
         QSignalSpy raised(wallet, &WalletController::isLoadingChanged);
         if (path == "wallets/balance")
-            QCoro::waitFor(wallet->getWalletBalance());
+            PEXA_AWAIT(wallet->getWalletBalance());
         else if (path == "wallets/coins_list")
-            QCoro::waitFor(wallet->getCoinsList(false));
+            PEXA_AWAIT(wallet->getCoinsList(false));
         else
-            QCoro::waitFor(wallet->getMySeparatedCoupons());
+            PEXA_AWAIT(wallet->getMySeparatedCoupons());
         QVERIFY(!wallet->isLoading());
         QCOMPARE(raised.size(), 2); // up, then down
         QVERIFY(wallet->walletBalanceMap().value("current_balance").isNull());
@@ -192,19 +184,19 @@ private Q_SLOTS:
     {
         wallet->setIsLoading(true); // another load is still running
         QSignalSpy changes(wallet, &WalletController::isLoadingChanged);
-        QCoro::waitFor(wallet->getCoinsList(true));
+        PEXA_AWAIT(wallet->getCoinsList(true));
         QCOMPARE(changes.size(), 1); // only cleared
         QVERIFY(!wallet->isLoading());
-        QCoro::waitFor(wallet->getCoinsList(true));
+        PEXA_AWAIT(wallet->getCoinsList(true));
         QCOMPARE(changes.size(), 1); // never raised
     }
 
     void createdFriendsCouponGoesFirst()
     {
-        QCoro::waitFor(wallet->getMySeparatedCoupons());
+        PEXA_AWAIT(wallet->getMySeparatedCoupons());
         const qsizetype before = wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size();
         QSignalSpy created(wallet, &WalletController::friendCouponCreated);
-        QCoro::waitFor(wallet->CreateFriendCoupons(false));
+        PEXA_AWAIT(wallet->CreateFriendCoupons(false));
         QCOMPARE(created.size(), 1);
         QCOMPARE(wallet->createdCouponId().value_or(QString()), QString("31"));
         const QVariantList friends = wallet->mySeparatedCouponsMap().value("friends_coupons").toList();
@@ -212,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(friends.first().toMap().value("code").toString(), QString("FR31"));
         QTRY_VERIFY(!f.requestsTo("user/my_coupons").isEmpty()); // the checkout's list follows
         QVERIFY(!Overlay::instance().loading());
-        QCoro::waitFor(wallet->CreateFriendCoupons(true));
+        PEXA_AWAIT(wallet->CreateFriendCoupons(true));
         QCOMPARE(wallet->mySeparatedCouponsMap().value("friends_coupons").toList().size(),
                  before + 1); // not from the cart
     }
@@ -296,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(wallet->transferNext(), Step::Checking);
         waitIdle();
         QCOMPARE(childSources(), QStringList{"TransferBalanceBottomSheet"});
-        QCoro::waitFor(wallet->transferBalance());
+        PEXA_AWAIT(wallet->transferBalance());
         QVERIFY(f.requestsTo("wallets/transfer_balance").isEmpty());
     }
 
@@ -334,7 +326,7 @@ private Q_SLOTS:
         wallet->transferNext();
         waitIdle();
         QVERIFY(f.script("wallets/transfer_balance", envelope(QJsonValue::Null, false, "Try later")));
-        QCoro::waitFor(wallet->transferBalance());
+        PEXA_AWAIT(wallet->transferBalance());
         QCOMPARE(childSources(), QStringList{"ExistUserTransferBalance"});
         QCOMPARE(errors(), QStringList{"Try later"});
         QVERIFY(!Overlay::instance().loading());
@@ -355,7 +347,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, amount);
         wallet->setBalanceController(amount);
-        QCoro::waitFor(wallet->balance());
+        PEXA_AWAIT(wallet->balance());
         QCOMPARE(errors(), QStringList{translate("you must enter valid amount")});
         QVERIFY(f.requestsTo("order/balance").isEmpty());
         QCOMPARE(Router::instance().current(), QString(routes::totalBalance));
@@ -367,7 +359,7 @@ private Q_SLOTS:
                                        {{"childSource", "qrc:/qt/qml/Pexa/Student/Wallet/AddBalanceBottomSheet"}});
         wallet->setBalanceController("20");
         QPointer<WalletController> held(wallet);
-        QCoro::waitFor(held->balance());
+        PEXA_AWAIT(held->balance());
         QCOMPARE(f.lastBody("order/balance"), (QJsonObject{{"balance", "20"}, {"method", "myfatoora"}}));
         QCOMPARE(keysInOrder(rawBody("order/balance")), (QStringList{"balance", "method"}));
         QCOMPARE(Router::instance().names(), (QStringList{"/wallet", "/WebViewContainer"}));
@@ -379,7 +371,7 @@ private Q_SLOTS:
     void topUpWithAnEmptyLinkLeadsToBilling()
     {
         wallet->setBalanceController("5");
-        QCoro::waitFor(wallet->balance());
+        PEXA_AWAIT(wallet->balance());
         QCOMPARE(Router::instance().names(), QStringList{"/wallet"});
         QCOMPARE(childSources(), QStringList{"PointPopUp"});
         const int id = Overlay::instance().dialogs().first().toMap().value("id").toInt();
@@ -405,7 +397,7 @@ private Q_SLOTS:
                                        {{"childSource", "qrc:/qt/qml/Pexa/Student/Wallet/AddBalanceBottomSheet"}});
         QVERIFY(f.script("order/balance", envelope(QJsonValue::Null, false, "Not now")));
         wallet->setBalanceController("20");
-        QCoro::waitFor(wallet->balance());
+        PEXA_AWAIT(wallet->balance());
         QCOMPARE(Router::instance().current(), QString(routes::totalBalance));
         QCOMPARE(childSources(), QStringList{"AddBalanceBottomSheet"});
         QCOMPARE(errors(), QStringList{"Not now"}); // the request layer's, once
@@ -417,7 +409,7 @@ private Q_SLOTS:
         wallet->setBalanceController("12.5");
         // Leaving the balance page for the payment page may take the controller with it.
         QPointer<WalletController> held(wallet);
-        QCoro::waitFor(held->payTeacher());
+        PEXA_AWAIT(held->payTeacher());
         QCOMPARE(keysInOrder(rawBody("order/teacher")), (QStringList{"teacher_id", "amount", "method"}));
         QCOMPARE(f.lastBody("order/teacher"),
                  (QJsonObject{{"teacher_id", "201"}, {"amount", "12.5"}, {"method", "myfatoora"}}));
@@ -471,9 +463,9 @@ private Q_SLOTS:
         active.id = 77;
         wallet->setActiveClass(active);
         if (method == "cash")
-            QCoro::waitFor(wallet->joinActiveClass(method));
+            PEXA_AWAIT(wallet->joinActiveClass(method));
         else
-            QCoro::waitFor(wallet->joinActiveClass(method, QString("1.5"), QString("20"), coupon, couponId));
+            PEXA_AWAIT(wallet->joinActiveClass(method, QString("1.5"), QString("20"), coupon, couponId));
         QCOMPARE(f.lastBody("active_classes/join"), expected);
         if (!keys.isEmpty())
             QCOMPARE(keysInOrder(rawBody("active_classes/join")), keys);
@@ -491,8 +483,7 @@ private Q_SLOTS:
     {
         QVERIFY(f.script("active_classes/join",
                          envelope(QJsonObject{{"payment_link", "https://pay.example/MYFATOORA/1"}})));
-        QCoro::waitFor(
-            wallet->joinActiveClass("myfatoora", QString("0.00"), QString("0"), QString("0.0"), QString("0.0")));
+        PEXA_AWAIT(wallet->joinActiveClass("myfatoora", QString("0.00"), QString("0"), QString("0.0"), QString("0.0")));
         QCOMPARE(Router::instance().arguments().value("title").toString(), QString("myfatoora"));
     }
 
@@ -509,11 +500,10 @@ private Q_SLOTS:
         models::class_rooms::ActiveClassRooms active;
         active.id = classId;
         wallet->setActiveClass(active);
-        QCoro::waitFor(wallet->joinActiveClass("cash"));
+        PEXA_AWAIT(wallet->joinActiveClass("cash"));
         QCOMPARE(Overlay::instance().dialogCount(), 1); // the request layer's dialog for the status
         QVERIFY(!Overlay::instance().loading());
-        QCoro::waitFor(
-            wallet->joinActiveClass("myfatoora", QString("0.00"), QString("0"), QString("0.0"), QString("0.0")));
+        PEXA_AWAIT(wallet->joinActiveClass("myfatoora", QString("0.00"), QString("0"), QString("0.0"), QString("0.0")));
         QCOMPARE(Router::instance().current(), QString(routes::totalBalance));
         QVERIFY(!wallet->busy());
     }
@@ -522,7 +512,7 @@ private Q_SLOTS:
 
     void winCoinsShare()
     {
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         QSignalSpy raised(wallet, &WalletController::isLoadingChanged);
         wallet->tapTask("share");
         QTRY_COMPARE(f.requestsTo("wallets/coins_list").size(), 2);
@@ -557,11 +547,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, link);
         QFETCH(bool, opens);
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         auto coins = wallet->walletCoinsRecord();
         coins.instagram = link.isEmpty() ? std::nullopt : std::optional<QString>(link);
         wallet->setWalletCoins(coins);
-        QCoro::waitFor(wallet->WinCoins("instagram"));
+        PEXA_AWAIT(wallet->WinCoins("instagram"));
         QCOMPARE(f.requestsTo("wallets/win_coins").last().toObject().value("query").toString(),
                  QString("type=instagram"));
         QVERIFY(constans().shareIns());
@@ -573,9 +563,9 @@ private Q_SLOTS:
 
     void refusedRewardChangesNothing()
     {
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         QVERIFY(f.script("wallets/win_coins", envelope(QJsonValue::Null, false, "Later")));
-        QCoro::waitFor(wallet->WinCoins("share"));
+        PEXA_AWAIT(wallet->WinCoins("share"));
         QVERIFY(!constans().shareApp());
         QVERIFY(m_shared.isEmpty());
         QCOMPARE(wallet->walletCoinsRecord().coinsList.share->completed.value_or(0), 0);
@@ -585,7 +575,7 @@ private Q_SLOTS:
 
     void otherTaskTaps()
     {
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         wallet->tapTask("quizz");
         wallet->tapTask("Subscribe to courses");
         QVERIFY(f.requestsTo("wallets/win_coins").isEmpty());
@@ -621,7 +611,7 @@ private Q_SLOTS:
 
     void rewardsAnnouncedOnReturn()
     {
-        QCoro::waitFor(wallet->getCoinsList(false));
+        PEXA_AWAIT(wallet->getCoinsList(false));
         auto state = std::make_unique<TotalCoinsState>();
         constans().setShareApp(true);
         constans().setShareIns(true);
@@ -651,15 +641,15 @@ private Q_SLOTS:
     void shortProfileFollowsTheRunsBalance()
     {
         auto *drawer = ControllerRegistry::instance().find<MyDrawerController>();
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         QCOMPARE(drawer->shortProfile().balance, 25.0);
-        QCoro::waitFor(wallet->getWalletBalance());
+        PEXA_AWAIT(wallet->getWalletBalance());
         wallet->setPhoneController("55500003");
         wallet->setAmountController("4");
         wallet->transferNext();
         waitIdle();
-        QCoro::waitFor(wallet->transferBalance());
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(wallet->transferBalance());
+        PEXA_AWAIT(drawer->myprofileShort());
         QCOMPARE(drawer->shortProfile().balance, 21.0);
     }
 

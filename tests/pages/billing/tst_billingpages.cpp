@@ -12,25 +12,6 @@
 #include <QQuickItem>
 #include <QtTest>
 
-namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Wallet
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: "#ffffff" }
-        %PAGE%
-        OverlayHost {}
-    }
-}
-)";
-} // namespace
-
 // The billing page, the order details, the installment payment page and the
 // refund sheets over the stand-in, in the language of PEXA_TEST_LANG.
 class TestBillingPages : public QObject
@@ -41,12 +22,6 @@ class TestBillingPages : public QObject
     QString m_lang;
 
     BillingController *billing() const { return ControllerRegistry::instance().find<BillingController>(); }
-    void shot(const QString &name) { m_page.screenshot(name + QLatin1Char('-') + m_lang + QStringLiteral(".png")); }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
     {
         if (!from || !from->isVisible())
@@ -75,9 +50,7 @@ class TestBillingPages : public QObject
     }
     void showPage(const char *page)
     {
-        QVERIFY(m_page.showQml("Page.qml",
-                               QByteArray(kHost).replace("%PAGE%", QByteArray(page) + " { anchors.fill: parent }"),
-                               QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Student.Wallet"}, QByteArray(page) + " {}", QSize(1280, 800)));
     }
     void openBilling(const QVariantMap &args)
     {
@@ -88,25 +61,24 @@ class TestBillingPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         ControllerRegistry::instance().put(new MyDrawerController);
-        signIn();
+        f.signIn();
     }
     void cleanup()
     {
         m_page.reset();
-        Overlay::instance().reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -120,7 +92,7 @@ private Q_SLOTS:
         showPage("Billing");
         QTRY_VERIFY(shown("billingLoading"));
         QCOMPARE(visibleNamed("billingLoadingRows").size(), 1);
-        shot("billing-loading");
+        m_page.shot("billing-loading");
         QTRY_VERIFY(!billing()->loading());
         QVERIFY(!shown("billingLoading"));
     }
@@ -151,16 +123,16 @@ private Q_SLOTS:
         QVERIFY(PageHarness::item(item("orderRow_801"), "orderMenu")->isVisible());
         QVERIFY(!PageHarness::item(item("orderRow_804"), "orderMenu")->isVisible());
         QVERIFY(PageHarness::item(item("orderRow_801"), "requestDelivery")->isVisible());
-        shot("billing-all");
+        m_page.shot("billing-all");
         m_page.click(item("debtsTab"));
         QTRY_VERIFY(shown("invoiceRow_501"));
         m_page.click(PageHarness::item(item("invoiceRow_501"), "invoiceTick"));
         QTRY_COMPARE(textOf("paySelection"), translate("Pay") + " 12.50 KD");
-        shot("billing-debts");
+        m_page.shot("billing-debts");
         // Another tab and back: the row still shows its tick, and it counts once.
         m_page.click(item("upcomingTab"));
         QTRY_VERIFY(shown("invoiceRow_601"));
-        shot("billing-upcoming");
+        m_page.shot("billing-upcoming");
         m_page.click(item("debtsTab"));
         QTRY_VERIFY(shown("invoiceRow_501"));
         QVERIFY(PageHarness::item(item("invoiceRow_501"), "invoiceTick")->property("checked").toBool());
@@ -200,8 +172,7 @@ private Q_SLOTS:
         QQuickItem *header = item("contentsHeader");
         // Scrolled to the end until the header is on screen (pictures still loading may lengthen the page).
         QTRY_VERIFY([&] {
-            scroll->setProperty("contentY",
-                                qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+            scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
             const qreal y = header->mapToScene(QPointF(0, header->height() / 2)).y();
             return y > 0 && y < m_page.view()->height();
         }());
@@ -216,7 +187,7 @@ private Q_SLOTS:
         m_page.click(PageHarness::item(item("paymentRow_5"), "paymentTick"));
         QTRY_VERIFY(shown("detailsPay"));
         QCOMPARE(textOf("detailsPay"), translate("Pay") + " 15.50 KD");
-        shot("billing-details");
+        m_page.shot("billing-details");
         m_page.click(item("detailsPay"));
         QCOMPARE(Router::instance().current(), QString(routes::installmentPay));
     }
@@ -230,7 +201,7 @@ private Q_SLOTS:
         Router::instance().toNamed(QString(routes::billingDetails), {{"id", 5}, {"is_subscription", 1}, {"name", "X"}});
         showPage("BillingDetails");
         QTRY_VERIFY(shown("billingDetailsLoading"));
-        shot("billing-details-loading");
+        m_page.shot("billing-details-loading");
         QTRY_VERIFY(!billing()->loading());
     }
 
@@ -250,7 +221,7 @@ private Q_SLOTS:
         cart->setBalanceUsed("2.500");
         QTRY_COMPARE(item("payNow")->property("text").toString(), QString("13.00 KD"));
         QVERIFY(shown("balanceChip"));
-        shot("billing-installment-pay");
+        m_page.shot("billing-installment-pay");
         m_page.click(item("proceedToPayment"));
         QTRY_COMPARE(f.requestsTo("order/installment_pay").size(), 1);
         // Through the stand-in's payment page.
@@ -299,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(shown("withdrawYes"), yes);
         QCOMPARE(item("withdrawNo")->property("text").toString(), translate(yes ? "No" : "Cancel"));
         if (status == "2")
-            shot("billing-refund-warning");
+            m_page.shot("billing-refund-warning");
         if (yes) {
             m_page.click(item("withdrawYes"));
             QTRY_COMPARE(f.requestsTo("order/refund").size(), 1);
@@ -320,7 +291,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("withdrawQuestion"));
         QCOMPARE(item("withdrawQuestion")->property("text").toString(),
                  translate("Are You Sure You Want Withdraw Subscription #") + "801");
-        shot("billing-refund-confirm");
+        m_page.shot("billing-refund-confirm");
         m_page.click(item("withdrawSureYes"));
         QTRY_VERIFY(shown("withdrawSheet"));
         QVERIFY(!shown("withdrawQuestion"));

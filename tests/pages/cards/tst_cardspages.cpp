@@ -140,42 +140,26 @@ class TestCardsPages : public QObject
         QQuickItem *i = in(card, name);
         return i ? i->property("text").toString() : QString();
     }
-    void shot(const QString &name)
-    {
-        if (!PageHarness::screenshotsWanted())
-            return;
-        QTest::qWait(400); // network pictures
-        m_page.screenshot(QStringLiteral("cards-%1_%2.png").arg(name, m_lang));
-    }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         home = ControllerRegistry::instance().put(new HomeController);
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
     void courseCards()
     {
-        signIn();
+        f.signIn();
         showCards(
             {course(305, R"({"is_locked":1})"), course(308, R"({"price":"0","price_after_discount":"0"})"),
              course(310, R"({"price":"15.000","price_after_discount":"12.000","discount_percentage":"20"})"),
@@ -202,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(in("course3", "teacherChip")->width(), 1280 / 9.4);
         QVERIFY(in("course4", "teacherChip")->width() < 1280 / 9.4);
         m_page.verifyNamedControls();
-        shot("courses");
+        m_page.shot("cards-courses");
     }
 
     void aVisitorsHeartGoesToLogin()
@@ -217,7 +201,7 @@ private Q_SLOTS:
 
     void aLockedCardsButtonsDoNothing()
     {
-        signIn();
+        f.signIn();
         constans().setAddonsListAddToCart({models::home::AddOn{}});
         showCards({course(305, R"({"is_locked":1,"in_cart":1})")});
         QTRY_VERIFY(in("course0", "favoriteHeart"));
@@ -231,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(childSource(Overlay::instance().dialogs().last()).endsWith("CouseLockedBottomSheet"));
         QTRY_VERIFY(m_page.item("lockedCoursesSheet"));
         QTRY_COMPARE(m_page.item("lockedCourses")->property("count").toInt(), 2);
-        shot("locked-sheet");
+        m_page.shot("cards-locked-sheet");
         m_page.click(m_page.item("completePayment"));
         QCOMPARE(Router::instance().current(), QString(routes::confirmation));
         QCOMPARE(Router::instance().arguments().value("amount").toString(), "12");
@@ -239,7 +223,7 @@ private Q_SLOTS:
 
     void packageCards()
     {
-        signIn();
+        f.signIn();
         showCards({},
                   {package(401, "{}"), package(403, R"({"expired_at":null})"),
                    package(404, R"({"old_price":"0","discount_percentage":"0"})"),
@@ -261,18 +245,18 @@ private Q_SLOTS:
         QVERIFY(!shownIn("package3", "listDiscount"));
         QVERIFY(shownIn("package0", "packageCart"));
         m_page.verifyNamedControls();
-        shot("packages");
+        m_page.shot("cards-packages");
     }
 
     void theDetailsDialogClosesOnARefusedRemoval()
     {
-        signIn();
+        f.signIn();
         showCards({}, {package(401, R"({"in_cart":1})")});
         QTRY_VERIFY(in("package0", "openPackage"));
         m_page.click(in("package0", "openPackage"));
         QTRY_VERIFY(m_page.item("noteDetailsDialog"));
         QCOMPARE(m_page.item("detailsCart")->property("label").toString(), translate(QStringLiteral("removeFromCart")));
-        shot("package-details");
+        m_page.shot("cards-package-details");
         QVERIFY(f.script(
             "cart/remove",
             QJsonObject{{"success", false}, {"message", "Not now"}, {"data", QJsonObject{{"cart_count", 2}}}}));
@@ -290,7 +274,7 @@ private Q_SLOTS:
     void teacherProfile()
     {
         QFETCH(int, width);
-        signIn();
+        f.signIn();
         QVERIFY(Router::instance().toNamed(routes::teacherDetails,
                                            {{"id", 205}, {"name", "Huda Al-Mutairi"}, {"prePage", ""}}));
         host("TeacherDetails { anchors.fill: parent }", QSize(width, 900));
@@ -307,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(followers.startsWith("340"));
         QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("Follow")));
         m_page.verifyNamedControls();
-        shot(width > 500 ? "teacher-large" : "teacher-small");
+        m_page.shot(width > 500 ? "cards-teacher-large" : "cards-teacher-small");
 
         m_page.click(m_page.item("followButton"));
         QTRY_COMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
@@ -335,7 +319,7 @@ private Q_SLOTS:
 
     void subscriptionSheet()
     {
-        signIn();
+        f.signIn();
         ControllerRegistry::instance().put(new SubscriptionsController);
         host("Item {}");
         Overlay::instance().openDialog(
@@ -347,10 +331,10 @@ private Q_SLOTS:
                                              {"isLocked", false}}}});
         QTRY_VERIFY(m_page.item("subscriptionSheet"));
         QVERIFY(m_page.item("addServices")->isVisible());
-        shot("subscription-sheet");
+        m_page.shot("cards-subscription-sheet");
         m_page.click(m_page.item("withdraw"));
         QTRY_VERIFY(m_page.item("withdrawSureSheet"));
-        shot("withdraw-sure");
+        m_page.shot("cards-withdraw-sure");
     }
 
     void placeholdersAcrossTheLargeScreenLimit_data()
@@ -394,7 +378,7 @@ private Q_SLOTS:
             }
         })",
              QSize(1280, 1000));
-        shot("placeholders");
+        m_page.shot("cards-placeholders");
     }
 };
 

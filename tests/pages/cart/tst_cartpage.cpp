@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -12,26 +13,6 @@
 
 #include <QQuickItem>
 #include <QtTest>
-
-namespace {
-// The overlay layer over a plain page, as the root view stacks them.
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Cart
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: "#eef1f6" }
-        %PAGE%
-        OverlayHost {}
-    }
-}
-)";
-} // namespace
 
 // The cart's feedback views and the cart page on the stand-in, in the
 // language of PEXA_TEST_LANG.
@@ -48,24 +29,13 @@ class TestCartPage : public QObject
     bool english() const { return m_lang == QLatin1String("en"); }
     bool show(const QByteArray &page = {})
     {
-        QByteArray qml = kHost;
-        qml.replace("%PAGE%", page);
-        return m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 768));
+        return page.isEmpty() ? m_page.showPage() : m_page.showPage({"Pexa.Student.Cart"}, page);
     }
     QQuickItem *item(const char *name) const { return m_page.item(QLatin1String(name)); }
     bool shown(const char *name) const
     {
         QQuickItem *i = item(name);
         return i && i->isVisible();
-    }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("cart_%1_%2.png").arg(QLatin1String(name), m_lang));
-    }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
     }
     QString text(const char *name) const
     {
@@ -82,11 +52,10 @@ class TestCartPage : public QObject
     void openCart(const QString &token = QStringLiteral("demo-cart-token"))
     {
         if (!token.isEmpty()) {
-            f.storage().saveToDisk("token", token);
-            constans().setToken(token);
+            f.signIn(token);
         }
         QVERIFY(Router::instance().toNamed("/Cart"));
-        QVERIFY(show("Cart { anchors.fill: parent }"));
+        QVERIFY(show("Cart {}"));
         QVERIFY(pageState());
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading() && !cart()->installmentLoading(), 10000);
         QTRY_VERIFY(f.requestsTo("installments").size() > 0);
@@ -120,11 +89,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         home = ControllerRegistry::instance().put(new HomeController);
         ControllerRegistry::instance().put(new CourseController);
@@ -135,9 +103,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
         home = nullptr;
     }
@@ -179,8 +144,7 @@ private Q_SLOTS:
         const QRectF card = PageHarness::sceneRect(item("toastCard"));
         QVERIFY(english() ? card.right() > 1280 - 60 : card.left() < 60);
         if (QTest::currentDataTag() == QLatin1String("named")) {
-            QTest::qWait(1100); // slid in
-            shot("toast");
+            m_page.shot("cart_toast");
         }
     }
 
@@ -207,8 +171,8 @@ private Q_SLOTS:
 
     void toastRemoveSendsTheMarks()
     {
-        signIn();
-        QVERIFY(QCoro::waitFor(home->addToCartNew(31, 1, home, "Physics", {})));
+        f.signIn();
+        QVERIFY(PEXA_AWAIT(home->addToCartNew(31, 1, home, "Physics", {})));
         QVERIFY(show());
         Overlay::instance().closeAllBars();
         toast({{"itemId", 31}, {"itemType", 1}, {"name", "Physics"}, {"fromCourse", true}});
@@ -238,16 +202,16 @@ private Q_SLOTS:
 
     void otherUniversityAlert()
     {
-        signIn();
+        f.signIn();
         Router::instance().toNamed("/home");
         QVERIFY(show());
-        QVERIFY(QCoro::waitFor(home->addToCartNew(31, 1, home, "Physics", {})));
+        QVERIFY(PEXA_AWAIT(home->addToCartNew(31, 1, home, "Physics", {})));
         Overlay::instance().closeAllBars();
-        QVERIFY(!QCoro::waitFor(home->addToCartNew(41, 1, home, "Chemistry", {})));
+        QVERIFY(!PEXA_AWAIT(home->addToCartNew(41, 1, home, "Chemistry", {})));
         QTRY_VERIFY(shown("otherUniversityAlert"));
         settle();
         m_page.verifyNamedControls();
-        shot("alert");
+        m_page.shot("cart_alert");
 
         const int details = f.requestsTo("course/41").size();
         m_page.click(item("clearCartThenAdd"));
@@ -261,10 +225,10 @@ private Q_SLOTS:
 
     void refusedReAddKeepsTheAlert()
     {
-        signIn();
+        f.signIn();
         QVERIFY(show());
-        QVERIFY(QCoro::waitFor(home->addToCartNew(31, 1, home, "Physics", {})));
-        QVERIFY(!QCoro::waitFor(home->addToCartNew(41, 1, home, "Chemistry", {})));
+        QVERIFY(PEXA_AWAIT(home->addToCartNew(31, 1, home, "Physics", {})));
+        QVERIFY(!PEXA_AWAIT(home->addToCartNew(41, 1, home, "Chemistry", {})));
         QTRY_VERIFY(shown("otherUniversityAlert"));
         settle();
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "refused"}}));
@@ -324,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(shown("helpTitle"), titleShown);
         QCOMPARE(shown("helpSecondParagraph"), secondParagraph);
         if (QTest::currentDataTag() == QLatin1String("golden"))
-            shot("help");
+            m_page.shot("cart_help");
         m_page.click(item("helpBody"));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         Q_UNUSED(id);
@@ -360,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(text("secondButton"), translate(second));
         m_page.verifyNamedControls();
         if (!notesStore)
-            shot("confirmation");
+            m_page.shot("cart_confirmation");
         m_page.click(item("clearButton"));
         m_page.click(item("secondButton"));
         QCOMPARE(heard, (QStringList{"clear", "second"}));
@@ -376,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(!shown("clearCartButton"));
         QVERIFY(!shown("nextButton"));
         m_page.verifyNamedControls();
-        shot("empty");
+        m_page.shot("cart_empty");
         m_page.reset();
         Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
@@ -394,17 +358,16 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("nextButton"));
         QVERIFY(shown("cartInstallmentsWidget"));
         m_page.verifyNamedControls();
-        shot("filled");
+        m_page.shot("cart_filled");
         // The lower part: notes, the summary and the plan.
         auto *scroll = qobject_cast<QQuickItem *>(item("cartScroll"));
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        QTest::qWait(50);
-        shot("filled_end");
+        m_page.shot("cart_filled_end");
 
         cart()->setCartLoading(true);
         QTRY_VERIFY(shown("cartLoading"));
         QVERIFY(!shown("clearCartButton"));
-        shot("loading");
+        m_page.shot("cart_loading");
     }
 
     void clearEmptiesTheCart()
@@ -451,10 +414,9 @@ private Q_SLOTS:
     void failedLoadLeavesNoPlaceholder()
     {
         QVERIFY(f.server.script(QJsonObject{{"path", "carts"}, {"drop", true}, {"times", -1}}));
-        f.storage().saveToDisk("token", QStringLiteral("demo-cart-token"));
-        constans().setToken("demo-cart-token");
+        f.signIn(QStringLiteral("demo-cart-token"));
         QVERIFY(Router::instance().toNamed("/Cart"));
-        QVERIFY(show("Cart { anchors.fill: parent }"));
+        QVERIFY(show("Cart {}"));
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading(), 15000);
         QVERIFY(!shown("cartLoading"));
         QVERIFY2(f.shown().contains(translate("check your internet connection")), qPrintable(f.shown().join('|')));

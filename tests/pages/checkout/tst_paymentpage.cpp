@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -35,7 +36,6 @@ class TestPaymentPage : public QObject
 
     QQuickItem *page() const { return m_page.root()->property("page").value<QQuickItem *>(); }
     QObject *webView() const { return PageHarness::object(page(), QStringLiteral("paymentWebView")); }
-    QString shot(const QString &name) const { return name + QLatin1Char('-') + m_lang + QStringLiteral(".png"); }
     QString topView() const
     {
         const QVariantList d = Overlay::instance().dialogs();
@@ -85,15 +85,10 @@ class TestPaymentPage : public QObject
             n += d.toMap().value("view").toString() == QLatin1String("CustomDialog");
         return n;
     }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     // An order whose reply sends the stand-in's gateway page, which moves to `result` by itself.
     void orderThatMovesTo(const QString &result, int order)
     {
-        signIn();
+        f.signIn();
         QVERIFY(f.script("order/create",
                          QJsonObject{{"success", true},
                                      {"message", ""},
@@ -102,7 +97,7 @@ class TestPaymentPage : public QObject
                                                           {"order_ids", QJsonArray{order}}}}}));
         Router::instance().reset();
         Router::instance().toNamed(QString(routes::cart));
-        QCoro::waitFor(m_cart->createOrder());
+        PEXA_AWAIT(m_cart->createOrder());
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
         QCOMPARE(Router::instance().arguments().value("title").toString(), QString("processing"));
         loadRoutePage();
@@ -122,7 +117,8 @@ class TestPaymentPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         QVERIFY(f.startServer());
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_CHECKOUT_HOST)), QSize(1280, 800)));
     }
@@ -139,10 +135,7 @@ private Q_SLOTS:
     {
         QMetaObject::invokeMethod(m_page.root(), "unload");
         checkout::cancelHomeReturns();
-        Overlay::instance().reset();
-        ControllerRegistry::instance().clear();
         m_cart = nullptr;
-        constans().reset();
         f.cleanup();
     }
     void cleanupTestCase() { QMetaObject::invokeMethod(m_page.root(), "unload"); }
@@ -241,8 +234,7 @@ private Q_SLOTS:
                                                                                     "receive the paper notes")}}}});
         QTRY_VERIFY(m_page.item(m_page.root(), "selectMethodAlertDialog"));
         QVERIFY(m_page.item(m_page.root(), "checkoutFailedAnimation")->isVisible());
-        QTest::qWait(800);
-        m_page.screenshot(shot("payment-checkout-failed"));
+        m_page.shot("payment-checkout-failed");
         m_page.click(m_page.item(m_page.root(), "selectMethodMessage"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
     }
@@ -299,10 +291,7 @@ private Q_SLOTS:
         QCOMPARE(m_page.item("paymentTitle")->property("text").toString(), QString("PROCESSING"));
         QVERIFY(m_page.item("paymentBack")->isVisible()); // a provider's page
         m_page.verifyNamedControls();
-        if (PageHarness::screenshotsWanted()) {
-            QTest::qWait(1000); // the web view paints after it loaded
-            m_page.screenshot(shot("payment-page"));
-        }
+        m_page.shot("payment-page");
 
         clickInPage("pay");
         QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("CustomDialog"), 20000);
@@ -311,8 +300,7 @@ private Q_SLOTS:
         QVERIFY(!m_page.item("paymentBack")->isVisible()); // the server's own result page
         QTRY_VERIFY(m_page.itemWithText(translate("go to Subscriptions")));
         QVERIFY(m_page.itemWithText(QStringLiteral("%1 #701").arg(translate("Subscription"))));
-        QTest::qWait(300);
-        m_page.screenshot(shot("payment-paid"));
+        m_page.shot("payment-paid");
         QCOMPARE(Overlay::instance().dialogCount(), 1);
 
         clock.advance(std::chrono::milliseconds(4900));
@@ -331,8 +319,7 @@ private Q_SLOTS:
         clickInPage("cancel");
         QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("WindowsDialog"), 20000);
         QTRY_VERIFY(m_page.item(m_page.root(), "paymentStats"));
-        QTest::qWait(300);
-        m_page.screenshot(shot("payment-unpaid"));
+        m_page.shot("payment-unpaid");
         QCOMPARE(Overlay::instance().dialogCount(), 1); // no paid dialog
         clock.advance(std::chrono::milliseconds(5000));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
@@ -417,8 +404,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_page.item(m_page.root(), item));
         QVERIFY(m_page.item(m_page.root(), item)->isVisible());
         m_page.verifyNamedControls();
-        QTest::qWait(200);
-        m_page.screenshot(shot(name));
+        m_page.shot(name);
     }
 
     void theSureSheetLeadsToTheWarningAndTheRefund()

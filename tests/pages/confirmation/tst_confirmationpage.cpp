@@ -12,25 +12,6 @@
 #include <QQuickItem>
 #include <QtTest>
 
-namespace {
-// The overlay layer over the page, as the root view stacks them.
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Checkout
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Confirmation { anchors.fill: parent }
-        OverlayHost {}
-    }
-}
-)";
-} // namespace
-
 // The checkout page on the stand-in, in the language of PEXA_TEST_LANG: what
 // Pay Now and Agree send, read back from the stand-in's request log.
 class TestConfirmationPage : public QObject
@@ -57,10 +38,6 @@ class TestConfirmationPage : public QObject
         QQuickItem *p = item("confirmationPage");
         return p ? p->property("pageState").value<ConfirmationState *>() : nullptr;
     }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("checkout-%1-%2.png").arg(QLatin1String(name), m_lang));
-    }
     bool loaded() const
     {
         CartController *c = cart();
@@ -70,13 +47,12 @@ class TestConfirmationPage : public QObject
     void open(const QVariantMap &args, bool waitForLoads = true,
               const std::optional<models::installments::Installments> &plan = std::nullopt)
     {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
         QVERIFY(Router::instance().toNamed(QString(routes::cart)));
         if (plan)
             cart()->setInstallments(*plan);
         QVERIFY(Router::instance().toNamed(QString(routes::confirmation), args));
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Student.Checkout"}, "Confirmation {}", QSize(1280, 800)));
         QVERIFY(pageState());
         if (waitForLoads)
             QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
@@ -103,15 +79,18 @@ class TestConfirmationPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         ControllerRegistry::instance().put(new MyDrawerController);
     }
@@ -120,9 +99,6 @@ private Q_SLOTS:
     {
         m_page.reset();
         checkout::setActiveClassJoiner({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -227,8 +203,7 @@ private Q_SLOTS:
         payNow();
         QTRY_VERIFY(shown("termsPlaceholder"));
         QVERIFY(!shown("termsText"));
-        if (PageHarness::screenshotsWanted())
-            shot("terms-loading");
+        m_page.shot("checkout-terms-loading");
         m_page.click(item("agreeButton"));
         QTest::qWait(100);
         QCOMPARE(termsDialogs(), 1);
@@ -322,8 +297,7 @@ private Q_SLOTS:
         open({{"amount", "45.5"}}, true, plan);
         QTest::qWait(100);
         QCOMPARE(text("amountToBePaid"), QString("45.50 KD"));
-        if (PageHarness::screenshotsWanted())
-            shot("plain");
+        m_page.shot("checkout-plain");
 
         m_page.click(item("useBalanceButton"));
         QTRY_VERIFY(shown("balanceEntryWidget"));
@@ -333,9 +307,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(field, "editingFinished");
         QTRY_COMPARE(cart()->balanceUsed(), QString("12.5"));
         QTRY_COMPARE(text("balanceChip"), QString("- 12.50 KD"));
-        QTest::qWait(100);
-        if (PageHarness::screenshotsWanted())
-            shot("balance");
+        m_page.shot("checkout-balance");
 
         pageState()->couponTextEdited("PERCENT10");
         QTRY_VERIFY(cart()->isValidCoupon());
@@ -344,15 +316,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("couponDiscountRow"));
         QCOMPARE(text("couponDiscount"), QString("- 4.00 KD"));
         QVERIFY(shown("removeCoupon"));
-        QTest::qWait(100);
-        if (PageHarness::screenshotsWanted())
-            shot("coupon");
+        m_page.shot("checkout-coupon");
 
         payNow();
         QTRY_VERIFY(shown("termsText"));
-        QTest::qWait(200);
-        if (PageHarness::screenshotsWanted())
-            shot("terms");
+        m_page.shot("checkout-terms");
         m_page.verifyNamedControls();
     }
 };

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -19,23 +20,6 @@
 #include <QtTest>
 
 namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-Control {
-    id: host
-    property url pageSource
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: Theme.pageGround }
-        Loader { objectName: "pageLoader"; anchors.fill: parent; source: host.pageSource }
-        OverlayHost {}
-    }
-}
-)";
 
 // The student home's coupon slot, fed the home payload's coupons.
 const QByteArray kStripHost = R"(
@@ -98,10 +82,6 @@ class TestCouponPages : public QObject
         QQuickItem *i = item(name);
         return i ? i->property("text").toString() : QString();
     }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("coupons-%1-%2.png").arg(QLatin1String(name), m_lang));
-    }
     static WalletController *wallet()
     {
         auto &r = ControllerRegistry::instance();
@@ -144,7 +124,7 @@ class TestCouponPages : public QObject
     void host(const QUrl &source)
     {
         if (!m_page.root() || m_page.root()->property("pageSource").isNull())
-            QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
+            QVERIFY(m_page.showPage({}, QSize(1280, 800)));
         m_page.root()->setProperty("pageSource", QUrl());
         m_page.root()->setProperty("pageSource", source);
         if (!source.isEmpty())
@@ -167,20 +147,22 @@ class TestCouponPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
         constans().setIsLargeScreen(true);
         auto *drawer = ControllerRegistry::instance().put(new MyDrawerController);
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         m_shared.clear();
         ShareLayer::instance().setSharer([this](const QString &t) { m_shared << t; });
     }
@@ -189,9 +171,6 @@ private Q_SLOTS:
         m_page.reset();
         ShareLayer::instance().setSharer({});
         NetworkService::setAttemptTimeout(std::chrono::milliseconds(0));
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -202,8 +181,7 @@ private Q_SLOTS:
         open(routes::coupon, "coupons/Coupon.qml");
         QTRY_VERIFY(shown("couponLoading"));
         QVERIFY(!shown("couponsBody"));
-        settle();
-        shot("loading");
+        m_page.shot("coupons-loading");
         QTRY_VERIFY_WITH_TIMEOUT(shown("couponsBody"), 5000);
         QVERIFY(shown("ownCouponsHeading") && shown("friendCouponsHeading"));
         QTRY_COMPARE(item("ownCoupons")->property("count").toInt(), 2);
@@ -219,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(within(cards[2], "couponWidgetLine")->property("text").toString(),
                  translate("Student(s) left") + " 2");
         m_page.verifyNamedControls();
-        shot("page");
+        m_page.shot("coupons-page");
 
         m_page.click(within(cards[0], "clickToCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("SAVE10"));
@@ -229,7 +207,7 @@ private Q_SLOTS:
         m_page.click(item("createCouponTile"));
         QTRY_VERIFY(shown("createCouponSheet"));
         settle();
-        shot("create");
+        m_page.shot("coupons-create");
         m_page.click(item("createCouponConfirm"));
         QTRY_COMPARE(dialogChildren(), QStringList{"ShareCouponFromCart"});
         QTRY_VERIFY(shown("shareCouponSheet"));
@@ -240,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(friends.first().toMap().value("code").toString(), QString("FR31"));
         settle();
         m_page.verifyNamedControls();
-        shot("share");
+        m_page.shot("coupons-share");
         m_page.click(item("shareCoupon"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(m_shared.size(), 1);
@@ -300,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(text("studentsLeft"), translate("Student(s) left") + " 2");
         settle();
         m_page.verifyNamedControls();
-        shot("details");
+        m_page.shot("coupons-details");
         m_page.click(item("shareToFriends"));
         QCOMPARE(m_shared.size(), 1);
         QVERIFY(m_shared.first().contains(QStringLiteral("FRIENDS3")));
@@ -346,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(item("newFriendCouponTile")->isEnabled(), allowed);
         QCOMPARE(item("joinFriendCouponTile")->isEnabled(), allowed);
         m_page.verifyNamedControls();
-        shot(allowed ? "choice" : "choice-refused");
+        m_page.shot(allowed ? "coupons-choice" : "coupons-choice-refused");
         m_page.click(item("joinFriendCouponTile"));
         settle();
         if (!allowed) {
@@ -364,8 +342,7 @@ private Q_SLOTS:
         m_page.type(QStringLiteral("SAVE10XYZ123"));
         QCOMPARE(cart()->couponCode(), QString("SAVE10XYZ"));
         QVERIFY(f.requestsTo("coupon/check_by_code").isEmpty()); // typing checks nothing
-        settle();
-        shot("code-entry");
+        m_page.shot("coupons-code-entry");
     }
 
     void createFromCheckoutLeavesOneSheetWithUse()
@@ -383,7 +360,7 @@ private Q_SLOTS:
         QVERIFY(wallet()->mySeparatedCouponsMap().value("friends_coupons").toList().isEmpty());
         settle();
         m_page.verifyNamedControls();
-        shot("share-use");
+        m_page.shot("coupons-share-use");
         m_page.click(item("useCoupon"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCOMPARE(c->couponDiscount(), QString("3.000"));
@@ -425,7 +402,7 @@ private Q_SLOTS:
 
     void homeStripAndSheet()
     {
-        const auto reply = QCoro::waitFor(locator().get<NetworkService>().getwithTokenReply(QStringLiteral("home")));
+        const auto reply = PEXA_AWAIT(locator().get<NetworkService>().getwithTokenReply(QStringLiteral("home")));
         QVERIFY(reply && reply->succeeded());
         const QVariantList coupons =
             reply->json().toObject().value("data").toObject().value("coupons").toArray().toVariantList();
@@ -443,16 +420,15 @@ private Q_SLOTS:
         QCOMPARE(texts[1]->property("font").value<QFont>().family(), QString("Al-Jazeera"));
         QCOMPARE(visibleNamed("myCouponsLink").size(), 1);
         QCOMPARE(visibleNamed("dash").size(), 3 * (1280 / 95));
-        settle();
         m_page.verifyNamedControls();
-        shot("home-strip");
+        m_page.shot("coupons-home-strip");
 
         m_page.click(visibleNamed("homeCouponEntry")[0]);
         QTRY_VERIFY(shown("homeCouponSheet"));
         QCOMPARE(text("homeCouponValue"), QString("5KD"));
         QVERIFY(!text("homeCouponDescription").contains("\r\n"));
         settle();
-        shot("home-sheet");
+        m_page.shot("coupons-home-sheet");
         m_page.click(item("homeCouponCard"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("WELCOME5"));
         QVERIFY(shown("homeCouponSheet")); // stays open

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -31,39 +32,30 @@ class TestCourseBlocksPage : public QObject
     }
     static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QStringLiteral("<none>"); }
     static bool seen(QQuickItem *i) { return i && i->isVisible() && i->opacity() > 0; }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("course-blocks-%1_%2.png").arg(QLatin1String(name), m_lang));
-    }
     void show(const char *part = "contents")
     {
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_COURSEBLOCKS_HOST)), QSize(1280, 1500)));
         m_page.root()->setProperty("part", QLatin1String(part));
         QTest::qWait(100);
     }
-    void load(int id) { QVERIFY(QCoro::waitFor(course->getCourseDetails(id))); }
+    void load(int id) { QVERIFY(PEXA_AWAIT(course->getCourseDetails(id))); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         ControllerRegistry::instance().put(new HomeController);
         course = ControllerRegistry::instance().put(new CourseController);
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
         UrlLauncher::instance().setOpener({});
-        constans().reset();
         f.cleanup();
     }
 
@@ -91,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(!seen(in("subCourseRow3", "lectureCount")));
         QVERIFY(seen(in("subCourseRow0", "lectureCount")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("contents");
+        m_page.shot("course-blocks-contents");
     }
 
     void lectureRows()
@@ -154,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(text(in("noteRow0", "noteName")),
                  m_lang == "en" ? QString("Summary of motion") : QString("ملخص الحركة"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("services-notes");
+        m_page.shot("course-blocks-services-notes");
     }
 
     void boughtCourseAttendance()
@@ -168,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(!seen(in("notesHeader", "notesCount")));
         QVERIFY(!seen(in("notesHeader", "arrow")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("attendance");
+        m_page.shot("course-blocks-attendance");
     }
 
     void descriptionAndAttendanceCard()
@@ -179,7 +171,7 @@ private Q_SLOTS:
             return true;
         });
         load(301);
-        QCoro::waitFor(course->getSubCourseDetails(3101));
+        PEXA_AWAIT(course->getSubCourseDetails(3101));
         show("side");
         QQuickItem *body = item("descriptionText");
         QVERIFY(body);
@@ -197,12 +189,12 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(body, "linkActivated", Q_ARG(QString, QStringLiteral("https://example.com/physics")));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("description");
+        m_page.shot("course-blocks-description");
     }
 
     void favouriteLectures()
     {
-        QCoro::waitFor(ControllerRegistry::instance().find<HomeController>()->getFavorites(true));
+        PEXA_AWAIT(ControllerRegistry::instance().find<HomeController>()->getFavorites(true));
         show("favorites");
         QTRY_VERIFY(item("favoriteLecture1"));
         QCOMPARE(text(in("favoriteLecture0", "pillText")), QString("\u200E1.50 KD"));
@@ -212,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(!seen(in("favoriteLecture0", "lectureNumber")));
         QTRY_VERIFY(in("favoriteLecture0", "heartPicture"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("favorites");
+        m_page.shot("course-blocks-favorites");
         constans().setLectureTabIndex(1);
         m_page.click(in("favoriteLecture0", "openLecture"));
         QTRY_COMPARE(Router::instance().current(), QString("/CourseDetails"));
@@ -239,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(text(item("subscribeText")),
                  translate(visitor ? "youAreNotLoggedIn" : "You must subscribe to watch this lecture"));
         QCOMPARE(seen(item("loginButton")), visitor);
-        shot(visitor ? "subscribe-visitor" : "subscribe-student");
+        m_page.shot(visitor ? "course-blocks-subscribe-visitor" : "course-blocks-subscribe-student");
         if (visitor) {
             m_page.click(item("loginButton"));
             QTRY_COMPARE(Router::instance().current(), QString("/Login"));
@@ -252,8 +244,7 @@ private Q_SLOTS:
         int confirmed = 0;
         CourseDialogs::instance().showWhatsappAlert([&confirmed] { ++confirmed; });
         QTRY_VERIFY(item("whatsappAlert"));
-        QTest::qWait(100);
-        shot("whatsapp");
+        m_page.shot("course-blocks-whatsapp");
         m_page.click(item("okButton"));
         QCOMPARE(confirmed, 1);
         QVERIFY(item("whatsappAlert"));

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -22,7 +23,6 @@ class TestCoursePagesUi : public QObject
 
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
     static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    void shot(const QString &name) { m_page.screenshot(QStringLiteral("course-page-%1-%2.png").arg(name, m_lang)); }
     static QUrl page(const char *file)
     {
         return QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Course/pages/") + QLatin1String(file));
@@ -51,24 +51,24 @@ class TestCoursePagesUi : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
         Router::instance().setHome(QUrl("qrc:/test/home.qml"));
         course = ControllerRegistry::instance().put(new CourseController);
-        f.storage().saveToDisk("token", "student-token-501");
-        constans().setToken("student-token-501");
+        f.signIn(QStringLiteral("student-token-501"));
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
         course->onChaangeOpacityValue(0);
         QTest::qWait(500);
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("contents");
+        m_page.shot("course-page-contents");
 
         // the lecture view
         flow->selectLecture(0, 0, 1);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(!shown(item("courseContents")));
         QVERIFY(shown(item("lectureHeartButton"))); // bought, priced: the heart only
         QVERIFY(!shown(item("coursePriceBar")));
-        shot("lecture");
+        m_page.shot("course-page-lecture");
 
         // the end-of-video cover on the first and the last video
         course->setCurrentVideoIndex(0);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(!shown(item("previousVideo")));
         QVERIFY(shown(item("nextVideo")));
         QVERIFY(shown(item("nextVideoTitle")));
-        shot("cover");
+        m_page.shot("course-page-cover");
         course->setCurrentVideoIndex(1);
         QTest::qWait(100);
         QVERIFY(shown(item("previousVideo")));
@@ -118,16 +118,15 @@ private Q_SLOTS:
     void noteInTheMediaArea()
     {
         open(routes::courseDetails, "CourseDetails.qml", {{"id", 502}});
-        TestEnvironment::wait(course->getLectureDetails(50111, false));
+        PEXA_AWAIT(course->getLectureDetails(50111, false));
         const auto note = course->lectureData().notes.at(0);
-        const auto path = QCoro::waitFor(course->createFileOfPdfUrl(note));
+        const auto path = PEXA_AWAIT(course->createFileOfPdfUrl(note));
         QVERIFY(path);
         course->setNotePdfPath(*path);
         course->setCurrentVideo(std::nullopt);
         course->setCurrentNote(note);
         QTRY_VERIFY(shown(item("embeddedPdfDesktop")));
-        QTest::qWait(400);
-        shot("note");
+        m_page.shot("course-page-note");
     }
 
     void subCoursePage_data()
@@ -162,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(flowOf<SubCourseDetailsFlow>()->crumbNames().first(), QString("MATH 101"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         if (id != 5013)
-            shot(fromNotification ? "subcourse-notification" : "subcourse");
+            m_page.shot(fromNotification ? "course-page-subcourse-notification" : "course-page-subcourse");
     }
 
     void lecturePage_data()
@@ -191,17 +190,15 @@ private Q_SLOTS:
             return;
         auto *flow = flowOf<LectureDetailsFlow>();
         QVERIFY(flow);
-        TestEnvironment::wait(flow->openVideoByIndex(0));
+        PEXA_AWAIT(flow->openVideoByIndex(0));
         QTRY_VERIFY(shown(item("videoWebViewWidget")));
         QVERIFY(shown(item("videoBar")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        QTest::qWait(500);
-        shot("lecture-video");
-        TestEnvironment::wait(flow->openNoteByIndex(0));
+        m_page.shot("course-page-lecture-video");
+        PEXA_AWAIT(flow->openNoteByIndex(0));
         QTRY_VERIFY(shown(item("embeddedPdfScreen")));
         QVERIFY(!shown(item("videoBar")));
-        QTest::qWait(500);
-        shot("lecture-pdf");
+        m_page.shot("course-page-lecture-pdf");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -14,22 +15,6 @@
 #include <QtTest>
 
 namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Cart
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: "#eef1f6" }
-        %PAGE%
-        OverlayHost {}
-    }
-}
-)";
 
 QString viewOfTop()
 {
@@ -56,9 +41,8 @@ class DeliveryPagesTest : public QObject
     bool english() const { return m_lang == QLatin1String("en"); }
     bool show(const QByteArray &page = {})
     {
-        QByteArray qml = kHost;
-        qml.replace("%PAGE%", page);
-        return m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 900));
+        const QSize size(1280, 900);
+        return page.isEmpty() ? m_page.showPage({}, size) : m_page.showPage({"Pexa.Student.Cart"}, page, size);
     }
     QQuickItem *item(const char *name) const { return m_page.item(QLatin1String(name)); }
     bool shown(const char *name) const
@@ -71,21 +55,12 @@ class DeliveryPagesTest : public QObject
         QQuickItem *i = item(name);
         return i ? i->property("text").toString() : QString();
     }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("delivery-%1_%2.png").arg(QLatin1String(name), m_lang));
-    }
     CartController *cart() const { return ControllerRegistry::instance().find<CartController>(); }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-102");
-        constans().setToken("student-token-102");
-    }
     void openCart()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         QVERIFY(Router::instance().toNamed("/Cart"));
-        QVERIFY(show("Cart { anchors.fill: parent }"));
+        QVERIFY(show("Cart {}"));
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading() && !cart()->installmentLoading(), 10000);
         QTRY_VERIFY(shown("shippingAddressWidget"));
     }
@@ -119,11 +94,10 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         ControllerRegistry::instance().put(new HomeController);
         ControllerRegistry::instance().put(new CourseController);
@@ -132,9 +106,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -169,17 +140,16 @@ private Q_SLOTS:
         QTRY_COMPARE(PageHarness::item(item("branch1"), "branchNotes")->property("text").toString(),
                      translate("no notes"));
         m_page.verifyNamedControls();
-        QTest::qWait(300);
-        shot("branch");
+        m_page.shot("delivery-branch");
 
+        m_page.settle(); // the opened cards laid out before the next tap
         click("deliveryMethod");
         QTRY_COMPARE(cart()->method(), CartController::DeliveryMethod::Delivery);
         QTRY_VERIFY(shown("addYourAddress"));
         QVERIFY(!shown("branch0"));
         QTRY_VERIFY(shown("addressCoins"));
         QVERIFY(text("addressCoins").startsWith("+4"));
-        QTest::qWait(200);
-        shot("no-address");
+        m_page.shot("delivery-no-address");
 
         // A complete address: its line, the phone after the code, "Add note".
         models::order::City city;
@@ -191,7 +161,7 @@ private Q_SLOTS:
         cart()->setBuildingNumber("12");
         cart()->setFloor("3");
         cart()->setShippingPhone("99887766");
-        QCoro::waitFor(cart()->updateAddress(true)); // the cart priced for the city
+        PEXA_AWAIT(cart()->updateAddress(true)); // the cart priced for the city
         QTRY_VERIFY(shown("addressLine"));
         QTRY_COMPARE(text("shippingFee"), QString("1.250") + translate("KD"));
         QCOMPARE(text("addressLine"), (english() ? QString("Hawalli") : QString("حولي")) + " , 5 , 12 , 3 .");
@@ -200,8 +170,7 @@ private Q_SLOTS:
         // The phone row shows the form's field as it stands.
         cart()->setShippingPhone("99001122");
         QTRY_COMPARE(text("addressPhone"), QString("+965 99001122"));
-        QTest::qWait(200);
-        shot("address");
+        m_page.shot("delivery-address");
 
         // The chosen method again: back to none, nothing loaded.
         const int sent = f.server.requests().size();
@@ -213,9 +182,9 @@ private Q_SLOTS:
 
     void theFormMarksWhatIsMissing()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         ControllerRegistry::instance().put(new CartController);
-        QCoro::waitFor(ControllerRegistry::instance().find<MyDrawerController>()->myprofile());
+        PEXA_AWAIT(ControllerRegistry::instance().find<MyDrawerController>()->myprofile());
         QVERIFY(show());
         cart()->onTapAddAddress();
         QTRY_VERIFY(shown("addressFormDialog"));
@@ -223,9 +192,9 @@ private Q_SLOTS:
         QVERIFY(!shown("defaultAddress"));
         QCOMPARE(text("saveAddress"), translate("Save"));
         m_page.verifyNamedControls();
-        QTest::qWait(200);
-        shot("form");
+        m_page.shot("delivery-form");
 
+        m_page.settle(); // the form in its place before the tap
         click("saveAddress");
         QTRY_VERIFY(!cart()->isValidateCity());
         QCOMPARE(f.shown(), QStringList{translate("please fill the required fields")});
@@ -234,8 +203,7 @@ private Q_SLOTS:
         QVERIFY(!item("avenueField")->property("wrong").toBool());
         QVERIFY(shown("addressFormDialog"));
         QVERIFY(f.requestsTo("user/update").isEmpty());
-        QTest::qWait(200);
-        shot("form-red");
+        m_page.shot("delivery-form-red");
     }
 
     void yesLeadsThroughTheFormAndTheQuoteToCheckout_data()
@@ -251,11 +219,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, balance);
         QFETCH(QString, ends);
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         ControllerRegistry::instance().put(new CartController);
         auto *drawer = ControllerRegistry::instance().find<MyDrawerController>();
-        QCoro::waitFor(drawer->myprofile());
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofileShort());
         QVERIFY(show());
         Overlay::instance().openDialog(
             "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/RequestDeliveryBottomSheet.qml"},
@@ -263,8 +231,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("requestDeliverySheet"));
         m_page.verifyNamedControls();
         if (QTest::currentDataTag() == QLatin1String("balance covers the fee: paid dialog")) {
-            QTest::qWait(200);
-            shot("sheet");
+            m_page.shot("delivery-sheet");
         }
         click("requestDeliveryYes");
         QTRY_VERIFY(shown("addressFormDialog"));
@@ -303,7 +270,7 @@ private Q_SLOTS:
 
     void noClosesTheSheet()
     {
-        signIn();
+        f.signIn(QStringLiteral("student-token-102"));
         ControllerRegistry::instance().put(new CartController);
         QVERIFY(show());
         Overlay::instance().openDialog(

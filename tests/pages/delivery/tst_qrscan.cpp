@@ -16,22 +16,6 @@
 #include <QtTest>
 
 namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Wallet
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: "#eef1f6" }
-        %PAGE%
-        OverlayHost {}
-    }
-}
-)";
 
 QString sourceOfTop()
 {
@@ -77,9 +61,7 @@ class QRScanTest : public QObject
     void open(const QVariantMap &activeClass)
     {
         QVERIFY(Router::instance().toNamed("/QRScan", {{"activeClass", activeClass}}));
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"),
-                               QByteArray(kHost).replace("%PAGE%", "QRScan { anchors.fill: parent }"),
-                               QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Student.Wallet"}, "QRScan {}", QSize(1280, 800)));
         QTRY_VERIFY(scan());
     }
     void seconds(int n)
@@ -90,32 +72,23 @@ class QRScanTest : public QObject
         }
     }
     int joins() { return int(f.requestsTo("active_classes/join").size()); }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("qrscan-%1_%2.png").arg(QLatin1String(name), m_lang));
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
         m_clock = std::make_unique<ScopedManualClock>(QDateTime(QDate(2026, 3, 4), QTime(10, 0)));
     }
     void cleanup()
     {
         m_page.reset();
         m_clock.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -141,8 +114,7 @@ private Q_SLOTS:
         seconds(3);
         QCOMPARE(text("qrCountdown"), translate("Automatic join after") + " 17" + translate("s"));
         m_page.verifyNamedControls();
-        QTest::qWait(300);
-        shot("page");
+        m_page.shot("qrscan-page");
     }
 
     void aBareRecordShowsWhatItHas()
@@ -252,8 +224,7 @@ private Q_SLOTS:
         QTRY_VERIFY(item("joinActiveClassSheet"));
         m_page.verifyNamedControls();
         if (choice == "joinOnline") {
-            QTest::qWait(300);
-            shot("sheet");
+            m_page.shot("qrscan-sheet");
         }
         m_page.click(m_page.item(choice));
         QTRY_VERIFY(Overlay::instance().dialogs().isEmpty());
@@ -278,8 +249,7 @@ private Q_SLOTS:
         QTRY_VERIFY(item("joinedActiveClass"));
         QCOMPARE(text("joinedRoom"), QString(" ( A1 )"));
         m_page.verifyNamedControls();
-        QTest::qWait(300);
-        shot("joined");
+        m_page.shot("qrscan-joined");
         m_page.click(item("joinedDone"));
         QTRY_COMPARE(Router::instance().current(), QString(routes::home));
         QVERIFY(Overlay::instance().dialogs().isEmpty());

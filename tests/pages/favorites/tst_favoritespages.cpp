@@ -22,15 +22,8 @@ class TestFavoritesPages : public QObject
     void open(const QString &route, const char *page, const QVariantMap &args = {})
     {
         QVERIFY(Router::instance().toNamed(route, args));
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
-                                          "import Pexa.Student.Favorites\nimport Pexa.Student.Subscriptions\n"
-                                          "Control {\n"
-                                          "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                          "    LayoutMirroring.childrenInherit: true\n"
-                                          "    font.family: AppShell.fontFamily\n"
-                                          "    contentItem: Item {\n        ")
-                               + page + " { anchors.fill: parent }\n        OverlayHost {}\n    }\n}\n";
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Student.Favorites", "Pexa.Student.Subscriptions"}, QByteArray(page) + " {}",
+                                QSize(1280, 800)));
     }
     bool shown(const QString &name) const
     {
@@ -38,19 +31,6 @@ class TestFavoritesPages : public QObject
         return i && i->isVisible();
     }
     void tab(const char *tabs, int index) { m_page.item(QLatin1String(tabs))->setProperty("currentIndex", index); }
-    void shot(const QString &name)
-    {
-        if (!PageHarness::screenshotsWanted())
-            return;
-        QTest::qWait(400); // network pictures
-        m_page.screenshot(name + QLatin1Char('_') + m_lang + QStringLiteral(".png"));
-    }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-        constans().setRoleId(3);
-    }
     QJsonObject favourites(const QJsonObject &data) { return {{"success", true}, {"message", ""}, {"data", data}}; }
     // One course, no teachers, lectures nor sub-courses.
     QJsonObject oneCourse()
@@ -69,19 +49,15 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
-        Router::instance().reset();
         home = ControllerRegistry::instance().put(new HomeController);
-        signIn();
+        f.signIn(QStringLiteral("student-token-101"), 3);
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -94,7 +70,7 @@ private Q_SLOTS:
         open("/Favorites", "Favorites");
         QTRY_VERIFY(shown("favoriteEmpty0"));
         m_page.verifyNamedControls();
-        shot("favorites_empty");
+        m_page.shot("favorites_empty");
         for (int i : {1, 2}) {
             tab("favoriteTabs", i);
             QTRY_VERIFY2(shown(QStringLiteral("favoriteEmpty%1").arg(i)), qPrintable(QString::number(i)));
@@ -107,7 +83,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("favoriteCourses"));
         QVERIFY(!shown("favoriteEmpty0"));
         m_page.verifyNamedControls();
-        shot("favorites_courses");
+        m_page.shot("favorites_courses");
         tab("favoriteTabs", 1);
         QTRY_VERIFY(shown("followButton"));
         QVERIFY(!shown("favoriteEmpty1"));
@@ -150,7 +126,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown("subscriptionsLoading"));
         m_page.verifyNamedControls();
         QTRY_VERIFY(m_page.itemWithText(m_lang == "en" ? "Calculus" : "التفاضل والتكامل"));
-        shot("subscriptions_courses");
+        m_page.shot("subscriptions_courses");
         for (int i = 0; i < 4; ++i) {
             tab("subscriptionTabs", i);
             const QString empty = QStringLiteral("subscriptionEmpty%1").arg(i);
@@ -159,7 +135,7 @@ private Q_SLOTS:
         }
         QVERIFY(m_page.item("subscriptionList1")->property("count").toInt() > 0);
         QVERIFY(m_page.item("subscriptionList2")->property("count").toInt() > 0);
-        shot("subscriptions_empty_lectures");
+        m_page.shot("subscriptions_empty_lectures");
     }
 
     void subscriptionsBackActions_data()
@@ -199,14 +175,14 @@ private Q_SLOTS:
                                                    {"name", m_lang == "ar" ? "التفاضل والتكامل" : "Calculus"},
                                                    {"showRemove", true}});
         QTRY_VERIFY(shown("addToCartToast"));
-        shot("cart_feedback_bar");
+        m_page.shot("cart_feedback_bar");
         Overlay::instance().dismissBar();
         Overlay::instance().openDialog(
             "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet"},
                               {"childProperties", QVariantMap{{"itemId", 41}, {"itemName", "Item"}, {"itemType", 1}}}});
         QTRY_VERIFY(shown("otherUniversityAlert"));
         m_page.verifyNamedControls();
-        shot("cart_other_university_alert");
+        m_page.shot("cart_other_university_alert");
     }
 };
 

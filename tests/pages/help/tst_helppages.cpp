@@ -24,15 +24,8 @@ class TestHelpPages : public QObject
     void open(const QString &route, const char *page, const QVariantMap &args = {})
     {
         QVERIFY(Router::instance().toNamed(route, args));
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport Pexa.Account\n"
-                                          "import Pexa.Student.Notifications\n"
-                                          "Control {\n"
-                                          "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                          "    LayoutMirroring.childrenInherit: true\n"
-                                          "    font.family: AppShell.fontFamily\n"
-                                          "    contentItem: Item {\n        ")
-                               + page + " { anchors.fill: parent }\n        OverlayHost {}\n    }\n}\n";
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Account", "Pexa.Student.Notifications"}, QByteArray(page) + " {}",
+                                QSize(1280, 800)));
     }
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
     bool shown(const QString &name) const
@@ -41,13 +34,6 @@ class TestHelpPages : public QObject
         return i && i->isVisible();
     }
     void tapRow(const char *row) { m_page.click(item(QLatin1String(row))->findChild<QQuickItem *>("settingRow")); }
-    void shot(const QString &name)
-    {
-        if (!PageHarness::screenshotsWanted())
-            return;
-        QTest::qWait(500); // network pictures and maps
-        m_page.screenshot(name + QLatin1Char('_') + m_lang + QStringLiteral(".png"));
-    }
     static void collect(QQuickItem *from, const char *name, QList<QQuickItem *> &out)
     {
         for (QQuickItem *child : from->childItems()) {
@@ -62,10 +48,9 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
-        Router::instance().reset();
         drawer = ControllerRegistry::instance().put(new MyDrawerController);
         opened.clear();
         UrlLauncher::instance().setOpener([this](const QUrl &url) {
@@ -77,9 +62,6 @@ private Q_SLOTS:
     {
         m_page.reset();
         UrlLauncher::instance().setOpener({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -104,7 +86,7 @@ private Q_SLOTS:
         m_page.click(item("facebookIcon")); // no data yet: nothing opens
         QVERIFY(opened.isEmpty());
         m_page.verifyNamedControls();
-        shot("contact_loading");
+        m_page.shot("contact_loading");
 
         QTRY_VERIFY(shown("contactRows"));
         QVERIFY(!shown("contactLoading"));
@@ -125,7 +107,7 @@ private Q_SLOTS:
         m_page.click(item("youtubeIcon")); // a link the data lack
         QCOMPARE(opened.size(), before);
         m_page.verifyNamedControls();
-        shot("contact_loaded");
+        m_page.shot("contact_loaded");
     }
 
     void helpCenterCards()
@@ -157,7 +139,7 @@ private Q_SLOTS:
         QQuickItem *play = picture->findChild<QQuickItem *>("playButton");
         // Laid out inside the opened card before it is tapped.
         QTRY_VERIFY(PageHarness::sceneRect(item("faq1")).contains(PageHarness::sceneRect(play)));
-        shot("help_center_open");
+        m_page.shot("help_center_open");
         m_page.click(play);
         QCOMPARE(Router::instance().current(), "/VideoWebView");
         const QString url = Router::instance().arguments().value("url").toString();
@@ -232,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(shown("recentTitle"));
         QVERIFY(!shown("notificationsEmpty"));
         m_page.verifyNamedControls();
-        shot("notifications_filled");
+        m_page.shot("notifications_filled");
         // A short message does nothing; a long one opens the sheet.
         QList<QQuickItem *> rows;
         collect(m_page.root(), "notificationRow", rows);
@@ -242,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         m_page.click(rows.at(0));
         QTRY_VERIFY(shown("notificationSheet"));
-        shot("notifications_sheet");
+        m_page.shot("notifications_sheet");
     }
 
     void notificationsSections_data()
@@ -272,7 +254,7 @@ private Q_SLOTS:
         if (empty) {
             QVERIFY(!shown("noItemsButton"));
             if (QByteArray(QTest::currentDataTag()) == "both empty")
-                shot("notifications_empty");
+                m_page.shot("notifications_empty");
         }
     }
 };

@@ -28,14 +28,6 @@ class TestHomePages : public QObject
         QVERIFY(m_page.show(QUrl::fromLocalFile(QString::fromUtf8(host)), QSize(1280, 768)));
     }
 
-    void screenshot(const QString &name)
-    {
-        if (!PageHarness::screenshotsWanted())
-            return;
-        QTest::qWait(400); // network pictures
-        m_page.screenshot(name + QLatin1Char('-') + m_lang + QStringLiteral(".png"));
-    }
-
     QStringList visibleEntries()
     {
         QStringList out;
@@ -55,34 +47,26 @@ class TestHomePages : public QObject
         return content ? PageHarness::item(content, name) : nullptr;
     }
 
-    void signIn(const QString &token)
-    {
-        f.storage().saveToDisk("token", token);
-        f.storage().saveToDisk("role_id", 3);
-        constans().setToken(token);
-        constans().setRoleId(3);
-    }
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
 
     void init()
     {
         QVERIFY(f.init());
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         LanguageStore::instance().setLang(m_lang);
         ControllerRegistry::instance().put(new HomeController);
         ControllerRegistry::instance().put(new MyDrawerController);
         ControllerRegistry::instance().put(new ProfileController);
-        Router::instance().reset();
     }
 
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -116,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(m_page.item(QStringLiteral("loginRegisterButton"))->isVisible());
         QCOMPARE(m_page.item(QStringLiteral("backButton"))->isVisible(), step > 0);
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("initial-settings-step%1").arg(step));
+        m_page.shot(QStringLiteral("initial-settings-step%1").arg(step));
 
         // A tap on the first card picks it.
         m_page.click(m_page.item(QStringLiteral("levelCard0")));
@@ -131,11 +115,11 @@ private Q_SLOTS:
     {
         constans().setIsLive(true);
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         QVERIFY(m_page.item(QStringLiteral("homeFeed"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("noData"))->isVisible());
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("home"));
+        m_page.shot(QStringLiteral("home"));
 
         m_page.click(m_page.item(QStringLiteral("logo")));
         QTRY_VERIFY(drawerItem(QStringLiteral("drawerPage")) || drawerItem(QStringLiteral("drawerEntries")));
@@ -150,7 +134,7 @@ private Q_SLOTS:
             if (child->objectName().startsWith(QLatin1String("entry_")))
                 entries << child->objectName().mid(6);
         QCOMPARE(entries, (QStringList{"/ContactUs", "/setting", "/HelpCenter"}));
-        screenshot(QStringLiteral("drawer-visitor"));
+        m_page.shot(QStringLiteral("drawer-visitor"));
 
         // An entry opens its page and closes the drawer.
         m_page.click(drawerItem(QStringLiteral("entry_/setting")));
@@ -177,9 +161,9 @@ private Q_SLOTS:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, notSent);
         if (!token.isEmpty())
-            signIn(token);
+            f.signIn(token, 3);
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         auto *home = ControllerRegistry::instance().find<HomeController>();
         QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading() && !home->isSectionsLoading(), 20000);
         QTRY_VERIFY(m_page.item(QStringLiteral("courseRow"))->property("count").toInt() > 0);
@@ -206,7 +190,7 @@ private Q_SLOTS:
                                             {"times", -1},
                                             {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         auto *home = ControllerRegistry::instance().find<HomeController>();
         QTRY_VERIFY(!home->isSectionsLoading());
         QVERIFY(home->isLoading());
@@ -214,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(m_page.item(QStringLiteral("teachersLoading"))->isVisible());
         QVERIFY(m_page.item(QStringLiteral("homeCouponsLoading"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("notesStoreButton"))->isVisible());
-        screenshot(QStringLiteral("home-loading"));
+        m_page.shot(QStringLiteral("home-loading"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading(), 20000);
         // The pull to refresh loads again, now with the stand-in's payload.
@@ -224,16 +208,16 @@ private Q_SLOTS:
         QTRY_VERIFY(!home->isLoading());
         QVERIFY(m_page.item(QStringLiteral("coursesBlock"))->isVisible());
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("home-loaded"));
+        m_page.shot(QStringLiteral("home-loaded"));
     }
 
     // A signed-in student's drawer: name, phone, status and the account entries.
     void studentDrawer()
     {
         constans().setIsLive(true);
-        signIn(QStringLiteral("student-token-101"));
+        f.signIn(QStringLiteral("student-token-101"), 3);
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         auto *account = ControllerRegistry::instance().find<MyDrawerController>();
         QTRY_VERIFY_WITH_TIMEOUT(account->shortProfile().id.has_value(), 20000);
         m_page.click(m_page.item(QStringLiteral("logo")));
@@ -252,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(entries, (QStringList{"/Subscriptions", "/Billing", "/wallet", "/ContactUs", "/Favorites", "/setting",
                                        "/HelpCenter"}));
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("drawer-student"));
+        m_page.shot(QStringLiteral("drawer-student"));
 
         // The status box opens billing on the upcoming tab (to_debt 0).
         m_page.click(drawerItem(QStringLiteral("drawerStatus")));
@@ -265,7 +249,7 @@ private Q_SLOTS:
     {
         constans().setAfter411Res(true);
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         QVERIFY(m_page.item(QStringLiteral("noData"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("homeFeed"))->isVisible());
         QVERIFY(m_page.itemWithText(translate("No Data")));
@@ -278,7 +262,7 @@ private Q_SLOTS:
     void leavingStopsTheInterception()
     {
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        show(PEXA_HOME_HOST);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         QVERIFY(WindowManager::instance().preventsClose());
         m_page.reset();
         QVERIFY(!WindowManager::instance().preventsClose());

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 
 #include "core/utils/WindowManager.h"
@@ -28,7 +29,7 @@ private Q_SLOTS:
         Overlay::instance().reset();
         QVERIFY(m_page.showQml("Blank.qml", "import QtQuick\nItem {}", QSize(640, 480)));
         wm().attach(m_page.view());
-        QCoro::waitFor(wm().setResizable(true));
+        PEXA_AWAIT(wm().setResizable(true));
     }
 
     void cleanup()

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -23,77 +24,46 @@ class TestHomeSectionPages : public QObject
     PageHarness m_page;
     QString m_lang;
 
-    // A page of a feature module in the root view's direction and font, with the overlay layer.
-    void showPage(const QString &url)
-    {
-        const QByteArray qml =
-            QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\nimport Pexa\n"
-                              "Control {\n"
-                              "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                              "    LayoutMirroring.childrenInherit: true\n"
-                              "    font.family: AppShell.fontFamily\n"
-                              "    contentItem: Item {\n"
-                              "        Loader { objectName: \"hostedPage\"; anchors.fill: parent; source: \"")
-            + url.toUtf8() + QByteArrayLiteral("\" }\n        OverlayHost {}\n    }\n}\n");
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 768)));
-    }
-
-    void screenshot(const QString &name)
-    {
-        if (!PageHarness::screenshotsWanted())
-            return;
-        QTest::qWait(600); // network pictures
-        m_page.screenshot(name + QLatin1Char('-') + m_lang + QStringLiteral(".png"));
-    }
-
-    void signIn()
-    {
-        const QString token = QStringLiteral("student-token-101");
-        f.storage().saveToDisk("token", token);
-        constans().setToken(token);
-        constans().setRoleId(3);
-    }
-
     HomeController *home() { return ControllerRegistry::instance().find<HomeController>(); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
 
     void init()
     {
         QVERIFY(f.init());
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         LanguageStore::instance().setLang(m_lang);
         ControllerRegistry::instance().put(new HomeController);
         ControllerRegistry::instance().put(new MyDrawerController);
         ControllerRegistry::instance().put(new ProfileController);
         ControllerRegistry::instance().put(new CourseController);
-        Router::instance().reset();
     }
 
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
     void homeSections()
     {
         constans().setIsLive(true);
-        signIn();
+        f.signIn(QStringLiteral("student-token-101"), 3);
         QVERIFY(f.server.script(QJsonObject{
             {"path", "home"}, {"delay_ms", 1200}, {"body", QJsonObject{{"success", false}, {"message", ""}}}}));
         QVERIFY(Router::instance().offAllNamed(routes::home));
-        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
         QTRY_VERIFY(!home()->isSectionsLoading());
         QVERIFY(home()->isLoading());
         QVERIFY(m_page.item(QStringLiteral("adsLoading"))->isVisible());
         QVERIFY(m_page.item(QStringLiteral("subscriptionsLoading"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("billingStatus"))->isVisible());
-        screenshot(QStringLiteral("home-sections-loading"));
+        m_page.shot(QStringLiteral("home-sections-loading"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!home()->isLoading(), 20000);
         QVERIFY(QMetaObject::invokeMethod(PageHarness::object(m_page.root(), QStringLiteral("homeLoads")), "refresh"));
@@ -101,14 +71,14 @@ private Q_SLOTS:
         QVERIFY(m_page.item(QStringLiteral("billingStatus"))->isVisible());
         QVERIFY(!m_page.item(QStringLiteral("adsDivider"))->isVisible());
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("home-sections-loaded"));
+        m_page.shot(QStringLiteral("home-sections-loaded"));
         // The feed's end: the teacher boxes at their own height, the follow buttons inside.
         QQuickItem *feed = m_page.item(QStringLiteral("homeFeed"));
         feed->setProperty("contentY", qMax(0.0, feed->property("contentHeight").toReal() - feed->height()));
         QQuickItem *row = m_page.item(QStringLiteral("teacherRow"));
         QVERIFY(row->height() > 0);
         QVERIFY(PageHarness::item(row, QStringLiteral("teacherBoxFollow"))->isVisible());
-        screenshot(QStringLiteral("home-sections-teachers"));
+        m_page.shot(QStringLiteral("home-sections-teachers"));
         feed->setProperty("contentY", 0);
 
         // The live version's line is a tappable area (its tab rule is table-tested).
@@ -117,10 +87,10 @@ private Q_SLOTS:
         // The panel with the subjects, then the search row in its place.
         home()->onSubjectBox();
         QTRY_VERIFY(m_page.item(QStringLiteral("levelPanel"))->isVisible());
-        screenshot(QStringLiteral("home-sections-panel-subjects"));
+        m_page.shot(QStringLiteral("home-sections-panel-subjects"));
         home()->onSearchButton();
         QTRY_VERIFY(m_page.item(QStringLiteral("levelSearchRow")) != nullptr);
-        screenshot(QStringLiteral("home-sections-panel-search"));
+        m_page.shot(QStringLiteral("home-sections-panel-search"));
     }
 
     void seeAll_data()
@@ -137,24 +107,24 @@ private Q_SLOTS:
     {
         QFETCH(QVariantMap, args);
         QFETCH(QString, shot);
-        QCoro::waitFor(home()->getSections());
+        PEXA_AWAIT(home()->getSections());
         QVERIFY(Router::instance().toNamed(routes::seeAll, args));
-        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
         // The grid's header (the subject strip) and its footer are built.
         QVERIFY(m_page.item(QStringLiteral("seeAllSubjects")));
         QVERIFY(m_page.item(QStringLiteral("seeAllMore")));
         m_page.verifyNamedControls();
-        screenshot(shot);
+        m_page.shot(shot);
     }
 
     // The teacher list's box: the follow button is its own tap, the rest opens the profile.
     void seeAllTeacherBox()
     {
-        signIn();
-        QCoro::waitFor(home()->getSections());
+        f.signIn(QStringLiteral("student-token-101"), 3);
+        PEXA_AWAIT(home()->getSections());
         QVERIFY(Router::instance().toNamed(routes::seeAll, {{"title", "Teachers"}}));
-        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
         QQuickItem *box = m_page.item(QStringLiteral("homeTeacherBox"));
         QVERIFY(box);
@@ -178,18 +148,18 @@ private Q_SLOTS:
         SearchController *search = SearchController::ensure();
         SubscriptionsControllerBinding::dependencies();
         search->setText(m_lang == QLatin1String("en") ? QStringLiteral("Math") : QStringLiteral("رياضيات"));
-        QCoro::waitFor(search->getSearchResult());
+        PEXA_AWAIT(search->getSearchResult());
         QVERIFY(Router::instance().toNamed(routes::search));
-        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/Search.qml"));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/Search.qml"))));
         QTRY_VERIFY(m_page.item(QStringLiteral("searchResults"))->isVisible());
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("search"));
+        m_page.shot(QStringLiteral("search"));
 
         QVERIFY(Router::instance().toNamed(routes::searchAdv));
-        showPage(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/SearchAdv.qml"));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/SearchAdv.qml"))));
         QTRY_VERIFY(m_page.item(QStringLiteral("searchAdvTabs"))->isVisible());
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("search-adv"));
+        m_page.shot(QStringLiteral("search-adv"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -11,26 +12,6 @@
 
 #include <QQuickItem>
 #include <QtTest>
-
-namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-import Pexa.Student.Cart
-import Pexa.Student.Checkout
-Control {
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: "#ffffff" }
-        %PAGE%
-        OverlayHost {}
-    }
-}
-)";
-} // namespace
 
 // The cart's plan block and the installments page over scripted plans of
 // one, two and four options, in the language of PEXA_TEST_LANG.
@@ -132,18 +113,12 @@ class TestInstallmentsPage : public QObject
             out << r.toObject().value("query").toString();
         return out;
     }
-    void shot(const QString &name) { m_page.screenshot(name + QLatin1Char('-') + m_lang + QStringLiteral(".png")); }
-    void signIn()
-    {
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-    }
     // The plan block as the cart page hosts it, over a plan just loaded.
     void showBlock(const QJsonObject &reply)
     {
         QVERIFY(f.script("installments", reply));
-        QCoro::waitFor(cart()->getInstallments(0));
-        QVERIFY(m_page.showQml("Block.qml", QByteArray(kHost).replace("%PAGE%", R"(
+        PEXA_AWAIT(cart()->getInstallments(0));
+        QVERIFY(m_page.showPage({"Pexa.Student.Cart"}, R"(
             Flickable {
                 anchors.fill: parent
                 anchors.margins: 32
@@ -154,16 +129,11 @@ class TestInstallmentsPage : public QObject
                     readonly property CartController cart: Registry.find("CartController") as CartController
                     CartInstallmentsWidget { installments: column.cart.installments }
                 }
-            })"),
-                               QSize(1280, 800)));
+            })",
+                                QSize(1280, 800)));
         QTest::qWait(50);
     }
-    void showPage()
-    {
-        QVERIFY(m_page.showQml("Page.qml",
-                               QByteArray(kHost).replace("%PAGE%", "InstallmentsPage { anchors.fill: parent }"),
-                               QSize(1280, 800)));
-    }
+    void showPage() { QVERIFY(m_page.showPage({"Pexa.Student.Checkout"}, "InstallmentsPage {}", QSize(1280, 800))); }
     QColor borderColor() const
     {
         QObject *pen = item("firstAmountBorder")->property("border").value<QObject *>();
@@ -176,24 +146,23 @@ class TestInstallmentsPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
         ControllerRegistry::instance().put(new MyDrawerController);
     }
     void cleanup()
     {
         m_page.reset();
-        Overlay::instance().reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -229,18 +198,17 @@ private Q_SLOTS:
             QTRY_VERIFY(shown("installmentDeclarationText"));
             QCOMPARE(item("installmentDeclarationText")->property("text").toString(),
                      pick("The first installment is paid today", "يدفع القسط الأول اليوم"));
-            QTest::qWait(100);
-            shot("installments-declaration");
+            m_page.shot("installments-declaration");
         }
         if (tiles == 4) {
             m_page.verifyNamedControls();
-            shot("installments-plan-block");
+            m_page.shot("installments-plan-block");
         }
     }
 
     void tappingATileFetchesItsPlan()
     {
-        signIn();
+        f.signIn();
         ControllerRegistry::instance().put(new CartController);
         showBlock(plan(4, 2));
         QVERIFY(f.script("installments", plan(4, 4)));
@@ -254,18 +222,17 @@ private Q_SLOTS:
         m_page.click(visibleNamed("installmentOption").at(2));
         QTest::qWait(100);
         QCOMPARE(optionQueries().size(), 2);
-        QTest::qWait(100);
-        shot("installments-option-chosen");
+        m_page.shot("installments-option-chosen");
     }
 
     void theCustomAmountBox()
     {
-        signIn();
+        f.signIn();
         ControllerRegistry::instance().put(new CartController);
         QVERIFY(f.script("installments", plan(2, 3)));
         showBlock(plan(2, 3));
         QVERIFY(f.script("installments", plan(2, 3)));
-        QCoro::waitFor(cart()->onTapInstallmentOption(1));
+        PEXA_AWAIT(cart()->onTapInstallmentOption(1));
         QTRY_VERIFY(shown("installmentUserChoice"));
         m_page.click(item("userChoiceSwitch"));
         QTRY_VERIFY(cart()->userChoice());
@@ -276,8 +243,7 @@ private Q_SLOTS:
                  translate("theAmountOfMoneyCanBeFrom") + " 20.000 " + translate("to") + " 80.000");
         QCOMPARE(borderColor(), QColor("#FF0000"));
         m_page.verifyNamedControls();
-        QTest::qWait(100);
-        shot("installments-custom-red");
+        m_page.shot("installments-custom-red");
 
         m_page.click(item("firstAmountField"));
         m_page.press(Qt::Key_A, Qt::ControlModifier);
@@ -292,8 +258,7 @@ private Q_SLOTS:
         QCOMPARE(dues.at(1).newSubscription.value_or(""), "40.00");
         QCOMPARE(dues.at(0).total.value_or(""), "60.00"); // 40 + debts 15 + lectures 5
         m_page.press(Qt::Key_Tab);
-        QTest::qWait(100);
-        shot("installments-custom-accepted");
+        m_page.shot("installments-custom-accepted");
 
         m_page.click(item("firstAmountField"));
         m_page.press(Qt::Key_A, Qt::ControlModifier);
@@ -310,7 +275,7 @@ private Q_SLOTS:
 
     void thePageShowsThePlanAndPays()
     {
-        signIn();
+        f.signIn();
         QVERIFY(!ControllerRegistry::instance().isRegistered<CartController>());
         QVERIFY(f.script("installments", plan(4, 3)));
         showPage();
@@ -325,14 +290,12 @@ private Q_SLOTS:
         QCOMPARE(visibleNamed("installmentItemDate").at(1)->property("text").toString(),
                  QString("\u200E") + translate("On") + " 2026/02/05");
         m_page.verifyNamedControls();
-        QTest::qWait(100);
-        shot("installments-page");
+        m_page.shot("installments-page");
 
         // The sheet: a row sets the option at once and fetches its plan without the loading view.
         m_page.click(item("optionSelector"));
         QTRY_VERIFY(shown("installmentsBottomSheet"));
-        QTest::qWait(100);
-        shot("installments-sheet");
+        m_page.shot("installments-sheet");
         QVERIFY(f.script("installments", plan(4, 2)));
         m_page.click(visibleNamed("installmentsRow").at(1));
         QTRY_COMPARE(cart()->installmentOptionId(), 7);

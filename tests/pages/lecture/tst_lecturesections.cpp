@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -22,7 +23,6 @@ class TestLectureSections : public QObject
 
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
     static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    void shot(const QString &name) { m_page.screenshot(QStringLiteral("lecture-%1-%2.png").arg(name, m_lang)); }
     void showLecture(int id)
     {
         constans().setCurrentLectureId(id);
@@ -52,24 +52,23 @@ class TestLectureSections : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         course = ControllerRegistry::instance().put(new CourseController);
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -83,16 +82,16 @@ private Q_SLOTS:
         QVERIFY(shown(item("notesBox")));
         QVERIFY(shown(item("noteCard2")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("videos");
+        m_page.shot("lecture-videos");
         m_page.click(item("tabHeader1"));
         QCOMPARE(course->tabIndex(), 1);
         QTRY_VERIFY(shown(item("quizCard1")));
         QVERIFY(!shown(item("videosPane")));
-        shot("quizzes");
+        m_page.shot("lecture-quizzes");
         m_page.click(item("tabHeader2"));
         QCOMPARE(course->tabIndex(), 2);
         QTRY_VERIFY(shown(item("otherCard3")));
-        shot("others");
+        m_page.shot("lecture-others");
     }
 
     void notesWithoutVideosShowInTheFirstPane()
@@ -102,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(!item("tabHeader1"));
         QVERIFY(shown(item("videosPane")));
         QVERIFY(shown(item("noteCard0")));
-        shot("notes-only");
+        m_page.shot("lecture-notes-only");
     }
 
     void aTabChosenWhileLoadingIsKept()
@@ -114,7 +113,7 @@ private Q_SLOTS:
         m_page.click(item("loadingTab2"));
         QCOMPARE(course->tabIndex(), 2);
         // 902 has no other files: the empty pane shows and no header is lit.
-        QCoro::waitFor(course->getLectureDetails(902, false));
+        PEXA_AWAIT(course->getLectureDetails(902, false));
         QTRY_VERIFY(shown(item("othersPane")));
         QVERIFY(shown(item("tabHeader0")));
         QVERIFY(!item("tabHeader2"));
@@ -174,8 +173,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_page.itemWithText("Share QR"));
         m_page.click(m_page.itemWithText("Share QR"));
         QTRY_VERIFY(item("videoQrDialog"));
-        QTest::qWait(300);
-        shot("qr");
+        m_page.shot("lecture-qr");
         m_page.click(item("qrCancel"));
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
     }
@@ -229,7 +227,7 @@ private Q_SLOTS:
         QQuickItem *icon = PageHarness::item(item("commentPreview"), "previewIcon");
         QVERIFY(shown(icon));
         QCOMPARE(icon->property("asset").toString(), QString("assets/images/aud_msg.svg"));
-        shot("description");
+        m_page.shot("lecture-description");
         m_page.click(item("commentsHeader"));
         QTRY_VERIFY(!shown(item("commentPreview")));
         QTRY_VERIFY(shown(item("commentThread1")));
@@ -242,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(shown(PageHarness::item(voiceReply, "docIcon")));
         QVERIFY(!shown(PageHarness::item(PageHarness::item(item("commentThread1"), "commentRoot"), "docIcon")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("comments");
+        m_page.shot("lecture-comments");
         m_page.click(item("commentsHeader"));
         QTRY_VERIFY(shown(item("commentPreview")));
     }
@@ -297,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(r->property("count").toInt(), count);
         if (repeater != "loadingQuizRows" && repeater != "subCourseLoadingServices" && repeater != "figureBlocks"
             && repeater != "descriptionLines")
-            shot(QStringLiteral("loading-%1").arg(form));
+            m_page.shot(QStringLiteral("lecture-loading-%1").arg(form));
     }
 
     void placeholderTabs()

@@ -20,20 +20,6 @@
 #include <QtTest>
 
 namespace {
-// The root view's overlay layer over a plain page, as MyApp stacks them.
-const char *kHarness = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-Control {
-    width: 1280; height: 768
-    font.family: AppShell.fontFamily
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    background: Rectangle { color: "#eef1f6" }
-    OverlayHost { anchors.fill: parent }
-}
-)";
 
 // The stand-in's tree, with pictures the test can show without a server.
 QList<models::category::Sections> demoTree(const QString &picture)
@@ -94,11 +80,11 @@ class LevelPickerTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         m_env = std::make_unique<TestEnvironment>();
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Overlay::instance().reset();
         auto &c = constans();
         c.sectionData = {Name{}, 1};
         c.unvData = {Name{}, 101};
@@ -113,13 +99,11 @@ private Q_SLOTS:
         m_home->setSections(demoTree(QUrl::fromLocalFile(m_pictures.filePath("level.png")).toString()));
         QCOMPARE(m_home->sections().size(), 2);
         m_home->setIsLoading(false);
-        QVERIFY(m_page.showQml(QStringLiteral("harness.qml"), kHarness));
+        QVERIFY(m_page.showPage({}, "Rectangle { color: \"#eef1f6\" }"));
     }
     void cleanupTestCase()
     {
         m_page.reset();
-        Overlay::instance().reset();
-        ControllerRegistry::instance().clear();
         m_env.reset();
     }
 
@@ -133,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(tile(0, 0)->property("title").toString(), m_lang == "en" ? "University" : "الجامعة");
         m_page.verifyNamedControls();
         picturesShown();
-        m_page.screenshot(QStringLiteral("level-picker-first-%1.png").arg(m_lang));
+        m_page.shot("level-picker-first");
         // Tiles follow the reading direction.
         QCOMPARE(tile(0, 0)->x() > tile(0, 1)->x(), m_lang == QLatin1String("ar"));
 
@@ -148,7 +132,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         picturesShown();
         QTest::mouseMove(m_page.view(), QPoint(5, 5)); // no tile hovered in the picture
-        m_page.screenshot(QStringLiteral("level-picker-second-%1.png").arg(m_lang));
+        m_page.shot("level-picker-second");
 
         // A tap beside the card closes it; the positions stay as they were.
         m_page.click(QPoint(10, 10));

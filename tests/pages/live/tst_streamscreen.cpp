@@ -56,7 +56,8 @@ class StreamScreenTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         QVERIFY(f.startServer());
     }
     void init()
@@ -74,10 +75,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(m_page.root(), "unload");
         m_page.reset();
         clients.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
         f.cleanup();
+        clock.reset(); // after the controllers that tick on it
     }
 
     // 5 before the preview, 0 shown and -1 not; badge, dot and clock only once sending started.
@@ -164,21 +163,17 @@ private Q_SLOTS:
         qputenv("PEXA_LIVE_SOURCE", "test");
         open(ingest.link(), "shot", 45);
         QTRY_VERIFY(live->isPreviewing());
-        QTest::qWait(500);
         clock->advance(2000ms);
-        m_page.screenshot(QStringLiteral("stream-countdown-%1.png").arg(m_lang));
+        m_page.shot("stream-countdown");
         clock->advance(4500ms);
         QTRY_VERIFY_WITH_TIMEOUT(live->isStreaming(), 10000);
         clock->advance(83s);
-        QTest::qWait(500);
-        m_page.screenshot(QStringLiteral("stream-live-%1.png").arg(m_lang));
+        m_page.shot("stream-live");
         state()->showDisconnectionBackDrop();
-        QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("stream-backdrop-%1.png").arg(m_lang));
+        m_page.shot("stream-backdrop");
         Overlay::instance().back();
         m_page.click(item("stopButton"));
-        QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("stream-confirm-%1.png").arg(m_lang));
+        m_page.shot("stream-confirm");
         Overlay::instance().back();
         qunsetenv("PEXA_LIVE_SOURCE");
     }

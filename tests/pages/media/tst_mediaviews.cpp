@@ -46,7 +46,8 @@ class TestMediaViews : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         m_env = std::make_unique<TestEnvironment>();
         LanguageStore::instance().setLang(m_lang);
         QVERIFY(samples::writePicture(m_dir.filePath("wide.png"), 2000, 1000));
@@ -141,7 +142,7 @@ private Q_SLOTS:
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
         openImage(QUrl::fromLocalFile(m_dir.filePath("wide.png")).toString());
         QTRY_COMPARE(page()->property("status").toInt(), 1);
-        m_page.screenshot(QStringLiteral("full-image-%1.png").arg(m_lang));
+        m_page.shot("full-image");
     }
 };
 

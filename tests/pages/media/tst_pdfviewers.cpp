@@ -62,7 +62,8 @@ class TestPdfViewers : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         m_env = std::make_unique<TestEnvironment>();
         m_env->openStore();
         LanguageStore::instance().setLang(m_lang);
@@ -263,14 +264,11 @@ private Q_SLOTS:
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
         openPdfScreen(m_pdf10);
         click("zoomButton");
-        QTest::qWait(300); // let the pages draw
-        m_page.screenshot(QStringLiteral("pdf-screen-%1.png").arg(m_lang));
+        m_page.shot("pdf-screen");
         load(QStringLiteral("EmbeddedPDFScreen.qml"), {{"path", m_pdf5}, {"note", note()}});
-        QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("pdf-embedded-%1.png").arg(m_lang));
+        m_page.shot("pdf-embedded");
         load(QStringLiteral("EmbeddedPDFScreenDesktop.qml"), {{"path", m_pdf10}, {"note", note()}});
-        QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("pdf-preview-%1.png").arg(m_lang));
+        m_page.shot("pdf-preview");
     }
 };
 

@@ -55,7 +55,8 @@ class TestViewVideo : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         m_env = std::make_unique<TestEnvironment>();
         LanguageStore::instance().setLang(m_lang);
         ScreenAwakeBackend::setInstance(&m_awake);
@@ -94,10 +95,9 @@ private Q_SLOTS:
         QCOMPARE(m_awake.released, 0);
         m_page.verifyNamedControls();
         if (PageHarness::screenshotsWanted()) {
-            m_page.screenshot(QStringLiteral("view-video-%1.png").arg(m_lang));
+            m_page.shot("view-video");
             page()->setProperty("fullScreen", true);
-            QTest::qWait(200);
-            m_page.screenshot(QStringLiteral("view-video-full-%1.png").arg(m_lang));
+            m_page.shot("view-video-full");
         }
         // Every lifecycle change but hiding pauses it.
         QObject *lifecycle = m_page.object(page(), QStringLiteral("videoLifecycle"));

@@ -95,7 +95,6 @@ private Q_SLOTS:
         QVERIFY(page());
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item("videoBackButton")->isVisible(), 20000);
         if (PageHarness::screenshotsWanted()) {
-            QTest::qWait(500);
             m_page.screenshot(QStringLiteral("video-web-view-windows-en.png"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_done, 30000);

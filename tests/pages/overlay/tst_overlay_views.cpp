@@ -15,21 +15,13 @@
 #include <QtTest>
 
 namespace {
-// The root view's overlay layer over a plain page, as MyApp stacks them.
-const char *kHarness = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-Item {
-    width: 1280; height: 768
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    Rectangle { anchors.fill: parent; color: "#eef1f6"
-        Label { anchors.centerIn: parent; text: "page"; font.pixelSize: 40; color: "#9aa3b5" } }
-    OverlayHost {}
+// A plain page under the overlay layer.
+const char *kPage = R"(
+Rectangle {
+    color: "#eef1f6"
+    Label { anchors.centerIn: parent; text: "page"; font.pixelSize: 40; color: "#9aa3b5" }
 }
 )";
-
 const char *kBadgeDialog = R"(
 import QtQuick
 import Pexa
@@ -65,22 +57,17 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        Overlay::instance().reset();
-    }
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
 
     void cleanup()
     {
         m_page.reset();
-        Overlay::instance().reset();
         m_env.reset();
     }
 
     void messageBarShowsTheText()
     {
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         QVERIFY(!item("messageBar")->isVisible());
         showCustomSnackBar(QStringLiteral("check your internet connection"));
         QTRY_VERIFY(item("messageBar")->isVisible());
@@ -93,7 +80,7 @@ private Q_SLOTS:
 
     void addToCartBarShowsTheCard()
     {
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         const QUrl card = m_page.writeFile(QStringLiteral("card.qml"),
                                            "import QtQuick\nRectangle { objectName: \"cartCard\"; property string "
                                            "title; width: 300; height: 60; color: \"white\" }");
@@ -106,7 +93,7 @@ private Q_SLOTS:
 
     void loadingOverlayTakesTaps()
     {
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         BotToastOverride();
         QTRY_VERIFY(item("loadingOverlay")->isVisible());
         m_page.click(item("loadingOverlay"));
@@ -133,7 +120,7 @@ private Q_SLOTS:
     void tapBesideTheDialog()
     {
         QFETCH(bool, keepOpen);
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         Overlay::instance().openDialog(QStringLiteral("DeleteConformation"), {}, keepOpen);
         QTRY_VERIFY(item("deleteConformation"));
         m_page.click(QPoint(20, 700));
@@ -153,7 +140,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(int, deletes);
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         int ran = 0;
         // The action starts work that is still running when the dialog closes.
         Overlay::instance().openDialog(DialogRequest{
@@ -170,7 +157,7 @@ private Q_SLOTS:
     {
         RouteTable::instance().add(RouteDef{
             QStringLiteral("/home"), m_page.writeFile(QStringLiteral("home.qml"), "import QtQuick\nItem {}"), {}, {}});
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         Router::instance().offAllNamed(QStringLiteral("/Splash"));
         Router::instance().toNamed(QStringLiteral("/home"));
         Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
@@ -208,7 +195,7 @@ private Q_SLOTS:
         QFETCH(bool, large);
         const bool wasLarge = Constans::instance().isLargeScreen();
         Constans::instance().setIsLargeScreen(large);
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         Overlay::instance().openDialog(view);
         QTRY_VERIFY(item(card));
         settle();
@@ -251,7 +238,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QVariantMap, bodyProperties);
         setLanguage(lang);
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         Overlay::instance().openDialog(QStringLiteral("CustomDialog"), {{"image", image},
                                                                         {"withImage", true},
                                                                         {"isAnimation", false},
@@ -279,17 +266,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, lang);
         setLanguage(lang);
-        QVERIFY(show("harness.qml", kHarness));
+        QVERIFY(m_page.showPage({}, kPage));
         QCOMPARE(AppShell::instance().rightToLeft(), lang == "ar");
 
         showCustomSnackBar(QStringLiteral(
             "Your account has been used by another user or deleted, Please contact with the administration"));
         QTRY_VERIFY(item("messageBar")->isVisible());
-        QTest::qWait(1200); // the slide in
         m_page.screenshot(QStringLiteral("message-bar-%1.png").arg(lang));
 
         Overlay::instance().closeAll();
-        QTest::qWait(1200); // the slide out
         Overlay::instance().openDialog(QStringLiteral("AreYouSureExitBottomSheet"));
         QTRY_VERIFY(item("exitSheet"));
         settle();
@@ -305,7 +290,6 @@ private Q_SLOTS:
               QVariantMap{{"content", "You account is <font color=\"red\">blocked</font> Please pay all debts first"},
                           {"richText", true}}}});
         QTRY_VERIFY(item("doneButton"));
-        QTest::qWait(700);
         m_page.screenshot(QStringLiteral("status-dialog-%1.png").arg(lang));
     }
 };

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -27,7 +28,6 @@ class TestPriceBarPage : public QObject
         return b ? PageHarness::item(b, QLatin1String(name)) : nullptr;
     }
     QString text(QQuickItem *i) const { return i ? i->property("text").toString() : QString(); }
-    void shot(const char *name) { m_page.screenshot(QStringLiteral("pricebar_%1_%2.png").arg(QLatin1String(name), m_lang)); }
     void showHost()
     {
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_PRICEBAR_HOST)), QSize(1280, 768)));
@@ -35,8 +35,8 @@ class TestPriceBarPage : public QObject
     }
     void loadPages()
     {
-        QVERIFY(QCoro::waitFor(course->getCourseDetails(201)));
-        QCoro::waitFor(course->getSubCourseDetails(2101));
+        QVERIFY(PEXA_AWAIT(course->getCourseDetails(201)));
+        PEXA_AWAIT(course->getSubCourseDetails(2101));
         course->setIsLoading(false);
     }
 
@@ -44,22 +44,17 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         ControllerRegistry::instance().put(new HomeController);
         course = ControllerRegistry::instance().put(new CourseController);
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
     }
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -77,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(text(inBar("compactBar", "offerTitle")).contains("Kinematics"));
         QVERIFY(inBar("desktopBar", "cartButton")->isVisible());
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("bars");
+        m_page.shot("pricebar_bars");
         // Hidden while the page loads.
         course->setIsLoading(true);
         QVERIFY(!item("desktopBar")->isVisible());
@@ -95,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(constans().addonsPickerOpen());
         QVERIFY(f.requestsTo("cart/add").isEmpty());
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("picker");
+        m_page.shot("pricebar_picker");
         m_page.click(item("closePicker"));
         QTRY_VERIFY(!item("addOnsPicker"));
         QVERIFY(!constans().addonsPickerOpen());
@@ -111,7 +106,7 @@ private Q_SLOTS:
         QTest::qWait(150);
         QCOMPARE(text(PageHarness::item(item("attendancePrice"), "pillText")), QString("\u200E2.00 KD"));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        shot("sheet");
+        m_page.shot("pricebar_sheet");
         m_page.click(item("attendanceCheck"));
         m_page.click(item("confirmAttendance"));
         QTRY_COMPARE(f.requestsTo("cart/add").size(), 2);
@@ -126,9 +121,10 @@ private Q_SLOTS:
         const int id = Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
             {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet")},
-             {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("itemId"), 2101},
-                                                             {QStringLiteral("itemType"), 2},
-                                                             {QStringLiteral("itemName"), QStringLiteral("Kinematics")}}}});
+             {QStringLiteral("childProperties"),
+              QVariantMap{{QStringLiteral("itemId"), 2101},
+                          {QStringLiteral("itemType"), 2},
+                          {QStringLiteral("itemName"), QStringLiteral("Kinematics")}}}});
         QTRY_VERIFY(item("otherUniversityAlert"));
         QVERIFY(constans().addonsSubCourseToAddCart());
         Overlay::instance().close(id);

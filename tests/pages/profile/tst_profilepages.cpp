@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -26,14 +27,7 @@ class ProfilePagesTest : public QObject
     void open(const QString &route, const char *page)
     {
         QVERIFY(Router::instance().toNamed(route));
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport Pexa.Account\n"
-                                          "Control {\n"
-                                          "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                          "    LayoutMirroring.childrenInherit: true\n"
-                                          "    font.family: AppShell.fontFamily\n"
-                                          "    contentItem: Item {\n        ")
-                               + page + " { anchors.fill: parent }\n        OverlayHost {}\n    }\n}\n";
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Account"}, QByteArray(page) + " {}", QSize(1280, 800)));
         QTest::qWait(150); // the first frame's refill
     }
     QQuickItem *item(const char *name) const { return m_page.item(QLatin1String(name)); }
@@ -42,35 +36,29 @@ class ProfilePagesTest : public QObject
         QQuickItem *i = item(name);
         return i ? i->property("text").toString() : QStringLiteral("<none>");
     }
-    void shot(const char *name) { m_page.screenshot(QStringLiteral("%1_%2.png").arg(QLatin1String(name), m_lang)); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
-        Router::instance().reset();
         clock = std::make_unique<ScopedManualClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
         ControllerRegistry::instance().put(new AppController);
         drawer = ControllerRegistry::instance().put(new MyDrawerController);
         profile = ControllerRegistry::instance().put(new ProfileController);
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-        constans().setRoleId(3);
-        QCoro::waitFor(drawer->myprofile());
-        QCoro::waitFor(drawer->myprofileShort());
+        f.signIn(QStringLiteral("student-token-101"), 3);
+        PEXA_AWAIT(drawer->myprofile());
+        PEXA_AWAIT(drawer->myprofileShort());
     }
 
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
         f.cleanup();
+        clock.reset(); // after the controllers that tick on it
     }
 
     void profilePage_data()
@@ -89,14 +77,14 @@ private Q_SLOTS:
         if (!completed.isUndefined())
             p.insert("profile_completed", completed);
         QVERIFY(f.script("user/my_profile_short", QJsonObject{{"success", true}, {"data", p}}));
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         const int loads = f.requestsTo("user/my_profile").size();
         open("/Profile", "Profile");
         QTRY_COMPARE(f.requestsTo("user/my_profile").size(), loads + 1);
         QCOMPARE(item("completeInformationButton")->isVisible(), button);
         m_page.verifyNamedControls();
         if (button)
-            shot("profile");
+            m_page.shot("profile");
         m_page.click(item("dateOfBirthRow"));
         QCOMPARE(Router::instance().current(), QStringLiteral("/DateOfBirth"));
     }
@@ -114,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(textOf("completionText").contains(QStringLiteral("60")));
         QVERIFY(item("levelBox0"));
         m_page.verifyNamedControls();
-        shot("basic_information");
+        m_page.shot("basic_information");
         QMetaObject::invokeMethod(item("levelBox1"), "clicked");
         QCOMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
         QCOMPARE(Router::instance().arguments().value("value").toInt(), 1);
@@ -134,7 +122,7 @@ private Q_SLOTS:
         open("/AlternateData", "AlternateData");
         QVERIFY(item("cityDropdown") && item("cityDropdown")->isVisible());
         m_page.verifyNamedControls();
-        shot("alternate_data");
+        m_page.shot("alternate_data");
         // "+965" with 7 characters: refused on the page, nothing sent.
         profile->setSecondPhoneController("5551234");
         m_page.click(item("nextButton"));
@@ -163,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(months->property("count").toInt(), 1);
         QCOMPARE(days->property("count").toInt(), 1);
         m_page.verifyNamedControls();
-        shot("date_of_birth_picker");
+        m_page.shot("date_of_birth_picker");
         // A wheel change is taken at once: 2005, 7 March.
         years->setProperty("currentIndex", 2016 - 2005);
         QTRY_COMPARE(months->property("count").toInt(), 12);
@@ -183,7 +171,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         profile->setBioController(QStringLiteral("I like mathematics and reading."));
         QTRY_COMPARE(textOf("bioCounter"), QStringLiteral("31 / 240 "));
-        shot("interests");
+        m_page.shot("interests");
     }
 
     void codeSheetAndGender()
@@ -201,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(profile->code1Controller(), QStringLiteral("5"));
         QTRY_VERIFY(item("codeBox2")->hasActiveFocus());
         m_page.verifyNamedControls();
-        shot("code_sheet");
+        m_page.shot("code_sheet");
     }
 };
 

@@ -4,4 +4,4 @@ pexa_add_test(NAME tst_rootview SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rootview.c
 add_test(NAME tst_rootview_keyring COMMAND tst_rootview)
 set_tests_properties(tst_rootview_keyring PROPERTIES LABELS pages TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-pexa_add_test(NAME tst_rootlayers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rootlayers.cpp LABELS pages QUICK)
+pexa_add_test(NAME tst_rootlayers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rootlayers.cpp LABELS pages)

@@ -32,14 +32,11 @@ private Q_SLOTS:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        Constans::instance().reset();
-        Overlay::instance().reset();
         Toast::instance().dismiss();
     }
     void cleanup()
     {
         m_page.reset();
-        Overlay::instance().reset();
         Toast::instance().dismiss();
         m_env.reset();
     }

@@ -24,6 +24,7 @@ class TestRootView : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
         qputenv("PEXA_DATA_DIR", m_dir.path().toUtf8());
         m_lang = qEnvironmentVariable("PEXA_TEST_LANG");
         if (!m_lang.isEmpty()) {
@@ -109,8 +110,7 @@ private Q_SLOTS:
     void screenshot()
     {
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
-        QTest::qWait(1200); // let the animation finish
-        m_page.screenshot(QStringLiteral("splash-%1.png").arg(m_lang.isEmpty() ? QStringLiteral("ar") : m_lang));
+        m_page.shot("splash");
     }
 
 private:

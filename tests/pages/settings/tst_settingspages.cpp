@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -25,14 +26,7 @@ class TestSettingsPages : public QObject
     void open(const QString &route, const char *page, const QVariantMap &args = {})
     {
         QVERIFY(Router::instance().toNamed(route, args));
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport Pexa.Account\n"
-                                          "Control {\n"
-                                          "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                          "    LayoutMirroring.childrenInherit: true\n"
-                                          "    font.family: AppShell.fontFamily\n"
-                                          "    contentItem: Item {\n        ")
-                               + page + " { anchors.fill: parent }\n        OverlayHost {}\n    }\n}\n";
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Account"}, QByteArray(page) + " {}", QSize(1280, 800)));
     }
     QQuickItem *item(const char *name) const
     {
@@ -46,13 +40,11 @@ class TestSettingsPages : public QObject
         QQuickItem *i = m_page.item(QLatin1String(name));
         return i && i->isVisible();
     }
-    void shot(const char *name) { m_page.screenshot(QStringLiteral("%1_%2.png").arg(QLatin1String(name), m_lang)); }
-    void signIn(const QString &token, int role)
+    // Signed in with the drawer's short profile loaded, as the settings pages expect.
+    void signInWithProfile(const QString &token, int role)
     {
-        f.storage().saveToDisk("token", token);
-        constans().setToken(token);
-        constans().setRoleId(role);
-        QCoro::waitFor(drawer->myprofileShort());
+        f.signIn(token, role);
+        PEXA_AWAIT(drawer->myprofileShort());
         QVERIFY(drawer->shortProfile().id.has_value());
     }
     int dialogs() const { return Overlay::instance().dialogCount(); }
@@ -62,10 +54,9 @@ private Q_SLOTS:
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
-        Router::instance().reset();
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         ControllerRegistry::instance().put(new AppController);
         drawer = ControllerRegistry::instance().put(new MyDrawerController);
@@ -75,8 +66,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -105,7 +94,7 @@ private Q_SLOTS:
         QFETCH(bool, fromHomeTeacher);
         QFETCH(QStringList, visible);
         if (!token.isEmpty())
-            signIn(token, role);
+            signInWithProfile(token, role);
         open("/setting", "Setting", fromHomeTeacher ? QVariantMap{{"fromHomeTeacher", true}} : QVariantMap{});
         m_page.verifyNamedControls();
         const QStringList all{"profileCard", "languageRow", "passwordRow", "biometricsRow",
@@ -116,9 +105,9 @@ private Q_SLOTS:
                 seen << name;
         QCOMPARE(seen, visible);
         if (token.isEmpty())
-            shot("settings_visitor");
+            m_page.shot("settings_visitor");
         else if (role == 3)
-            shot("settings_student");
+            m_page.shot("settings_student");
     }
 
     // Rows keep the title on the left and the icon on the right in both languages.
@@ -135,7 +124,7 @@ private Q_SLOTS:
 
     void profileCardTapOpensProfile()
     {
-        signIn("student-token-101", 3);
+        signInWithProfile("student-token-101", 3);
         QVERIFY(f.script("user/my_profile_short", QJsonObject{{"success", true},
                                                               {"data", QJsonObject{{"id", 101},
                                                                                    {"first_name", "Sara"},
@@ -143,7 +132,7 @@ private Q_SLOTS:
                                                                                    {"phone_code", "965"},
                                                                                    {"phone", "55500001"},
                                                                                    {"balance", 0}}}}));
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         open("/setting", "Setting");
         QCOMPARE(item("profileName")->property("text").toString(), "Sara Hamad");
         QCOMPARE(item("profileNumber")->property("text").toString(), QString::fromUtf8("\u200E+965 55500001"));
@@ -160,7 +149,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         // Nothing stored but "ar" (or the test's language): Arabic is marked unless English is stored.
         QCOMPARE(item("changeLanguage")->property("selection").toInt(), m_lang == "en" ? 1 : 2);
-        shot("dialog_language");
+        m_page.shot("dialog_language");
         // With no stored language, Arabic is marked.
         m_page.click(QPoint(20, 790));
         QTRY_COMPARE(dialogs(), 0);
@@ -173,7 +162,7 @@ private Q_SLOTS:
     // The typed text survives a tap outside; the eye shows the characters.
     void passwordDialog()
     {
-        signIn("student-token-101", 3);
+        signInWithProfile("student-token-101", 3);
         open("/setting", "Setting");
         m_page.click(item("passwordRow")->findChild<QQuickItem *>("settingRow"));
         QTRY_VERIFY(shown("changePassword"));
@@ -185,7 +174,7 @@ private Q_SLOTS:
         drawer->setNewPasswordFilled(true);
         m_page.click(item("newPasswordEye"));
         QVERIFY(!drawer->hideNewPassword());
-        shot("dialog_password");
+        m_page.shot("dialog_password");
         m_page.click(QPoint(20, 790)); // outside the panel
         QTRY_COMPARE(dialogs(), 0);
         m_page.click(item("passwordRow")->findChild<QQuickItem *>("settingRow"));
@@ -195,7 +184,7 @@ private Q_SLOTS:
 
     void biometricsDialog()
     {
-        signIn("student-token-101", 3);
+        signInWithProfile("student-token-101", 3);
         f.storage().saveToDisk("finger", false);
         open("/setting", "Setting");
         m_page.click(item("biometricsRow")->findChild<QQuickItem *>("settingRow"));
@@ -205,7 +194,7 @@ private Q_SLOTS:
         QQuickItem *finger = item("fingerRow")->findChild<QQuickItem *>("biometricSwitch");
         QVERIFY(face->property("checked").toBool());
         QVERIFY(!finger->property("checked").toBool());
-        shot("dialog_biometrics");
+        m_page.shot("dialog_biometrics");
         m_page.click(face);
         QCOMPARE(f.storage().getFromDisk("face"), QVariant(false));
     }
@@ -214,7 +203,7 @@ private Q_SLOTS:
     // cannot-delete sheet opens and its "OK" lands on the settings page.
     void deletionSheets()
     {
-        signIn("teacher-token-201", 2);
+        signInWithProfile("teacher-token-201", 2);
         QVERIFY(f.server.script(
             QJsonObject{{"path", "user/check_delete_my_account"},
                         {"status", 200},
@@ -227,12 +216,12 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         m_page.click(item("deleteAccountSheet")->findChild<QQuickItem *>("okButton"));
         QCOMPARE(dialogs(), 1);
-        shot("sheet_delete");
+        m_page.shot("sheet_delete");
         QTRY_VERIFY(!drawer->loading());
         m_page.click(item("deleteAccountSheet")->findChild<QQuickItem *>("okButton"));
         QTRY_VERIFY(shown("cannotDeleteSheet"));
         QCOMPARE(dialogs(), 2);
-        shot("sheet_cannot_delete");
+        m_page.shot("sheet_cannot_delete");
         m_page.click(item("cannotDeleteSheet")->findChild<QQuickItem *>("okButton"));
         QTRY_COMPARE(dialogs(), 0);
         QCOMPARE(Router::instance().current(), "/setting");
@@ -241,7 +230,7 @@ private Q_SLOTS:
     // A tap outside the cannot-delete sheet goes back to the deletion sheet only.
     void cannotDeleteTapOutside()
     {
-        signIn("teacher-token-201", 2);
+        signInWithProfile("teacher-token-201", 2);
         open("/setting", "Setting");
         m_page.click(item("deleteAccountButton"));
         QTRY_VERIFY(shown("deleteAccountSheet"));
@@ -255,7 +244,7 @@ private Q_SLOTS:
 
     void deletionConfirmation()
     {
-        signIn("student-token-101", 3);
+        signInWithProfile("student-token-101", 3);
         open("/setting", "Setting");
         m_page.click(item("deleteAccountButton"));
         QTRY_VERIFY(shown("deleteAccountSheet"));
@@ -264,19 +253,19 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("deleteAccountConfSheet"));
         QCOMPARE(dialogs(), 1);
         m_page.verifyNamedControls();
-        shot("sheet_delete_confirm");
+        m_page.shot("sheet_delete_confirm");
     }
 
     void logoutSheet()
     {
-        signIn("student-token-101", 3);
+        signInWithProfile("student-token-101", 3);
         open("/setting", "Setting");
         m_page.click(item("logoutRow")->findChild<QQuickItem *>("settingRow"));
         QTRY_VERIFY(shown("logoutSheet"));
         m_page.verifyNamedControls();
         QCOMPARE(item("logoutSheet")->findChild<QQuickItem *>("dismissButton")->property("text").toString(),
                  translate("Dismmiss"));
-        shot("sheet_logout");
+        m_page.shot("sheet_logout");
         m_page.click(item("logoutSheet")->findChild<QQuickItem *>("dismissButton"));
         QTRY_COMPARE(dialogs(), 0);
     }
@@ -292,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(!html.contains("\r\n"));
         // The English text quotes an Arabic word; the Arabic one is Arabic throughout.
         QCOMPARE(item("documentText")->property("font").value<QFont>().family(), "Al-Jazeera");
-        shot("terms");
+        m_page.shot("terms");
         m_page.reset();
 
         QVERIFY(f.server.script(QJsonObject{{"path", "privacy_policy"},

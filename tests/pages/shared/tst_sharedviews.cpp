@@ -27,7 +27,8 @@ public Q_SLOTS:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+        m_lang = PageHarness::lang();
         QVERIFY(m_server.start());
         m_tileUrl = QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(m_server.port());
         qputenv("PEXA_TILE_URL", m_tileUrl.toUtf8());
@@ -202,9 +203,7 @@ private Q_SLOTS:
             }
         })"));
         QVERIFY(bars);
-        QTest::qWait(300);
-        m_page.screenshot(QStringLiteral("crumb-bars-%1.png").arg(m_lang),
-                          QRect(0, 0, m_page.view()->width(), int(bars->height())));
+        m_page.shot("crumb-bars", QRect(0, 0, m_page.view()->width(), int(bars->height())));
         delete bars;
     }
 
@@ -360,8 +359,7 @@ private Q_SLOTS:
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
         QQuickItem *ok = m_page.item("imageOk");
         QTRY_COMPARE(ok->property("status").toInt(), 1); // Image.Ready
-        QTest::qWait(1500);                              // let the tiles arrive
-        m_page.screenshot(QStringLiteral("shared-views-%1.png").arg(m_lang));
+        m_page.shot("shared-views");
     }
 
 private:

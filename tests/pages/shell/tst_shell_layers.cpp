@@ -19,7 +19,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_env = std::make_unique<TestEnvironment>();
-        Constans::instance().reset();
         Constans::instance().getAriveCart();
         Constans::instance().getAriveFav();
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_SHELL_HOST))));
@@ -133,7 +132,6 @@ private Q_SLOTS:
         FeatureTour::instance().show(item("tourTarget"),
                                      QStringLiteral("You can flag the question for review at any time"));
         Toast::instance().show(QStringLiteral("Coupon code was copied to the clipboard"));
-        QTest::qWait(600); // let the fade finish
         m_page.screenshot(QStringLiteral("shell-layers.png"));
         FeatureTour::instance().dismiss();
         Toast::instance().dismiss();

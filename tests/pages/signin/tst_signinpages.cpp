@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -28,14 +29,7 @@ class TestSignInPages : public QObject
     void open(const QString &route, const char *page, const QVariantMap &args = {})
     {
         QVERIFY(Router::instance().toNamed(route, args));
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport Pexa.Account\n"
-                                          "Control {\n"
-                                          "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
-                                          "    LayoutMirroring.childrenInherit: true\n"
-                                          "    font.family: AppShell.fontFamily\n"
-                                          "    contentItem: ")
-                               + page + " {}\n}\n";
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), qml, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({"Pexa.Account"}, QByteArray(page) + " {}", QSize(1280, 800)));
         m_page.verifyNamedControls();
     }
     QQuickItem *item(const char *name) const
@@ -45,30 +39,26 @@ class TestSignInPages : public QObject
             qWarning() << "no item named" << name;
         return i;
     }
-    void shot(const char *name) { m_page.screenshot(QStringLiteral("%1_%2.png").arg(QLatin1String(name), m_lang)); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
-        Router::instance().reset();
         locator().registerLazySingleton<AuthService>([] { return new AuthService; });
         ControllerRegistry::instance().put(new AppController);
         auto *main = ControllerRegistry::instance().put(new MainController);
         constans().setDeviceNumber("DEV-000002");
-        QCoro::waitFor(main->getNumbersHistory());
+        PEXA_AWAIT(main->getNumbersHistory());
         SignInBinding::dependencies();
     }
 
     void cleanup()
     {
         m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
         f.cleanup();
     }
 
@@ -82,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(!item("rememberedNumbers")->isVisible());
         m_page.click(item("numbersButton"));
         QTRY_VERIFY(item("rememberedNumbers")->isVisible());
-        shot("login_numbers");
+        m_page.shot("login_numbers");
         QQuickItem *entry = m_page.itemWithText("965 55500002");
         QVERIFY(entry);
         m_page.click(entry);
@@ -113,7 +103,7 @@ private Q_SLOTS:
     void phoneEntryPage()
     {
         open("/Signup", "NewAccount", {{"value", "false"}});
-        shot("signup");
+        m_page.shot("signup");
         m_page.click(item("sendOtpButton"));
         QCOMPARE(signIn()->phoneError(), Validator::validatePhone({}, "+965"));
         QQuickItem *error = item("fieldError");
@@ -130,7 +120,7 @@ private Q_SLOTS:
         m_page.click(item("registerNowButton"));
         QVERIFY(!signIn()->firstNameError().isEmpty());
         QVERIFY(!signIn()->passwordError().isEmpty());
-        shot("signupform");
+        m_page.shot("signupform");
         m_page.click(item("backButton"));
         QCOMPARE(Router::instance().current(), QString("/Login"));
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"value", true}}));
@@ -167,7 +157,7 @@ private Q_SLOTS:
         m_page.type("7");
         QCOMPARE(signIn()->code1Controller(), QString("7"));
         QTRY_VERIFY(item("codeBox2")->hasActiveFocus());
-        shot("verification");
+        m_page.shot("verification");
         clock.advance(std::chrono::seconds(125));
         QTRY_VERIFY(item("resendLink")->isVisible());
         QVERIFY(!item("countdownLine")->isVisible());

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -70,8 +71,7 @@ private Q_SLOTS:
             "(function(){var r=document.getElementById('replay');return !!r && r.style.display==='block';})()"));
         c.setHideProgressBar(QStringLiteral("document.getElementById('progress').style.display='none'"));
         home = ControllerRegistry::instance().put(new HomeController);
-        Router::instance().reset();
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QCOMPARE(home->storyGroupCount(), 5);
         QVERIFY(m_page.show(QUrl::fromLocalFile(QStringLiteral(PEXA_STORIES_HOST)), QSize(1280, 720)));
     }
@@ -79,7 +79,6 @@ private Q_SLOTS:
     {
         m_page.reset();
         ScreenAwakeBackend::setInstance(nullptr);
-        ControllerRegistry::instance().clear();
         f.cleanup();
     }
 

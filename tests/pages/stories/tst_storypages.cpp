@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -56,25 +57,27 @@ class TestStoryPages : public QObject
     QString stored() { return f.storage().getString(QStringLiteral("stories")); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
         QVERIFY(f.init());
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         LanguageStore::instance().setLang(m_lang);
         StoryFileCache::instance().forget();
         awake = FakeAwake{};
         ScreenAwakeBackend::setInstance(&awake);
         home = ControllerRegistry::instance().put(new HomeController);
-        Router::instance().reset();
-        QCoro::waitFor(home->getHome());
+        PEXA_AWAIT(home->getHome());
         QCOMPARE(home->storyGroupCount(), 5);
     }
     void cleanup()
     {
         m_page.reset();
         ScreenAwakeBackend::setInstance(nullptr);
-        ControllerRegistry::instance().clear();
         f.cleanup();
     }
 
@@ -88,8 +91,7 @@ private Q_SLOTS:
         QCOMPARE(m_page.itemWithText(m_lang == "ar" ? "هدى ناصر" : "Huda Naser") != nullptr, true);
         if (PageHarness::screenshotsWanted()) {
             home->markStorySeen(40);
-            QTest::qWait(600);
-            m_page.screenshot(QStringLiteral("stories-strip-%1.png").arg(m_lang), QRect(0, 0, 1280, 200));
+            m_page.shot("stories-strip", QRect(0, 0, 1280, 200));
         }
         m_page.click(m_page.itemWithText(m_lang == "ar" ? "يوسف علي" : "Yousef Ali"));
         QCOMPARE(home->pageIndex(), 2);
@@ -125,8 +127,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!image->property("loading").toBool());
         if (PageHarness::screenshotsWanted()) {
             clock.advance(3000ms);
-            QTest::qWait(300);
-            m_page.screenshot(QStringLiteral("story-viewer-%1.png").arg(m_lang));
+            m_page.shot("story-viewer");
         }
         clock.advance(6100ms);
         QCOMPARE(home->pageIndex(), 2);

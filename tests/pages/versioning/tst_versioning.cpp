@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "FakeConnectivity.h"
 #include "DevServerProcess.h"
 #include "PageHarness.h"
@@ -32,7 +33,8 @@ private Q_SLOTS:
 
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
         m_env = std::make_unique<TestEnvironment>();
         LanguageStore::instance().setLang(m_lang);
         m_main = ControllerRegistry::instance().put(new MainController);
@@ -97,9 +99,9 @@ private Q_SLOTS:
         QCOMPARE(m_opened, QList<QUrl>{QUrl("https://downloads.example.com/pexa.exe")});
         QCOMPARE(Router::instance().current(), QString()); // the page stays
 
-        screenshot(QStringLiteral("versioning-%1-%2.png").arg(afterSkip.isEmpty() ? "no-skip" : "skip", m_lang),
-                   QTest::currentDataTag() == QLatin1String("compulsory")
-                       || QTest::currentDataTag() == QLatin1String("optional, student"));
+        if (QTest::currentDataTag() == QLatin1String("compulsory")
+            || QTest::currentDataTag() == QLatin1String("optional, student"))
+            m_page.shot(afterSkip.isEmpty() ? "versioning-no-skip" : "versioning-skip");
 
         if (afterSkip.isEmpty()) {
             m_main->skipUpdate(); // refused for a compulsory update
@@ -146,11 +148,11 @@ private Q_SLOTS:
         QVERIFY(retry);
         QVERIFY(!retry->isVisible());
 
-        QVERIFY(!QCoro::waitFor(SplashState::decide(SplashState::appearance())));
+        QVERIFY(!PEXA_AWAIT(SplashState::decide(SplashState::appearance())));
         QVERIFY(retry->isVisible());
         QCOMPARE(Overlay::instance().barText(), translate("startupBadReply"));
         m_page.verifyNamedControls();
-        screenshot(QStringLiteral("splash-retry-%1.png").arg(m_lang), true);
+        m_page.shot("splash-retry");
 
         m_page.click(retry);
         QTRY_COMPARE(Router::instance().current(), QStringLiteral("/InitialSettings"));
@@ -176,14 +178,6 @@ private:
     {
         QVERIFY(m_page.show(source.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(PEXA_HOST_QML)) : QUrl(source),
                             QSize(1280, 720)));
-    }
-
-    void screenshot(const QString &name, bool wanted)
-    {
-        if (!PageHarness::screenshotsWanted() || !wanted)
-            return;
-        QTest::qWait(300);
-        m_page.screenshot(name);
     }
 
     DevServerProcess m_server;

@@ -16,21 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-const char *kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-Control {
-    width: 1280; height: 800
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: Theme.pageGround }
-        OverlayHost {}
-    }
-}
-)";
 
 int countNamed(QQuickItem *item, const QString &name)
 {
@@ -60,24 +45,19 @@ class GiftPopUpTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         m_env = std::make_unique<TestEnvironment>();
         m_env->openStore();
         LanguageStore::instance().setLang(m_lang);
-        Overlay::instance().reset();
-        Router::instance().reset();
         ControllerRegistry::instance().put(new MyDrawerController);
         ControllerRegistry::instance().put(new ProfileController);
         QVERIFY(Router::instance().toNamed(QStringLiteral("/Profile")));
         QVERIFY(Router::instance().toNamed(QStringLiteral("/BasicInformation")));
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
+        QVERIFY(m_page.showPage({}, QSize(1280, 800)));
     }
     void cleanup()
     {
         m_page.reset();
-        Overlay::instance().reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
         m_env.reset();
     }
 
@@ -151,9 +131,8 @@ private Q_SLOTS:
         ScopedManualClock clock;
         openGift(20, 0);
         QTRY_VERIFY(m_page.item(QStringLiteral("giftPopUp")));
-        QTest::qWait(100);
         m_page.verifyNamedControls();
-        m_page.screenshot(QStringLiteral("gift_popup_%1.png").arg(m_lang));
+        m_page.shot("gift_popup");
     }
 };
 

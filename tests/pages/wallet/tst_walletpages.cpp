@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -15,26 +16,6 @@
 
 #include <QQuickItem>
 #include <QtTest>
-
-namespace {
-const QByteArray kHost = R"(
-import QtQuick
-import QtQuick.Controls
-import Pexa
-Control {
-    id: host
-    property url pageSource
-    LayoutMirroring.enabled: AppShell.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    font.family: AppShell.fontFamily
-    contentItem: Item {
-        Rectangle { anchors.fill: parent; color: Theme.pageGround }
-        Loader { objectName: "pageLoader"; anchors.fill: parent; source: host.pageSource }
-        OverlayHost {}
-    }
-}
-)";
-} // namespace
 
 // The wallet, balance and coins pages with their sheets and pop-ups on the
 // stand-in, in the language of PEXA_TEST_LANG.
@@ -57,10 +38,6 @@ class TestWalletPages : public QObject
         QQuickItem *i = item(name);
         return i ? i->property("text").toString() : QString();
     }
-    void shot(const char *name)
-    {
-        m_page.screenshot(QStringLiteral("wallet-%1-%2.png").arg(QLatin1String(name), m_lang));
-    }
     WalletController *wallet() const { return ControllerRegistry::instance().find<WalletController>(); }
     QStringList dialogChildren() const
     {
@@ -73,9 +50,8 @@ class TestWalletPages : public QObject
     void open(QLatin1StringView route, const char *file, const QVariantMap &args = {})
     {
         QVERIFY(Router::instance().toNamed(QString(route), args));
-        QVERIFY(m_page.showQml(QStringLiteral("Host.qml"), kHost, QSize(1280, 800)));
-        m_page.root()->setProperty("pageSource",
-                                   RouteTable::page(QStringLiteral("Pexa.Student.Wallet"), QString::fromLatin1(file)));
+        QVERIFY(m_page.showPage(RouteTable::page(QStringLiteral("Pexa.Student.Wallet"), QString::fromLatin1(file)),
+                                QSize(1280, 800)));
         QTRY_VERIFY(m_page.loaded(QStringLiteral("pageLoader")));
     }
     static void settle() { QTest::qWait(150); }
@@ -103,21 +79,23 @@ class TestWalletPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(f.startServer()); }
+    void initTestCase()
+    {
+        QVERIFY(f.startServer());
+        m_page.setShotJoint(u'-'); // the names the docs' pictures have
+    }
     void init()
     {
-        m_lang = qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar"));
+        m_lang = PageHarness::lang();
         QVERIFY(f.init());
         LanguageStore::instance().setLang(m_lang);
         AppShell::instance().notifyLanguageChanged();
-        Router::instance().reset();
         Router::instance().setHome(QUrl("qrc:/none.qml"));
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
+        f.signIn();
         constans().setIsLargeScreen(true);
         auto *drawer = ControllerRegistry::instance().put(new MyDrawerController);
         ControllerRegistry::instance().put(new ProfileController);
-        QCoro::waitFor(drawer->myprofileShort());
+        PEXA_AWAIT(drawer->myprofileShort());
         m_shared.clear();
         ShareLayer::instance().setSharer([this](const QString &t) { m_shared << t; });
     }
@@ -125,9 +103,6 @@ private Q_SLOTS:
     {
         m_page.reset();
         ShareLayer::instance().setSharer({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        constans().reset();
         f.cleanup();
     }
 
@@ -139,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(text("coinsTile"), translate("Total Coins :") + QStringLiteral("15 "));
         QVERIFY(shown("couponsTile"));
         m_page.verifyNamedControls();
-        shot("page");
+        m_page.shot("wallet-page");
         constans().setAfter411Res(true);
         QTRY_VERIFY(!shown("couponsTile"));
         QVERIFY(shown("coinsTile") && shown("balanceTile"));
@@ -159,8 +134,7 @@ private Q_SLOTS:
         open(routes::totalBalance, "TotalBalance.qml");
         QTRY_VERIFY(shown("totalBalanceLoading"));
         QVERIFY(!shown("balanceBody"));
-        settle();
-        shot("balance-loading");
+        m_page.shot("wallet-balance-loading");
         QTRY_VERIFY_WITH_TIMEOUT(shown("balanceBody"), 5000);
         QCOMPARE(text("currentBalance"), QStringLiteral("25.000 ") + translate("KD"));
         QCOMPARE(countNamed("historyMessage"), 0); // only the heading
@@ -171,7 +145,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(firstNamed("historyDate")->property("text").toString(), QString("05 Mar 2024 , 3:45 PM"));
         m_page.verifyNamedControls();
-        shot("balance");
+        m_page.shot("wallet-balance");
         const int shortLoads = f.requestsTo("user/my_profile_short").size();
         m_page.root()->setProperty("pageSource", QUrl());
         QTRY_COMPARE(f.requestsTo("user/my_profile_short").size(), shortLoads + 1);
@@ -205,7 +179,7 @@ private Q_SLOTS:
         m_page.type(QStringLiteral("3a.")); // digits only
         QCOMPARE(wallet()->amountController(), QString("3"));
         m_page.verifyNamedControls();
-        shot("transfer");
+        m_page.shot("wallet-transfer");
         m_page.click(item("transferNext"));
         QTRY_COMPARE(f.requestsTo("user/check_user_account").size(), 1);
         QTRY_VERIFY(!wallet()->busy());
@@ -222,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(text("transferSentence").contains(QStringLiteral("5KD")));
         settle();
         m_page.verifyNamedControls();
-        shot("transfer-confirmation");
+        m_page.shot("wallet-transfer-confirmation");
         m_page.click(item("transferConfirm"));
         QTRY_VERIFY(Overlay::instance().dialogCount() == 0);
         QTRY_COMPARE(text("currentBalance"), QStringLiteral("20.000 ") + translate("KD"));
@@ -271,7 +245,7 @@ private Q_SLOTS:
         m_page.root()->setProperty("pageSource", QUrl());
         QTRY_VERIFY(shown("pointPopUp"));
         settle();
-        shot("point-popup");
+        m_page.shot("wallet-point-popup");
         m_page.click(item("goToBilling"));
         QTRY_COMPARE(Router::instance().names().last(), QString("/Billing"));
         QCOMPARE(Router::instance().depth(), 1);
@@ -285,15 +259,14 @@ private Q_SLOTS:
                         {"body", QJsonObject{{"success", true}, {"data", QJsonObject{{"current_coins", 150}}}}}}));
         open(routes::totalCoins, "TotalCoins.qml");
         QTRY_VERIFY(shown("totalCoinsLoading"));
-        settle();
-        shot("coins-loading");
+        m_page.shot("wallet-coins-loading");
         QTRY_VERIFY_WITH_TIMEOUT(shown("coinsBody"), 5000);
         wallet()->loadCoins();
         QTRY_VERIFY(shown("coinTask_share"));
         QTRY_COMPARE(text("currentCoins"), QString("150"));
         settle();
         m_page.verifyNamedControls();
-        shot("coins-tasks");
+        m_page.shot("wallet-coins-tasks");
         m_page.click(item("coinTask_share"));
         QTRY_COMPARE(f.requestsTo("wallets/win_coins").size(), 1);
         QTRY_VERIFY(!wallet()->busy());
@@ -303,13 +276,11 @@ private Q_SLOTS:
         AppForeground::instance().setState(Qt::ApplicationInactive);
         AppForeground::instance().setState(Qt::ApplicationActive);
         QTRY_VERIFY(shown("giftPopUp"));
-        settle();
-        shot("coins-gift");
+        m_page.shot("wallet-coins-gift");
         Overlay::instance().reset();
         m_page.click(item("coinsHistoryTab"));
         QTRY_VERIFY(shown("coinsHistory"));
-        settle();
-        shot("coins-history");
+        m_page.shot("wallet-coins-history");
     }
 
     void coinsPageOpensOnHistoryByArgument()

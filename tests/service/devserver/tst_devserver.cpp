@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "DevServerProcess.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -46,7 +47,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QString, dataKind);
-        const Result r = get(path);
+        const Result r = PEXA_AWAIT(get(path));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.json.value("success"), QJsonValue(true));
         const QJsonValue data = r.json.value("data");
@@ -59,14 +60,14 @@ private Q_SLOTS:
 
     void liveLinkPointsBackAtTheStandIn()
     {
-        const Result r = get(QStringLiteral("version/is_live"));
+        const Result r = PEXA_AWAIT(get(QStringLiteral("version/is_live")));
         QCOMPARE(r.json.value("data")["live_link"].toString(), m_server.restRoot());
     }
 
     void deviceNumbersAreNew()
     {
-        const QString a = get(QStringLiteral("generate_device_number")).json.value("data").toString();
-        const QString b = get(QStringLiteral("generate_device_number")).json.value("data").toString();
+        const QString a = PEXA_AWAIT(get(QStringLiteral("generate_device_number"))).json.value("data").toString();
+        const QString b = PEXA_AWAIT(get(QStringLiteral("generate_device_number"))).json.value("data").toString();
         QVERIFY(!a.isEmpty());
         QVERIFY(a != b);
     }
@@ -77,11 +78,11 @@ private Q_SLOTS:
                                  {"status", 500},
                                  {"body", QJsonObject{{"success", false}, {"message", "boom"}}},
                                  {"times", 2}}));
-        QCOMPARE(get(QStringLiteral("sections")).status, 500);
-        const Result second = get(QStringLiteral("sections"));
+        QCOMPARE(PEXA_AWAIT(get(QStringLiteral("sections"))).status, 500);
+        const Result second = PEXA_AWAIT(get(QStringLiteral("sections")));
         QCOMPARE(second.status, 500);
         QCOMPARE(second.json.value("message").toString(), QStringLiteral("boom"));
-        QCOMPARE(get(QStringLiteral("sections")).status, 200); // the script is used up
+        QCOMPARE(PEXA_AWAIT(get(QStringLiteral("sections"))).status, 200); // the script is used up
     }
 
     void scriptedDropAndDelay()
@@ -89,7 +90,7 @@ private Q_SLOTS:
         // The HTTP client resends a request once when its connection closes
         // before any reply, so a drop answers every request it sees.
         QVERIFY(m_server.script({{"path", "version"}, {"drop", true}, {"times", -1}}));
-        const Result dropped = get(QStringLiteral("version"));
+        const Result dropped = PEXA_AWAIT(get(QStringLiteral("version")));
         QCOMPARE(dropped.status, 0);
         QCOMPARE(dropped.error, QNetworkReply::RemoteHostClosedError);
         QVERIFY(m_server.reset());
@@ -98,7 +99,7 @@ private Q_SLOTS:
             {{"path", "version"}, {"delay_ms", 300}, {"status", 200}, {"body", QJsonObject{{"success", true}}}}));
         QElapsedTimer t;
         t.start();
-        QCOMPARE(get(QStringLiteral("version")).status, 200);
+        QCOMPARE(PEXA_AWAIT(get(QStringLiteral("version"))).status, 200);
         QVERIFY(t.elapsed() >= 250);
     }
 
@@ -118,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QString, json);
-        const Result r = get(path);
+        const Result r = PEXA_AWAIT(get(path));
         QCOMPARE(r.status, status);
         if (!json.isEmpty())
             QCOMPARE(r.json.value("data").toObject(), QJsonDocument::fromJson(json.toUtf8()).object());
@@ -162,7 +163,7 @@ private Q_SLOTS:
     void everyPictureResolves()
     {
         QFETCH(QString, path);
-        const Result r = get(path);
+        const Result r = PEXA_AWAIT(get(path));
         QCOMPARE(r.status, 200);
         QStringList pictures;
         collectPictures(r.json.value("data"), pictures);
@@ -170,7 +171,7 @@ private Q_SLOTS:
         pictures.removeDuplicates();
         for (const QString &url : std::as_const(pictures)) {
             QVERIFY2(url.startsWith(m_server.restRoot()), qPrintable(url));
-            QCOMPARE(get(url.mid(m_server.restRoot().size())).status, 200);
+            QCOMPARE(PEXA_AWAIT(get(url.mid(m_server.restRoot().size()))).status, 200);
         }
     }
 
@@ -189,9 +190,9 @@ private:
             out << v.toString();
     }
 
-    Result get(const QString &path)
+    QCoro::Task<Result> get(const QString &path)
     {
-        return QCoro::waitFor([](QString url) -> QCoro::Task<Result> {
+        return [](QString url) -> QCoro::Task<Result> {
             QNetworkAccessManager nam;
             QNetworkReply *reply = co_await nam.get(QNetworkRequest(QUrl(url)));
             Result r;
@@ -200,7 +201,7 @@ private:
             r.json = QJsonDocument::fromJson(reply->readAll()).object();
             reply->deleteLater();
             co_return r;
-        }(m_server.restRoot() + path));
+        }(m_server.restRoot() + path);
     }
 
     DevServerProcess m_server;

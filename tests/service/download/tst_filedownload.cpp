@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "DevServerProcess.h"
 
 #include "core/services/FileDownload.h"
@@ -121,7 +122,13 @@ class TestFileDownload : public QObject
     }
     static FileDownload::Result wait(QCoro::Task<FileDownload::Result> &&task)
     {
-        return QCoro::waitFor(std::move(task));
+        auto r = pexa::test::awaitTask(std::move(task));
+        if (!r) {
+            FileDownload::Result failed;
+            failed.error = r.failure();
+            return failed;
+        }
+        return r.take();
     }
 
 private Q_SLOTS:

@@ -3,6 +3,7 @@
 // The record tables' reader when RECORDS_THROUGH_NETWORK is set: each payload is scripted as the `data` of a stand-in
 // reply, fetched with NetworkService::getReply and read by ApiReply::record, as controllers do.
 
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/services/NetworkService.h"
@@ -47,8 +48,13 @@ models::ReadResult<T> readPayload(const QByteArray &bytes)
     const QByteArray reply = R"({"success":true,"message":"","data":)" + bytes + '}';
     if (!s.f.server.script(QJsonObject{{"path", "records"}, {"status", 200}, {"raw", QString::fromUtf8(reply)}}))
         qFatal("the stand-in refused the script");
-    const ApiReply got = QCoro::waitFor(locator().get<NetworkService>().getReply(QStringLiteral("records")));
-    models::ReadResult<T> r = got.template record<T>();
+    auto got = pexa::test::awaitTask(locator().get<NetworkService>().getReply(QStringLiteral("records")));
+    if (!got) {
+        models::ReadResult<T> failed;
+        failed.error = got.failure();
+        return failed;
+    }
+    models::ReadResult<T> r = got.take().template record<T>();
     // The table names paths inside the payload; the reply's read starts at `data`.
     if (r.error.startsWith(QLatin1String("data")))
         r.error = r.error.mid(r.error.startsWith(QLatin1String("data.")) ? 5 : 4);

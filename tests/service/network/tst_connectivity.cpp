@@ -29,7 +29,6 @@ private Q_SLOTS:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        Overlay::instance().reset();
         m_source = std::make_unique<FakeConnectivity>();
         m_source->current = std::nullopt; // the platform has not answered yet
         m_controller = ControllerRegistry::instance().put(new ConnectionManagerController(m_source.get()));
@@ -39,7 +38,6 @@ private Q_SLOTS:
     {
         m_env.reset();
         m_source.reset();
-        Overlay::instance().reset();
     }
 
     void rootViewRegistersTheController()

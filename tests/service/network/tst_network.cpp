@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "core/utils/Translation.h"
 #include "DevServerProcess.h"
 #include "StandInFixture.h"
@@ -168,23 +169,23 @@ private Q_SLOTS:
 
         QString path = "echo";
         if (op == "get")
-            QVERIFY(QCoro::waitFor(m_net->get(path)).isObject());
+            QVERIFY(PEXA_AWAIT(m_net->get(path)).isObject());
         else if (op == "getwithToken")
-            QVERIFY(QCoro::waitFor(m_net->getwithToken(path)).has_value());
+            QVERIFY(PEXA_AWAIT(m_net->getwithToken(path)).has_value());
         else if (op == "postwithtoken")
-            QVERIFY(QCoro::waitFor(m_net->postwithtoken(path, {{"a", 1}})).has_value());
+            QVERIFY(PEXA_AWAIT(m_net->postwithtoken(path, {{"a", 1}})).has_value());
         else if (op == "postListwithtoken")
-            QVERIFY(QCoro::waitFor(m_net->postListwithtoken(path, {{"payment_ids[0]", "7"}})).isObject());
+            QVERIFY(PEXA_AWAIT(m_net->postListwithtoken(path, {{"payment_ids[0]", "7"}})).isObject());
         else if (op == "dioPost")
-            QVERIFY(QCoro::waitFor(m_net->dioPost(path, {{"a", "b"}, {"f", QUrl::fromLocalFile(file.fileName())}}))
-                        .isObject());
+            QVERIFY(
+                PEXA_AWAIT(m_net->dioPost(path, {{"a", "b"}, {"f", QUrl::fromLocalFile(file.fileName())}})).isObject());
         else if (op == "postWithFormData") {
             MultipartForm form;
             form.addField("a", "b");
-            QVERIFY(QCoro::waitFor(m_net->postWithFormData(path, form)).has_value());
+            QVERIFY(PEXA_AWAIT(m_net->postWithFormData(path, form)).has_value());
         } else if (op == "uploadFile") {
             path = "user/send_message";
-            QVERIFY(QCoro::waitFor(m_net->uploadFile({}, {{"chat_id", "3"}}, file.fileName())).isObject());
+            QVERIFY(PEXA_AWAIT(m_net->uploadFile({}, {{"chat_id", "3"}}, file.fileName())).isObject());
         }
 
         const QJsonArray sent = f.requestsTo(path);
@@ -275,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, op);
         QVERIFY(f.server.script(script("echo", 500, envelope(false, "server broke"))));
         const QJsonValue result =
-            op == "get" ? QCoro::waitFor(m_net->get("echo")) : *QCoro::waitFor(m_net->getwithToken("echo"));
+            op == "get" ? PEXA_AWAIT(m_net->get("echo")) : *PEXA_AWAIT(m_net->getwithToken("echo"));
         QCOMPARE(result.toObject().value("message").toString(), QString("server broke"));
         QCOMPARE(f.requestsTo("echo").size(), 1);
         QVERIFY(m_waits.isEmpty());
@@ -309,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("echo").size(), 1);
 
         QVERIFY(f.server.reset());
-        const auto reply = QCoro::waitFor(m_net->getwithTokenOnceReply("echo"));
+        const auto reply = PEXA_AWAIT(m_net->getwithTokenOnceReply("echo"));
         QVERIFY(reply && reply->success);
         QCOMPARE(f.requestsTo("echo").size(), 1);
     }
@@ -351,7 +352,7 @@ private Q_SLOTS:
     void postwithtoken407IsTheInteger()
     {
         QVERIFY(f.server.script(script("echo", 407, envelope(false, "conflict"))));
-        const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}));
+        const auto result = PEXA_AWAIT(m_net->postwithtoken("echo", {}));
         QVERIFY(result.has_value());
         QVERIFY(result->isDouble());
         QCOMPARE(result->toInt(), 407);
@@ -371,8 +372,8 @@ private Q_SLOTS:
         QFETCH(QString, op);
         QFETCH(bool, hasResult);
         QVERIFY(f.server.script(script("echo", 405, envelope(false, "not allowed"))));
-        const auto result = op == "postwithtoken" ? QCoro::waitFor(m_net->postwithtoken("echo", {}))
-                                                  : QCoro::waitFor(m_net->getwithToken("echo"));
+        const auto result = op == "postwithtoken" ? PEXA_AWAIT(m_net->postwithtoken("echo", {}))
+                                                  : PEXA_AWAIT(m_net->getwithToken("echo"));
         QCOMPARE(result.has_value(), hasResult);
         QCOMPARE(f.shown(), QStringList{"not allowed"});
     }
@@ -388,8 +389,8 @@ private Q_SLOTS:
         QSignalSpy nav(&Router::instance(), &Router::navigate);
         auto first = m_net->getwithToken("echo");
         auto second = m_net->postwithtoken("echo", {});
-        QVERIFY(!QCoro::waitFor(std::move(first)).has_value());
-        QVERIFY(!QCoro::waitFor(std::move(second)).has_value());
+        QVERIFY(!PEXA_AWAIT(std::move(first)).has_value());
+        QVERIFY(!PEXA_AWAIT(std::move(second)).has_value());
 
         QCOMPARE(f.requestsTo("echo").size(), 2);
         QCOMPARE(f.shown(),
@@ -412,20 +413,20 @@ private Q_SLOTS:
                              [&moves] { moves << Router::instance().current(); });
         QSignalSpy levelsInvalid(&Session::instance(), &Session::levelsInvalid);
         QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"), 2)));
-        QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
+        QVERIFY(!PEXA_AWAIT(m_net->getwithToken("echo")).has_value());
         QVERIFY(constans().after411Res());
         // postListwithtoken still returns the body after the handler.
-        QVERIFY(QCoro::waitFor(m_net->postListwithtoken("echo", {})).isObject());
+        QVERIFY(PEXA_AWAIT(m_net->postListwithtoken("echo", {})).isObject());
         QCOMPARE(moves, QStringList{"/home"}); // one move to "/home"
 
         QVERIFY(f.server.script(script("echo", 410, envelope(false, "levels"))));
-        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
+        QVERIFY(!PEXA_AWAIT(m_net->postwithtoken("echo", {})).has_value());
         QVERIFY(!constans().after411Res());
         QCOMPARE(levelsInvalid.count(), 1);
         QCOMPARE(moves.last(), QString("/InitialSettings"));
 
         QVERIFY(f.server.script(script("echo", 411, envelope(false, "limited"))));
-        QVERIFY(!QCoro::waitFor(m_net->getwithToken("echo")).has_value());
+        QVERIFY(!PEXA_AWAIT(m_net->getwithToken("echo")).has_value());
         QCOMPARE(moves, (QStringList{"/home", "/InitialSettings", "/home"}));
         disconnect(watch);
     }
@@ -454,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QVERIFY(
             f.server.script(script("echo", status, envelope(status == 200, status == 200 ? "joined <b>now</b>" : ""))));
-        const auto result = QCoro::waitFor(m_net->postwithtoken("echo", {}, std::nullopt, popup));
+        const auto result = PEXA_AWAIT(m_net->postwithtoken("echo", {}, std::nullopt, popup));
         QVERIFY(result.has_value());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         const QVariantMap d = Overlay::instance().dialogs().first().toMap();
@@ -474,7 +475,7 @@ private Q_SLOTS:
         if (!RouteTable::instance().find("/Verification"))
             RouteTable::instance().add(RouteDef{"/Verification", QUrl("qrc:/placeholder/Verification.qml"), {}, {}});
         QVERIFY(f.server.script(script("echo", 420, envelope(false, "verify"))));
-        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {})).has_value());
+        QVERIFY(!PEXA_AWAIT(m_net->postwithtoken("echo", {})).has_value());
         QCOMPARE(Router::instance().current(), QString("/Verification"));
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"mode", false}, {"countdown", 60}}));
         QVERIFY(f.shown().isEmpty());
@@ -496,7 +497,7 @@ private Q_SLOTS:
         const QString before = Router::instance().current();
         QVERIFY(f.server.script(script("echo", 443, envelope(false, "not found"))));
         const auto type = apiType < 0 ? std::optional<ApiType>() : std::optional<ApiType>(ApiType(apiType));
-        QVERIFY(!QCoro::waitFor(m_net->postwithtoken("echo", {}, type)).has_value());
+        QVERIFY(!PEXA_AWAIT(m_net->postwithtoken("echo", {}, type)).has_value());
         QVERIFY(f.shown().isEmpty());
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         const QVariantMap d = Overlay::instance().dialogs().first().toMap();
@@ -554,8 +555,8 @@ private Q_SLOTS:
         file.write(QByteArray(3 * 1024 * 1024 + 17, 'x'));
         file.flush();
         QList<double> seen;
-        const QJsonValue reply = QCoro::waitFor(
-            m_net->uploadFile([&seen](double p) { seen.append(p); }, {{"chat_id", "9"}}, file.fileName()));
+        const QJsonValue reply =
+            PEXA_AWAIT(m_net->uploadFile([&seen](double p) { seen.append(p); }, {{"chat_id", "9"}}, file.fileName()));
         QVERIFY(reply.toObject().value("success").toBool());
         const QJsonObject data = reply.toObject().value("data").toObject();
         QCOMPARE(data.value("chat_id").toString(), QString("9"));
@@ -579,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(file.open());
         file.write("voice");
         file.flush();
-        const ApiReply reply = QCoro::waitFor(
+        const ApiReply reply = PEXA_AWAIT(
             m_net->uploadFileReply({}, {{"type", "voice"}, {"message", ""}, {"chat_id", "9"}}, file.fileName()));
         QCOMPARE(reply.status, 200);
         QVERIFY(reply.succeeded());
@@ -605,7 +606,7 @@ private Q_SLOTS:
         constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
         MultipartForm form;
         form.addField("a", "b");
-        const auto result = QCoro::waitFor(m_net->postWithFormData("echo", form));
+        const auto result = PEXA_AWAIT(m_net->postWithFormData("echo", form));
         QVERIFY(!result.has_value());
         QVERIFY(f.shown().isEmpty());
     }
@@ -620,11 +621,11 @@ private Q_SLOTS:
         LogService::setSink([&lines](LogService::Level, const QString &m) { lines.append(m); });
         QLoggingCategory::setFilterRules("pexa.net.debug=true");
         storage().saveToDisk("token", "TOKEN-SECRET");
-        QCoro::waitFor(m_net->getwithToken("echo?phone=PHONE-SECRET&code=CODE-SECRET"));
-        QCoro::waitFor(m_net->postwithtoken("echo?otp=CODE-SECRET", {{"password", "PW-SECRET"}}));
-        QCoro::waitFor(m_net->postListwithtoken("echo", {{"password", "PW-SECRET"}}));
+        PEXA_AWAIT(m_net->getwithToken("echo?phone=PHONE-SECRET&code=CODE-SECRET"));
+        PEXA_AWAIT(m_net->postwithtoken("echo?otp=CODE-SECRET", {{"password", "PW-SECRET"}}));
+        PEXA_AWAIT(m_net->postListwithtoken("echo", {{"password", "PW-SECRET"}}));
         constans().setBaseUrl(QString("http://127.0.0.1:%1/public/api/").arg(closedPort()));
-        QCoro::waitFor(m_net->postWithFormData("echo?code=CODE-SECRET", MultipartForm()));
+        PEXA_AWAIT(m_net->postWithFormData("echo?code=CODE-SECRET", MultipartForm()));
         qInstallMessageHandler(previous);
         QVERIFY(lines.join('\n').contains("postWithFormData failed"));
         QVERIFY2(lines.join('\n').contains("echo?phone&code"), qPrintable(lines.join('\n')));
@@ -668,13 +669,13 @@ private Q_SLOTS:
 
         std::optional<ApiReply> reply;
         if (op == "getReply")
-            reply = QCoro::waitFor(m_net->getReply("echo"));
+            reply = PEXA_AWAIT(m_net->getReply("echo"));
         else if (op == "getwithTokenReply")
-            reply = QCoro::waitFor(m_net->getwithTokenReply("echo"));
+            reply = PEXA_AWAIT(m_net->getwithTokenReply("echo"));
         else if (op == "postwithtokenReply")
-            reply = QCoro::waitFor(m_net->postwithtokenReply("echo", {{"a", 1}}));
+            reply = PEXA_AWAIT(m_net->postwithtokenReply("echo", {{"a", 1}}));
         else
-            reply = QCoro::waitFor(m_net->postListwithtokenReply("echo", {{"a", "1"}}));
+            reply = PEXA_AWAIT(m_net->postListwithtokenReply("echo", {{"a", "1"}}));
         QVERIFY(reply);
         QCOMPARE(reply->status, 200);
         QVERIFY(reply->succeeded());
@@ -709,7 +710,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, shown);
         QVERIFY(f.server.script(QJsonObject{{"path", "echo"}, {"status", 200}, {"raw", raw}}));
-        const ApiReply reply = QCoro::waitFor(m_net->getReply("echo"));
+        const ApiReply reply = PEXA_AWAIT(m_net->getReply("echo"));
         QCOMPARE(reply.success.has_value(), success >= 0);
         if (success >= 0)
             QCOMPARE(*reply.success, success == 1);
@@ -723,7 +724,7 @@ private Q_SLOTS:
     void replyFormOf407IsItsStatus()
     {
         QVERIFY(f.server.script(script("echo", 407, envelope(false, "conflict"))));
-        const auto reply = QCoro::waitFor(m_net->postwithtokenReply("echo", {}));
+        const auto reply = PEXA_AWAIT(m_net->postwithtokenReply("echo", {}));
         QVERIFY(reply);
         QCOMPARE(reply->status, 407);
         QVERIFY(f.shown().isEmpty());

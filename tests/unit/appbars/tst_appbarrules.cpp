@@ -35,16 +35,9 @@ private Q_SLOTS:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_env->openStore();
-        ControllerRegistry::instance().clear();
-        Constans::instance().reset();
-        Router::instance().reset();
         Router::instance().setHome(kPage);
     }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        m_env.reset();
-    }
+    void cleanup() { m_env.reset(); }
 
     void crumbLimits_data()
     {

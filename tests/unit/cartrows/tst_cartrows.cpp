@@ -1,3 +1,4 @@
+#include "PageHarness.h"
 #include "TestEnvironment.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
@@ -32,7 +33,6 @@ models::cart::Course course(const QByteArray &json)
 {
     return read<models::cart::Course>(json, {{"media", QJsonArray()}});
 }
-QString lang() { return qEnvironmentVariable("PEXA_TEST_LANG", QStringLiteral("ar")); }
 } // namespace
 
 // What each cart row shows and sends, from the server's records.
@@ -47,7 +47,7 @@ private Q_SLOTS:
         m_env = std::make_unique<TestEnvironment>();
         m_env->openStore();
         LanguageStore::instance().open(m_env->dataDir());
-        LanguageStore::instance().setLang(lang());
+        LanguageStore::instance().setLang(PageHarness::lang());
     }
     void cleanupTestCase() { LanguageStore::instance().clear(); }
 
@@ -265,11 +265,11 @@ private Q_SLOTS:
 
     void lectureSecondLine()
     {
-        const QString en = lang() == "en" ? "Physics" : "فيزياء";
+        const QString en = PageHarness::lang() == "en" ? "Physics" : "فيزياء";
         const auto withSub = read<models::cart::Lecture>(
             R"({"course_name":{"en":"Physics","ar":"فيزياء"},"sub_course_id":4,"sub_course_name":{"en":"Part","ar":"جزء"}})");
         QCOMPARE(cartrows::lectureRow(withSub).value("secondLine").toString(),
-                 en + " - " + (lang() == "en" ? "Part" : "جزء"));
+                 en + " - " + (PageHarness::lang() == "en" ? "Part" : "جزء"));
         const auto without = read<models::cart::Lecture>(R"({"course_name":{"en":"Physics","ar":"فيزياء"}})");
         QCOMPARE(cartrows::lectureRow(without).value("secondLine").toString(), en);
     }

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "StandInFixture.h"
 
 #include "core/values/Settings.h"
@@ -21,11 +22,7 @@ class TestCoupons : public QObject
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init() { QVERIFY(f.init()); }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        f.cleanup();
-    }
+    void cleanup() { f.cleanup(); }
 
     void remainingAmount_data()
     {
@@ -174,7 +171,7 @@ private Q_SLOTS:
         cart->setIsApplied(applied);
         cart->setIsValidCoupon(!valid);
         cart->setCouponCode(code);
-        QCoro::waitFor(FriendCouponSheets::checkCode(0));
+        PEXA_AWAIT(FriendCouponSheets::checkCode(0));
         QCOMPARE(cart->isValidCoupon(), valid);
         QCOMPARE(cart->couponDiscount(), discount);
         QCOMPARE(cart->couponId(), couponId);

@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "core/services/ApiException.h"
 #include "core/state/Detached.h"
 #include "core/utils/Translation.h"
@@ -63,7 +64,8 @@ QCoro::Task<> probeVoid(End end, bool *finished)
 bool threw(QCoro::Task<int> task)
 {
     auto guarded = reported(std::move(task), lcProbe, "probe", Report::Log);
-    return !QCoro::waitFor(std::move(guarded)).has_value();
+    auto r = pexa::test::awaitTask(std::move(guarded));
+    return r && !r.take().has_value();
 }
 }
 
@@ -162,13 +164,13 @@ private Q_SLOTS:
     void reportedGivesTheOutcome()
     {
         bool finished = false;
-        QCOMPARE(QCoro::waitFor(reported(probeVoid(End::Done, &finished), lcProbe, "load", Report::Message)), true);
+        QCOMPARE(PEXA_AWAIT(reported(probeVoid(End::Done, &finished), lcProbe, "load", Report::Message)), true);
         QVERIFY(finished);
-        QCOMPARE(QCoro::waitFor(reported(probeVoid(End::Std, nullptr), lcProbe, "load", Report::Log)), false);
+        QCOMPARE(PEXA_AWAIT(reported(probeVoid(End::Std, nullptr), lcProbe, "load", Report::Log)), false);
         QCOMPARE(g_lines, QStringList{"load failed: reply is not JSON"});
 
-        QCOMPARE(QCoro::waitFor(reported(probe(End::Done), lcProbe, "load", Report::Log)), std::optional<int>(42));
-        QCOMPARE(QCoro::waitFor(reported(probe(End::Api), lcProbe, "load", Report::Message)), std::optional<int>());
+        QCOMPARE(PEXA_AWAIT(reported(probe(End::Done), lcProbe, "load", Report::Log)), std::optional<int>(42));
+        QCOMPARE(PEXA_AWAIT(reported(probe(End::Api), lcProbe, "load", Report::Message)), std::optional<int>());
         QCOMPARE(g_lines.size(), 2);
         QCOMPARE(shown().size(), 1);
     }
@@ -183,12 +185,12 @@ private Q_SLOTS:
         };
         using Flat = QCoro::Task<std::optional<QString>>;
         static_assert(std::is_same_v<decltype(reported(maybe(End::Done, true), lcProbe, "", Report::Log)), Flat>);
-        QCOMPARE(QCoro::waitFor(reported(maybe(End::Done, true), lcProbe, "read", Report::Log)),
+        QCOMPARE(PEXA_AWAIT(reported(maybe(End::Done, true), lcProbe, "read", Report::Log)),
                  std::optional<QString>(QStringLiteral("reply")));
-        QCOMPARE(QCoro::waitFor(reported(maybe(End::Done, false), lcProbe, "read", Report::Log)),
+        QCOMPARE(PEXA_AWAIT(reported(maybe(End::Done, false), lcProbe, "read", Report::Log)),
                  std::optional<QString>());
         QVERIFY(g_lines.isEmpty());
-        QCOMPARE(QCoro::waitFor(reported(maybe(End::Std, true), lcProbe, "read", Report::Log)),
+        QCOMPARE(PEXA_AWAIT(reported(maybe(End::Std, true), lcProbe, "read", Report::Log)),
                  std::optional<QString>());
         QCOMPARE(g_lines.size(), 1);
     }
@@ -251,7 +253,7 @@ private Q_SLOTS:
             steps << QStringLiteral("cleanup ended");
         });
         auto outcome = reported(std::move(task), lcProbe, "task", Report::Log);
-        const std::optional<int> value = QCoro::waitFor(std::move(outcome));
+        const std::optional<int> value = PEXA_AWAIT(std::move(outcome));
         QCOMPARE(steps, (QStringList{"cleanup started", "cleanup ended"}));
         QCOMPARE(value, end == End::Done ? std::optional<int>(42) : std::nullopt);
         QCOMPARE(g_lines.size(), end == End::Done ? 0 : 1);

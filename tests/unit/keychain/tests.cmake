@@ -1,5 +1,5 @@
 add_executable(tst_keychain ${CMAKE_CURRENT_LIST_DIR}/tst_keychain.cpp)
-target_link_libraries(tst_keychain PRIVATE app Qt6::Test)
+target_link_libraries(tst_keychain PRIVATE app pexa_testsupport Qt6::Test)
 add_test(NAME tst_keychain_real COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-keyring.sh $<TARGET_FILE:tst_keychain>)
 set_tests_properties(tst_keychain_real PROPERTIES LABELS unit TIMEOUT 60
     ENVIRONMENT "PEXA_TEST_KEYRING=real;QT_QPA_PLATFORM=offscreen")

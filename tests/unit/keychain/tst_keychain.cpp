@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "core/services/CredentialStore.h"
 #include "core/services/LogService.h"
 
@@ -17,14 +18,14 @@ private Q_SLOTS:
         const QString service = QStringLiteral("pexa-test-%1").arg(QCoreApplication::applicationPid());
         {
             KeychainCredentialStore store(service);
-            QVERIFY(QCoro::waitFor(store.save(QJsonObject{{"token", "tok"}, {"password", "pw"}})));
+            QVERIFY(PEXA_AWAIT(store.save(QJsonObject{{"token", "tok"}, {"password", "pw"}})));
             QVERIFY(store.isPersistent());
         }
         KeychainCredentialStore again(service);
-        const QJsonObject loaded = QCoro::waitFor(again.load());
+        const QJsonObject loaded = PEXA_AWAIT(again.load());
         QCOMPARE(loaded.value("token").toString(), QStringLiteral("tok"));
         QCOMPARE(loaded.value("password").toString(), QStringLiteral("pw"));
-        QVERIFY(QCoro::waitFor(again.save(QJsonObject())));
+        QVERIFY(PEXA_AWAIT(again.save(QJsonObject())));
     }
 
     void anUnreachableKeyringKeepsSecretsInMemoryAndSaysSo()
@@ -34,9 +35,9 @@ private Q_SLOTS:
         QStringList log;
         LogService::setSink([&](LogService::Level, const QString &m) { log << m; });
         KeychainCredentialStore store(QStringLiteral("pexa-test"));
-        QCOMPARE(QCoro::waitFor(store.load()), QJsonObject());
+        QCOMPARE(PEXA_AWAIT(store.load()), QJsonObject());
         QVERIFY(!store.isPersistent());
-        QVERIFY(!QCoro::waitFor(store.save(QJsonObject{{"token", "secret-value"}})));
+        QVERIFY(!PEXA_AWAIT(store.save(QJsonObject{{"token", "secret-value"}})));
         QCOMPARE(log.filter(QStringLiteral("kept in memory")).size(), 1);
         for (const QString &line : log)
             QVERIFY(!line.contains(QStringLiteral("secret-value")));

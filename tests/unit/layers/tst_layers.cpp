@@ -145,8 +145,10 @@ private Q_SLOTS:
     void featureModulesAreLinkedIn_data()
     {
         QTest::addColumn<QString>("uri");
-        for (const char *uri : {"Pexa.Account", "Pexa.Student.Home", "Pexa.Student.Course", "Pexa.Teacher.Home"})
-            QTest::newRow(uri) << QString::fromLatin1(uri);
+        const QStringList uris = QStringLiteral(PEXA_FEATURE_URIS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QVERIFY(!uris.isEmpty());
+        for (const QString &uri : uris)
+            QTest::newRow(qPrintable(uri)) << uri;
     }
     void featureModulesAreLinkedIn()
     {

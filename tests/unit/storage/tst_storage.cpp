@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "TestEnvironment.h"
 
 #include "core/services/KeyValueStore.h"
@@ -101,7 +102,7 @@ private Q_SLOTS:
         auto &storage = locator().get<LocalStorageService>();
         storage.saveToDisk(QStringLiteral("password"), QStringLiteral("pw"));
         storage.saveToDisk(QStringLiteral("role_id"), 2);
-        TestEnvironment::wait(storage.clearStorage());
+        PEXA_AWAIT(storage.clearStorage());
         QVERIFY(!storage.getFromDisk(QStringLiteral("password")).isValid());
         m_env->reopenStore();
         auto &again = locator().get<LocalStorageService>();
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(ids[0], std::optional<int>(3));
         QCOMPARE(ids[1], std::optional<int>(7));
         QCOMPARE(ids[2], std::nullopt);
-        TestEnvironment::wait(storage.saveSeenStory(QStringLiteral("seen_videos"), {4, 5}));
+        PEXA_AWAIT(storage.saveSeenStory(QStringLiteral("seen_videos"), {4, 5}));
         QCOMPARE(storage.getFirstTimeIntroVideos().size(), 2);
         storage.saveToDisk(QStringLiteral("stories"), QStringLiteral("not json"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, storage.getSeenStories());
@@ -132,7 +133,7 @@ private Q_SLOTS:
         const QString folder = m_env->dataDir() + QStringLiteral("/fresh/data");
         const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         {
-            auto store = TestEnvironment::wait(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
+            auto store = PEXA_AWAIT(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
             store->set(QStringLiteral("phone"), QStringLiteral("55500001"));
             store->flush();
             QCOMPARE(QFileInfo(folder).permissions() & 0x7077, ownerOnly | QFileDevice::ExeOwner);
@@ -140,7 +141,7 @@ private Q_SLOTS:
             QVERIFY(
                 QFile::setPermissions(store->filePath(), ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         }
-        auto again = TestEnvironment::wait(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
+        auto again = PEXA_AWAIT(KeyValueStore::open(folder, std::make_unique<MemoryCredentialStore>()));
         QCOMPARE(again->get(QStringLiteral("phone")).toString(), QStringLiteral("55500001"));
         again->set(QStringLiteral("myId"), 101);
         again->flush();

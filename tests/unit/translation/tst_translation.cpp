@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "TestEnvironment.h"
 
 #include "core/controllers/AppController.h"
@@ -190,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, font);
         auto *app = ControllerRegistry::instance().put(new AppController);
         QSignalSpy rebuilt(&AppShell::instance(), &AppShell::languageChanged);
-        TestEnvironment::wait(::changeLanguageTo(code));
+        PEXA_AWAIT(::changeLanguageTo(code));
         QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(app->appLocale(), code);
         QCOMPARE(getLanguage(), code);
@@ -204,7 +205,7 @@ private Q_SLOTS:
     void startsInArabicWithoutStoredLanguage()
     {
         auto *app = ControllerRegistry::instance().put(new AppController);
-        TestEnvironment::wait(app->detectLanguageLocale());
+        PEXA_AWAIT(app->detectLanguageLocale());
         QCOMPARE(app->appLocale(), QStringLiteral("ar"));
         QCOMPARE(app->languageIndex(), 1);
         QVERIFY(AppShell::instance().rightToLeft());
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(app->languageNames(), QStringList({"English", QString::fromUtf8("العربية")}));
         QSignalSpy rebuilt(&AppShell::instance(), &AppShell::languageChanged);
         for (const QString &p : picks)
-            TestEnvironment::wait(app->onPressLangButton(p));
+            PEXA_AWAIT(app->onPressLangButton(p));
         QCOMPARE(rebuilt.count(), rebuilds);
         QCOMPARE(LanguageStore::instance().lang(), lang);
         QCOMPARE(app->languageIndex(), index);
