@@ -79,7 +79,8 @@ QList<int> fontLiterals(const QString &text)
 {
     static const QRegularExpression appFamily(QStringLiteral(R"re("(?:Al-Jazeera|Nunito)")re"));
     static const QRegularExpression familyValue(QStringLiteral(R"re(\b(?:family|Family)\s*:(.*))re"));
-    static const QRegularExpression literalBranch(QStringLiteral(R"re((?:^|[?:])\s*"[^"]+")re"));
+    // moc misreads this one as a raw string, hence the escapes.
+    static const QRegularExpression literalBranch(QStringLiteral("(?:^|[?:])\\s*\"[^\"]+\""));
     QList<int> lines;
     const QStringList all = text.split(QLatin1Char('\n'));
     for (int i = 0; i < all.size(); ++i) {

@@ -6,7 +6,6 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 
-#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -106,12 +105,11 @@ Item {
         QFETCH(QString, name);
         QFETCH(QString, shown);
         LanguageStore::instance().setLang(language);
-        QVERIFY(m_page.showQml(QStringLiteral("Names.qml"), "import QtQuick\nimport Pexa\nItem {}"));
-        QQmlExpression e(m_page.engine()->rootContext(), m_page.root(),
-                         QStringLiteral("Translation.name(%1)").arg(name));
-        const QVariant result = e.evaluate();
-        QVERIFY2(!e.hasError(), qPrintable(e.error().toString()));
-        QCOMPARE(result.toString(), shown);
+        const QString qml = QStringLiteral("import QtQuick\nimport Pexa\nItem { readonly property string shown: "
+                                           "Translation.name(%1) }")
+                                .arg(name);
+        QVERIFY(m_page.showQml(QStringLiteral("Names.qml"), qml.toUtf8()));
+        QCOMPARE(m_page.root()->property("shown").toString(), shown);
     }
 
     void fontFaces_data()
