@@ -7,7 +7,7 @@ import Pexa.Account
 // One question: a tap opens or closes the answer and, with a video, its picture.
 AbstractButton {
     id: card
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string questionText: ""
     property string answerText: ""
     property string videoUrl: ""
@@ -42,7 +42,7 @@ AbstractButton {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 color: Theme.text
-                font.family: Constans.isNameArabic(card.questionText) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.questionText)
                 font.pixelSize: 16
                 font.bold: true
                 onLinkActivated: (link) => card.linkActivated(link)
@@ -70,7 +70,7 @@ AbstractButton {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 color: Theme.faqAnswer
-                font.family: Constans.isNameArabic(card.answerText) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.answerText)
                 font.pixelSize: 15
                 onLinkActivated: (link) => card.linkActivated(link)
             }

@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.background
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
     readonly property ProfileController profile: Registry.find("ProfileController") as ProfileController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real formWidth: Math.min(width - 48, 720)
     readonly property var fieldCoins: drawer ? drawer.fieldCoins : ({})
     // Redrawn after the level page returns with new titles.
@@ -181,7 +181,7 @@ Rectangle {
                             text: box.title
                             elide: Text.ElideRight
                             font.pixelSize: 16
-                            font.family: /[\u0600-\u06FF]/.test(box.title) ? "Al-Jazeera" : "Nunito"
+                            font.family: AppShell.fontFor(box.title)
                             color: Theme.text
                         }
                         Image {

@@ -16,7 +16,7 @@ Dialog {
     property date today: profile ? profile.today() : new Date()
     readonly property int lastYear: today.getFullYear() - 10
     readonly property int firstYear: today.getFullYear() - 100
-    readonly property bool arabic: Constans.getLanguage() === "ar"
+    readonly property bool arabic: AppShell.language === "ar"
     readonly property var monthLocale: Qt.locale(arabic ? "ar" : "en")
     property bool ready: false
 

@@ -56,7 +56,7 @@ SettingsPanel {
     Option {
         objectName: "englishOption"
         text: "English"
-        fontFamily: "Nunito"
+        fontFamily: AppShell.latinFontFamily
         selected: dialog.selection === 1
         onClicked: {
             dialog.selection = 1
@@ -67,7 +67,7 @@ SettingsPanel {
     Option {
         objectName: "arabicOption"
         text: "العربية"
-        fontFamily: "Al-Jazeera"
+        fontFamily: AppShell.arabicFontFamily
         selected: dialog.selection === 2
         onClicked: {
             dialog.selection = 2

@@ -14,7 +14,7 @@ Rectangle {
     readonly property var info: drawer ? drawer.contactInfo : ({})
     readonly property bool loaded: drawer !== null && drawer.dataLoaded
     readonly property real rowWidth: Math.min(width - 48, 720)
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property bool fromHomeTeacher: false
 
     Component.onCompleted: {

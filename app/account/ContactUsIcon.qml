@@ -4,7 +4,7 @@ import Pexa
 // One social link of the contact page.
 IconButton {
     id: button
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 25.6
     height: width
     vector: true

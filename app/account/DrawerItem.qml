@@ -7,7 +7,7 @@ AbstractButton {
     id: tile
     property string iconAsset: ""
     property string title: "" // a translation key
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 12.8
     height: w / 12.8
     text: Translation.t(title)

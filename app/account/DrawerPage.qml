@@ -10,7 +10,7 @@ import Pexa.Account
 Rectangle {
     id: drawer
     objectName: "drawerPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property MyDrawerController account: Registry.find("MyDrawerController") as MyDrawerController
     readonly property ProfileController profile: Registry.find("ProfileController") as ProfileController
     readonly property var shortProfile: account ? account.shortProfile : ({})

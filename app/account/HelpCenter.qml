@@ -12,11 +12,9 @@ Rectangle {
     color: Theme.pictureBackground
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
     readonly property var faqs: drawer ? drawer.faqs : []
-    readonly property string lang: AppShell.language
 
     Component.onCompleted: drawer?.loadFaqs()
 
-    function text(name) { return name ? (page.lang === "en" ? name.en : name.ar) || "" : "" }
     function picture(faq) { return (faq.has_media === true || faq.has_media === 1) && faq.media && faq.media.length > 0 ? faq.media[0].url || "" : "" }
 
     function play(card) {
@@ -94,8 +92,8 @@ Rectangle {
                         objectName: "faq" + index
                         width: cards.width
                         faq: modelData
-                        questionText: page.text(modelData.question)
-                        answerText: page.text(modelData.answer)
+                        questionText: Translation.name(modelData.question)
+                        answerText: Translation.name(modelData.answer)
                         videoUrl: modelData.url || ""
                         pictureUrl: page.picture(modelData)
                         playsInWebView: (modelData.vimeo_uri || "") !== ""

@@ -72,7 +72,7 @@ AbstractButton {
                 highlighted: index === button.selectedIndex
                 contentItem: Label {
                     text: row2.modelData
-                    font.family: "Al-Jazeera"
+                    font.family: AppShell.arabicFontFamily
                     font.pixelSize: 15
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

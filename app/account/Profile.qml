@@ -10,7 +10,7 @@ Rectangle {
     color: Theme.background
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
     readonly property ProfileController profile: Registry.find("ProfileController") as ProfileController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var shortProfile: drawer ? drawer.shortProfile : ({})
     readonly property bool signedIn: shortProfile.id !== undefined && shortProfile.id !== null
     readonly property real rowWidth: Math.min(width - 48, 720)

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "selectGender"
     property int dialogId: 0
     readonly property ProfileController profile: Registry.find("ProfileController") as ProfileController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.min(w * 2 / 3, 560)
     height: column.height + 48
     radius: 16

@@ -8,7 +8,7 @@ AbstractButton {
     id: card
     property string label: ""
     property string picture: ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 8
     height: w / 7
     text: label.trim()

@@ -12,7 +12,7 @@ Rectangle {
     objectName: "settingPage"
     color: Theme.pictureBackground
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // Taken when the page is built; the profile follows the controller.
     property bool fromHomeTeacher: false
     property int roleId: 0

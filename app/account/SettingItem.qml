@@ -18,7 +18,7 @@ Column {
     property bool fromLocation: false
     property var locations: []
     readonly property bool isProfile: icon === "assets/images/sedit.svg"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     signal tapped()
 
     spacing: 12
@@ -61,7 +61,7 @@ Column {
                     objectName: "profileName"
                     text: item.name
                     horizontalAlignment: Text.AlignLeft
-                    font.family: "Nunito"
+                    font.family: AppShell.latinFontFamily
                     font.bold: true
                     font.pixelSize: 16
                     color: Theme.text
@@ -70,7 +70,7 @@ Column {
                     objectName: "profileNumber"
                     // A phone number reads left to right inside Arabic text too.
                     text: "\u200E" + item.number
-                    font.family: "Nunito"
+                    font.family: AppShell.latinFontFamily
                     font.pixelSize: 14
                     color: Theme.muted
                 }
@@ -80,7 +80,6 @@ Column {
                 visible: !item.isProfile
                 Layout.fillWidth: true
                 text: Translation.t(item.title)
-                font.family: Constans.getFont()
                 horizontalAlignment: Text.AlignLeft
                 font.bold: true
                 font.pixelSize: 16
@@ -110,7 +109,6 @@ Column {
                 spacing: 6
                 Label {
                     text: entry.modelData.name || ""
-                    font.family: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
                     font.pixelSize: 14
                     color: Theme.text
                 }

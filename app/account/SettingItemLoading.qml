@@ -10,7 +10,7 @@ Column {
     id: item
     property string icon: ""
     property bool fromLocation: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     spacing: 12
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true

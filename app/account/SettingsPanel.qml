@@ -11,7 +11,7 @@ Rectangle {
     property string text: ""
     property alias image: picture.asset
     default property alias content: body.data
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.min(w * 0.9, 480)
     height: column.implicitHeight + 48
     radius: 16

@@ -12,7 +12,7 @@ Rectangle {
     objectName: "termsAndPolicyPage"
     color: Theme.pictureBackground
     readonly property MyDrawerController drawer: Registry.find("MyDrawerController") as MyDrawerController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string title: ""
     property int kind: 0
     readonly property bool loaded: drawer ? drawer.dataLoaded === true : false
@@ -75,7 +75,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: 16
-                font.family: Constans.isNameArabic(page.source) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(page.source)
                 onLinkActivated: (link) => page.drawer.openDocumentLink(link, page.kind === 1)
                 HoverHandler { cursorShape: body.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             }

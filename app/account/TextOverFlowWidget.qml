@@ -19,7 +19,7 @@ Item {
         id: measure
         visible: false
         text: box.text
-        font.family: Constans.isNameArabic(box.text) ? "Al-Jazeera" : "Nunito"
+        font.family: AppShell.fontFor(box.text)
         font.pixelSize: box.pixelSize
     }
     Label {

@@ -13,7 +13,7 @@ Rectangle {
     property int dialogId: 0
     property string type: "1"
     readonly property ProfileController profile: Registry.find("ProfileController") as ProfileController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     width: Math.min(w * 2 / 3, 640)
     height: Math.max(column.height + 56, w <= 500 ? h / 3 : 0)

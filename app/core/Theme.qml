@@ -9,12 +9,14 @@ QtObject {
     readonly property color text: "#000000"
     readonly property color textOnPrimary: "#FFFFFF"
     readonly property color hint: "#666666"
+    // The chosen tab (its label and indicator), on every tab bar.
     readonly property color tabSelected: "#435DA5"
     readonly property color tabUnselected: "#333534"
     // The brand blue: the splash page, raised buttons, links.
     readonly property color brand: "#1D377F"
-    readonly property color splash: brand
     readonly property color textDark: "#333333"
+    // Names and the texts of the course blocks, a shade off textDark.
+    readonly property color textDarkGrey: "#333534"
     readonly property color muted: "#808080"
     readonly property color icon: "#9E9E9E"
     readonly property color crumb: "#B3B3B3"
@@ -28,7 +30,12 @@ QtObject {
     readonly property color pictureBackground: "#F1F1F1"
     readonly property color updateBackground: "#E6E9F0"
     readonly property color success: "#3BE038"
+    // What the student already holds: the "Subscribed" chips and price lines.
+    readonly property color subscribed: "#108E51"
+    // The thin lines and card borders of the course and lecture contents.
+    readonly property color contentLine: "#E9E9EC"
     readonly property color failure: "#FF0000"
+    // Counter badges and the live badge of a story.
     readonly property color badge: "#E53935"
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
     readonly property color tourDim: Qt.rgba(0, 0, 0, 0.6)
@@ -47,7 +54,6 @@ QtObject {
     readonly property color pdfDim: Qt.rgba(0, 0, 0, 0.4)
     readonly property color pickerCircle: "#E0E0E0"
     readonly property color indicatorBox: "#E8E8E8"
-    readonly property color barShadow: "#9E9E9E"
     readonly property color controlsScrim: Qt.rgba(0, 0, 0, 0.35)
     // The help center's answers and the shade over a video picture.
     readonly property color faqAnswer: "#CCCCCC"
@@ -63,7 +69,6 @@ QtObject {
     readonly property color pillOfferedGround: Qt.rgba(0xCB / 255, 0xCB / 255, 0xCB / 255, 0x33 / 255)
     readonly property color struckPrice: "#BEBBB8"
     readonly property color optionSelected: "#435DA5"
-    readonly property color optionBorder: "#AEAEAE"
     readonly property color fixedAddOn: "#999A99"
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.12)
     // Profile wizard: the completion band and the coins earned.
@@ -75,19 +80,15 @@ QtObject {
     readonly property color storyRing3: "#E02A5D"
     readonly property color storyRing4: "#BE21B8"
     readonly property color storySeenRing: "#E9E9EC"
-    readonly property color storyName: "#333534"
     readonly property color storyTrack: "#9E9E9E"
     readonly property color storySpinner: "#E6E9F0"
-    readonly property color storyLive: "#E53935"
     readonly property color storyShadow: Qt.rgba(0, 0, 0, 0.45)
     // Price bars of the detail pages
     readonly property color priceBarPlate: Qt.rgba(1, 1, 1, 0.16)
     readonly property color priceBarDiscount: "#FFC107"
     readonly property color compactBar: "#FFFFFF"
     // Lecture sections and element cards
-    readonly property color lectureLine: "#E9E9EC"
     readonly property color lecturePane: "#FBFBFB"
-    readonly property color lectureAccent: "#435DA5"
     readonly property color lectureTabText: "#353535"
     readonly property color videoCurrent: "#1A435DA5"
     readonly property color watchedBar: "#E32E2E"
@@ -109,7 +110,6 @@ QtObject {
     readonly property color commentIcon: "#BDBDBD"
     readonly property color qrText: "#999A99"
     readonly property color qrFrame: "#000000"
-    readonly property color commentInk: "#000000"
     readonly property color loadingLabel: "#132D2F"
     // Course, sub-course and lecture pages
     readonly property color courseMediaBox: "#D9D9D9"
@@ -117,11 +117,8 @@ QtObject {
     readonly property color lectureChatButton: "#333534"
     readonly property color lectureVideoBar: "#1E1E1E"
     // Course contents blocks
-    readonly property color blockGreen: "#108E51"
-    readonly property color blockText: "#333534"
     readonly property color blockMuted: "#8A8A8A"
     readonly property color blockCount: "#1E1E1E"
-    readonly property color blockLine: "#E9E9EC"
     readonly property color blockPill: "#F9F9F9"
     readonly property color blockDiscount: "#2F6BD8"
     readonly property color blockFeaturedTop: "#FFF065"
@@ -129,7 +126,6 @@ QtObject {
     readonly property color blockHeartShadow: Qt.rgba(0x1D / 255, 0x37 / 255, 0x7F / 255, 0.4)
     // Catalogue cards, teacher profile, placeholders
     readonly property color catalogueCardBorder: "#E9E9EC"
-    readonly property color chipSubscribed: "#108E51"
     readonly property color chipSubscribedGround: "#F9F9F9"
     readonly property color chipPrice: "#F88B25"
     readonly property color chipPriceGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 0.1)

@@ -1,5 +1,6 @@
 #include "PageHarness.h"
 
+#include "core/entry/AppShell.h"
 #include "core/widgets/shared/EngineSetup.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@ QQuickView *PageHarness::view()
             return m_view.get();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         installSharedViews(m_view->engine());
+        // Pages size themselves by the shell's width, as in the app.
+        AppShell::instance().setWindow(m_view.get());
     }
     return m_view.get();
 }

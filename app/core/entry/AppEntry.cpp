@@ -62,6 +62,7 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     co_await setupLocator();
     startupMark("store");
     WindowManager::instance().attach(view);
+    AppShell::instance().setWindow(view);
     setupWindowSize();
     LanguageStore::instance().open(Settings::dataDir());
     auto *app = ControllerRegistry::instance().put(new AppController);

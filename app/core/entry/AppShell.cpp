@@ -7,6 +7,7 @@
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
+#include "core/widgets/shared/AppFonts.h"
 
 #include <QJSEngine>
 
@@ -34,3 +35,25 @@ void AppShell::start()
 bool AppShell::rightToLeft() const { return isRightToLeft(getLanguage()); }
 QString AppShell::language() const { return getLanguage(); }
 QString AppShell::fontFamily() const { return getFont(); }
+QString AppShell::arabicFontFamily() const { return appfonts::arabic(); }
+QString AppShell::latinFontFamily() const { return appfonts::latin(); }
+QString AppShell::fontFor(const QString &text) const { return appfonts::forText(text); }
+
+qreal AppShell::width() const { return m_window && m_window->width() > 0 ? m_window->width() : kDefaultWidth; }
+
+void AppShell::setWindow(QWindow *window)
+{
+    if (window == m_window)
+        return;
+    const qreal before = width();
+    disconnect(m_resized);
+    disconnect(m_gone);
+    m_window = window;
+    if (window) {
+        m_resized = connect(window, &QWindow::widthChanged, this, &AppShell::widthChanged);
+        // A closed test window leaves the default, not a dangling width.
+        m_gone = connect(window, &QObject::destroyed, this, &AppShell::widthChanged);
+    }
+    if (width() != before)
+        Q_EMIT widthChanged();
+}

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "shareTextSheet"
     property int dialogId: 0
     property string text: ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.min(w * 0.5, 560)
     height: column.implicitHeight + 40

@@ -8,7 +8,7 @@ import Pexa
 Rectangle {
     id: splash
     objectName: "splashPage"
-    color: Theme.splash
+    color: Theme.brand
 
     onWidthChanged: Constans.isLargeScreen = width > 500
 
@@ -44,7 +44,7 @@ Rectangle {
         height: splash.width / 28
         implicitWidth: width
         backgroundColor: Theme.background
-        labelColor: Theme.splash
+        labelColor: Theme.brand
         labelSize: splash.width / 70
         label: Translation.t("Try again")
         onClicked: {

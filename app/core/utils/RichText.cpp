@@ -2,6 +2,7 @@
 
 #include "core/values/Constans.h"
 #include "core/utils/UrlLauncher.h"
+#include "core/widgets/shared/AppFonts.h"
 
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -51,9 +52,6 @@ QString RichText::fromServerHtml(const QString &text)
 
 bool RichText::hasArabic(const QString &text) { return isNameArabic(text); }
 
-QString RichText::fontFor(const QString &text)
-{
-    return hasArabic(text) ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
-}
+QString RichText::fontFor(const QString &text) { return appfonts::forText(text); }
 
 bool RichText::openLink(const QString &link) { return UrlLauncher::instance().tryLaunch(link); }

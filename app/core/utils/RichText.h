@@ -22,7 +22,7 @@ public:
     static QString fromServerHtml(const QString &text);
     // Any Arabic letter anywhere: the whole text is set in the Arabic font.
     static bool hasArabic(const QString &text);
-    // "Al-Jazeera" or "Nunito", by hasArabic().
+    // The Arabic face when hasArabic(), the other one otherwise (appfonts::forText).
     static QString fontFor(const QString &text);
     // A tapped link: opened by the launcher when its scheme is one we hand out,
     // otherwise only logged ("Could not launch " + the link). False then.
@@ -30,7 +30,6 @@ public:
 
     Q_INVOKABLE QString html(const QString &text) const { return fromServerHtml(text); }
     Q_INVOKABLE bool isArabic(const QString &text) const { return hasArabic(text); }
-    Q_INVOKABLE QString font(const QString &text) const { return fontFor(text); }
     Q_INVOKABLE bool open(const QString &link) const { return openLink(link); }
 
 private:

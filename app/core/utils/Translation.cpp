@@ -1,9 +1,11 @@
 #include "core/utils/Translation.h"
 
 #include "core/utils/Language.h"
+#include "core/values/Name.h"
 
 #include <QFile>
 #include <QJSEngine>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -33,6 +35,31 @@ Translation::Table readTable(const QString &language)
 }
 
 using Tables = QHash<QString, Translation::Table>;
+
+// One side of a name map: a text or a number as its text; missing, null or
+// anything else is absent.
+std::optional<QString> side(const QVariantMap &map, QLatin1String key)
+{
+    const QVariant v = map.value(key);
+    switch (v.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: return v.toString();
+    default: return std::nullopt;
+    }
+}
+
+// A name as QML holds it (a record's map, or a JS object); anything else has no texts.
+Name nameFrom(const QVariant &value)
+{
+    const QVariant plain =
+        value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (plain.typeId() != QMetaType::QVariantMap)
+        return {};
+    const QVariantMap map = plain.toMap();
+    return {side(map, QLatin1String("ar")), side(map, QLatin1String("en"))};
+}
 
 Tables readTables()
 {
@@ -76,6 +103,8 @@ const QHash<QString, Translation::Table> &Translation::keys() const
 }
 
 QString Translation::t(const QString &key) const { return lookup(key, getLanguage()); }
+
+QString Translation::name(const QVariant &name) const { return nameFrom(name).translated(); }
 
 QString Translation::lookup(const QString &key, const QString &language) const
 {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -23,6 +24,9 @@ public:
 
     // The text of `key` in the current UI language.
     Q_INVOKABLE QString t(const QString &key) const;
+    // A bilingual name (a record's {ar, en} map) in the current UI language:
+    // Name::translated, so "" when that side is missing, never the other side.
+    Q_INVOKABLE QString name(const QVariant &name) const;
     QString lookup(const QString &key, const QString &language) const;
 
     // Language code -> table, read from the resources once: in the background

@@ -3,6 +3,7 @@
 #include "core/values/Settings.h"
 #include "core/utils/Language.h"
 #include "core/utils/WindowManager.h"
+#include "core/widgets/shared/AppFonts.h"
 #include "models/HomeModels.h"
 #include "models/UserModels.h"
 
@@ -216,10 +217,7 @@ bool Constans::isNameArabic(const QString &text) const { return ::isNameArabic(t
 double Constans::roundDouble(double x) const { return ::roundDouble(x); }
 QString Constans::getLanguage() const { return ::getLanguage(); }
 
-QString getFont()
-{
-    return getLanguage() == QLatin1String("ar") ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
-}
+QString getFont() { return appfonts::forLanguage(getLanguage()); }
 
 double getLetterSpacing(double x) { return getLanguage() == QLatin1String("ar") ? 0.0 : x; }
 

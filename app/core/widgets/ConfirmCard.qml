@@ -17,7 +17,7 @@ Rectangle {
     property bool secondaryOutlined: false
     property bool quitOnPrimary: false
 
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The same width on every screen, unlike the decorated dialog frame.
     width: w / 1.53
     height: Math.min(column.implicitHeight + 48, (Window.height > 0 ? Window.height : 768) * 0.9)

@@ -17,7 +17,7 @@ Item {
     property Component badge
     property string badgeView         // or a view of core/widgets, by name
 
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real cardWidth: Constans.isLargeScreen ? w / 3.24 : w
     readonly property real badgeSize: cardWidth * (Constans.isLargeScreen ? 0.26 : 0.22)
 

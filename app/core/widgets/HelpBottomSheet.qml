@@ -8,7 +8,7 @@ import Pexa
 Rectangle {
     id: card
     objectName: "helpBottomSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property string title: ""
     property string body: ""
@@ -34,7 +34,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.weight: Font.Bold
             font.pixelSize: card.w / 80
-            font.family: Constans.isNameArabic(card.title) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(card.title)
             color: Theme.textDark
         }
         Label {
@@ -44,7 +44,7 @@ Rectangle {
             textFormat: card.plain ? Text.PlainText : Text.RichText
             wrapMode: Text.WordWrap
             font.pixelSize: card.w / 91
-            font.family: card.plain ? (Constans.isNameArabic(card.body) ? "Al-Jazeera" : "Nunito") : AppShell.fontFamily
+            font.family: card.plain ? AppShell.fontFor(card.body) : AppShell.fontFamily
             color: Theme.hint
         }
         Label {

@@ -12,7 +12,7 @@ Item {
     property real largeDivisor: 52.1
     property real smallDivisor: 16.6
 
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 3.24 - 32
     height: column.implicitHeight
 

@@ -6,7 +6,7 @@ import Pexa
 Item {
     id: widget
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 3.24 - 32
     height: column.implicitHeight
 

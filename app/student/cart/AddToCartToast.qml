@@ -9,7 +9,7 @@ import Pexa.Student.Home
 Item {
     id: toast
     objectName: "addToCartToast"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int itemId: 0
     property int itemType: 0
     property string name: ""

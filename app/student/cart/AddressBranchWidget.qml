@@ -7,7 +7,7 @@ import Pexa
 // One pickup branch: its name and arrow; open, its address, phone, notes and map.
 Rectangle {
     id: card
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // A `Locations` record with its "open" flag.
     property var branch: ({})
     readonly property bool expanded: branch.open === true

@@ -8,7 +8,7 @@ import Pexa.Student.Home
 Rectangle {
     id: sheet
     objectName: "otherUniversityAlert"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     property int dialogId: 0
     property int itemId: 0

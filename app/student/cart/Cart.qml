@@ -12,7 +12,7 @@ import Pexa.Student.Cart
 FocusScope {
     id: page
     objectName: "cartPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CartController cart: pageState.controller
 
     CartPageState { id: pageState }

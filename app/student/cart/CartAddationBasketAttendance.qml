@@ -9,7 +9,7 @@ import Pexa.Student.Cart
 // A tap removes the selected option or adds this one (CartPageState.tapOption).
 ItemDelegate {
     id: line
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     required property var option     // a map of cartrows::courseRow's "options"
     required property int coursePosition
     required property CartPageState pageState
@@ -31,7 +31,7 @@ ItemDelegate {
             Layout.preferredHeight: line.w / 80
             radius: width / 2
             color: Theme.background
-            border.color: line.option.selected ? Theme.optionSelected : Theme.optionBorder
+            border.color: line.option.selected ? Theme.optionSelected : Theme.fieldBorder
             border.width: line.option.selected ? width / 4 : 1
         }
         Label {
@@ -39,7 +39,7 @@ ItemDelegate {
             Layout.fillWidth: true
             text: line.option.name
             elide: Text.ElideRight
-            font.family: Constans.isNameArabic(line.option.name) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(line.option.name)
             font.pixelSize: line.w / 91
             color: Theme.textDark
         }

@@ -12,7 +12,7 @@ import Pexa.Student.Cart
 Rectangle {
     id: schedule
     objectName: "installmentSchedule"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var dues: []
     property bool loading: false
     property int index: 0

@@ -12,7 +12,7 @@ import Pexa.Student.Cart
 Column {
     id: block
     objectName: "cartInstallmentsWidget"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var installments: ({})
     readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property var current: cart ? cart.installments : ({})

@@ -5,7 +5,7 @@ import Pexa
 Flickable {
     id: view
     objectName: "cartLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real corner: Constans.isLargeScreen ? 25 : 20
     contentHeight: column.implicitHeight
     interactive: false

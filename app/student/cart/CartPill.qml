@@ -6,7 +6,7 @@ import Pexa
 // is only offered. Amounts read left to right in both languages.
 Rectangle {
     id: pill
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string text: ""
     property bool chosen: true
     implicitWidth: label.implicitWidth + w / 64
@@ -22,6 +22,6 @@ Rectangle {
         color: pill.chosen ? Theme.pillChosen : Theme.pillOffered
         font.pixelSize: pill.w / 100
         font.weight: Font.DemiBold
-        font.family: "Nunito"
+        font.family: AppShell.latinFontFamily
     }
 }

@@ -6,7 +6,7 @@ import Pexa
 // button over its top edge near the start corner.
 Item {
     id: frame
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property bool removable: true
     property string itemName: ""
     default property alias content: inner.data

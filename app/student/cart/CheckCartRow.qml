@@ -9,7 +9,7 @@ import Pexa.Student.Cart
 // the cart's state until the reload after a change.
 RowLayout {
     id: line
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     required property var addOn      // a map of cartrows::courseRow's "addOns"
     required property int addOnIndex
     required property int coursePosition

@@ -40,7 +40,7 @@ CartRowCard {
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
                     font.pixelSize: rowView.w / 80
-                    font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(text)
                     color: Theme.text
                 }
                 RowLayout {
@@ -109,7 +109,6 @@ CartRowCard {
             text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.subscriptions
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
-            font.family: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
             color: Theme.primary
         }
         Label {

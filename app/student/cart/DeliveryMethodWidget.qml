@@ -6,7 +6,7 @@ import Pexa.Student.Cart
 // One half of the method selector; a lone button is rounded on every corner.
 AbstractButton {
     id: button
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // CartController.PickUp or CartController.Delivery
     property int method: CartController.Delivery
     property bool onlyOption: false

@@ -9,7 +9,7 @@ import Pexa.Student.Cart
 Rectangle {
     id: box
     objectName: "installmentUserChoice"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property bool on: cart !== null && cart.userChoice
     readonly property bool accepted: cart !== null && cart.isValidateAmount

@@ -9,7 +9,7 @@ import Pexa.Student.Cart
 AbstractButton {
     id: tile
     objectName: "installmentOption"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string planTotal
     property bool selected: false
     property var option: ({})
@@ -40,7 +40,7 @@ AbstractButton {
             radius: width / 2
             color: "transparent"
             border.width: 2
-            border.color: tile.selected ? Theme.textOnPrimary : Theme.optionBorder
+            border.color: tile.selected ? Theme.textOnPrimary : Theme.fieldBorder
             Rectangle {
                 visible: tile.selected
                 anchors.centerIn: parent

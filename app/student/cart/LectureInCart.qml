@@ -25,7 +25,7 @@ CartRowCard {
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: rowView.w / 80
-                font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(text)
             }
             CartPill { objectName: "lecturePill"; text: rowView.row.pill }
         }
@@ -36,7 +36,7 @@ CartRowCard {
             text: rowView.row.secondLine
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
             color: Theme.muted
         }
     }

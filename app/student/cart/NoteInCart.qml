@@ -35,7 +35,7 @@ CartRowCard {
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: rowView.w / 80
-                font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(text)
             }
             CartPill { objectName: "notePill"; text: rowView.row.pill }
         }

@@ -6,7 +6,7 @@ import Pexa
 Rectangle {
     id: card
     objectName: "selectMethodAlertDialog"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property string message: ""
 

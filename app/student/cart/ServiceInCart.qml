@@ -24,7 +24,7 @@ CartRowCard {
                 Layout.maximumWidth: rowView.width * 0.6
                 font.bold: true
                 font.pixelSize: rowView.w / 80
-                font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(text)
             }
             IconButton {
                 objectName: "serviceHelp"
@@ -45,7 +45,7 @@ CartRowCard {
             text: rowView.row.courseName
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
             color: Theme.muted
         }
     }

@@ -12,7 +12,7 @@ import Pexa.Student.Cart
 Column {
     id: block
     objectName: "shippingAddressWidget"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var values: ({})
     readonly property CartController cart: Registry.isRegistered("CartController")
         ? Registry.find("CartController") as CartController : null

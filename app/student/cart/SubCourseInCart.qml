@@ -26,7 +26,7 @@ CartRowCard {
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: rowView.w / 80
-                font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(text)
             }
             Label {
                 objectName: "oldPrice"
@@ -50,7 +50,7 @@ CartRowCard {
             text: rowView.row.courseName
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
             color: Theme.muted
         }
         RowLayout {

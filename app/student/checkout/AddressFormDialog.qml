@@ -23,7 +23,7 @@ Rectangle {
     readonly property var city: cart ? cart.city : ({})
     readonly property bool completeAddress: address.city_id !== undefined && address.building_number !== undefined
                                             && address.street !== undefined
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
 
     width: Math.max(380, w / 3)

@@ -18,7 +18,7 @@ Item {
     property bool fromActive: false
     property bool fromLocked: false
     property bool fromUpgrade: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property alias dispatch: agreeing
 
     width: (Constans.isLargeScreen ? w / 3.24 : w) - 32

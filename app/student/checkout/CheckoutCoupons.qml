@@ -14,7 +14,7 @@ ColumnLayout {
     required property ConfirmationState pageState
     property real unit: 12
     readonly property CartController cart: Registry.find("CartController") as CartController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real textSize: Math.max(13, w / 95)
     spacing: unit
 

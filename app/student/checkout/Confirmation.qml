@@ -13,7 +13,7 @@ import Pexa.Student.Checkout
 FocusScope {
     id: page
     objectName: "confirmationPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real unit: Constans.isLargeScreen ? w / 100 : w / 40
     readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property alias pageState: confirmation
@@ -311,7 +311,7 @@ FocusScope {
     component Chip: Rectangle {
         id: chip
         property string text
-        readonly property real size: Math.max(12, (Window.width > 0 ? Window.width : 1280) / 110)
+        readonly property real size: Math.max(12, AppShell.width / 110)
         implicitWidth: chipRow.implicitWidth + 20
         implicitHeight: chipRow.implicitHeight + 8
         radius: height / 2

@@ -8,7 +8,7 @@ AbstractButton {
     id: card
     objectName: "couponCard"
     property var coupon: ({})
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     signal picked()
 
     text: card.coupon.code ?? ""

@@ -9,7 +9,7 @@ Rectangle {
     id: card
     objectName: "paymentStats"
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.max(320, w / 3.5)
     height: column.implicitHeight + 48
     radius: 16

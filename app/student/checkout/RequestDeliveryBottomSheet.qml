@@ -14,7 +14,7 @@ Rectangle {
     // without one can only close.
     readonly property CartController cart: Registry.isRegistered("CartController")
         ? Registry.find("CartController") as CartController : null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.max(360, w / 3.1)
     height: column.implicitHeight + 48

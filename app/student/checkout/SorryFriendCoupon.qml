@@ -6,7 +6,7 @@ import Pexa
 Column {
     objectName: "sorryFriendCoupon"
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.max(300, w / 3.24 - 40)
     spacing: 10
     bottomPadding: 10

@@ -17,8 +17,7 @@ Item {
     readonly property var order: cart ? cart.order : ({})
     readonly property var coinsLine: PaymentDialogs.coinsLine(order.coins)
     readonly property var orderIds: order.order_ids ?? []
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string nameFont: AppShell.language === "ar" ? "Al-Jazeera" : "Nunito"
+    readonly property real w: AppShell.width
 
     width: Math.max(320, w / 3.24 - 32)
     height: column.implicitHeight
@@ -65,13 +64,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 Label {
                     text: Translation.t("you have paid ")
-                    font.family: widget.nameFont
                     maximumLineCount: 2
                     color: Theme.textDark
                 }
                 Label {
                     text: Translation.t("Subscription") + " #" + paidRow.modelData
-                    font.family: widget.nameFont
                     font.underline: true
                     maximumLineCount: 2
                     color: Theme.link

@@ -29,10 +29,7 @@ QString TermsDispatch::termsText() const
     return m_drawer ? RichText::fromServerHtml(m_drawer->termsText()) : QString();
 }
 
-QString TermsDispatch::fontFamily() const
-{
-    return m_drawer && isNameArabic(m_drawer->termsText()) ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
-}
+QString TermsDispatch::fontFamily() const { return RichText::fontFor(m_drawer ? m_drawer->termsText() : QString()); }
 
 bool TermsDispatch::agree()
 {

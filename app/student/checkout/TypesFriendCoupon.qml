@@ -12,7 +12,7 @@ Column {
     objectName: "typesFriendCoupon"
     property int dialogId: 0
     property bool canFriendCoupon: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.max(340, w / 3.24 - 40)
     spacing: 12
     bottomPadding: 10

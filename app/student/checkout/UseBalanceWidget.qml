@@ -12,7 +12,7 @@ ColumnLayout {
     property bool isBalance: true
     // The checkout page's list, for the scroll helps; none elsewhere.
     property Flickable list: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property alias entryState: rules
     spacing: 8
 
@@ -57,6 +57,7 @@ ColumnLayout {
             onMoved: rules.sliderMoved(value)
             ToolTip {
                 parent: slider.handle
+                font.family: AppShell.fontFamily
                 visible: slider.pressed
                 text: rules.positionText
             }

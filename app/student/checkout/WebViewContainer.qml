@@ -10,7 +10,7 @@ Item {
     id: page
     objectName: "webViewContainer"
     focus: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string link
 
     PaymentPageState {

@@ -38,7 +38,7 @@ Rectangle {
             return consumedPackage
         }
     }
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     // An amount reads left to right in both languages.
     function kd(amount: string): string {

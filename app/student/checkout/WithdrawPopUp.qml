@@ -8,7 +8,7 @@ Rectangle {
     objectName: "withdrawPopUp"
     property int dialogId: 0
     property string message: ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.max(320, w / 3.4)
     height: column.implicitHeight + 48
     radius: 16

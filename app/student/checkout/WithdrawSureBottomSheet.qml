@@ -13,7 +13,7 @@ Rectangle {
     property string status: ""
     property bool isSer: false
     property string type: ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property string question: {
         if (wholeOrder)
             return Translation.t("Are You Sure You Want Withdraw Subscription #") + orderId

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "writeCodeCoupon"
     property int dialogId: 0
     readonly property CartController cart: Registry.find("CartController") as CartController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.max(360, w / 3.1)
     height: 92

@@ -9,7 +9,7 @@ Item {
     id: overlay
     objectName: "countDownWidget"
     readonly property ZavLiveStreamingController live: Registry.find("ZavLiveStreamingController") as ZavLiveStreamingController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool shown: live !== null && live.countdown >= 0
     readonly property string number: live ? String(live.countdown) : ""
 

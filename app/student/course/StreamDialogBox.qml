@@ -10,7 +10,7 @@ Rectangle {
     property string text: ""
     property real boxWidth: w / 3.2
     default property alias content: buttons.data
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: boxWidth
     height: column.implicitHeight + 48
     radius: 24

@@ -11,7 +11,7 @@ import Pexa.Student.Favorites
 Item {
     id: page
     objectName: "favoritesPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property var favorite: home ? home.favorite : ({})
@@ -70,7 +70,6 @@ Item {
                     delegate: TabButton {
                         required property string modelData
                         text: Translation.t(modelData)
-                        font.family: Constans.getFont()
                         font.pixelSize: page.w / 71.1
                     }
                 }

@@ -9,7 +9,7 @@ import Pexa.Student.Home
 Rectangle {
     id: view
     objectName: "favoritesLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool large: Constans.isLargeWidth(w)
     color: Theme.pageGround
 

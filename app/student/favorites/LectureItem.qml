@@ -10,7 +10,7 @@ import Pexa.Student.Favorites
 // lecture inside its course page.
 Item {
     id: item
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var lecture: ({})
     // The favourites page's short form: its layout, its cart flag and its origin mark.
     property bool fromFav: false
@@ -98,7 +98,7 @@ Item {
                         objectName: "lectureNumber"
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.view.number ?? ""
-                        color: Theme.blockText
+                        color: Theme.textDarkGrey
                         font.pixelSize: item.w / 106.6
                         font.weight: Font.Medium
                     }
@@ -125,8 +125,8 @@ Item {
                         text: item.view.title ?? ""
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: Theme.blockText
-                        font.family: item.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                        color: Theme.textDarkGrey
+                        font.family: item.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                         font.pixelSize: item.w / 80
                         font.weight: Font.Medium
                     }
@@ -155,12 +155,12 @@ Item {
                                     : parent.kind === "free" ? Translation.t("Free")
                                     : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "") : " "
                                 color: item.featured ? Theme.text
-                                     : parent.kind === "subscribed" ? Theme.blockGreen
+                                     : parent.kind === "subscribed" ? Theme.subscribed
                                      : parent.kind === "free" ? Theme.primary : Theme.text
-                                font.family: parent.kind === "amount" ? "Nunito" : Constans.getFont()
+                                font.family: parent.kind === "amount" ? AppShell.latinFontFamily : AppShell.fontFamily
                                 font.pixelSize: item.w / 91.4
                                 font.weight: parent.kind === "free" ? Font.Medium : Font.Bold
-                                font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+                                font.letterSpacing: AppShell.language === "ar" ? 0 : 0.28
                             }
                         }
                         AppIcon {
@@ -169,14 +169,13 @@ Item {
                             Layout.preferredHeight: item.w / 106.6
                             asset: "assets/images/new_note_icon.svg"
                             vector: true
-                            tint: item.featured ? Theme.blockText : Theme.blockMuted
+                            tint: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                         }
                         Label {
                             objectName: "notesCount"
                             visible: item.view.notesShown === true
                             text: item.view.notes ?? ""
-                            color: item.featured ? Theme.blockText : Theme.blockMuted
-                            font.family: Constans.getFont()
+                            color: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                             font.pixelSize: item.w / 106.6
                             font.weight: Font.Medium
                         }
@@ -185,12 +184,12 @@ Item {
                             Layout.preferredHeight: item.w / 106.6
                             asset: "assets/images/new_duration.svg"
                             vector: true
-                            tint: item.featured ? Theme.blockText : Theme.blockMuted
+                            tint: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                         }
                         Label {
                             objectName: "lectureDuration"
                             text: "\u200E" + (item.view.duration ?? "")
-                            color: item.featured ? Theme.blockText : Theme.blockMuted
+                            color: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                             font.pixelSize: item.w / 106.6
                             font.weight: Font.Medium
                         }
@@ -203,7 +202,7 @@ Item {
                     Layout.preferredHeight: item.w / 85.3
                     asset: "assets/images/lockIcon.svg"
                     vector: true
-                    tint: Theme.blockText
+                    tint: Theme.textDarkGrey
                 }
                 IconButton {
                     objectName: "lectureCart"
@@ -226,7 +225,7 @@ Item {
             x: item.w / 42.6
             width: parent.width - 2 * item.w / 42.6
             height: 1
-            color: Theme.blockLine
+            color: Theme.contentLine
         }
     }
 
@@ -238,7 +237,7 @@ Item {
         height: Math.max(cardRow.implicitHeight + item.w / 64, item.w / 16)
         radius: 20
         color: Theme.background
-        border.color: Theme.blockLine
+        border.color: Theme.contentLine
 
         AbstractButton {
             objectName: "openLecture"
@@ -267,7 +266,7 @@ Item {
                         Layout.preferredHeight: item.w / 45.7
                         asset: "assets/images/lockIcon.svg"
                         vector: true
-                        tint: Theme.blockText
+                        tint: Theme.textDarkGrey
                     }
                     Label {
                         objectName: "favoriteLectureName"
@@ -276,7 +275,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text
-                        font.family: item.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                        font.family: item.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                         font.pixelSize: item.w / 71.1
                         font.weight: Font.Bold
                     }
@@ -300,11 +299,11 @@ Item {
                             : parent.kind === "free" ? Translation.t("Free")
                             : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "")
                             : Translation.t("Not Available")
-                        color: parent.subscribed ? Theme.blockGreen : parent.free ? Theme.primary : Theme.text
-                        font.family: parent.kind === "amount" ? "Nunito" : Constans.getFont()
+                        color: parent.subscribed ? Theme.subscribed : parent.free ? Theme.primary : Theme.text
+                        font.family: parent.kind === "amount" ? AppShell.latinFontFamily : AppShell.fontFamily
                         font.pixelSize: item.w / 80
                         font.weight: parent.kind === "free" ? Font.Medium : Font.Bold
-                        font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+                        font.letterSpacing: AppShell.language === "ar" ? 0 : 0.28
                     }
                 }
             }
@@ -324,7 +323,6 @@ Item {
                         objectName: "favoriteNotes"
                         text: item.view.notes ?? ""
                         color: Theme.text
-                        font.family: Constans.getFont()
                         font.pixelSize: item.w / 71.1
                     }
                 }

@@ -9,7 +9,6 @@ Rectangle {
     property var teacher: ({})
     property bool fromFav: false
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property string lang: Constans.getLanguage()
     readonly property string fullName: [teacher.first_name || "", teacher.last_name || ""].join(" ").trim()
     readonly property bool following: teacher.is_following === 1 || fromFav
 
@@ -33,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Label { text: card.fullName; color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
-            Label { text: (card.teacher.second_category_name || {})[card.lang] || ""; color: Theme.muted; font.pixelSize: 13 }
+            Label { text: Translation.name(card.teacher.second_category_name); color: Theme.muted; font.pixelSize: 13 }
         }
     }
     AppButton {

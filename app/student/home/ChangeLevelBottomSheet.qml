@@ -15,7 +15,7 @@ Rectangle {
     property bool fromNotes: false
 
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var levels: {
         if (!home)
             return []

@@ -14,15 +14,10 @@ AbstractButton {
     property int dialogId: 0
 
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool chosen: home !== null
                                    && position === (level === 0 ? home.firstLevelIndex : home.secondLevelIndex)
-    readonly property string title: {
-        const n = element && element.name ? element.name : null
-        if (!n)
-            return ""
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
+    readonly property string title: Translation.name(element?.name)
     readonly property string picture: element && element.media && element.media.length > 0
                                       ? (element.media[0].url || "") : ""
     readonly property real imageSize: w / 25.6
@@ -75,7 +70,7 @@ AbstractButton {
                     x: scrolls ? startX : (nameBox.width - implicitWidth) / 2
                     text: box.title + " "
                     font.pixelSize: box.w / (box.level === 0 ? 64 : 80)
-                    font.family: Constans.isNameArabic(box.title) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(box.title)
                     color: box.chosen ? Theme.tabUnselected : Theme.hint
                     SequentialAnimation on x {
                         running: nameLabel.scrolls

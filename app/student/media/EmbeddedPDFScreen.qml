@@ -10,7 +10,7 @@ Rectangle {
     objectName: "embeddedPdfScreen"
     property string path: ""
     property var note
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // 0-based page shown, page count and the page the buttons work on.
     property int currentPage: 0
     property int pageCount: 0
@@ -76,7 +76,7 @@ Rectangle {
             font.bold: true
             font.pixelSize: Math.min(view.w / 20, appBar.height * 0.6)
             font.letterSpacing: Constans.getLetterSpacing(2.42)
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
         }
     }
 

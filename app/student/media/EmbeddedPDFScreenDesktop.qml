@@ -9,7 +9,7 @@ Rectangle {
     objectName: "embeddedPdfDesktop"
     property string path: ""
     property var note
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int currentPage: 1
 
     color: Theme.pdfBackground
@@ -30,7 +30,7 @@ Rectangle {
             font.bold: true
             font.pixelSize: view.w / 64
             font.letterSpacing: 2.42
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
         }
     }
 

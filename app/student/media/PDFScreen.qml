@@ -46,7 +46,7 @@ Rectangle {
             font.bold: true
             font.pixelSize: page.w / 64
             font.letterSpacing: Constans.getLetterSpacing(2.42)
-            font.family: Constans.isNameArabic(text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(text)
         }
         IconButton {
             objectName: "zoomButton"

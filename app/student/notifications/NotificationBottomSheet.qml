@@ -6,7 +6,7 @@ import Pexa
 Rectangle {
     id: sheet
     objectName: "notificationSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property string message: ""
     width: Math.min(w * 0.6, 720)
@@ -22,7 +22,7 @@ Rectangle {
         text: sheet.message
         wrapMode: Text.Wrap
         lineHeight: 1.5
-        font.family: Constans.isNameArabic(sheet.message) ? "Al-Jazeera" : "Nunito"
+        font.family: AppShell.fontFor(sheet.message)
         font.pixelSize: 18
         font.weight: Font.DemiBold
         color: Theme.text

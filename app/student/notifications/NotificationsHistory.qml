@@ -9,7 +9,7 @@ import Pexa.Student.Notifications
 Item {
     id: page
     objectName: "notificationsPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     property bool fromHomeTeacher: false
     property NoificationController controller: null
@@ -87,7 +87,6 @@ Item {
                     objectName: "newTitle"
                     visible: page.newList.length > 0
                     text: Translation.t("NewNotification")
-                    font.family: Constans.getFont()
                     font.bold: true
                     font.pixelSize: 18
                     color: Theme.text
@@ -109,7 +108,6 @@ Item {
                     objectName: "recentTitle"
                     visible: page.recentList.length > 0
                     text: Translation.t("RecentNotification")
-                    font.family: Constans.getFont()
                     font.bold: true
                     font.pixelSize: 18
                     color: Theme.text

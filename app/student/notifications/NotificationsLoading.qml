@@ -7,7 +7,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "notificationsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     color: Theme.pageGround
     Rectangle {
         anchors.fill: parent

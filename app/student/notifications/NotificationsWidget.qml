@@ -50,7 +50,7 @@ Item {
                 text: row.controller ? row.controller.dateLine(row.date, AppShell.language) : row.date
                 LayoutMirroring.enabled: false
                 horizontalAlignment: Text.AlignLeft
-                font.family: "Nunito"
+                font.family: AppShell.latinFontFamily
                 font.pixelSize: 13
                 color: Theme.muted
             }
@@ -61,14 +61,14 @@ Item {
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                font.family: Constans.isNameArabic(row.message) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(row.message)
                 font.pixelSize: 15
                 color: Theme.text
             }
             Label {
                 objectName: "notificationSender"
                 text: "'" + row.from + "'"
-                font.family: Constans.isNameArabic(row.from) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(row.from)
                 font.pixelSize: 13
                 color: Theme.muted
             }

@@ -8,15 +8,15 @@ ItemDelegate {
     id: card
     property var quiz: ({})
     signal tap()
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string title: LectureRules.nameText(quiz.name, AppShell.language)
+    readonly property real w: AppShell.width
+    readonly property string title: Translation.name(quiz.name)
     text: title
     Accessible.name: title
     implicitHeight: Math.max(52, w / 22)
     onClicked: card.tap()
     background: Rectangle {
         color: Theme.background
-        border.color: Theme.lectureLine
+        border.color: Theme.contentLine
         radius: 8
     }
     contentItem: Item {
@@ -38,7 +38,7 @@ ItemDelegate {
                 text: card.title
                 font.weight: 600
                 font.pixelSize: card.w / 80
-                font.family: LectureRules.fontFor(text)
+                font.family: AppShell.fontFor(text)
                 color: Theme.text
             }
         }

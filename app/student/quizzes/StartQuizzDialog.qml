@@ -11,7 +11,7 @@ Rectangle {
     property string description
     property string quizName
     property int attempts: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 2.6
     height: column.height + 48
     radius: 16
@@ -29,7 +29,7 @@ Rectangle {
             text: dialog.quizName
             font.bold: true
             font.pixelSize: dialog.w / 64
-            font.family: LectureRules.fontFor(text)
+            font.family: AppShell.fontFor(text)
             wrapMode: Text.Wrap
             color: Theme.text
         }

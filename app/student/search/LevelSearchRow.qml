@@ -12,7 +12,7 @@ Row {
         SearchControllers.ensure()
         return Registry.find("SearchController") as SearchController
     }
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "levelSearchRow"
     spacing: w / 160
     LayoutMirroring.enabled: AppShell.rightToLeft

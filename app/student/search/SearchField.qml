@@ -11,7 +11,7 @@ TextField {
     // The pages search on every change; the home's row only on its own actions.
     property bool live: true
     signal submittedText(string text)
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "searchField"
     placeholderText: Translation.t("Search ...")
     Accessible.name: placeholderText

@@ -8,7 +8,7 @@ import Pexa.Student.Stories
 // when there are none.
 Item {
     id: strip
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool hasStories: bubbles.groups.length > 0
     implicitHeight: bubbles.loading ? w / 14.8 + 40 : hasStories ? row.height + 16 : 0
     height: implicitHeight

@@ -8,7 +8,7 @@ import Pexa.Student.Stories
 AbstractButton {
     id: bubble
     required property var story
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real ring: w / 14.8
     readonly property bool opened: story.opened === true
     readonly property bool live: story.live === true
@@ -57,7 +57,7 @@ AbstractButton {
             width: liveText.implicitWidth + 10
             height: liveText.implicitHeight + 2
             radius: 5
-            color: Theme.storyLive
+            color: Theme.badge
             Label {
                 id: liveText
                 anchors.centerIn: parent
@@ -76,7 +76,7 @@ AbstractButton {
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.storyName
+            color: Theme.textDarkGrey
             font.weight: 600
             font.pixelSize: Math.max(10, bubble.w / 80)
         }

@@ -7,7 +7,7 @@ import Pexa.Student.Stories
 Rectangle {
     id: sheet
     objectName: "subscribeDialog"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property int lectureId: 0
     property int courseId: 0

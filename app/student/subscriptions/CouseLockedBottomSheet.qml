@@ -9,7 +9,7 @@ import Pexa.Student.Subscriptions
 Rectangle {
     id: sheet
     objectName: "lockedCoursesSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     property int dialogId: 0
     readonly property SubscriptionsController subscriptions: Registry.find("SubscriptionsController") as SubscriptionsController

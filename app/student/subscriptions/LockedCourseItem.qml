@@ -8,11 +8,10 @@ import Pexa
 Rectangle {
     id: item
     objectName: "lockedCourseItem"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var course: ({})
-    readonly property string lang: Constans.getLanguage()
-    readonly property string courseName: ((course.name || {})[lang]) || ""
-    readonly property string category: ((course.second_category_name || {})[lang]) || ""
+    readonly property string courseName: Translation.name(course.name)
+    readonly property string category: Translation.name(course.second_category_name)
     readonly property string teacher: [course.teacher_first_name || "", course.teacher_last_name || ""].join(" ").trim()
     readonly property string picture: course.media && course.media.length > 0 ? course.media[0].url || "" : ""
 
@@ -58,7 +57,7 @@ Rectangle {
                 maximumLineCount: 1
                 font.weight: Font.Bold
                 font.pixelSize: item.w / 100
-                font.family: Constans.isNameArabic(item.courseName) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(item.courseName)
                 color: Theme.textDark
             }
             RowLayout {
@@ -75,7 +74,7 @@ Rectangle {
                     elide: Text.ElideRight
                     Layout.maximumWidth: item.w / 8
                     font.pixelSize: item.w / 120
-                    font.family: Constans.isNameArabic(item.teacher) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(item.teacher)
                     color: Theme.hint
                 }
                 Item { Layout.preferredWidth: item.w / 160 }
@@ -90,7 +89,7 @@ Rectangle {
                     text: item.category
                     elide: Text.ElideRight
                     font.pixelSize: item.w / 120
-                    font.family: Constans.isNameArabic(item.category) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(item.category)
                     color: Theme.categoryLine
                 }
             }

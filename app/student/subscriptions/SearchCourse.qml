@@ -8,7 +8,7 @@ import Pexa.Student.Subscriptions
 // opens the course or the locked-course sheet.
 AbstractButton {
     id: card
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var course: ({})
     property bool isLocked: false
     property bool isBlocked: false
@@ -17,13 +17,12 @@ AbstractButton {
     property bool fromSearch: false
     readonly property SubscriptionsController subscriptions:
         Registry.find("SubscriptionsController") as SubscriptionsController
-    readonly property string lang: Constans.getLanguage()
     readonly property string picture: course.media && course.media.length > 0 ? (course.media[0].url || "") : ""
     readonly property string teacherName: [course.teacher_first_name || "", course.teacher_last_name || ""].join(" ").trim()
     signal lockedChosen(int courseId)
 
     objectName: "searchCourse"
-    text: (course.name || {})[lang] || ""
+    text: Translation.name(course.name)
     Accessible.name: text
     implicitHeight: 96
     padding: 0
@@ -67,7 +66,7 @@ AbstractButton {
                 color: Theme.textDark
                 font.pixelSize: 16
                 font.weight: Font.Bold
-                font.family: Constans.isNameArabic(card.text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.text)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -97,7 +96,7 @@ AbstractButton {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: (card.course.second_category_name || {})[card.lang] || ""
+                    text: Translation.name(card.course.second_category_name)
                     color: Theme.muted
                     font.pixelSize: 13
                     elide: Text.ElideRight

@@ -10,23 +10,22 @@ import Pexa.Student.Subscriptions
 AbstractButton {
     id: card
     objectName: "subCourseLectureRow"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var entry: ({})
     property bool fromSubscription: false
     property bool fromSearch: false
     property bool isLecture: false
-    readonly property string lang: Constans.getLanguage()
     readonly property SubscriptionsController subscriptions: Registry.isRegistered("SubscriptionsController")
         ? Registry.find("SubscriptionsController") as SubscriptionsController : null
     readonly property bool locked: entry.is_blocked === 1 || entry.is_locked === 1
     readonly property string courseLine: {
-        const course = CourseCardRules.shortCourseName((entry.course_name || {})[lang] || "")
-        return isLecture ? course + " - " + ((entry.sub_course_name || {})[lang] || "") : course
+        const course = CourseCardRules.shortCourseName(Translation.name(entry.course_name))
+        return isLecture ? course + " - " + Translation.name(entry.sub_course_name) : course
     }
     readonly property string teacher: [entry.teacher_first_name || "", entry.teacher_last_name || ""].join(" ").trim()
-    readonly property string category: (entry.second_category_name || {})[lang] || ""
+    readonly property string category: Translation.name(entry.second_category_name)
 
-    text: (entry.name || {})[lang] || ""
+    text: Translation.name(entry.name)
     Accessible.name: text
     implicitHeight: 96
     padding: 0
@@ -55,7 +54,7 @@ AbstractButton {
                 color: Theme.textDark
                 font.pixelSize: 16
                 font.weight: Font.Bold
-                font.family: Constans.isNameArabic(card.text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.text)
             }
         }
         Label {
@@ -68,7 +67,7 @@ AbstractButton {
             maximumLineCount: 1
             color: Theme.hint
             font.pixelSize: 14
-            font.family: Constans.isNameArabic(card.courseLine) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(card.courseLine)
         }
         RowLayout {
             Layout.fillWidth: true
@@ -86,7 +85,7 @@ AbstractButton {
                 text: card.teacher
                 color: Theme.muted
                 font.pixelSize: 13
-                font.family: Constans.isNameArabic(card.teacher) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.teacher)
             }
             Item { Layout.preferredWidth: 8 }
             AppIcon {
@@ -101,7 +100,7 @@ AbstractButton {
                 elide: Text.ElideRight
                 color: Theme.muted
                 font.pixelSize: 13
-                font.family: Constans.isNameArabic(card.category) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.category)
             }
         }
     }

@@ -9,7 +9,7 @@ import Pexa.Student.Subscriptions
 Rectangle {
     id: sheet
     objectName: "subscriptionSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property int itemId: 0
     property string itemName: ""

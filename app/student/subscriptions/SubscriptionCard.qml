@@ -16,7 +16,7 @@ Item {
         if (!subs)
             return
         const values = subs.sheetValues(tab, entry)
-        values.itemName = (entry.name || {})[Constans.getLanguage()] || ""
+        values.itemName = Translation.name(entry.name)
         AppOverlay.openDialog("WindowsDialog", {
             childSource: "qrc:/qt/qml/Pexa/Student/Subscriptions/SubscriptionBottomSheet",
             childProperties: values

@@ -10,7 +10,7 @@ import Pexa.Student.Subscriptions
 Item {
     id: page
     objectName: "subscriptionsPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     property SubscriptionsController subscriptions: null
     // Opened after a payment, with the rest of the stack replaced: leaving goes home.
@@ -77,7 +77,6 @@ Item {
                     delegate: TabButton {
                         required property string modelData
                         text: Translation.t(modelData)
-                        font.family: Constans.getFont()
                         font.pixelSize: page.w / 71.1
                     }
                 }

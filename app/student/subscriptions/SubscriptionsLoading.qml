@@ -8,7 +8,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "subscriptionsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     color: Theme.background
     ColumnLayout {
         anchors.fill: parent

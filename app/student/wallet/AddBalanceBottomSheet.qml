@@ -10,7 +10,7 @@ Rectangle {
     property int dialogId: 0
     property string title: ""
     readonly property WalletController wallet: Registry.find("WalletController") as WalletController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var teacher: wallet ? wallet.teacherDetails : ({})
 
     width: Math.min(w * 0.5, 560)

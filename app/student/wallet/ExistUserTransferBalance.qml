@@ -11,7 +11,7 @@ Rectangle {
     property string amount: ""
     readonly property WalletController wallet: Registry.find("WalletController") as WalletController
     readonly property var receiver: wallet ? wallet.receiver : ({})
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.min(w * 0.45, 520)
     height: column.implicitHeight + 48

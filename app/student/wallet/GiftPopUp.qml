@@ -11,7 +11,7 @@ Item {
     property int dialogId: 0
     property int coins: 0
     property int nextStep: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property string message: Translation.t("Congratulations, you have won") + " " + coins + " "
                                       + Translation.t("coins")
 

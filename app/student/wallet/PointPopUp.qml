@@ -7,7 +7,7 @@ Rectangle {
     id: popup
     objectName: "pointPopUp"
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.min(w * 0.4, 440)
     height: column.implicitHeight + 48

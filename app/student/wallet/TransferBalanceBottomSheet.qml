@@ -11,7 +11,7 @@ Rectangle {
     property int dialogId: 0
     property string balance: ""
     readonly property WalletController wallet: Registry.find("WalletController") as WalletController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.min(w * 0.5, 560)
     height: column.implicitHeight + 48

@@ -1,9 +1,10 @@
 import QtQuick
+import Pexa
 
 // The balance and coins cards' ground: the card picture with its content on top.
 Item {
     id: card
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     default property alias content: holder.data
     width: parent ? parent.width : w
     height: Math.max(200, holder.childrenRect.height + 48)

@@ -7,7 +7,7 @@ AbstractButton {
     id: tile
     property string asset: ""
     property string label: ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     text: label
     Accessible.name: label

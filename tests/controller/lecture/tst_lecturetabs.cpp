@@ -552,8 +552,6 @@ private Q_SLOTS:
         QCOMPARE(LectureRules::previewIcon("doc"), QString("assets/images/doc_msg.svg"));
         QCOMPARE(LectureRules::previewIcon("sticker"), QString());
         QCOMPARE(LectureRules::previewIcon(QVariant()), QString());
-        QCOMPARE(LectureRules::fontFor("Lecture ب one"), QString("Al-Jazeera"));
-        QCOMPARE(LectureRules::fontFor("Lecture one"), QString("Nunito"));
     }
 
     void dividerRule_data()

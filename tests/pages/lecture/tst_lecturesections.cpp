@@ -192,13 +192,15 @@ private Q_SLOTS:
         QVERIFY(!shown(PageHarness::item(item("noteCard2"), "noteDescription")));
         QQuickItem *arabic = PageHarness::item(shareable, "noteDescription");
         QQuickItem *english = PageHarness::item(plain, "noteDescription");
-        // Each description in the UI language: 901's first is only in Arabic, its second only in English.
-        QVERIFY(shown(arabic) && shown(english));
-        QVERIFY(arabic->property("text").toString().contains("<p>"));
-        QCOMPARE(arabic->property("font").value<QFont>().family(), QString("Al-Jazeera"));
-        QCOMPARE(english->property("font").value<QFont>().family(), QString("Nunito"));
-        QCOMPARE(arabic->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
-        QCOMPARE(english->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        // Each description in the UI language, never the other side: 901's first is only in
+        // Arabic, its second only in English.
+        const bool inEnglish = m_lang == "en";
+        QCOMPARE(shown(arabic), !inEnglish);
+        QCOMPARE(shown(english), inEnglish);
+        QQuickItem *description = inEnglish ? english : arabic;
+        QVERIFY(description->property("text").toString().contains("<p>"));
+        QCOMPARE(description->property("font").value<QFont>().family(), QString(inEnglish ? "Nunito" : "Al-Jazeera"));
+        QCOMPARE(description->property("horizontalAlignment").toInt(), int(inEnglish ? Qt::AlignLeft : Qt::AlignRight));
     }
 
     void otherFileColours()

@@ -73,6 +73,41 @@ QList<int> colourLiterals(const QString &text)
     return lines;
 }
 
+// Font names in one source file (its line numbers): the app's two families
+// as a literal anywhere, and in QML any literal handed to a font family.
+QList<int> fontLiterals(const QString &text)
+{
+    static const QRegularExpression appFamily(QStringLiteral(R"re("(?:Al-Jazeera|Nunito)")re"));
+    static const QRegularExpression familyValue(QStringLiteral(R"re(\b(?:family|Family)\s*:(.*))re"));
+    // moc misreads this one as a raw string, hence the escapes.
+    static const QRegularExpression literalBranch(QStringLiteral("(?:^|[?:])\\s*\"[^\"]+\""));
+    QList<int> lines;
+    const QStringList all = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < all.size(); ++i) {
+        const auto value = familyValue.match(all[i]);
+        if (appFamily.match(all[i]).hasMatch()
+            || (value.hasMatch() && literalBranch.match(value.captured(1)).hasMatch()))
+            lines << i + 1;
+    }
+    return lines;
+}
+
+// Literals of one kind in the app's files, as "path:line", skipping the files that name them.
+QStringList literalsIn(const QStringList &patterns, QList<int> (*scan)(const QString &), const QStringList &owners)
+{
+    QStringList found;
+    QDirIterator it(kApp, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(kApp).relativeFilePath(path);
+        if (owners.contains(relative))
+            continue;
+        for (int line : scan(readFile(path)))
+            found << relative + QLatin1Char(':') + QString::number(line);
+    }
+    return found;
+}
+
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
@@ -133,15 +168,43 @@ private Q_SLOTS:
     // Colours are named in Theme.qml; the other QML of the app uses the names.
     void coloursLiveInTheTheme()
     {
-        QStringList found;
-        QDirIterator it(kApp, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(QLatin1String("/core/Theme.qml")))
-                continue;
-            for (int line : colourLiterals(readFile(path)))
-                found << QDir(kApp).relativeFilePath(path) + QLatin1Char(':') + QString::number(line);
-        }
+        const QStringList found =
+            literalsIn({QStringLiteral("*.qml")}, colourLiterals, {QStringLiteral("core/Theme.qml")});
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    void fontScanFindsLiterals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("qml family") << R"(font.family: "Nunito")" << true;
+        QTest::newRow("other family") << R"(font.family: "DejaVu Sans")" << true;
+        QTest::newRow("property of a family") << R"(fontFamily: "Al-Jazeera")" << true;
+        QTest::newRow("by a test") << R"(font.family: arabic ? "Al-Jazeera" : AppShell.latinFontFamily)" << true;
+        QTest::newRow("fallback") << R"(font.family: view.font ?? "Arial")" << true;
+        QTest::newRow("c++ literal") << R"(return QStringLiteral("Al-Jazeera");)" << true;
+        QTest::newRow("in a comment") << R"(// "Nunito" for prices)" << true;
+        QTest::newRow("shell names") << "font.family: arabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily"
+                                     << false;
+        QTest::newRow("a condition's text")
+            << R"(font.family: kind === "amount" ? AppShell.latinFontFamily : f)" << false;
+        QTest::newRow("by the text") << "font.family: AppShell.fontFor(title)" << false;
+        QTest::newRow("the word in a text") << R"(text: "Nunito Sans is a font")" << false;
+    }
+
+    void fontScanFindsLiterals()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QCOMPARE(!fontLiterals(text).isEmpty(), found);
+    }
+
+    // Font families are named in AppFonts only; QML reads them from AppShell.
+    void fontsLiveInAppFonts()
+    {
+        const QStringList found = literalsIn(
+            {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")}, fontLiterals,
+            {QStringLiteral("core/widgets/shared/AppFonts.h"), QStringLiteral("core/widgets/shared/AppFonts.cpp")});
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 

@@ -5,7 +5,7 @@ import Pexa
 // A raised button of exactly width × height; the label, or the given child, in the middle.
 AbstractButton {
     id: button
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string label: ""
     property color backgroundColor: Theme.brand
     property color borderColor: "transparent"

@@ -1,20 +1,29 @@
 #include "core/widgets/shared/AppFonts.h"
 
+#include "core/values/Constans.h"
+
 #include <QCoreApplication>
 #include <QFont>
 
+namespace appfonts {
+QString arabic() { return QStringLiteral("Al-Jazeera"); }
+QString latin() { return QStringLiteral("Nunito"); }
+QString forLanguage(const QString &language) { return language == QLatin1String("ar") ? arabic() : latin(); }
+QString forText(const QString &text) { return isNameArabic(text) ? arabic() : latin(); }
+} // namespace appfonts
+
 QStringList fontSubstitutes(const QString &family)
 {
-    if (family == QLatin1String("Al-Jazeera"))
+    if (family == appfonts::arabic())
         return {QStringLiteral("Noto Kufi Arabic"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")};
-    if (family == QLatin1String("Nunito"))
+    if (family == appfonts::latin())
         return {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic")};
     return {};
 }
 
 void installFontFamilies()
 {
-    for (const QString family : {QStringLiteral("Al-Jazeera"), QStringLiteral("Nunito")})
+    for (const QString &family : {appfonts::arabic(), appfonts::latin()})
         QFont::insertSubstitutions(family, fontSubstitutes(family));
 }
 

@@ -5,7 +5,7 @@ import Pexa
 // The red counter over an icon's top right corner; hidden at 0 unless always shown.
 Rectangle {
     id: badge
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int count: 0
     property bool alwaysShown: false
     property real textSize: w / 160

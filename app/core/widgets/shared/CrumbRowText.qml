@@ -4,7 +4,7 @@ import Pexa
 
 // One crumb of the crumb app bars: light grey, one line with an ellipsis.
 Label {
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property real limit: 0
     signal tapped()
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined

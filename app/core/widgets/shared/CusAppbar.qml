@@ -5,7 +5,7 @@ import Pexa
 // The inner pages' app bar: back arrow, title, actions and cart; under it the crumbs.
 Column {
     id: bar
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string title: ""
     // Unset (undefined) differs from empty for the back rules.
     property var prePage: undefined
@@ -64,7 +64,7 @@ Column {
             font.weight: Font.Bold
             font.pixelSize: bar.w / 58.1
             font.letterSpacing: Constans.getLetterSpacing(2.42)
-            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(bar.title)
         }
         Row {
             anchors.right: parent.right
@@ -119,7 +119,7 @@ Column {
             objectName: "preCrumb"
             visible: bar.preText !== ""
             text: " " + Translation.t(bar.preText)
-            font.family: Constans.isNameArabic(bar.preText) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(bar.preText)
             limit: AppBarRules.crumbWidthLimited(bar.preText) ? bar.w / 5 : 0
         }
         CrumbText { visible: bar.pre2Text !== ""; text: " / " }
@@ -127,7 +127,7 @@ Column {
             objectName: "pre2Crumb"
             visible: bar.pre2Text !== ""
             text: " " + Translation.t(bar.pre2Text)
-            font.family: Constans.isNameArabic(bar.pre2Text) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(bar.pre2Text)
             limit: AppBarRules.crumbWidthLimited(bar.pre2Text) ? bar.w / 5.5 : 0
         }
         CrumbText { visible: titleCrumb.visible; text: " / " }
@@ -136,14 +136,14 @@ Column {
             objectName: "titleCrumb"
             visible: AppBarRules.showTitleCrumb(bar.pre2Text)
             text: " " + AppBarRules.crumbTitle(bar.title)
-            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(bar.title)
             limit: AppBarRules.crumbWidthLimited(bar.title) ? bar.w / 3 : 0
         }
     }
     Item { width: 1; height: bar.w / 256 }
 
     component CrumbText: Label {
-        readonly property real w: Window.width > 0 ? Window.width : 1280
+        readonly property real w: AppShell.width
         property real limit: 0
         anchors.verticalCenter: parent.verticalCenter
         width: limit > 0 ? Math.min(implicitWidth, limit) : implicitWidth

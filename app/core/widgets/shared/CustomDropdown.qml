@@ -7,7 +7,7 @@ import Pexa
 // A single-choice field whose menu has a search field at its top.
 Item {
     id: field
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property bool valid: true
     property var itemLabel: function (item) { return String(item) }
     property var items: []

@@ -5,7 +5,7 @@ import Pexa
 // A plain bar shown while a teacher page loads: back arrow, title, one static crumb.
 Column {
     id: bar
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var labels: []
     property string title: ""
     readonly property bool longTitle: AppBarRules.titleWidthLimited(title)

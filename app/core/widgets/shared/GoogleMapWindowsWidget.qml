@@ -7,7 +7,7 @@ import Pexa
 // One place on a small tile map with a red pin; a tap opens the place in a maps application.
 Item {
     id: view
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // A `Locations` record; only its "lat" and "long" texts are read.
     property var location: ({})
     readonly property alias map: state

@@ -3,7 +3,7 @@ import Pexa
 
 // A full-width very light grey band, w/128 high.
 Rectangle {
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: parent ? parent.width : w
     implicitHeight: w / 128
     color: Theme.divider

@@ -7,7 +7,7 @@ import Pexa
 // Named apart from QtQuick's Loader, which a "Loader" type in this module would hide.
 Item {
     id: view
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     implicitWidth: w
     implicitHeight: h
@@ -30,7 +30,7 @@ Item {
                     width: box.height / 4
                     height: width
                     radius: width / 2
-                    color: index === 1 ? Theme.primary : Theme.splash
+                    color: index === 1 ? Theme.primary : Theme.brand
                     SequentialAnimation on opacity {
                         loops: Animation.Infinite
                         running: view.visible

@@ -5,7 +5,7 @@ import Pexa
 // The home pages' bar: logo (opens the drawer), product title, bell and cart.
 Rectangle {
     id: bar
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property bool teacher: false
     property bool hideCart: false
     signal logoTapped()
@@ -31,7 +31,7 @@ Rectangle {
         color: Theme.text
         font.weight: Font.Bold
         font.pixelSize: bar.w / 45.7
-        font.family: "Al-Jazeera"
+        font.family: AppShell.arabicFontFamily
     }
     Row {
         anchors.right: parent.right

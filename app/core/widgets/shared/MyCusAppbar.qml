@@ -7,7 +7,7 @@ import Pexa
 // The crumb bar of the teacher's content pages: tappable crumbs lead back to the parents.
 Column {
     id: bar
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // A route name to pop back to, or {page, arguments} to open in place.
     property var targets: []
     property var labels: []
@@ -19,7 +19,7 @@ Column {
     property int idCourses: 0
     property int numberNotiChat: 0
     property bool withInit: false
-    readonly property bool arabicUi: Constans.getLanguage() === "ar"
+    readonly property bool arabicUi: AppShell.language === "ar"
     width: parent ? parent.width : w
 
     Rectangle {
@@ -54,7 +54,7 @@ Column {
             font.weight: Font.Bold
             font.pixelSize: bar.w / 58.1
             font.letterSpacing: Constans.getLetterSpacing(2.42)
-            font.family: Constans.isNameArabic(bar.title) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(bar.title)
         }
         AbstractButton {
             objectName: "chatAction"
@@ -120,7 +120,7 @@ Column {
                 // The mark keeps the separator on the UI side of a label in the other script.
                 text: (bar.LayoutMirroring.enabled ? "\u200F" : "\u200E") + " /  " + AppBarRules.crumbLabel(String(modelData))
                 font.letterSpacing: bar.arabicUi ? 0 : 0.15
-                font.family: Constans.isNameArabic(String(modelData)) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(String(modelData))
                 onTapped: AppBarRules.crumbTapped(index, bar.targets, bar.idCourses)
             }
         }

@@ -7,7 +7,7 @@ import Pexa
 // The crumb bar of the sub-course page opened from the subscriptions list.
 Column {
     id: bar
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var targets: []
     property var labels: []
     property string title: ""

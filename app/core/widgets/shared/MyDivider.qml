@@ -3,7 +3,7 @@ import Pexa
 
 // A full-width very light grey band with space above and (unless compact) below.
 Item {
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property bool compact: false
     readonly property real above: compact ? w / 50 : (Constans.isLargeScreen ? w / 40 : w / 30)
     readonly property real below: compact ? 0 : above

@@ -5,7 +5,7 @@ import Pexa
 // The empty state of a list: picture, title, message and an optional button.
 Item {
     id: view
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string image: ""
     property string title: ""
     property string message: ""

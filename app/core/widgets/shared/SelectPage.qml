@@ -3,7 +3,7 @@ import Pexa
 
 // The dot of the current page of an image slider.
 Item {
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     implicitWidth: w / 20.7 + 2 * w / 256
     implicitHeight: w / 158
     Rectangle {

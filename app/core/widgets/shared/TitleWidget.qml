@@ -6,7 +6,7 @@ import Pexa
 // at one end, the "See All" or create link at the other.
 Item {
     id: row
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string title: ""
     property var canChange: undefined
     property var description: undefined
@@ -51,7 +51,7 @@ Item {
                           : row.layout === TitleRules.LayoutC && row.subTitle
                             ? (Constans.isLargeScreen ? row.w / 46.3 : row.w / 29.5) : row.w / 71.1
             font.family: row.layout === TitleRules.LayoutA
-                         ? (Constans.isNameArabic(row.shownTitle) ? "Al-Jazeera" : "Nunito") : AppShell.fontFamily
+                         ? AppShell.fontFor(row.shownTitle) : AppShell.fontFamily
             maximumLineCount: row.layout === TitleRules.LayoutC ? 1000 : 1
             elide: row.layout === TitleRules.LayoutC ? Text.ElideNone : Text.ElideRight
             width: row.layout === TitleRules.LayoutB && !Constans.isLargeScreen

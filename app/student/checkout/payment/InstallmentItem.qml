@@ -10,7 +10,7 @@ import Pexa.Student.Cart
 Rectangle {
     id: item
     objectName: "installmentItem"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var installment: ({})
     property int position: 0
 

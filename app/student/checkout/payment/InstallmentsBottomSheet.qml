@@ -11,7 +11,7 @@ import Pexa.Student.Checkout
 Rectangle {
     id: sheet
     objectName: "installmentsBottomSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property CartController cart: Registry.find("CartController") as CartController
     readonly property var plan: cart ? cart.installments : ({})

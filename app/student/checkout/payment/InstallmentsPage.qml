@@ -12,7 +12,7 @@ import Pexa.Student.Checkout
 FocusScope {
     id: page
     objectName: "installmentsPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property var plan: pageState.plan
     readonly property var option: pageState.selectedOption

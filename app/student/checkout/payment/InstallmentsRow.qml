@@ -9,7 +9,7 @@ import Pexa.Student.Cart
 AbstractButton {
     id: row
     objectName: "installmentsRow"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string planTotal
     property var option: ({})
     text: option.name ?? ""

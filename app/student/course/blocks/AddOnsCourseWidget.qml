@@ -8,7 +8,7 @@ import Pexa.Student.Course
 Item {
     id: row
     objectName: "serviceRow"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int position: -1
     property bool isExpanded: false
     property bool isLastCollapsed: false
@@ -60,7 +60,7 @@ Item {
                     Layout.preferredHeight: row.w / 85.3
                     asset: "assets/images/lockIcon.svg"
                     vector: true
-                    tint: Theme.blockText
+                    tint: Theme.textDarkGrey
                 }
                 Label {
                     objectName: "titleText"
@@ -70,7 +70,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.text
-                    font.family: row.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                    font.family: row.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: row.w / 71.1
                     font.weight: Font.Bold
                 }
@@ -106,7 +106,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Translation.t("lectures")
                 color: Theme.blockCount
-                font.family: Constans.getFont()
                 font.pixelSize: row.w / 106.6
             }
         }

@@ -8,7 +8,7 @@ import Pexa.Student.Course
 AbstractButton {
     id: card
     objectName: "attendanceCard"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CourseBlock block: state
     readonly property var view: state.view
 
@@ -26,7 +26,7 @@ AbstractButton {
     background: Rectangle {
         radius: card.w / 80
         color: card.pressed ? Theme.blockPill : Theme.background
-        border.color: Theme.blockLine
+        border.color: Theme.contentLine
     }
     contentItem: Item {}
 
@@ -46,7 +46,6 @@ AbstractButton {
                     text: card.view.title ?? ""
                     maximumLineCount: 1
                     color: Theme.text
-                    font.family: Constans.getFont()
                     font.pixelSize: card.w / 81.1
                     font.weight: Font.Bold
                 }
@@ -54,8 +53,7 @@ AbstractButton {
                     objectName: "subscribedText"
                     visible: card.view.subscribed === true
                     text: Translation.t("Subscribed")
-                    color: Theme.blockGreen
-                    font.family: Constans.getFont()
+                    color: Theme.subscribed
                     font.pixelSize: card.w / 91.4
                     font.weight: Font.Bold
                 }
@@ -74,7 +72,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     text: "\u200E" + (card.view.price ?? "")
                     color: Theme.primary
-                    font.family: "Nunito"
+                    font.family: AppShell.latinFontFamily
                     font.pixelSize: card.w / 91.4
                     font.weight: Font.Bold
                 }

@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Rectangle {
     id: sessions
     objectName: "attendanceSessions"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The course state's attendance options, in its order.
     property var attendanceOptions: []
     // An upgrade's checkout page closed: the course page starts again.
@@ -19,7 +19,7 @@ Rectangle {
     height: column.implicitHeight + w / 40
     radius: w / 80
     color: Theme.background
-    border.color: Theme.blockLine
+    border.color: Theme.contentLine
 
     Column {
         id: column
@@ -31,11 +31,10 @@ Rectangle {
             objectName: "sessionsHeading"
             text: Translation.t("Attendance Sessions") + " : "
             color: Theme.text
-            font.family: Constans.getFont()
             font.pixelSize: sessions.w / 80
             font.weight: Font.Bold
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.blockLine }
+        Rectangle { width: parent.width; height: 1; color: Theme.contentLine }
         Repeater {
             model: sessions.attendanceOptions
             delegate: AttendanceWidget {

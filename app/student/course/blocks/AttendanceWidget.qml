@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Column {
     id: row
     objectName: "attendanceOption"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The option record (an entry of the course state's attendance options).
     property var option: ({})
     // Its place in that list.
@@ -41,8 +41,8 @@ Column {
                 Label {
                     objectName: "optionName"
                     text: row.view.name ?? ""
-                    color: Theme.blockText
-                    font.family: row.view.nameArabic === true ? "Al-Jazeera" : "Nunito"
+                    color: Theme.textDarkGrey
+                    font.family: row.view.nameArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: row.w / 91.4
                     font.weight: Font.DemiBold
                 }
@@ -80,6 +80,6 @@ Column {
         visible: row.optionIndex === 0 && row.optionsCount > 1
         width: row.width
         height: 1
-        color: Theme.blockLine
+        color: Theme.contentLine
     }
 }

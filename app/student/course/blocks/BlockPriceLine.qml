@@ -33,11 +33,11 @@ Row {
                 : row.kind === "free" ? Translation.t("Free")
                 : row.kind === "amount" ? "\u200E" + (row.line.amount ?? "")
                 : row.kind === "hidden" ? Translation.t("Not Available") : " "
-            color: row.subscribed ? Theme.blockGreen : row.free ? Theme.primary : Theme.text
-            font.family: row.kind === "amount" ? "Nunito" : Constans.getFont()
+            color: row.subscribed ? Theme.subscribed : row.free ? Theme.primary : Theme.text
+            font.family: row.kind === "amount" ? AppShell.latinFontFamily : AppShell.fontFamily
             font.pixelSize: row.textSize
             font.weight: row.kind === "free" ? Font.Medium : Font.Bold
-            font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+            font.letterSpacing: AppShell.language === "ar" ? 0 : 0.28
         }
     }
     Label {
@@ -47,7 +47,7 @@ Row {
         text: "\u200E" + (row.line.oldPrice ?? "")
         color: Theme.struckPrice
         font.strikeout: true
-        font.family: "Nunito"
+        font.family: AppShell.latinFontFamily
         font.pixelSize: row.textSize * 0.9
     }
     Label {
@@ -56,7 +56,7 @@ Row {
         visible: row.kind === "amount" && ((row.line.discount ?? "") !== "" || row.line.withCourse === true)
         text: row.line.withCourse === true ? Translation.t("With Course") : "\u200E" + (row.line.discount ?? "")
         color: Theme.blockDiscount
-        font.family: row.line.withCourse === true ? Constans.getFont() : "Nunito"
+        font.family: row.line.withCourse === true ? AppShell.fontFamily : AppShell.latinFontFamily
         font.pixelSize: row.textSize * 0.9
         font.weight: Font.DemiBold
     }

@@ -8,7 +8,7 @@ import Pexa.Student.Course
 Rectangle {
     id: button
     objectName: "lectureFavorite"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The page's mark: the open lecture is a favourite.
     property bool isFavorite: false
     signal changed()

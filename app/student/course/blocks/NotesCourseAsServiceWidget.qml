@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Item {
     id: header
     objectName: "notesHeader"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The block shows its notes (the course state's notes opacity is 1).
     property bool expansion: false
     readonly property CourseBlock block: state
@@ -55,7 +55,6 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.text
-                font.family: Constans.getFont()
                 font.pixelSize: header.w / 71.1
                 font.weight: Font.Bold
             }
@@ -71,10 +70,10 @@ Item {
                     anchors.centerIn: parent
                     text: "\u200E" + (header.view.total ?? "")
                     color: Theme.text
-                    font.family: "Nunito"
+                    font.family: AppShell.latinFontFamily
                     font.pixelSize: header.w / 91.4
                     font.weight: Font.Bold
-                    font.letterSpacing: Constans.getLanguage() === "ar" ? 0 : 0.28
+                    font.letterSpacing: AppShell.language === "ar" ? 0 : 0.28
                 }
             }
         }
@@ -92,7 +91,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Translation.t("Notes")
                 color: Theme.blockCount
-                font.family: Constans.getFont()
                 font.pixelSize: header.w / 106.6
             }
         }

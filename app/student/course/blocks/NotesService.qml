@@ -11,7 +11,7 @@ import Pexa.Student.Course
 Column {
     id: notesList
     objectName: "notesList"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CourseBlock block: state
     // A note's cart button, with its place in the course's notes; the course
     // page's default puts that note in or out.
@@ -46,7 +46,7 @@ Column {
                     Layout.preferredHeight: notesList.w / 18.2 + 2
                     radius: 11
                     color: Theme.background
-                    border.color: Theme.blockLine
+                    border.color: Theme.contentLine
                     AppImage {
                         anchors.fill: parent
                         anchors.margins: 1
@@ -60,8 +60,7 @@ Column {
                     text: noteRow.modelData.name ?? ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.blockText
-                    font.family: Constans.getFont()
+                    color: Theme.textDarkGrey
                     font.pixelSize: notesList.w / 80
                 }
                 Item { Layout.fillWidth: true }
@@ -81,11 +80,10 @@ Column {
                         text: noteRow.modelData.subscribed ? Translation.t("Subscribed")
                             : noteRow.modelData.free ? Translation.t("Free")
                             : "\u200E" + (noteRow.modelData.price ?? "")
-                        color: noteRow.modelData.subscribed ? Theme.blockGreen : Theme.primary
-                        font.family: Constans.getFont()
+                        color: noteRow.modelData.subscribed ? Theme.subscribed : Theme.primary
                         font.pixelSize: notesList.w / 91.4
                         font.weight: noteRow.modelData.subscribed ? Font.Bold : Font.Medium
-                        font.letterSpacing: Constans.getLanguage() === "ar" || parent.priced ? 0 : 0.28
+                        font.letterSpacing: AppShell.language === "ar" || parent.priced ? 0 : 0.28
                     }
                 }
                 Item {

@@ -8,7 +8,7 @@ import Pexa.Student.Course
 Rectangle {
     id: row
     objectName: "subCourseRow"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int position: -1
     property bool isExpanded: false
     readonly property CourseBlock block: state
@@ -47,7 +47,7 @@ Rectangle {
                     Layout.preferredHeight: row.w / 85.3
                     asset: "assets/images/lockIcon.svg"
                     vector: true
-                    tint: Theme.blockText
+                    tint: Theme.textDarkGrey
                 }
                 Label {
                     objectName: "titleText"
@@ -56,7 +56,7 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.text
-                    font.family: row.view.titleArabic === true ? "Al-Jazeera" : "Nunito"
+                    font.family: row.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: row.w / 81.1
                     font.weight: Font.Bold
                 }
@@ -81,7 +81,6 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Translation.t("lectures")
                 color: Theme.blockCount
-                font.family: Constans.getFont()
                 font.pixelSize: row.w / 106.6
             }
         }

@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Column {
     id: services
     objectName: "subCourseServices"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The sub-course's place in the course's list.
     property int position: -1
     readonly property CourseBlock block: state
@@ -33,7 +33,6 @@ Column {
         x: services.w / 64
         text: Translation.t("SubCourseServices")
         color: Theme.primary
-        font.family: Constans.getFont()
         font.pixelSize: services.w / 80
         font.weight: Font.Bold
     }
@@ -43,7 +42,7 @@ Column {
         height: card.implicitHeight + services.w / 64
         radius: services.w / 100
         color: Theme.background
-        border.color: Theme.blockLine
+        border.color: Theme.contentLine
         RowLayout {
             id: card
             anchors.fill: parent
@@ -57,7 +56,6 @@ Column {
                     text: Translation.t("attendance")
                     maximumLineCount: 1
                     color: Theme.text
-                    font.family: Constans.getFont()
                     font.pixelSize: services.w / 91.4
                     font.weight: Font.Bold
                 }
@@ -75,7 +73,7 @@ Column {
                         anchors.centerIn: parent
                         text: "\u200E" + (services.view.price ?? "")
                         color: Theme.primary
-                        font.family: "Nunito"
+                        font.family: AppShell.latinFontFamily
                         font.pixelSize: services.w / 91.4
                         font.weight: Font.Bold
                     }

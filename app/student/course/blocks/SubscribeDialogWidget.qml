@@ -8,7 +8,7 @@ import Pexa
 ColumnLayout {
     id: body
     objectName: "subscribeDialog"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     // The lecture and course the notice is about (kept for the callers).
     property int lectureId: 0
@@ -25,7 +25,6 @@ ColumnLayout {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.brand
-        font.family: Constans.getFont()
         font.pixelSize: body.w / 80
         font.weight: Font.Bold
     }

@@ -9,7 +9,7 @@ import Pexa
 Item {
     id: alert
     objectName: "whatsappAlert"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
 
     width: w / 1.53
@@ -36,7 +36,6 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: Translation.t("Alert")
                 color: Theme.text
-                font.family: Constans.getFont()
                 font.pixelSize: alert.w / 64
                 font.weight: Font.Bold
             }
@@ -47,7 +46,6 @@ Item {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.blockMuted
-                font.family: Constans.getFont()
                 font.pixelSize: alert.w / 91.4
             }
             AppButton {

@@ -10,7 +10,7 @@ import Pexa.Student.Course
 Column {
     id: about
     objectName: "courseDescription"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CourseBlock block: state
     readonly property var view: state.view
 
@@ -41,7 +41,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: figure.modelData.value
                     color: Theme.text
-                    font.family: "Nunito"
+                    font.family: AppShell.latinFontFamily
                     font.pixelSize: about.w / 71.1
                     font.weight: Font.Bold
                 }
@@ -49,13 +49,12 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Translation.t(figure.modelData.label)
                     color: Theme.blockMuted
-                    font.family: Constans.getFont()
                     font.pixelSize: about.w / 91.4
                 }
             }
         }
     }
-    Rectangle { width: about.width; height: 1; color: Theme.blockLine }
+    Rectangle { width: about.width; height: 1; color: Theme.contentLine }
     AbstractButton {
         id: teacher
         objectName: "teacherRow"
@@ -83,13 +82,13 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: teacher.text
                 color: Theme.text
-                font.family: Constans.isNameArabic(teacher.text) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(teacher.text)
                 font.pixelSize: about.w / 80
                 font.weight: Font.Bold
             }
         }
     }
-    Rectangle { width: about.width; height: 1; color: Theme.blockLine }
+    Rectangle { width: about.width; height: 1; color: Theme.contentLine }
     // Heading and text read right to left in both languages.
     Column {
         width: about.width
@@ -101,7 +100,6 @@ Column {
             anchors.right: parent.right
             text: Translation.t("Description")
             color: Theme.text
-            font.family: Constans.getFont()
             font.pixelSize: about.w / 71.1
             font.weight: Font.Bold
         }
@@ -112,8 +110,8 @@ Column {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight
-            color: Theme.blockText
-            font.family: about.view.font ?? "Nunito"
+            color: Theme.textDarkGrey
+            font.family: about.view.font ?? AppShell.latinFontFamily
             font.pixelSize: about.w / 91.4
             onLinkActivated: link => RichText.open(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }

@@ -8,7 +8,7 @@ import Pexa.Student.Course
 Item {
     id: item
     property var thread: []
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var root: thread.length > 0 ? thread[0] : null
     readonly property var replies: thread.length > 1 ? thread.slice(1) : []
     implicitHeight: thread.length > 0 ? column.height + 24 : 0
@@ -48,7 +48,7 @@ Item {
                     height: 16
                     asset: "assets/images/doc_msg.svg"
                     vector: true
-                    tint: Theme.commentInk
+                    tint: Theme.text
                 }
                 Label {
                     objectName: "commentContent"
@@ -57,7 +57,7 @@ Item {
                     text: LectureRules.unmarked(entry.content)
                     font.weight: Font.Light
                     font.pixelSize: entry.isRoot ? item.w / 71.1 : item.w / 91.4
-                    color: Theme.commentInk
+                    color: Theme.text
                     maximumLineCount: 1
                     elide: Text.ElideRight
                 }

@@ -15,7 +15,7 @@ Rectangle {
     property bool bought: false
     property bool expanded: false
     signal askTeacher()
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     color: Theme.commentsStrip
     implicitHeight: column.height
     clip: true

@@ -10,7 +10,7 @@ Rectangle {
     property string title
     property string description
     property bool expanded: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property string html: LectureRules.descriptionHtml(description)
     readonly property bool canOpen: html !== ""
     color: Theme.descriptionPanel
@@ -31,7 +31,7 @@ Rectangle {
             text: panel.title
             font.bold: true
             font.pixelSize: panel.w / 58.1
-            font.family: LectureRules.fontFor(panel.title)
+            font.family: AppShell.fontFor(panel.title)
             color: Theme.lectureTitle
             wrapMode: Text.Wrap
         }
@@ -64,7 +64,7 @@ Rectangle {
         wrapMode: Text.Wrap
         text: panel.html
         color: Theme.tabUnselected
-        font.family: LectureRules.fontFor(panel.description)
+        font.family: AppShell.fontFor(panel.description)
         readonly property bool rightToLeft: LectureRules.hasArabic(panel.description)
         horizontalAlignment: rightToLeft ? Text.AlignRight : Text.AlignLeft
         LayoutMirroring.enabled: false

@@ -7,7 +7,7 @@ import Pexa
 Rectangle {
     id: loading
     objectName: "lectureDescriptionLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 1.84
     implicitHeight: column.height + 16
     color: Theme.descriptionPanel

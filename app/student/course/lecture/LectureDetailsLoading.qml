@@ -7,7 +7,7 @@ import Pexa
 Item {
     id: loading
     objectName: "lectureDetailsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property real blockRadius: Constans.isLargeScreen ? 25 : 20
     implicitHeight: bar.height + h
@@ -22,7 +22,7 @@ Item {
         onCurrentIndexChanged: Constans.lectureTabIndex = currentIndex
         background: Rectangle {
             color: Theme.background
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.lectureLine }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.contentLine }
         }
         Repeater {
             model: ["Videos", "Notes", "Quizzes", "Other"]
@@ -32,7 +32,7 @@ Item {
                 required property int index
                 objectName: "lectureLoadingTab" + index
                 text: Translation.t(modelData)
-                palette.buttonText: bar.currentIndex === tabButton.index ? Theme.lectureAccent : Theme.lectureTabText
+                palette.buttonText: bar.currentIndex === tabButton.index ? Theme.tabSelected : Theme.lectureTabText
                 background: Rectangle {
                     color: "transparent"
                     Rectangle {
@@ -40,7 +40,7 @@ Item {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2.3
-                        color: Theme.lectureAccent
+                        color: Theme.tabSelected
                     }
                 }
             }

@@ -218,30 +218,11 @@ void LectureDescriptionState::askTeacher(int lectureId, const QString &lectureTi
 
 // ---- text rules ----
 
-QString LectureRules::nameText(const QVariant &name, const QString &language)
-{
-    if (name.typeId() == QMetaType::QString)
-        return name.toString();
-    const QVariantMap m = name.toMap();
-    const QString lang = (language.isEmpty() ? constans().getLanguage() : language) == QLatin1String("en")
-                             ? QStringLiteral("en")
-                             : QStringLiteral("ar");
-    const QString text = m.value(lang).toString();
-    return text.isEmpty()
-               ? m.value(lang == QLatin1String("ar") ? QStringLiteral("en") : QStringLiteral("ar")).toString()
-               : text;
-}
-
 QString LectureRules::descriptionHtml(const QString &text) { return RichText::fromServerHtml(text); }
 
 bool LectureRules::openLink(const QString &link) { return RichText::openLink(link); }
 
 bool LectureRules::hasArabic(const QString &text) { return RichText::hasArabic(text); }
-
-QString LectureRules::fontFor(const QString &text)
-{
-    return hasArabic(text) ? QStringLiteral("Al-Jazeera") : QStringLiteral("Nunito");
-}
 
 QString LectureRules::previewIcon(const QVariant &type)
 {

@@ -97,13 +97,10 @@ public:
     explicit LectureRules(QObject *parent = nullptr) : QObject(parent) {}
 
     // A server description as the views render it: every "\r\n" a paragraph.
-    // A record's bilingual `name` or `description` in the UI language (the other one when empty).
-    Q_INVOKABLE static QString nameText(const QVariant &name, const QString &language = QString());
     Q_INVOKABLE static QString descriptionHtml(const QString &text);
     // A tapped link: the launcher's scheme rule; a refused one is only logged.
     Q_INVOKABLE static bool openLink(const QString &link);
     Q_INVOKABLE static bool hasArabic(const QString &text);
-    Q_INVOKABLE static QString fontFor(const QString &text);
     // The preview's icon by a comment's `type` ("" for a text comment or an unknown type).
     Q_INVOKABLE static QString previewIcon(const QVariant &type);
     // A thread item's content: the message, or "⌦" and the translated type word.

@@ -11,7 +11,7 @@ AbstractButton {
     // The placeholder draws a grey underline under the headers not chosen.
     property bool greyUnderline: false
     readonly property bool chosen: tab === current
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     implicitHeight: Math.max(40, w / 28)
     Accessible.name: text
     focusPolicy: Qt.TabFocus
@@ -26,7 +26,7 @@ AbstractButton {
                 height: width
                 asset: header.asset
                 vector: true
-                tint: header.chosen ? Theme.lectureAccent : "transparent"
+                tint: header.chosen ? Theme.tabSelected : "transparent"
             }
             Label {
                 objectName: "tabTitle"
@@ -34,7 +34,7 @@ AbstractButton {
                 text: header.text
                 font.pixelSize: header.w / 71.1
                 font.weight: header.chosen ? Font.Bold : Font.Medium
-                color: header.chosen ? Theme.lectureAccent : Theme.lectureTabText
+                color: header.chosen ? Theme.tabSelected : Theme.lectureTabText
             }
         }
     }
@@ -46,7 +46,7 @@ AbstractButton {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 2.3
-            color: header.chosen ? Theme.lectureAccent : Theme.lectureLine
+            color: header.chosen ? Theme.tabSelected : Theme.contentLine
         }
     }
 }

@@ -8,7 +8,7 @@ Item {
     id: loading
     objectName: "lectureTabsLoading"
     property CourseController course: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property int tabIndex: course ? course.tabIndex : 0
     implicitHeight: row.height + pane.height
 
@@ -51,7 +51,7 @@ Item {
                     width: videoRows.width
                     height: loading.w / 14.2 + 16
                     color: Theme.background
-                    border.color: Theme.lectureLine
+                    border.color: Theme.contentLine
                     border.width: 0.5
                     Row {
                         x: 8

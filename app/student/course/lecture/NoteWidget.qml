@@ -8,9 +8,9 @@ AbstractButton {
     id: card
     property var note: ({})
     signal tap()
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string title: LectureRules.nameText(note.name, AppShell.language)
-    readonly property string description: LectureRules.nameText(note.description, AppShell.language)
+    readonly property real w: AppShell.width
+    readonly property string title: Translation.name(note.name)
+    readonly property string description: Translation.name(note.description)
     readonly property bool hasDescription: description !== "" && description !== " "
 
     text: title
@@ -56,7 +56,7 @@ AbstractButton {
                     text: card.title
                     font.weight: 600
                     font.pixelSize: card.w / 80
-                    font.family: LectureRules.fontFor(text)
+                    font.family: AppShell.fontFor(text)
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -106,7 +106,7 @@ AbstractButton {
                 text: LectureRules.descriptionHtml(card.description)
                 color: Theme.noteText
                 font.weight: Font.Normal
-                font.family: LectureRules.fontFor(card.description)
+                font.family: AppShell.fontFor(card.description)
                 horizontalAlignment: LectureRules.hasArabic(card.description) ? Text.AlignRight : Text.AlignLeft
                 LayoutMirroring.enabled: false
             }

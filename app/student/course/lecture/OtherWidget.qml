@@ -9,8 +9,8 @@ AbstractButton {
     property var other: ({})
     property var course: null
     signal locked()
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string title: LectureRules.nameText(other.name, AppShell.language)
+    readonly property real w: AppShell.width
+    readonly property string title: Translation.name(other.name)
     readonly property bool watched: other.is_purchased === 1 && other.is_watched === 1
     readonly property color ink: watched ? Theme.otherWatched : Theme.text
 
@@ -22,7 +22,7 @@ AbstractButton {
 
     background: Rectangle {
         color: Theme.noteCard
-        border.color: Theme.lectureLine
+        border.color: Theme.contentLine
         Rectangle {
             width: 4
             height: parent.height
@@ -54,7 +54,7 @@ AbstractButton {
                 text: card.title
                 font.weight: Font.Medium
                 font.pixelSize: card.w / 71.1
-                font.family: LectureRules.fontFor(text)
+                font.family: AppShell.fontFor(text)
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

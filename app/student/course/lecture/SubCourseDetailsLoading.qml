@@ -7,7 +7,7 @@ import Pexa
 Column {
     id: loading
     objectName: "subCourseDetailsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property real blockRadius: Constans.isLargeScreen ? 25 : 20
     spacing: 12

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "videoQrDialog"
     property int dialogId: 0
     property string qrUrl
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 2.53
     height: column.height + 48
     radius: 16

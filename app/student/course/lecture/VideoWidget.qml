@@ -12,7 +12,7 @@ AbstractButton {
     // Its place in the lecture's videos; -1: found by id.
     property int position: -1
     signal tap()
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property CourseController course: Registry.find("CourseController") as CourseController
     readonly property int place: {
         if (position >= 0)
@@ -25,7 +25,7 @@ AbstractButton {
     }
     readonly property bool current: course !== null && place >= 0 && place === course.currentVideoIndex
     readonly property bool english: AppShell.language === "en"
-    readonly property string title: LectureRules.nameText(video.name, AppShell.language)
+    readonly property string title: Translation.name(video.name)
 
     text: title
     Accessible.name: title
@@ -54,7 +54,7 @@ AbstractButton {
                 width: card.w / 8
                 height: card.w / 14.2
                 radius: 5
-                border.color: Theme.lectureLine
+                border.color: Theme.contentLine
                 clip: true
                 color: Theme.pictureBackground
                 MyCachedNetworkImage {
@@ -88,7 +88,7 @@ AbstractButton {
                     text: card.title
                     font.weight: 600
                     font.pixelSize: card.w / 80
-                    font.family: LectureRules.fontFor(text)
+                    font.family: AppShell.fontFor(text)
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -160,7 +160,7 @@ AbstractButton {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 2
-            color: Theme.lectureLine
+            color: Theme.contentLine
         }
     }
 }

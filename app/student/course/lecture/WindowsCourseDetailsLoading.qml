@@ -7,7 +7,7 @@ import Pexa
 Item {
     id: loading
     objectName: "windowsCourseDetailsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
 
     Flickable {
@@ -42,14 +42,14 @@ Item {
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: Theme.lectureLine }
+            Rectangle { width: parent.width; height: 1; color: Theme.contentLine }
             Row {
                 anchors.left: parent.left
                 spacing: 12
                 AppLoading { width: loading.w / 20.6; height: loading.w / 22.4 }
                 AppLoading { anchors.verticalCenter: parent.verticalCenter; width: loading.w / 5; height: loading.w / 60 }
             }
-            Rectangle { width: parent.width; height: 1; color: Theme.lectureLine }
+            Rectangle { width: parent.width; height: 1; color: Theme.contentLine }
             Label {
                 anchors.left: parent.left
                 text: Translation.t("Description")
@@ -94,14 +94,14 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         asset: "assets/images/contents_icon.svg"
                         vector: true
-                        tint: Theme.lectureAccent
+                        tint: Theme.tabSelected
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Translation.t("Contents")
                         font.bold: true
                         font.pixelSize: loading.w / 71.1
-                        color: Theme.lectureAccent
+                        color: Theme.tabSelected
                     }
                 }
             }

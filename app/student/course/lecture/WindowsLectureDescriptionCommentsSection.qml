@@ -7,7 +7,7 @@ Item {
     id: section
     objectName: "lectureDescriptionSection"
     property int lectureId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property LectureDescriptionState sectionState: LectureDescriptionState {
         lectureId: section.lectureId
     }
@@ -38,14 +38,14 @@ Item {
             width: parent.width
             LectureDescription {
                 width: parent.width
-                title: LectureRules.nameText(section.lecture.name, AppShell.language)
-                description: LectureRules.nameText(section.lecture.description, AppShell.language)
+                title: Translation.name(section.lecture.name)
+                description: Translation.name(section.lecture.description)
             }
             CommentsWidget {
                 width: parent.width
                 threads: section.course ? section.course.comments : []
                 comment: section.details.comment ?? null
-                lectureTitle: LectureRules.nameText(section.lecture.name, AppShell.language)
+                lectureTitle: Translation.name(section.lecture.name)
                 lectureId: section.lecture.id ?? 0
                 bought: section.lecture.is_purchased === 1
                 onAskTeacher: section.sectionState.askTeacher(lectureId, lectureTitle, bought)

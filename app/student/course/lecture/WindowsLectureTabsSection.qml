@@ -11,7 +11,7 @@ Item {
     objectName: "lectureTabsSection"
     property int lectureId: 0
     property var scrollController: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property LectureTabsState tabsState: LectureTabsState {
         lectureId: section.lectureId
     }
@@ -48,7 +48,7 @@ Item {
         height: tabRow.height + panes.height
         radius: 10
         color: Theme.background
-        border.color: Theme.lectureLine
+        border.color: Theme.contentLine
         clip: true
 
         Item {
@@ -59,7 +59,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 2.3
-                color: Theme.lectureLine
+                color: Theme.contentLine
             }
             Row {
                 anchors.fill: parent

@@ -21,7 +21,7 @@ Column {
     readonly property var serviceOpen: course ? course.servicesOpacity : []
     readonly property bool coursePurchased: details.is_purchased === 1
     readonly property bool courseInCart: details.in_cart === 1
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     spacing: w / 128
 

@@ -15,7 +15,7 @@ Item {
     id: page
     objectName: "courseDetailsPage"
     focus: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property CourseDetailsFlow flow: pageFlow
     readonly property CourseDetailsState pageState: pageFlow.state
@@ -26,7 +26,7 @@ Item {
     readonly property var subCourses: details.sub_courses ?? []
     readonly property var services: details.services ?? []
     readonly property var notes: details.notes ?? []
-    readonly property string courseName: LectureRules.nameText(details.name, AppShell.language)
+    readonly property string courseName: Translation.name(details.name)
 
     CourseDetailsFlow {
         id: pageFlow
@@ -76,7 +76,7 @@ Item {
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: page.w / 70
-                font.family: LectureRules.fontFor(page.courseName)
+                font.family: AppShell.fontFor(page.courseName)
                 color: Theme.textDark
             }
             AppButton {

@@ -14,7 +14,7 @@ Item {
     id: page
     objectName: "lectureDetailsPage"
     focus: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property LectureDetailsFlow flow: pageFlow
     readonly property LectureDetailsState pageState: pageFlow.state
@@ -161,9 +161,9 @@ Item {
                     width: parent.width - 120
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    text: LectureRules.nameText(page.currentVideo.name, AppShell.language)
+                    text: Translation.name(page.currentVideo.name)
                     color: Theme.mediaWhite
-                    font.family: LectureRules.fontFor(text)
+                    font.family: AppShell.fontFor(text)
                 }
                 IconButton {
                     objectName: "barNext"
@@ -185,8 +185,8 @@ Item {
 
             LectureDescription {
                 width: page.w
-                title: LectureRules.nameText(page.lecture.name, AppShell.language)
-                description: LectureRules.nameText(page.lecture.description, AppShell.language)
+                title: Translation.name(page.lecture.name)
+                description: Translation.name(page.lecture.description)
             }
 
             AppLoading {
@@ -199,7 +199,7 @@ Item {
                 visible: page.course === null || !page.course.commentsLoading
                 threads: page.course ? page.course.comments : []
                 comment: page.lectureData.comment ?? null
-                lectureTitle: LectureRules.nameText(page.lecture.name, AppShell.language)
+                lectureTitle: Translation.name(page.lecture.name)
                 lectureId: page.lecture.id ?? 0
                 bought: page.lecture.is_purchased === 1
                 onAskTeacher: {

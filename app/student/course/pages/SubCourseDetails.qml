@@ -12,7 +12,7 @@ Item {
     id: page
     objectName: "subCourseDetailsPage"
     focus: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 768
     readonly property SubCourseDetailsFlow flow: pageFlow
     readonly property SubCourseDetailsState pageState: pageFlow.state

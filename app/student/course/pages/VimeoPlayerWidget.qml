@@ -15,8 +15,8 @@ Item {
     readonly property var videos: lectureData.videos ?? []
     readonly property int index: course ? course.currentVideoIndex : -1
     readonly property var cover: CoursePageRules.videoCover(index, videos.length)
-    readonly property string nextName: cover.next ? LectureRules.nameText(videos[index + 1].name, AppShell.language) : ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property string nextName: cover.next ? Translation.name(videos[index + 1].name) : ""
+    readonly property real w: AppShell.width
 
     MyCachedNetworkImage {
         anchors.fill: parent
@@ -103,7 +103,7 @@ Item {
                 text: player.nextName
                 color: Theme.mediaWhite
                 font.pixelSize: player.w / 90
-                font.family: LectureRules.fontFor(text)
+                font.family: AppShell.fontFor(text)
             }
         }
     }

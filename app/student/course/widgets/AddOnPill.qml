@@ -5,7 +5,7 @@ import Pexa
 // "+price KD" on a light orange plate, left to right in both languages.
 Rectangle {
     id: pill
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string text: ""
     implicitWidth: label.implicitWidth + w / 64
     implicitHeight: label.implicitHeight + w / 200
@@ -19,6 +19,6 @@ Rectangle {
         color: Theme.pillChosen
         font.pixelSize: pill.w / 100
         font.weight: Font.DemiBold
-        font.family: "Nunito"
+        font.family: AppShell.latinFontFamily
     }
 }

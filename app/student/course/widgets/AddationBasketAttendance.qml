@@ -8,12 +8,12 @@ import Pexa.Student.Home
 // chooses it, a tap on the chosen one clears the choice.
 ItemDelegate {
     id: line
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     required property var addOn     // an entry of HomeController.attendances
     required property int position
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property bool chosen: home !== null && home.selectedAttendance === position
-    readonly property string name: Constans.getLanguage() === "en" ? (addOn.name?.en ?? "") : (addOn.name?.ar ?? "")
+    readonly property string name: Translation.name(addOn.name)
 
     width: w / 1.69
     text: name
@@ -32,7 +32,7 @@ ItemDelegate {
             Layout.preferredHeight: line.w / 80
             radius: width / 2
             color: Theme.background
-            border.color: line.chosen ? Theme.optionSelected : Theme.optionBorder
+            border.color: line.chosen ? Theme.optionSelected : Theme.fieldBorder
             border.width: line.chosen ? 4 : 1
         }
         Label {
@@ -40,7 +40,7 @@ ItemDelegate {
             horizontalAlignment: Text.AlignLeft
             text: line.name
             elide: Text.ElideRight
-            font.family: Constans.isNameArabic(line.name) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(line.name)
             font.pixelSize: line.w / 91
             color: Theme.textDark
         }

@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Rectangle {
     id: sheet
     objectName: "attendanceSheet"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     property alias sub: basket.sub
     property alias subDet: basket.subDet

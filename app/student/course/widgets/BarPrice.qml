@@ -19,7 +19,6 @@ Row {
         visible: line.view.free === true
         text: Translation.t("Free")
         color: Theme.primary
-        font.family: Constans.getFont()
         font.pixelSize: line.textSize
         font.weight: Font.Bold
     }
@@ -35,7 +34,7 @@ Row {
             anchors.centerIn: parent
             text: "\u200E" + (line.view.amount ?? "")
             color: line.plate ? Theme.textOnPrimary : Theme.textDark
-            font.family: "Nunito"
+            font.family: AppShell.latinFontFamily
             font.pixelSize: line.textSize
             font.weight: Font.Bold
         }
@@ -47,7 +46,7 @@ Row {
         text: "\u200E" + (line.view.oldPrice ?? "")
         color: Theme.struckPrice
         font.strikeout: true
-        font.family: "Nunito"
+        font.family: AppShell.latinFontFamily
         font.pixelSize: line.textSize * 0.85
     }
     Label {
@@ -56,7 +55,7 @@ Row {
         visible: (line.view.discount ?? "") !== ""
         text: "\u200E" + (line.view.discount ?? "")
         color: Theme.priceBarDiscount
-        font.family: "Nunito"
+        font.family: AppShell.latinFontFamily
         font.pixelSize: line.textSize * 0.85
         font.weight: Font.DemiBold
     }

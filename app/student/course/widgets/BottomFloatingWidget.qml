@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Rectangle {
     id: bar
     objectName: "compactPriceBar"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool large: Constans.isLargeScreen
     property alias isFavorite: state.isFavorite
     property alias inCart: state.inCart
@@ -59,7 +59,7 @@ Rectangle {
                 color: Theme.textDark
                 font.weight: Font.Bold
                 font.pixelSize: bar.titleSize
-                font.family: bar.subForm ? AppShell.fontFamily : (bar.view.titleArabic ? "Al-Jazeera" : "Nunito")
+                font.family: bar.subForm ? AppShell.fontFamily : (bar.view.titleArabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily)
             }
             BarPrice {
                 objectName: "barPrice"

@@ -11,7 +11,7 @@ import Pexa.Student.Course
 Rectangle {
     id: card
     objectName: "addOnsPicker"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int dialogId: 0
     // `data` of a course card; Item keeps the name `data` for its children.
     property alias courseData: picker.data
@@ -134,7 +134,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     text: addOnRow.modelData.name
                     elide: Text.ElideRight
-                    font.family: addOnRow.modelData.arabic ? "Al-Jazeera" : "Nunito"
+                    font.family: addOnRow.modelData.arabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: card.w / 91
                     color: Theme.textDark
                 }

@@ -9,7 +9,7 @@ import Pexa.Student.Course
 Rectangle {
     id: bar
     objectName: "windowsPriceBar"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property alias isFavorite: state.isFavorite
     property alias inCart: state.inCart
     property alias itemType: state.itemType
@@ -53,7 +53,7 @@ Rectangle {
                 color: Theme.textOnPrimary
                 font.weight: Font.Bold
                 font.pixelSize: bar.w / 90
-                font.family: bar.view.titleArabic ? "Al-Jazeera" : "Nunito"
+                font.family: bar.view.titleArabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
             }
             BarPrice {
                 objectName: "barPrice"

@@ -5,7 +5,7 @@ import Pexa
 // `categoryNameWidget`: the university icon and the translated second-level name.
 Row {
     id: line
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string name: ""
     property real maxWidth: w / 8
     spacing: w / 400
@@ -22,6 +22,6 @@ Row {
         color: Theme.categoryLine
         elide: Text.ElideRight
         font.pixelSize: line.w / 125
-        font.family: Constans.isNameArabic(line.name) ? "Al-Jazeera" : "Nunito"
+        font.family: AppShell.fontFor(line.name)
     }
 }

@@ -5,7 +5,7 @@ import Pexa
 // `buildDiscount`: the struck-through price and "(-n%)", left to right in both languages.
 Row {
     id: line
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string oldPrice: ""
     property string percent: ""
     property real textSize: w / 120

@@ -10,7 +10,7 @@ import Pexa.Student.Course
 Rectangle {
     id: card
     objectName: "homeCourseWidget"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var course: ({})
     property bool isLocked: false
     property bool isBlocked: false
@@ -29,14 +29,8 @@ Rectangle {
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
-    readonly property string courseName: {
-        const n = course.name || {}
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
-    readonly property string categoryName: {
-        const n = course.second_category_name || {}
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
+    readonly property string courseName: Translation.name(course.name)
+    readonly property string categoryName: Translation.name(course.second_category_name)
     readonly property string picture: course.media && course.media.length > 0 ? course.media[0].url || "" : ""
     readonly property bool closed: isLocked || isBlocked
     readonly property string firstName: course.teacher_first_name || ""
@@ -161,7 +155,7 @@ Rectangle {
                     maximumLineCount: 1
                     LayoutMirroring.enabled: Constans.isNameArabic(card.firstName)
                     font.pixelSize: card.w / 130
-                    font.family: Constans.isNameArabic(card.firstName) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(card.firstName)
                     color: Theme.textDark
                 }
             }
@@ -175,7 +169,7 @@ Rectangle {
             maximumLineCount: 1
             font.weight: Font.Bold
             font.pixelSize: card.w / 100
-            font.family: Constans.isNameArabic(card.courseName) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(card.courseName)
             color: Theme.text
         }
 

@@ -9,7 +9,7 @@ import Pexa.Student.Home
 Item {
     id: card
     objectName: "homePackageWidget"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var packageData: ({})
     property bool fromHome: false
     // The list's countdown for this package, -1 before it started.
@@ -19,14 +19,8 @@ Item {
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
-    readonly property string packageName: {
-        const n = packageData.name || {}
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
-    readonly property string categoryName: {
-        const n = packageData.second_category_name || {}
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
+    readonly property string packageName: Translation.name(packageData.name)
+    readonly property string categoryName: Translation.name(packageData.second_category_name)
     readonly property real pad: w / 160
 
     width: fromHome ? w / 3.97 : w / 2.97
@@ -103,7 +97,7 @@ Item {
                 maximumLineCount: 1
                 font.weight: Font.Bold
                 font.pixelSize: card.w / 100
-                font.family: Constans.isNameArabic(card.packageName) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.packageName)
                 color: Theme.text
             }
             RowLayout {

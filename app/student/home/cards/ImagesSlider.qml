@@ -7,7 +7,7 @@ import Pexa
 Item {
     id: slider
     objectName: "imagesSlider"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property var images: []
     implicitWidth: w / 2.2
     implicitHeight: w / 4.4

@@ -8,16 +8,13 @@ import Pexa.Student.Home
 Rectangle {
     id: dialog
     objectName: "noteDetailsDialog"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     property int dialogId: 0
     property var packageData: ({})
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property bool purchased: packageData.is_purchased === 1
-    readonly property string description: {
-        const n = packageData.description || {}
-        return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-    }
+    readonly property string description: Translation.name(packageData.description)
     readonly property var images: packageData.images || []
 
     width: w / 2
@@ -52,7 +49,7 @@ Rectangle {
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pixelSize: dialog.w / 90
-                    font.family: Constans.isNameArabic(dialog.description) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(dialog.description)
                     onLinkActivated: (link) => RichText.open(link)
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 }

@@ -8,7 +8,7 @@ import Pexa.Student.Home
 Rectangle {
     id: badge
     objectName: "packageDuration"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // Seconds left; 0 when the countdown has not started.
     property int duration: 0
     property bool fromHome: false

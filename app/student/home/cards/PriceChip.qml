@@ -6,7 +6,7 @@ import Pexa.Student.Home
 // The chip at the end of a card's price line (CourseCardRules.Chip).
 Rectangle {
     id: chip
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int kind: CourseCardRules.Hidden
     property string text: ""
     readonly property bool subscribed: kind === CourseCardRules.Subscribed
@@ -21,7 +21,7 @@ Rectangle {
         objectName: "chipText"
         anchors.centerIn: parent
         text: chip.kind === CourseCardRules.Hidden ? "" : chip.text
-        color: chip.subscribed ? Theme.chipSubscribed : Theme.chipPrice
+        color: chip.subscribed ? Theme.subscribed : Theme.chipPrice
         font.pixelSize: chip.w / 110
         font.weight: Font.DemiBold
     }

@@ -5,7 +5,7 @@ import Pexa
 // (`asset`, named by `text`), or whatever is put inside it (the heart).
 Rectangle {
     id: frame
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property string asset: ""
     property string text: ""
     property bool fromHome: false

@@ -8,7 +8,7 @@ import Pexa.Student.Home
 Column {
     id: dashes
     objectName: "dashLineView"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property int count: HomeCouponRules.dashCount(w, Constans.isLargeScreen)
     Repeater {
         model: dashes.count

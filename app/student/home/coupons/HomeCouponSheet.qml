@@ -11,10 +11,9 @@ Rectangle {
     property var coupons: []
     property int index: 0
     readonly property var coupon: coupons[index] ?? ({})
-    readonly property bool english: AppShell.language === "en"
-    readonly property string title: ((english ? coupon.title?.en : coupon.title?.ar) ?? "")
-    readonly property string description: ((english ? coupon.description?.en : coupon.description?.ar) ?? "")
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property string title: Translation.name(coupon.title)
+    readonly property string description: Translation.name(coupon.description)
+    readonly property real w: AppShell.width
 
     function copy() {
         if (Share.shareText(sheet.coupon.code ?? "") === Share.Copied)
@@ -39,7 +38,7 @@ Rectangle {
             font.pixelSize: 20
             font.bold: true
             color: Theme.text
-            font.family: RichText.font(sheet.title)
+            font.family: AppShell.fontFor(sheet.title)
         }
         Label {
             objectName: "homeCouponDescription"
@@ -49,7 +48,7 @@ Rectangle {
             text: HomeCouponRules.descriptionHtml(sheet.description)
             font.pixelSize: 15
             color: Theme.hint
-            font.family: RichText.font(sheet.description)
+            font.family: AppShell.fontFor(sheet.description)
             onLinkActivated: link => HomeCouponRules.openLink(link)
         }
         AbstractButton {

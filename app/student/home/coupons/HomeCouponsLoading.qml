@@ -4,7 +4,7 @@ import Pexa
 // The coupons strip while the home payload loads: one bar as wide as the window.
 AppLoading {
     objectName: "homeCouponsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w
     height: w / 25.6
     radius: 6

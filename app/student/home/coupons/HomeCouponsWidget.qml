@@ -11,16 +11,14 @@ Rectangle {
     id: strip
     objectName: "homeCoupons"
     property var coupons: []
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property bool english: AppShell.language === "en"
+    readonly property real w: AppShell.width
     width: w
     height: w / 25.6
     radius: height / 4
     color: Theme.primary
 
     function titleOf(coupon) {
-        const t = coupon.title ?? {}
-        return (strip.english ? t.en : t.ar) ?? ""
+        return Translation.name(coupon.title)
     }
     function openSheet(index) {
         AppOverlay.openDialog("WindowsDialog", {
@@ -70,7 +68,7 @@ Rectangle {
                         color: Theme.textOnPrimary
                         font.weight: Font.DemiBold
                         font.pixelSize: strip.height * 0.42
-                        font.family: RichText.font(entry.title)
+                        font.family: AppShell.fontFor(entry.title)
                     }
                     DashLineView {
                         anchors.verticalCenter: parent.verticalCenter

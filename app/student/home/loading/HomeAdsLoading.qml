@@ -5,7 +5,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "homeAdsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: parent ? parent.width : w
     height: panel.height + w / 80
     color: Theme.pageGround

@@ -6,7 +6,7 @@ import Pexa
 Column {
     id: view
     objectName: "homeSubscriptionsLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: parent ? parent.width : w
     HomeDivider {}
     Rectangle {

@@ -7,7 +7,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "lectureWidgetLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: w / 1.39
     implicitHeight: row.implicitHeight + w / 80
     radius: 12

@@ -6,7 +6,7 @@ import Pexa
 Column {
     id: view
     objectName: "seeAllCoursesLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int count: 3
     spacing: w / 80
     Repeater {

@@ -6,7 +6,7 @@ import Pexa
 Row {
     id: view
     objectName: "storyLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     spacing: w / 80
     Repeater {
         model: 10

@@ -6,7 +6,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "teacherWidetLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool large: Constans.isLargeWidth(w)
     implicitHeight: row.implicitHeight + w / 80
     radius: 12

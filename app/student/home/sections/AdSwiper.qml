@@ -7,7 +7,7 @@ import Pexa
 Column {
     id: swiper
     property var slides: []
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "adSwiper"
     Rectangle { width: swiper.width; height: swiper.w / 128; color: Theme.pageGround }
     Item {

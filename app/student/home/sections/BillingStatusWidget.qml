@@ -9,7 +9,7 @@ Column {
     id: section
     property var homeData: ({})
     property bool homeLoading: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var line: HomeSectionRules.billing(homeLoading, homeData.status || "", homeData.color || "",
                                                          homeData.to_debt || 0, Constans.isLive)
     readonly property color tone: line.colour === "green" ? Theme.statusGreen

@@ -4,7 +4,7 @@ import Pexa
 // The home's search box: a white box holding the level bar.
 Rectangle {
     id: holder
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "homeSearchWidget"
     height: levelBar.height + w / 80
     radius: 10

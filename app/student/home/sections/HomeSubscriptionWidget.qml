@@ -8,10 +8,9 @@ import Pexa.Student.Home
 AbstractButton {
     id: card
     property var subscription: ({})
-    readonly property real w: Window.width > 0 ? Window.width : 1280
-    readonly property string lang: Constans.getLanguage()
-    readonly property string title: (subscription.name || {})[lang] || ""
-    readonly property string level: (subscription.second_category_name || {})[lang] || ""
+    readonly property real w: AppShell.width
+    readonly property string title: Translation.name(subscription.name)
+    readonly property string level: Translation.name(subscription.second_category_name)
     objectName: "subscriptionCard"
     width: w / 4.96
     height: w / 15.2
@@ -39,7 +38,7 @@ AbstractButton {
                 text: card.title
                 font.weight: Font.Bold
                 font.pixelSize: card.w / 115
-                font.family: Constans.isNameArabic(card.title) ? "Al-Jazeera" : "Nunito"
+                font.family: AppShell.fontFor(card.title)
                 maximumLineCount: card.w > 1100 ? 4 : 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight

@@ -11,7 +11,7 @@ AbstractButton {
     property bool open: false
     property bool showIcon: true
     property bool arabicFont: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     text: title
     Accessible.name: title
     implicitWidth: Math.min(w / 4, contentRow.implicitWidth + w / 60)
@@ -45,7 +45,7 @@ AbstractButton {
                 text: box.title
                 elide: Text.ElideRight
                 font.pixelSize: box.w / 100
-                font.family: box.arabicFont ? "Al-Jazeera" : "Nunito"
+                font.family: box.arabicFont ? AppShell.arabicFontFamily : AppShell.latinFontFamily
             }
             AppIcon {
                 visible: box.showIcon

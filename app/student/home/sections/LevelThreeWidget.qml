@@ -8,7 +8,7 @@ Item {
     id: panel
     property int filterType: 0
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool open: home ? (home.showThirdLevel || home.showSearchBar) : false
     readonly property bool searching: home ? home.showSearchBar : false
     readonly property real progress: home && home.panelShown ? 1 : 0

@@ -8,7 +8,7 @@ Column {
     id: section
     property var subscriptions: []
     property bool homeLoading: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "mySubscriptions"
     visible: homeLoading || subscriptions.length > 0
     spacing: 0

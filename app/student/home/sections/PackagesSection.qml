@@ -11,7 +11,7 @@ Column {
     property bool homeLoading: true
     property bool sectionsLoading: true
     property bool divider: false
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool shown: !homeLoading && !sectionsLoading && packages.length > 0
     signal rebuild()
     objectName: "packagesSection"

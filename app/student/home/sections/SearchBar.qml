@@ -8,12 +8,11 @@ import Pexa.Student.Home
 Row {
     id: bar
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property bool treeLoading: home ? home.isSectionsLoading : true
     readonly property var second: home ? home.chosenSecondLevel : ({})
     readonly property var subject: home ? home.chosenSubject : ({})
     readonly property bool manySubjects: home ? home.panelSubjects.length > 1 : false
-    readonly property string lang: Constans.getLanguage()
     readonly property real boxHeight: w / 28
     property bool hidden: false
     Component.onCompleted: hidden = false
@@ -22,7 +21,7 @@ Row {
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    function nameOf(level) { return level && level.name ? (level.name[lang] || "") : "" }
+    function nameOf(level) { return Translation.name(level?.name) }
     function pictureOf(level) { return level && level.media && level.media.length > 0 ? (level.media[0].url || "") : "" }
 
     AppLoading { visible: bar.treeLoading; width: bar.boxHeight; height: bar.boxHeight; radius: 10 }

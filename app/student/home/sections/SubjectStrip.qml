@@ -9,10 +9,9 @@ import Pexa.Student.Home
 Item {
     id: strip
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property var subjects: home ? home.panelSubjects : []
     readonly property bool treeLoading: home ? home.isSectionsLoading : true
-    readonly property string lang: Constans.getLanguage()
     // On the see-all page the taps go through its state.
     property SeeAllState seeAll: null
     readonly property real boxWidth: w / 9
@@ -42,7 +41,7 @@ Item {
                     id: subjectButton
                     readonly property var subject: cell.modelData
                     readonly property bool chosen: strip.home !== null && cell.index === strip.home.thirdLevelIndex
-                    readonly property string title: subject && subject.name ? (subject.name[strip.lang] || "") : ""
+                    readonly property string title: Translation.name(subject?.name)
                     readonly property string picture: subject && subject.media && subject.media.length > 0
                                                       ? (subject.media[0].url || "") : ""
                     objectName: "subject" + cell.index
@@ -70,7 +69,7 @@ Item {
                             text: subjectButton.title
                             color: subjectButton.chosen ? Theme.textOnPrimary : Theme.text
                             font.pixelSize: strip.w / 120
-                            font.family: Constans.isNameArabic(subjectButton.title) ? "Al-Jazeera" : "Nunito"
+                            font.family: AppShell.fontFor(subjectButton.title)
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight

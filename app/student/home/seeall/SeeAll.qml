@@ -13,7 +13,6 @@ Rectangle {
     readonly property real w: width > 0 ? width : 1280
     readonly property var args: Router.arguments
     readonly property string title: Translation.t(args.title || "")
-    readonly property string lang: Constans.getLanguage()
     readonly property bool teachers: seeAllState.kind === 0
     readonly property real cellWidth: teachers ? w / 7.4 : w / 5.8
     readonly property real cellHeight: teachers ? w / 4.1 : w / 5.2

@@ -6,7 +6,7 @@ import Pexa.Student.Home
 Rectangle {
     id: strip
     property SeeAllState seeAll: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     objectName: "seeAllSubjects"
     height: subjects.implicitHeight
     color: Theme.background

@@ -10,7 +10,7 @@ import Pexa.Student.Home
 Item {
     id: page
     objectName: "teacherDetailsPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     readonly property bool small: w <= 500
     readonly property HomeController home: Registry.find("HomeController") as HomeController
@@ -157,7 +157,7 @@ Item {
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pixelSize: page.small ? page.w / 30 : page.w / 95
-                    font.family: Constans.isNameArabic(page.bio.replace(/<[^>]*>/g, "")) ? "Al-Jazeera" : "Nunito"
+                    font.family: AppShell.fontFor(page.bio.replace(/<[^>]*>/g, ""))
                     color: Theme.textDark
                     onLinkActivated: (link) => RichText.open(link)
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
@@ -174,10 +174,7 @@ Item {
                         delegate: RowLayout {
                             id: uni
                             required property var modelData
-                            readonly property string name: {
-                                const n = modelData.name || {}
-                                return (Constans.getLanguage() === "en" ? n.en : n.ar) || ""
-                            }
+                            readonly property string name: Translation.name(modelData.name)
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             spacing: page.w / 160
@@ -195,7 +192,7 @@ Item {
                                     text: uni.name
                                     elide: Text.ElideRight
                                     font.pixelSize: page.small ? page.w / 32 : page.w / 100
-                                    font.family: /[\u0621-\u064A]/.test(uni.name) ? "Al-Jazeera" : "Nunito"
+                                    font.family: AppShell.fontFor(uni.name)
                                     color: Theme.textDark
                                 }
                                 Label {

@@ -7,7 +7,7 @@ import Pexa
 Rectangle {
     id: view
     objectName: "courseLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     property int boxes: 5
     property string title: "Courses"
     property real boxWidth: w / 3.97

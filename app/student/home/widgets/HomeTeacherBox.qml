@@ -15,12 +15,9 @@ AbstractButton {
     // The see-all list's title, the profile's previous page label.
     property string title: ""
     readonly property bool following: boxState.following
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real pad: w / 160
-    readonly property string categoryName: {
-        const n = box.teacher.second_category_name || {}
-        return (AppShell.language === "en" ? n.en : n.ar) || ""
-    }
+    readonly property string categoryName: Translation.name(box.teacher.second_category_name)
     // The profile page was closed.
     signal changed()
 
@@ -68,7 +65,7 @@ AbstractButton {
             text: (arabic ? "\u200F" : "") + boxState.fullName
             font.pixelSize: box.w / 115
             font.weight: Font.Bold
-            font.family: arabic ? "Al-Jazeera" : "Nunito"
+            font.family: arabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
             color: Theme.text
             elide: Text.ElideRight
             maximumLineCount: 1

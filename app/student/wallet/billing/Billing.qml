@@ -11,7 +11,7 @@ import Pexa.Student.Wallet
 FocusScope {
     id: page
     objectName: "billingPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property BillingController controller: Registry.find("BillingController") as BillingController
     property int selectedTab: 0
     property bool backToHome: false

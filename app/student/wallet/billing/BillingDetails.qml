@@ -9,7 +9,7 @@ import Pexa.Student.Wallet
 FocusScope {
     id: page
     objectName: "billingDetailsPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property BillingController controller: Registry.find("BillingController") as BillingController
     property int orderId: 0
     property string orderName: ""
@@ -19,13 +19,6 @@ FocusScope {
     readonly property var payments: details.payments ?? []
     readonly property var contents: details.contents ?? ({})
     readonly property bool showPay: controller !== null && controller.selectedPaymentIds.length > 0
-
-    function nameOf(n: var): string {
-        if (n === undefined || n === null)
-            return ""
-        const first = AppShell.language === "en" ? n.en : n.ar
-        return first ?? n.ar ?? n.en ?? ""
-    }
 
     Component.onCompleted: {
         const args = Router.pageArguments
@@ -178,11 +171,11 @@ FocusScope {
                                 id: entry
                                 required property var modelData
                                 readonly property bool withdrawn: modelData.is_withdrawn === 1
-                                readonly property string name: page.nameOf(modelData.name)
-                                readonly property string course: page.nameOf(modelData.course_name)
+                                readonly property string name: Translation.name(modelData.name)
+                                readonly property string course: Translation.name(modelData.course_name)
                                 readonly property string second: section.modelData.second === 0 ? ""
                                     : section.modelData.second === 1 ? course
-                                    : course + " / " + page.nameOf(modelData.sub_course_name)
+                                    : course + " / " + Translation.name(modelData.sub_course_name)
                                 width: section.width
                                 spacing: 2
                                 Item {
@@ -193,7 +186,7 @@ FocusScope {
                                         objectName: "entryName"
                                         width: parent.width - (withdrawnLabel.visible ? withdrawnLabel.width + 12 : 0)
                                         text: entry.name
-                                        font.family: RichText.font(entry.name)
+                                        font.family: AppShell.fontFor(entry.name)
                                         font.pixelSize: 15
                                         font.weight: Font.Bold
                                         color: entry.withdrawn ? Theme.muted : Theme.textDark
@@ -213,7 +206,7 @@ FocusScope {
                                     visible: entry.second !== ""
                                     width: parent.width
                                     text: entry.second
-                                    font.family: RichText.font(entry.course)
+                                    font.family: AppShell.fontFor(entry.course)
                                     font.pixelSize: 13
                                     color: Theme.billingLightGrey
                                     elide: Text.ElideRight

@@ -12,7 +12,7 @@ Rectangle {
     property var payment: ({})
     property int position: 0
     property BillingController controller: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real textSize: Math.max(13, w / 95)
     readonly property bool english: AppShell.language === "en"
     readonly property bool paidOrRefunded: payment.is_paid === 1 || payment.is_refunded === 1

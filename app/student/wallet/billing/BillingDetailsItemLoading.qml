@@ -7,7 +7,7 @@ import Pexa
 Rectangle {
     id: band
     property int band: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: parent ? parent.width : w
     height: 84
     color: band % 2 === 0 ? Theme.billingBand : "transparent"

@@ -7,7 +7,7 @@ import Pexa
 // The order details while loading: 4 invoice bands, the contents header and five groups.
 Flickable {
     id: skeleton
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     contentHeight: body.height + 40
     clip: true
     interactive: false

@@ -11,7 +11,7 @@ Item {
     property var row: ({})
     property bool isDebt: false
     property BillingController controller: null
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real textSize: Math.max(13, w / 95)
     readonly property bool english: AppShell.language === "en"
     readonly property bool isSubscription: row.is_subscription === undefined || row.is_subscription === null

@@ -4,7 +4,7 @@ import Pexa
 // One order row while loading: two bars on one side, two short bars on the other.
 Item {
     id: row
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: parent ? parent.width : w
     height: 76
     Column {

@@ -11,7 +11,7 @@ import Pexa.Student.Wallet
 FocusScope {
     id: page
     objectName: "installmentPayPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property real textSize: Math.max(14, w / 90)
     readonly property CartController cart: Registry.find("CartController") as CartController
 

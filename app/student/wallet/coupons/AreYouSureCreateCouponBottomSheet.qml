@@ -9,7 +9,7 @@ Rectangle {
     objectName: "createCouponSheet"
     property int dialogId: 0
     readonly property WalletController wallet: Registry.find("WalletController") as WalletController
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.max(360, w / 3.1)
     height: column.implicitHeight + 48

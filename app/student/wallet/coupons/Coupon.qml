@@ -73,7 +73,7 @@ Item {
                     objectName: "ownCoupons"
                     visible: page.own.length > 0
                     width: parent.width
-                    height: visible ? Math.max(260, (Window.width > 0 ? Window.width : 1280) / 4.6) * 0.375 : 0
+                    height: visible ? Math.max(260, AppShell.width / 4.6) * 0.375 : 0
                     orientation: ListView.Horizontal
                     spacing: 12
                     clip: true
@@ -93,7 +93,7 @@ Item {
                     objectName: "friendCoupons"
                     visible: page.friends.length > 0
                     width: parent.width
-                    height: visible ? Math.max(260, (Window.width > 0 ? Window.width : 1280) / 4.6) * 0.375 : 0
+                    height: visible ? Math.max(260, AppShell.width / 4.6) * 0.375 : 0
                     orientation: ListView.Horizontal
                     spacing: 12
                     clip: true

@@ -5,7 +5,7 @@ import Pexa
 // A coupon ticket while the coupons load: bars where the code, value and line go.
 Item {
     objectName: "couponItemLoading"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     width: Math.max(260, w / 4.6)
     height: width * 0.375
     Image {

@@ -15,7 +15,7 @@ AbstractButton {
     property bool isWide: false
     readonly property var shown: isFriendCoupon ? friendCoupon : coupon
     readonly property string code: shown.code ?? ""
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property string secondLine: {
         if (isFriendCoupon)
             return Translation.t("Student(s) left") + " " + (friendCoupon.students_left ?? "")

@@ -11,7 +11,7 @@ Rectangle {
     property int dialogId: 0
     property var coupon: ({})
     property bool hideUse: true
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
 
     width: Math.max(380, w / 2.8)
     height: column.implicitHeight + 48
@@ -28,7 +28,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width * 0.6
             height: width / 2
-            source: Constans.getLanguage() === "en" ? "qrc:/assets/images/frienden.png"
+            source: AppShell.language === "en" ? "qrc:/assets/images/frienden.png"
                                                      : "qrc:/assets/images/friendsar.svg"
             sourceSize.width: width
             sourceSize.height: height

@@ -31,7 +31,7 @@ Item {
             text: row.name
             font.pixelSize: 16
             color: Theme.textDark
-            font.family: Constans.isNameArabic(row.name) ? "Al-Jazeera" : "Nunito"
+            font.family: AppShell.fontFor(row.name)
         }
     }
     Label {

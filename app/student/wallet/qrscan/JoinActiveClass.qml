@@ -8,7 +8,7 @@ Rectangle {
     id: sheet
     objectName: "joinActiveClassSheet"
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // No record of its own: it acts on the wallet controller's active class.
     QRScanCountdown { id: choice }
 

@@ -8,7 +8,7 @@ Rectangle {
     id: dialog
     objectName: "joinedActiveClass"
     property int dialogId: 0
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     readonly property WalletController wallet: Registry.isRegistered("WalletController")
         ? Registry.find("WalletController") as WalletController : null
     readonly property var activeClass: wallet ? wallet.activeClass : ({})

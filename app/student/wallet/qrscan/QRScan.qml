@@ -12,7 +12,7 @@ import Pexa.Student.Wallet
 Item {
     id: page
     objectName: "qrScanPage"
-    readonly property real w: Window.width > 0 ? Window.width : 1280
+    readonly property real w: AppShell.width
     // The route's arguments as the page was built (a later push changes Router's).
     property var args: ({})
     readonly property var record: scan.record
@@ -56,7 +56,7 @@ Item {
                 text: page.courseName
                 font.bold: true
                 font.pixelSize: 22
-                font.family: RichText.font(page.courseName)
+                font.family: AppShell.fontFor(page.courseName)
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
