@@ -828,7 +828,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(bool, dropped);
-        signIn();
+        f.signIn();
         if (dropped)
             QVERIFY(f.server.script(QJsonObject{{"path", path}, {"drop", true}, {"times", -1}}));
         else
