@@ -34,8 +34,9 @@ Rectangle {
         return HomeSectionRules.chosenLevelPackagesDivider()
     }
     readonly property var feed: HomeSectionRules.layout(isLoading, sectionsLoading, count(homeData.coupons),
-                                                        count(homeData.courses), count(homeData.teachers),
-                                                        count(homeData.packages), levelHasSubjects)
+                                                        home ? home.homeCourses.count : 0,
+                                                        home ? home.homeTeachers.count : 0,
+                                                        home ? home.homePackages.count : 0, levelHasSubjects)
     property bool started: false
 
     function count(list) { return list ? list.length : 0 }
@@ -141,7 +142,7 @@ Rectangle {
             }
             MySubscriptionsSection {
                 width: parent.width
-                subscriptions: page.homeData.my_subscriptions || []
+                subscriptions: page.home ? page.home.homeSubscriptions : null
                 homeLoading: page.isLoading
             }
             // Advertisements and the search box.
@@ -175,11 +176,10 @@ Rectangle {
             }
             PackagesSection {
                 width: parent.width
-                packages: page.homeData.packages || []
+                packages: page.home ? page.home.homePackages : null
                 homeLoading: page.isLoading
                 sectionsLoading: page.sectionsLoading
                 divider: page.packagesDivider
-                onRebuild: page.homeDataChanged()
             }
 
             // Coupons
@@ -223,13 +223,15 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.homeData.courses || []
+                        model: page.home ? page.home.homeCourses : null
                         onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
-                            required property var modelData
-                            course: modelData
-                            isLocked: modelData.is_locked === 1
-                            isBlocked: modelData.is_blocked === 1
+                            required property var record
+                            required property var is_locked
+                            required property var is_blocked
+                            course: record
+                            isLocked: is_locked === 1
+                            isBlocked: is_blocked === 1
                             fromHome: true
                         }
                     }
@@ -271,11 +273,11 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.homeData.teachers || []
+                        model: page.home ? page.home.homeTeachers : null
                         delegate: HomeTeacherBox {
-                            required property var modelData
-                            teacher: modelData
-                            count: page.count(page.homeData.teachers)
+                            required property var record
+                            teacher: record
+                            count: page.home ? page.home.homeTeachers.count : 0
                             fromHome: true
                         }
                     }
