@@ -162,7 +162,8 @@ private Q_SLOTS:
     {
         PackageCountdowns::Board board;
         board.start(0, inLocalTime(QDateTime::currentDateTime().addSecs(3600)));
-        ScopedManualClock clock(QDateTime::currentDateTime());
+        const QDateTime now = QDateTime::currentDateTime();
+        ScopedManualClock clock(now.addMSecs(-now.time().msec())); // on a whole second, as expiries are
         board.start(1, inLocalTime(clock.now().addSecs(600)));
         QCOMPARE(clock.activeTickers(), 1);
         clock.advance(2s);
