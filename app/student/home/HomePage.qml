@@ -16,6 +16,8 @@ Rectangle {
     focus: true
     readonly property real w: width > 0 ? width : 1280
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller for its row models (RecordListModel has no QML type of its own).
+    readonly property var rows: Registry.find("HomeController")
     readonly property MyDrawerController account: Registry.find("MyDrawerController") as MyDrawerController
     readonly property var homeData: home ? home.homeData : ({})
     readonly property bool isLoading: home ? home.isLoading : false
@@ -34,9 +36,9 @@ Rectangle {
         return HomeSectionRules.chosenLevelPackagesDivider()
     }
     readonly property var feed: HomeSectionRules.layout(isLoading, sectionsLoading, count(homeData.coupons),
-                                                        home ? home.homeCourses.count : 0,
-                                                        home ? home.homeTeachers.count : 0,
-                                                        home ? home.homePackages.count : 0, levelHasSubjects)
+                                                        rows ? rows.homeCourses.count : 0,
+                                                        rows ? rows.homeTeachers.count : 0,
+                                                        rows ? rows.homePackages.count : 0, levelHasSubjects)
     property bool started: false
 
     function count(list) { return list ? list.length : 0 }
@@ -142,7 +144,7 @@ Rectangle {
             }
             MySubscriptionsSection {
                 width: parent.width
-                subscriptions: page.home ? page.home.homeSubscriptions : null
+                subscriptions: page.rows ? page.rows.homeSubscriptions : null
                 homeLoading: page.isLoading
             }
             // Advertisements and the search box.
@@ -176,7 +178,7 @@ Rectangle {
             }
             PackagesSection {
                 width: parent.width
-                packages: page.home ? page.home.homePackages : null
+                packages: page.rows ? page.rows.homePackages : null
                 homeLoading: page.isLoading
                 sectionsLoading: page.sectionsLoading
                 divider: page.packagesDivider
@@ -223,7 +225,7 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.home ? page.home.homeCourses : null
+                        model: page.rows ? page.rows.homeCourses : null
                         onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
                             required property var record
@@ -273,11 +275,11 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.home ? page.home.homeTeachers : null
+                        model: page.rows ? page.rows.homeTeachers : null
                         delegate: HomeTeacherBox {
                             required property var record
                             teacher: record
-                            count: page.home ? page.home.homeTeachers.count : 0
+                            count: page.rows ? page.rows.homeTeachers.count : 0
                             fromHome: true
                         }
                     }
