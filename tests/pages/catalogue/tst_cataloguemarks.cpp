@@ -190,7 +190,8 @@ private Q_SLOTS:
     {
         showHome();
         const qint64 id = home()->homePackages()->get(0).value("id").toLongLong();
-        QVERIFY(f.script("packages", envelope(QJsonArray{seeAllPackage(int(id)), seeAllPackage(2)}), 200, -1));
+        // The first page only: the later ones are the stand-in's (a repeated page would never end the list).
+        QVERIFY(f.script("packages", envelope(QJsonArray{seeAllPackage(int(id)), seeAllPackage(2)})));
         QQuickItem *card = cardOf(m_page.item("packageRow"), "homePackageWidget", "packageData", id);
         QVERIFY(card);
         bringIntoView(m_page.item("homeFeed"), card);
