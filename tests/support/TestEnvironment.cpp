@@ -13,6 +13,7 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
+#include "student/catalogue/CatalogueMarks.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +50,7 @@ void TestEnvironment::resetAppState()
     Router::instance().reset();
     constans().reset();
     Overlay::instance().reset();
+    CatalogueMarks::instance().reset();
 }
 
 TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCredentialStore>())

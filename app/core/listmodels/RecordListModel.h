@@ -64,6 +64,8 @@ protected:
     virtual void clearRecords() = 0;
 
     bool isCurrent(int generation) const { return generation == m_generation; }
+    // Roles that are not record fields; set before a view reads the model.
+    void addRoleKeys(const QList<QByteArray> &keys) { m_roleKeys.append(keys); }
     void pageReceived(int generation, QList<QVariantMap> rows);
     void pageFailed(int generation, const QString &error);
     void appendRows(QList<QVariantMap> rows);
@@ -107,6 +109,16 @@ public:
 
     void setPageSource(PageSource source) { m_source = std::move(source); }
 
+    // Roles worked out from a record (what a rule gives for it, a countdown it
+    // carries outside its fields): `fill` writes each of `keys` into the row's
+    // map. Set before any row and before a view reads the model.
+    using Compute = std::function<void(const T &, QVariantMap &)>;
+    void setComputedRoles(const QList<QByteArray> &keys, Compute fill)
+    {
+        addRoleKeys(keys);
+        m_compute = std::move(fill);
+    }
+
     const QList<T> &records() const { return m_records; }
     const T &at(qsizetype row) const { return m_records.at(row); }
 
@@ -122,6 +134,22 @@ public:
         appendRows(mapsOf(records));
     }
     void clear() { setRecords({}); }
+    // A reload of a whole list: the same ids in the same order change their
+    // rows in place (only the roles that differ); any other list replaces
+    // every row. True when the rows were replaced.
+    bool refresh(QList<T> records) requires requires(const T &r) { r.id == r.id; }
+    {
+        bool same = records.size() == m_records.size();
+        for (qsizetype i = 0; same && i < records.size(); ++i)
+            same = records.at(i).id == m_records.at(i).id;
+        if (!same) {
+            setRecords(std::move(records));
+            return true;
+        }
+        for (qsizetype i = 0; i < records.size(); ++i)
+            replace(int(i), std::move(records[i]));
+        return false;
+    }
 
     // ---- one row ----
     // The row of the first record that `match` takes, or -1.
@@ -148,7 +176,7 @@ public:
     {
         if (!isRow(row))
             return false;
-        QVariantMap map = record.toMap();
+        QVariantMap map = mapOf(record);
         m_records[row] = std::move(record);
         setRow(row, std::move(map));
         return true;
@@ -168,7 +196,7 @@ public:
     {
         if (row < 0 || row > count())
             return false;
-        QVariantMap map = record.toMap();
+        QVariantMap map = mapOf(record);
         m_records.insert(row, std::move(record));
         insertRowAt(row, std::move(map));
         return true;
@@ -238,15 +266,23 @@ private:
             keys.append(QByteArray(write.first.key));
         return keys;
     }
-    static QList<QVariantMap> mapsOf(const QList<T> &records)
+    QVariantMap mapOf(const T &record) const
+    {
+        QVariantMap map = record.toMap();
+        if (m_compute)
+            m_compute(record, map);
+        return map;
+    }
+    QList<QVariantMap> mapsOf(const QList<T> &records) const
     {
         QList<QVariantMap> maps;
         maps.reserve(records.size());
         for (const T &r : records)
-            maps.append(r.toMap());
+            maps.append(mapOf(r));
         return maps;
     }
 
     PageSource m_source;
+    Compute m_compute;
     QList<T> m_records;
 };

@@ -11,6 +11,8 @@
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
@@ -19,11 +21,11 @@
 Q_LOGGING_CATEGORY(lcCartChange, "pexa.cart.change")
 
 namespace {
-constexpr int kCourse = 1;
-constexpr int kSubCourse = 2;
-constexpr int kAttendance = 5;
-constexpr int kSubAttendance = 6;
-constexpr int kGoldenAttendance = 9;
+constexpr int kCourse = catalogue::Course;
+constexpr int kSubCourse = catalogue::SubCourse;
+constexpr int kSubAttendance = catalogue::SubAttendance;
+
+CatalogueMarks &marks() { return CatalogueMarks::instance(); }
 
 CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
@@ -65,28 +67,19 @@ void markFirst(List &list, qint64 id, qint64 value)
 }
 } // namespace
 
-QString CartController::cartTypeWord(int code)
-{
-    switch (code) {
-    case kCourse: return QStringLiteral("Course");
-    case kSubCourse: return QStringLiteral("SubCourse");
-    case kAttendance: return QStringLiteral("Attendance");
-    case kSubAttendance: return QStringLiteral("SubAttendance");
-    case kGoldenAttendance: return QStringLiteral("GoldenAttendance");
-    default: return QStringLiteral("ClassCourse");
-    }
-}
-
 void CartController::applyPackageMarks(const QJsonObject &data)
 {
-    const auto mark = [this](const QJsonValue &id, qint64 value) {
+    const auto mark = [this](const QJsonValue &id, bool value) {
         if (!id.isDouble())
             return;
-        courseController()->markPackages(id.toInteger(), value);
+        marks().markCart(catalogue::Package, id.toInteger(), value, CatalogueEvents::Cart);
         Q_EMIT changed();
     };
-    mark(data.value(QStringLiteral("remove_package_id")), 0);
-    mark(data.value(QStringLiteral("add_package_id")), 1);
+    mark(data.value(QStringLiteral("remove_package_id")), false);
+    mark(data.value(QStringLiteral("add_package_id")), true);
+    for (const char *key : {"remove_package_courses_ids", "add_package_courses_ids"})
+        for (const QJsonValue &id : data.value(QLatin1String(key)).toArray())
+            marks().markCart(kCourse, id.toInteger(), key[0] == 'a', CatalogueEvents::Cart);
 }
 
 // The first sub-course, then the first service, of the shown course with this id.
@@ -114,7 +107,7 @@ QCoro::Task<bool> CartController::addToCartNew(qint64 id, int code)
 {
     auto &c = constans();
     BotToastOverride();
-    JsonBody body{{QStringLiteral("type"), cartTypeWord(code)},
+    JsonBody body{{QStringLiteral("type"), catalogue::cartWord(code)},
                   {QStringLiteral("version"), QStringLiteral("2")},
                   {QStringLiteral("system"), QStringLiteral("Windows")},
                   {QStringLiteral("id"), id},
@@ -131,6 +124,8 @@ QCoro::Task<bool> CartController::addToCartNew(qint64 id, int code)
         const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
         if (const std::optional<int> count = cartCountOf(data, "cart/add")) {
             c.setCartCount(c.cartCount() + 1);
+            if (catalogue::markedType(code) == kCourse)
+                marks().markCart(code, id, true, CatalogueEvents::Cart);
             if (code == kCourse)
                 reloadMarkedLists(false);
             courseController();
@@ -151,15 +146,19 @@ QCoro::Task<bool> CartController::removeFromCart(qint64 id, int code, bool forNo
     auto &c = constans();
     BotToastOverride();
     bool accepted = false;
-    auto request = reported(locator().get<NetworkService>().postwithtokenReply(
-                                QStringLiteral("cart/remove"),
-                                JsonBody{{QStringLiteral("type"), cartTypeWord(code)}, {QStringLiteral("id"), id}}),
-                            lcCartChange, "remove from the cart", Report::Log);
+    auto request =
+        reported(locator().get<NetworkService>().postwithtokenReply(
+                     QStringLiteral("cart/remove"),
+                     JsonBody{{QStringLiteral("type"), catalogue::cartWord(code)}, {QStringLiteral("id"), id}}),
+                 lcCartChange, "remove from the cart", Report::Log);
     const std::optional<ApiReply> reply = co_await std::move(request);
     if (reply && reply->status != 407 && reply->succeeded()) {
         const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
         if (const std::optional<int> count = cartCountOf(data, "cart/remove")) {
             c.setCartCount(c.cartCount() - 1);
+            // An attendance option out of the cart leaves its course in it.
+            if (code == kCourse)
+                marks().markCart(code, id, false, CatalogueEvents::Cart);
             if (code == kCourse) {
                 reloadMarkedLists(true);
             } else if (code == kSubCourse) {
@@ -200,15 +199,8 @@ void CartController::clearMarksEverywhere()
         markFirst(details.services, s.id.value_or(0), 0);
     course->setCourseDetails(std::move(details));
 
-    if (HomeController *home = homeController()) {
-        auto feed = home->homeData();
-        for (auto &p : feed.packages)
-            p.inCart = 0;
-        for (auto &k : feed.courses)
-            k.inCart = 0;
-        home->setHomeData(std::move(feed));
-    }
-    course->markPackages(std::nullopt, 0);
+    // Every card of every list drops its mark.
+    marks().clearCart();
     Q_EMIT changed();
 }
 

@@ -192,8 +192,6 @@ public:
     // and closing the overlay on every path, and returns whether the server
     // accepted the change. A bare 407 changes nothing.
 
-    // "Course", "SubCourse", "Attendance", "SubAttendance", "GoldenAttendance", else "ClassCourse".
-    static QString cartTypeWord(int code);
     QCoro::Task<bool> addToCartNew(qint64 id, int code);
     QCoro::Task<bool> removeFromCart(qint64 id, int code, bool forNotes = false);
     // Drops the mark of a notes item from the loaded cart; nothing is sent.

@@ -13,6 +13,9 @@
 #include "core/widgets/shared/AppBarRules.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
+#include "student/catalogue/CatalogueEvents.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -28,20 +31,6 @@ NetworkService &net() { return locator().get<NetworkService>(); }
 LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
 
 bool signedIn() { return !storage().getFromDisk(QStringLiteral("token")).toString().isEmpty(); }
-
-QString cartTypeWord(int type)
-{
-    switch (type) {
-    case 0: return QStringLiteral("Package");
-    case 1: return QStringLiteral("Course");
-    case 2: return QStringLiteral("SubCourse");
-    case 4: return QStringLiteral("Notes");
-    case 5: return QStringLiteral("Attendance");
-    case 6: return QStringLiteral("SubAttendance");
-    case 9: return QStringLiteral("GoldenAttendance");
-    default: return QStringLiteral("ClassCourse");
-    }
-}
 
 // The video page's result comes back after the page closed; the controller may
 // have moved on to another lecture by then.
@@ -60,7 +49,13 @@ QCoro::Task<> reportFromVideoPage(QPointer<CourseController> self, QVariantMap a
 CourseController::CourseController(QObject *parent)
     : Controller(parent), m_isLoading(true), m_lectureLoading(true), m_commentsLoading(false), m_tabIndex(0),
       m_currentVideoIndex(-1), m_isIntro(true), m_videoCompleted(false), m_currentPage(0), m_isLastPage(false),
-      m_notesOpacity(0), m_loadingMore(false), m_hasMorePackages(true), m_orientation(Qt::PortraitOrientation)
+      m_notesOpacity(0), m_loadingMore(false), m_hasMorePackages(true), m_orientation(Qt::PortraitOrientation),
+      m_countdowns([this](int position, std::chrono::seconds left) {
+          if (position < 0 || position >= m_packages.size())
+              return;
+          m_packages[position].remainingTime = left;
+          Q_EMIT packagesChanged();
+      })
 {
     m_cartAdd = [this](CartItem item) { return sendCart(true, std::move(item)); };
     m_cartRemove = [this](CartItem item) { return sendCart(false, std::move(item)); };
@@ -72,6 +67,67 @@ void CourseController::onInit()
 {
     setTabIndex(0);
     connect(&AppBarRules::instance(), &AppBarRules::subscriptionCrumbChosen, this, [this] { setIsLoading(true); });
+    auto &events = CatalogueEvents::instance();
+    connect(&events, &CatalogueEvents::cartMarked, this,
+            [this](int type, qint64 id, bool inCart) { followCartMark(type, id, inCart); });
+    connect(&events, &CatalogueEvents::favouriteChanged, this, &CourseController::followFavourite);
+    connect(&events, &CatalogueEvents::cartCleared, this, &CourseController::clearCartMarks);
+}
+
+void CourseController::followCartMark(int type, qint64 id, bool inCart)
+{
+    const qint64 mark = inCart ? 1 : 0;
+    bool touched = false;
+    if (type == catalogue::Course) {
+        for (auto &c : m_allCourses.courses)
+            if (c.id == id && c.inCart != mark) {
+                c.inCart = mark;
+                touched = true;
+            }
+        if (touched)
+            Q_EMIT allCoursesChanged();
+        if (m_courseDetails.id == id && m_courseDetails.inCart != mark) {
+            m_courseDetails.inCart = mark;
+            Q_EMIT courseDetailsChanged();
+        }
+    } else if (type == catalogue::Package) {
+        for (auto &p : m_packages)
+            if (p.id == id && p.inCart != mark) {
+                p.inCart = mark;
+                touched = true;
+            }
+        if (touched)
+            Q_EMIT packagesChanged();
+    }
+}
+
+void CourseController::followFavourite(int type, qint64 id, bool value)
+{
+    if (type != catalogue::Course)
+        return;
+    const qint64 mark = value ? 1 : 0;
+    bool touched = false;
+    for (auto &c : m_allCourses.courses)
+        if (c.id == id && c.isFavorite != mark) {
+            c.isFavorite = mark;
+            touched = true;
+        }
+    if (touched)
+        Q_EMIT allCoursesChanged();
+    if (m_courseDetails.id == id && m_courseDetails.isFavorite != mark) {
+        m_courseDetails.isFavorite = mark;
+        Q_EMIT courseDetailsChanged();
+    }
+}
+
+void CourseController::clearCartMarks()
+{
+    for (auto &c : m_allCourses.courses)
+        c.inCart = 0;
+    for (auto &p : m_packages)
+        p.inCart = 0;
+    Q_EMIT allCoursesChanged();
+    Q_EMIT packagesChanged();
 }
 
 void CourseController::setCartOperations(CartCall add, CartCall remove)
@@ -209,6 +265,7 @@ QCoro::Task<bool> CourseController::getCourseDetails(int courseId)
     if (!read.ok())
         co_return false;
     m_courseDetails = std::move(*read.value);
+    CatalogueMarks::instance().apply(catalogue::Course, m_courseDetails);
     const int id = int(m_courseDetails.id.value_or(courseId));
     constans().setCurrentCourseId(id);
     m_attendances.clear();
@@ -594,7 +651,7 @@ void CourseController::updateFav(const QString &courseId, int)
 
 QCoro::Task<bool> CourseController::sendCart(bool add, CartItem item)
 {
-    JsonBody body{{QStringLiteral("type"), cartTypeWord(item.type)}};
+    JsonBody body{{QStringLiteral("type"), catalogue::cartWord(item.type)}};
     if (add)
         body.insert(QStringLiteral("version"), QStringLiteral("2"));
     body.insert(QStringLiteral("id"), item.id);
@@ -760,6 +817,7 @@ QCoro::Task<> CourseController::getCourses(int page, bool fromfav)
     auto read = reply->record<models::home::AllCourses>();
     if (!read.ok())
         co_return;
+    CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
     if (page == 0)
         m_allCourses = std::move(*read.value);
     else
@@ -788,6 +846,7 @@ QCoro::Task<> CourseController::getPackages(int page, bool fromSeeAll)
     auto read = reply->record<QList<models::home::Package>>();
     if (!read.ok())
         co_return;
+    CatalogueMarks::instance().applyAll(catalogue::Package, *read.value);
     // The old countdowns address positions of the old list: they go with it.
     if (page == 0) {
         stopAllCountdowns();
@@ -813,56 +872,19 @@ void CourseController::startCountdownsFrom(int first)
             startTimers(*m_packages[i].expiredAt, i);
 }
 
-std::optional<std::chrono::seconds> CourseController::difference(const QString &expiry)
-{
-    QDateTime at = QDateTime::fromString(expiry, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid())
-        return std::nullopt;
-    at.setTimeSpec(Qt::LocalTime);
-    const qint64 secs = Clock::instance().now().secsTo(at);
-    // Whole minutes only, as the server's expiries are.
-    return std::chrono::seconds(secs / 60 * 60);
-}
-
 void CourseController::startTimers(const QString &expiry, int position)
 {
     if (position < 0 || position >= m_packages.size())
         return;
-    const auto left = difference(expiry);
-    if (!left) {
+    const auto from = m_countdowns.start(position, expiry);
+    if (!from) {
         qCWarning(lcCourse) << "package" << position << "has an unreadable expiry:" << expiry;
         return;
     }
-    m_packages[position].remainingTime = std::max(*left, std::chrono::seconds(0));
-    if (left->count() <= 0) {
-        m_countdowns.remove(position);
-        return;
-    }
-    startTimer1(position);
+    m_packages[position].remainingTime = *from;
 }
 
-void CourseController::startTimer1(int position)
-{
-    // Replacing the handle stops a countdown that already ran for this position.
-    m_countdowns.insert(position, std::shared_ptr<Ticker>(Clock::instance().every(
-                                      std::chrono::seconds(1), [this, position] { addTime1(position); })));
-}
-
-void CourseController::addTime1(int position)
-{
-    if (position < 0 || position >= m_packages.size() || !m_packages[position].remainingTime) {
-        m_countdowns.remove(position);
-        return;
-    }
-    auto &left = *m_packages[position].remainingTime;
-    if (left.count() >= 1)
-        left -= std::chrono::seconds(1);
-    if (left.count() <= 0 || m_stopPackageTimers)
-        m_countdowns.remove(position); // may destroy the running ticker: nothing below uses it
-    Q_EMIT packagesChanged();
-}
-
-void CourseController::stopAllCountdowns() { m_countdowns.clear(); }
+void CourseController::stopAllCountdowns() { m_countdowns.stop(); }
 
 void CourseController::setStopPackageTimers(bool stop)
 {
@@ -874,11 +896,4 @@ void CourseController::setStopPackageTimers(bool stop)
     Q_EMIT stopPackageTimersChanged();
 }
 
-int CourseController::runningCountdowns() const
-{
-    int n = 0;
-    for (const auto &t : m_countdowns)
-        if (t && t->isActive())
-            ++n;
-    return n;
-}
+int CourseController::runningCountdowns() const { return m_countdowns.running(); }

@@ -8,6 +8,7 @@
 #include "models/JsResult.h"
 #include "models/LectureDetailsModels.h"
 #include "models/SubCourseDetailsModels.h"
+#include "student/catalogue/PackageCountdowns.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -154,11 +155,13 @@ public:
     // Paged lists with countdowns
     QCoro::Task<> getCourses(int page, bool fromfav = false);
     QCoro::Task<> getPackages(int page, bool fromSeeAll = false);
+    // Starts the countdown of the package at `position` (the one ticker of PackageCountdowns).
     void startTimers(const QString &expiry, int position);
-    void startTimer1(int position);
-    void addTime1(int position);
     // Time left until a local "yyyy-MM-dd HH:mm:ss", cut to whole minutes; nothing when unreadable.
-    static std::optional<std::chrono::seconds> difference(const QString &expiry);
+    static std::optional<std::chrono::seconds> difference(const QString &expiry)
+    {
+        return PackageCountdowns::timeLeft(expiry);
+    }
     bool stopPackageTimers() const { return m_stopPackageTimers; }
     // Raising it stops every countdown at once.
     void setStopPackageTimers(bool stop);
@@ -235,6 +238,10 @@ private:
     void notifyAll();
     void stopAllCountdowns();
     void startCountdownsFrom(int first);
+    // An accepted change anywhere: the shown course and the paged lists follow.
+    void followCartMark(int type, qint64 id, bool inCart);
+    void followFavourite(int type, qint64 id, bool value);
+    void clearCartMarks();
     QString levelQuery(int page) const;
     // The flags and the overlay after a paged list load, whatever it did.
     void endListLoad();
@@ -256,7 +263,7 @@ private:
     QList<models::home::Package> m_packages;
     bool m_stopPackageTimers = false;
     // One countdown per package position at most; a replaced list drops them all.
-    QHash<int, std::shared_ptr<Ticker>> m_countdowns;
+    PackageCountdowns::Board m_countdowns;
     CartCall m_cartAdd;
     CartCall m_cartRemove;
 };

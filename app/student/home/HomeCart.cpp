@@ -15,6 +15,8 @@
 #include "models/UserModels.h"
 #include "student/course/CourseController.h"
 #include "student/cart/CartPages.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,13 +25,28 @@
 Q_LOGGING_CATEGORY(lcCart, "pexa.cart")
 
 namespace {
-constexpr int kPackage = 0;
-constexpr int kCourse = 1;
-constexpr int kSubCourse = 2;
-constexpr int kNotes = 4;
-constexpr int kAttendance = 5;
-constexpr int kSubAttendance = 6;
-constexpr int kGoldenAttendance = 9;
+constexpr int kCourse = catalogue::Course;
+constexpr int kSubCourse = catalogue::SubCourse;
+constexpr int kAttendance = catalogue::Attendance;
+constexpr int kSubAttendance = catalogue::SubAttendance;
+constexpr int kGoldenAttendance = catalogue::GoldenAttendance;
+
+CatalogueMarks &marks() { return CatalogueMarks::instance(); }
+
+CatalogueEvents::Origin originOf(const HomeCartOptions &o)
+{
+    if (o.fromhome)
+        return CatalogueEvents::Home;
+    if (o.fromseeAll)
+        return CatalogueEvents::SeeAll;
+    if (o.fromFav)
+        return CatalogueEvents::Favourites;
+    if (o.fromTeach)
+        return CatalogueEvents::Teacher;
+    if (o.fromdet || o.fromCourse)
+        return CatalogueEvents::CoursePage;
+    return CatalogueEvents::Elsewhere;
+}
 
 CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
@@ -114,47 +131,27 @@ QVariantMap HomeCartOptions::toMap() const
     return m;
 }
 
-QString HomeController::cartTypeWord(int type)
-{
-    switch (type) {
-    case kPackage: return QStringLiteral("Package");
-    case kCourse: return QStringLiteral("Course");
-    case kSubCourse: return QStringLiteral("SubCourse");
-    case kNotes: return QStringLiteral("Notes");
-    case kAttendance: return QStringLiteral("Attendance");
-    case kSubAttendance: return QStringLiteral("SubAttendance");
-    case kGoldenAttendance: return QStringLiteral("GoldenAttendance");
-    default: return QStringLiteral("ClassCourse");
-    }
-}
-
-void HomeController::markHomeCourses(qint64 id, qint64 value) { markById(m_home.courses, id, value); }
-
 void HomeController::applyPackageMarks(const QJsonObject &data)
 {
-    const auto package = [this](const QJsonValue &v, qint64 value) {
-        if (!v.isDouble())
-            return;
-        markById(m_home.packages, v.toInteger(), value);
-        Q_EMIT homeDataChanged();
-        // The course state's package list follows once it keeps one (see the notes).
+    // Every list that shows the package or one of its courses follows.
+    const auto package = [](const QJsonValue &v, bool value) {
+        if (v.isDouble())
+            marks().markCart(catalogue::Package, v.toInteger(), value);
     };
-    package(data.value(QStringLiteral("remove_package_id")), 0);
-    package(data.value(QStringLiteral("add_package_id")), 1);
-    const auto courses = [this](const QJsonValue &v, qint64 value) {
-        for (const QJsonValue &id : v.toArray()) {
-            markHomeCourses(id.toInteger(), value);
-            Q_EMIT homeDataChanged();
-        }
+    package(data.value(QStringLiteral("remove_package_id")), false);
+    package(data.value(QStringLiteral("add_package_id")), true);
+    const auto courses = [](const QJsonValue &v, bool value) {
+        for (const QJsonValue &id : v.toArray())
+            marks().markCart(kCourse, id.toInteger(), value);
     };
-    courses(data.value(QStringLiteral("remove_package_courses_ids")), 0);
-    courses(data.value(QStringLiteral("add_package_courses_ids")), 1);
+    courses(data.value(QStringLiteral("remove_package_courses_ids")), false);
+    courses(data.value(QStringLiteral("add_package_courses_ids")), true);
 }
 
 QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *context, QString name, CartOptions options)
 {
     auto &c = constans();
-    const QString word = cartTypeWord(type);
+    const QString word = catalogue::cartWord(type);
     BotToastOverride();
     JsonBody body{{QStringLiteral("type"), word},
                   {QStringLiteral("version"), QStringLiteral("2")},
@@ -218,22 +215,12 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
     }
 
     if (type == kCourse || type == kAttendance || type == kGoldenAttendance) {
-        markHomeCourses(id, 1);
-        if (options.fromFav || options.alert) {
-            markById(m_favorite.courses, id, 1);
-            Q_EMIT favoriteChanged();
-        }
-        if (options.fromTeach || options.alert) {
-            markById(m_teachersDetails.courses, id, 1);
-            Q_EMIT teachersDetailsChanged();
-        }
-        Q_EMIT homeDataChanged();
-        courseController();
+        // Every list that shows the course follows: the home row, see-all, the favourites, a teacher's page.
+        marks().markCart(type, id, true, originOf(options));
         if (options.fromdet)
             courseController()->updateCourseDet();
-        if (options.fromseeAll)
-            courseController()->updateCourseCart(int(id));
     } else if (type == kSubCourse) {
+        marks().markCart(type, id, true, originOf(options));
         if (options.sub && c.addonsSubCourseToAddCart()) {
             CartOptions o;
             o.addaon = true;
@@ -269,7 +256,8 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
                 courseController()->updateSubDetCart();
             courseController()->updateSubCourseCart(int(id), 1);
         }
-    } else if (type == 3) {
+    } else if (type == catalogue::Lecture) {
+        marks().markCart(type, id, true, originOf(options));
         if (options.fromFav) {
             markById(m_favorite.lectures, id, 1);
             Q_EMIT favoriteChanged();
@@ -314,7 +302,7 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
     auto closeOnFailure = finally([] { closeAllLoading(); });
     auto task = locator().get<NetworkService>().postwithtokenReply(
         QStringLiteral("cart/remove"),
-        JsonBody{{QStringLiteral("type"), cartTypeWord(type)}, {QStringLiteral("id"), id}});
+        JsonBody{{QStringLiteral("type"), catalogue::cartWord(type)}, {QStringLiteral("id"), id}});
     const std::optional<ApiReply> reply = co_await std::move(task);
     closeOnFailure.dismiss();
     if (!reply) {
@@ -328,16 +316,10 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
         courseController();
         // Only codes that name a course take the course out of the home list:
         // lecture 7 is not course 7.
-        if (type == kCourse || type == kAttendance || type == kGoldenAttendance) {
-            markHomeCourses(id, 0);
-            // The other lists that show the course follow, as the add marks them.
-            markById(m_favorite.courses, id, 0);
-            markById(m_teachersDetails.courses, id, 0);
-            Q_EMIT homeDataChanged();
-            Q_EMIT favoriteChanged();
-            Q_EMIT teachersDetailsChanged();
-        }
-        if (type == 3) {
+        if (type == kCourse || type == kAttendance || type == kGoldenAttendance || type == kSubCourse
+            || type == catalogue::Lecture)
+            marks().markCart(type, id, false, originOf(options));
+        if (type == catalogue::Lecture) {
             CourseController *course = courseController();
             if (options.fromCourse) {
                 // The course page shows the lecture under any of its blocks.
@@ -439,6 +421,7 @@ void HomeController::setTeachersDetails(models::notification::TeachersDetails d)
 void HomeController::setHomeData(models::home::Home h)
 {
     m_home = std::move(h);
+    showRows(m_home);
     Q_EMIT homeDataChanged();
 }
 
@@ -454,6 +437,7 @@ QCoro::Task<> HomeController::getFavorites(bool withoutloader)
         if (!read.ok()) {
             qCWarning(lcCart) << "favourites load failed: favorites:" << read.error;
         } else {
+            CatalogueMarks::instance().applyAll(kCourse, read.value->courses);
             setFavorite(std::move(*read.value));
             if (!withoutloader)
                 setIsFavoritesLoaded(true);
@@ -481,23 +465,14 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
     const qint64 n = id.toLongLong();
     if (kind == QLatin1String("course")) {
         removeById(m_favorite.courses, n);
-        for (auto &course : m_home.courses)
-            if (course.id.value_or(0) == n)
-                course.isFavorite = favoriteValue;
-        for (auto &course : m_teachersDetails.courses)
-            if (course.id.value_or(0) == n)
-                course.isFavorite = favoriteValue;
-        // The course controller is made here when it was not alive, and its list reloads.
-        courseController()->updateFav(id, favoriteValue);
-        detach(courseController()->getCourses(0, true), lcCart, "courses", Report::Log);
+        // The cards of every list change in place; no list reloads for it.
+        marks().markFavourite(catalogue::Course, n, favoriteValue != 0);
     } else if (kind == QLatin1String("sub_course")) {
         removeById(m_favorite.subCourses, n);
     } else if (kind == QLatin1String("lecture")) {
         removeById(m_favorite.lectures, n);
     }
     Q_EMIT favoriteChanged();
-    Q_EMIT homeDataChanged();
-    Q_EMIT teachersDetailsChanged();
     if (!m_teachersDetails.courses.isEmpty() && m_teachersDetails.id)
         detach(getTeacherDetails(*m_teachersDetails.id, true), lcCart, "teacher reload", Report::Log);
     co_return true;

@@ -12,6 +12,8 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
 #include "student/home/cards/CardRules.h"
 #include "student/subscriptions/SubscriptionsController.h"
@@ -25,8 +27,8 @@
 Q_LOGGING_CATEGORY(lcCatalogue, "pexa.catalogue")
 
 namespace {
-constexpr int kPackage = 0;
-constexpr int kCourse = 1;
+constexpr int kPackage = catalogue::Package;
+constexpr int kCourse = catalogue::Course;
 
 CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
@@ -138,10 +140,7 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
         const bool removed = co_await std::move(task);
         if (removed) {
             flipCartAnimation();
-            for (auto &p : m_home.packages)
-                if (p.id.value_or(0) == id)
-                    p.inCart = 0;
-            Q_EMIT homeDataChanged();
+            CatalogueMarks::instance().markCart(catalogue::Package, id, false);
         }
         co_return removed;
     }
@@ -153,10 +152,7 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
         flipCartAnimation();
         if (detailsDialog)
             m_detailsDialog = 0; // the add closed it
-        for (auto &p : m_home.packages)
-            if (p.id.value_or(0) == id)
-                p.inCart = 1;
-        Q_EMIT homeDataChanged();
+        CatalogueMarks::instance().markCart(catalogue::Package, id, true);
     }
     co_return added;
 }
@@ -194,11 +190,8 @@ QCoro::Task<bool> HomeController::followingTeacher(qint64 id, bool fromFav)
     const bool accepted = reply && reply->succeeded();
     if (accepted && fromFav) {
         m_favorite.teachers.removeIf([id](const auto &t) { return t.id.value_or(0) == id; });
-        for (auto &t : m_home.teachers)
-            if (t.id.value_or(0) == id)
-                t.isFollowing = 0;
+        noteFollowing(id, false);
         Q_EMIT favoriteChanged();
-        Q_EMIT homeDataChanged();
         detach(getHome(true), lcCatalogue, "home reload", Report::Log);
     }
     co_return accepted;

@@ -11,6 +11,9 @@
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/catalogue/CatalogueEvents.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/home/HomePages.h"
 
 #include <QCoro/QCoroSignal>
@@ -57,8 +60,15 @@ HomeController::HomeController(QObject *parent)
     : Controller(parent), m_isLoading(true), m_isStoriesLoading(true), m_isSectionsLoading(true),
       m_isFavoritesLoaded(false), m_isScrolling(false), m_showThirdLevel(false), m_showSearchBar(false),
       m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0), m_tempFirstLevelIndex(-1),
-      m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0), m_pageIndex(0), m_selectedAttendance(-1)
+      m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0), m_pageIndex(0), m_selectedAttendance(-1),
+      m_countdowns([this](int row, std::chrono::seconds left) {
+          m_packageRow.update(row, [left](models::home::Package &p) { p.remainingTime = left; });
+      })
 {
+    m_packageRow.setComputedRoles({QByteArrayLiteral("remainingTime")}, [](const models::home::Package &p,
+                                                                           QVariantMap &row) {
+        row.insert(QStringLiteral("remainingTime"), p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
+    });
     connect(this, &HomeController::sectionsChanged, this, &HomeController::levelChoiceChanged);
     connect(this, &HomeController::firstLevelIndexChanged, this, &HomeController::levelChoiceChanged);
     connect(this, &HomeController::secondLevelIndexChanged, this, &HomeController::levelChoiceChanged);
@@ -70,6 +80,13 @@ HomeController::~HomeController() = default;
 void HomeController::onInit()
 {
     connect(&Session::instance(), &Session::levelsInvalid, this, &HomeController::clearSections, Qt::UniqueConnection);
+    auto &events = CatalogueEvents::instance();
+    connect(&events, &CatalogueEvents::cartMarked, this,
+            [this](int type, qint64 id, bool inCart) { followCartMark(type, id, inCart); });
+    connect(&events, &CatalogueEvents::favouriteChanged, this, &HomeController::followFavourite);
+    connect(&events, &CatalogueEvents::cartCleared, this, &HomeController::clearCartMarks);
+    connect(&events, &CatalogueEvents::subscriptionsChanged, this,
+            [this] { detach(getHome(), lcHome, "home reload", Report::Log); });
 }
 
 // ---- Category tree ----
@@ -215,6 +232,7 @@ QCoro::Task<> HomeController::getTeacherDetails(qint64 id, bool fromCartFav)
             auto read = reply->record<models::notification::TeachersDetails>();
             if (!read.ok())
                 throw DecodeError(QStringLiteral("teacher: ") + read.error);
+            CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
             m_teachersDetails = std::move(*read.value);
             Q_EMIT teachersDetailsChanged();
         }
@@ -270,52 +288,58 @@ QCoro::Task<> HomeController::loadHomePayload()
     auto read = reply->record<models::home::Home>();
     if (!read.ok())
         throw DecodeError(QStringLiteral("home: ") + read.error);
-    // The old payload's countdowns go with it.
-    stopCountdowns();
     m_home = std::move(*read.value);
     m_homeLoaded = true;
-    m_countdowns.resize(m_home.packages.size());
-    for (int i = 0; i < m_home.packages.size(); ++i)
-        if (m_home.packages[i].expiredAt)
-            startTimers(*m_home.packages[i].expiredAt, i);
+    showRows(m_home);
     m_isReloadingHome = false;
     Q_EMIT homeDataChanged();
 }
 
-void HomeController::startTimers(const QString &expiredAt, int position)
+void HomeController::showRows(models::home::Home &payload)
 {
-    const QDateTime end = QDateTime::fromString(expiredAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!end.isValid()) {
-        qCWarning(lcHome).noquote() << "Error: FormatException";
-        return;
-    }
-    const qint64 secs = qMax<qint64>(0, Clock::instance().now().secsTo(end));
-    auto countdown = std::make_unique<Countdown>();
-    countdown->remaining = std::chrono::seconds(secs - secs % 60);
-    Countdown *self = countdown.get();
-    countdown->ticker = Clock::instance().every(std::chrono::seconds(1), [this, self] {
-        if (self->remaining >= std::chrono::seconds(1))
-            self->remaining -= std::chrono::seconds(1);
-        else
-            self->ticker->stop();
-        Q_EMIT homeDataChanged();
-    });
-    m_countdowns[std::size_t(position)] = std::move(countdown);
+    const auto &marks = CatalogueMarks::instance();
+    marks.applyAll(catalogue::Course, payload.courses);
+    marks.applyAll(catalogue::Package, payload.packages);
+    m_courseRow.refresh(std::exchange(payload.courses, {}));
+    m_teacherRow.refresh(std::exchange(payload.teachers, {}));
+    m_subscriptionRow.setRecords(std::exchange(payload.mySubscriptions, {}));
+    // The same packages keep their rows (and the row its scroll position); their countdowns start afresh.
+    m_countdowns.stop();
+    QList<models::home::Package> packages = std::exchange(payload.packages, {});
+    for (auto &p : packages)
+        p.remainingTime.reset();
+    m_packageRow.refresh(std::move(packages));
+    startCountdowns();
 }
 
-void HomeController::stopCountdowns()
+void HomeController::startCountdowns()
 {
-    for (auto &c : m_countdowns)
-        if (c && c->ticker)
-            c->ticker->stop();
-    m_countdowns.clear();
+    for (int i = 0; i < m_packageRow.count(); ++i) {
+        const auto &expiry = m_packageRow.at(i).expiredAt;
+        if (!expiry)
+            continue;
+        const auto from = m_countdowns.start(i, *expiry);
+        if (!from)
+            qCWarning(lcHome) << "package" << i << "has an unreadable expiry";
+        m_packageRow.update(i, [from](models::home::Package &p) { p.remainingTime = from; });
+    }
+}
+
+models::home::Home HomeController::homeData() const
+{
+    models::home::Home h = m_home;
+    h.courses = m_courseRow.records();
+    h.packages = m_packageRow.records();
+    h.teachers = m_teacherRow.records();
+    h.mySubscriptions = m_subscriptionRow.records();
+    return h;
 }
 
 std::optional<std::chrono::seconds> HomeController::remainingTime(int position) const
 {
-    if (position < 0 || std::size_t(position) >= m_countdowns.size() || !m_countdowns[std::size_t(position)])
+    if (position < 0 || position >= m_packageRow.count())
         return std::nullopt;
-    return m_countdowns[std::size_t(position)]->remaining;
+    return m_packageRow.at(position).remainingTime;
 }
 
 int HomeController::remainingSeconds(int position) const
@@ -324,27 +348,68 @@ int HomeController::remainingSeconds(int position) const
     return left ? int(left->count()) : -1;
 }
 
-int HomeController::runningCountdowns() const
+int HomeController::runningCountdowns() const { return m_countdowns.running(); }
+
+QVariantMap HomeController::homeMap() const { return m_home.toMap(); }
+
+// ---- Marks changed anywhere ----
+
+namespace {
+template <class T, class Match, class Change>
+void updateWhere(RecordList<T> &list, Match match, Change change)
 {
-    int n = 0;
-    for (const auto &c : m_countdowns)
-        if (c && c->ticker && c->ticker->isActive())
-            ++n;
-    return n;
+    for (int i = 0; i < list.count(); ++i)
+        if (match(list.at(i)))
+            list.update(i, change);
+}
+} // namespace
+
+void HomeController::followCartMark(int type, qint64 id, bool inCart)
+{
+    const auto same = [id](const auto &r) { return r.id.value_or(0) == id; };
+    const auto mark = [inCart](auto &r) { r.inCart = inCart ? 1 : 0; };
+    if (type == catalogue::Course) {
+        updateWhere(m_courseRow, same, mark);
+        const auto markIn = [&](QList<models::home::Course> &list) {
+            bool touched = false;
+            for (auto &c : list)
+                if (same(c) && c.inCart.value_or(0) != (inCart ? 1 : 0)) {
+                    mark(c);
+                    touched = true;
+                }
+            return touched;
+        };
+        if (markIn(m_favorite.courses))
+            Q_EMIT favoriteChanged();
+        if (markIn(m_teachersDetails.courses))
+            Q_EMIT teachersDetailsChanged();
+    } else if (type == catalogue::Package) {
+        updateWhere(m_packageRow, same, mark);
+    }
 }
 
-QVariantMap HomeController::homeMap() const
+void HomeController::followFavourite(int type, qint64 id, bool value)
 {
-    QVariantMap map = m_home.toMap();
-    QVariantList packages;
-    for (int i = 0; i < m_home.packages.size(); ++i) {
-        QVariantMap p = m_home.packages[i].toMap();
-        if (const auto left = remainingTime(i))
-            p.insert(QStringLiteral("remainingTime"), qint64(left->count()));
-        packages.append(p);
-    }
-    map.insert(QStringLiteral("packages"), packages);
-    return map;
+    if (type != catalogue::Course)
+        return;
+    const auto same = [id](const auto &r) { return r.id.value_or(0) == id; };
+    updateWhere(m_courseRow, same, [value](auto &c) { c.isFavorite = value ? 1 : 0; });
+    bool touched = false;
+    for (auto &c : m_teachersDetails.courses)
+        if (same(c)) {
+            c.isFavorite = value ? 1 : 0;
+            touched = true;
+        }
+    if (touched)
+        Q_EMIT teachersDetailsChanged();
+}
+
+void HomeController::clearCartMarks()
+{
+    const auto all = [](const auto &) { return true; };
+    const auto out = [](auto &r) { r.inCart = 0; };
+    updateWhere(m_courseRow, all, out);
+    updateWhere(m_packageRow, all, out);
 }
 
 // ---- Scrolling, attendances ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "core/values/Enums.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
@@ -8,6 +9,7 @@
 #include "models/CourseDetailsModels.h"
 #include "models/HomeModels.h"
 #include "models/NotificationModels.h"
+#include "student/catalogue/PackageCountdowns.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -68,7 +70,15 @@ class HomeController : public Controller
     PEXA_PROPERTY(int, pageIndex, setPageIndex);
     PEXA_PROPERTY(int, selectedAttendance, setSelectedAttendance);
     Q_PROPERTY(QVariantList sections READ sectionMaps NOTIFY sectionsChanged)
+    // The payload's single values (status, slides, coupons, stories); its rows are the models below.
     Q_PROPERTY(QVariantMap homeData READ homeMap NOTIFY homeDataChanged)
+    // The home rows. A countdown tick, a heart, a cart mark or a follow changes
+    // the row it concerns; a payload with other rows replaces them.
+    Q_PROPERTY(RecordListModel *homeCourses READ homeCourses CONSTANT)
+    // Packages with the computed role `remainingTime` (seconds, -1 without a countdown).
+    Q_PROPERTY(RecordListModel *homePackages READ homePackages CONSTANT)
+    Q_PROPERTY(RecordListModel *homeTeachers READ homeTeachers CONSTANT)
+    Q_PROPERTY(RecordListModel *homeSubscriptions READ homeSubscriptions CONSTANT)
     Q_PROPERTY(QVariantList teachers READ teacherMaps NOTIFY teachersChanged)
     Q_PROPERTY(QVariantMap teachersDetails READ teachersDetailsMap NOTIFY teachersDetailsChanged)
     Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
@@ -126,8 +136,13 @@ public:
 
     const QList<models::category::Sections> &sections() const { return m_sections; }
     QVariantList sectionMaps() const;
-    const models::home::Home &homeData() const { return m_home; }
+    // The payload as loaded, with the rows as they are now.
+    models::home::Home homeData() const;
     QVariantMap homeMap() const;
+    RecordListModel *homeCourses() { return &m_courseRow; }
+    RecordListModel *homePackages() { return &m_packageRow; }
+    RecordListModel *homeTeachers() { return &m_teacherRow; }
+    RecordListModel *homeSubscriptions() { return &m_subscriptionRow; }
     const QList<models::home::Teachers> &teachers() const { return m_teachers; }
     QVariantList teacherMaps() const;
     const models::notification::TeachersDetails &teachersDetails() const { return m_teachersDetails; }
@@ -158,8 +173,6 @@ public:
 
     // ---- Cart (HomeCart.cpp) ----
     using CartOptions = HomeCartOptions;
-    // The word "cart/add" and "cart/remove" send for an item-type code.
-    static QString cartTypeWord(int type);
     QCoro::Task<bool> addToCartNew(qint64 id, int type, QObject *context, QString name, CartOptions options = {});
     QCoro::Task<bool> removeFromCart(qint64 id, int type, CartOptions options = {});
     // For pages: started without waiting; `options` holds the named values by their names.
@@ -280,11 +293,6 @@ private Q_SLOTS:
     void followScrolling();
 
 private:
-    struct Countdown
-    {
-        std::chrono::seconds remaining{0};
-        std::unique_ptr<Ticker> ticker;
-    };
     struct ReloadLists
     {
         bool courses = false;
@@ -292,8 +300,13 @@ private:
         bool teachers = false;
     };
 
-    void startTimers(const QString &expiredAt, int position);
-    void stopCountdowns();
+    // The payload's rows into the models, and their countdowns.
+    void showRows(models::home::Home &payload);
+    void startCountdowns();
+    // An accepted change anywhere: the rows that show the item change in place.
+    void followCartMark(int type, qint64 id, bool inCart);
+    void followFavourite(int type, qint64 id, bool value);
+    void clearCartMarks();
     // The home request and the payload it brings; getHome reports its failure.
     QCoro::Task<> loadHomePayload();
     void commitLevels(bool all);
@@ -302,11 +315,15 @@ private:
     bool hasOneSecondLevel(int first) const;
 
     QList<models::category::Sections> m_sections;
+    // The payload without its rows, which live in the models.
     models::home::Home m_home;
+    RecordList<models::home::Course> m_courseRow{1000};
+    RecordList<models::home::Package> m_packageRow{1000};
+    RecordList<models::home::Teachers> m_teacherRow{1000};
+    RecordList<models::home::MySubscriptions> m_subscriptionRow{1000};
+    PackageCountdowns::Board m_countdowns;
     bool m_homeLoaded = false;
     bool m_isReloadingHome = false;
-    // One slot per package of the current payload; a new payload replaces them all.
-    std::vector<std::unique_ptr<Countdown>> m_countdowns;
     QList<models::home::Teachers> m_teachers;
     models::notification::TeachersDetails m_teachersDetails;
     QList<models::home::AddOn> m_attendances;
@@ -321,7 +338,6 @@ private:
 
     // Cart and favourites
     void applyPackageMarks(const QJsonObject &data);
-    void markHomeCourses(qint64 id, qint64 value);
     models::category::Favorite m_favorite;
     // Catalogue cards
     int m_detailsDialog = 0;

@@ -16,6 +16,8 @@ Rectangle {
     focus: true
     readonly property real w: width > 0 ? width : 1280
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller for its row models (RecordListModel has no QML type of its own).
+    readonly property var rows: Registry.find("HomeController")
     readonly property MyDrawerController account: Registry.find("MyDrawerController") as MyDrawerController
     readonly property var homeData: home ? home.homeData : ({})
     readonly property bool isLoading: home ? home.isLoading : false
@@ -34,8 +36,9 @@ Rectangle {
         return HomeSectionRules.chosenLevelPackagesDivider()
     }
     readonly property var feed: HomeSectionRules.layout(isLoading, sectionsLoading, count(homeData.coupons),
-                                                        count(homeData.courses), count(homeData.teachers),
-                                                        count(homeData.packages), levelHasSubjects)
+                                                        rows ? rows.homeCourses.count : 0,
+                                                        rows ? rows.homeTeachers.count : 0,
+                                                        rows ? rows.homePackages.count : 0, levelHasSubjects)
     property bool started: false
 
     function count(list) { return list ? list.length : 0 }
@@ -141,7 +144,7 @@ Rectangle {
             }
             MySubscriptionsSection {
                 width: parent.width
-                subscriptions: page.homeData.my_subscriptions || []
+                subscriptions: page.rows ? page.rows.homeSubscriptions : null
                 homeLoading: page.isLoading
             }
             // Advertisements and the search box.
@@ -175,11 +178,10 @@ Rectangle {
             }
             PackagesSection {
                 width: parent.width
-                packages: page.homeData.packages || []
+                packages: page.rows ? page.rows.homePackages : null
                 homeLoading: page.isLoading
                 sectionsLoading: page.sectionsLoading
                 divider: page.packagesDivider
-                onRebuild: page.homeDataChanged()
             }
 
             // Coupons
@@ -223,13 +225,15 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.homeData.courses || []
+                        model: page.rows ? page.rows.homeCourses : null
                         onCountChanged: windows.coursesShown(count)
                         delegate: HomeCourseWidget {
-                            required property var modelData
-                            course: modelData
-                            isLocked: modelData.is_locked === 1
-                            isBlocked: modelData.is_blocked === 1
+                            required property var record
+                            required property var is_locked
+                            required property var is_blocked
+                            course: record
+                            isLocked: is_locked === 1
+                            isBlocked: is_blocked === 1
                             fromHome: true
                         }
                     }
@@ -271,11 +275,11 @@ Rectangle {
                         orientation: ListView.Horizontal
                         spacing: page.w / 100
                         clip: true
-                        model: page.homeData.teachers || []
+                        model: page.rows ? page.rows.homeTeachers : null
                         delegate: HomeTeacherBox {
-                            required property var modelData
-                            teacher: modelData
-                            count: page.count(page.homeData.teachers)
+                            required property var record
+                            teacher: record
+                            count: page.rows ? page.rows.homeTeachers.count : 0
                             fromHome: true
                         }
                     }

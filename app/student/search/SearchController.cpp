@@ -9,6 +9,9 @@
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/catalogue/CatalogueEvents.h"
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/home/HomeController.h"
 
 #include <QLoggingCategory>
@@ -24,6 +27,44 @@ QString encoded(const QString &key) { return QString::fromLatin1(QUrl::toPercent
 } // namespace
 
 SearchController *SearchController::ensure() { return ControllerRegistry::instance().ensure<SearchController>(); }
+
+void SearchController::onInit()
+{
+    // The found courses carry the marks the student changes elsewhere.
+    auto &events = CatalogueEvents::instance();
+    const auto follow = [this](auto change) {
+        bool touched = false;
+        for (auto &c : m_result.courses)
+            touched = change(c) || touched;
+        if (touched)
+            Q_EMIT resultChanged();
+    };
+    connect(&events, &CatalogueEvents::cartMarked, this, [follow](int type, qint64 id, bool inCart) {
+        if (type == catalogue::Course)
+            follow([id, inCart](models::search::Course &c) {
+                const bool hit = c.id.value_or(0) == id && c.inCart.value_or(0) != (inCart ? 1 : 0);
+                if (hit)
+                    c.inCart = inCart ? 1 : 0;
+                return hit;
+            });
+    });
+    connect(&events, &CatalogueEvents::favouriteChanged, this, [follow](int type, qint64 id, bool value) {
+        if (type == catalogue::Course)
+            follow([id, value](models::search::Course &c) {
+                const bool hit = c.id.value_or(0) == id && c.isFavorite.value_or(0) != (value ? 1 : 0);
+                if (hit)
+                    c.isFavorite = value ? 1 : 0;
+                return hit;
+            });
+    });
+    connect(&events, &CatalogueEvents::cartCleared, this, [follow] {
+        follow([](models::search::Course &c) {
+            const bool hit = c.inCart.value_or(0) != 0;
+            c.inCart = 0;
+            return hit;
+        });
+    });
+}
 
 void SearchController::setText(const QString &text)
 {
@@ -65,6 +106,7 @@ QCoro::Task<> SearchController::getSearchResult()
     if (reply && reply->succeeded()) {
         auto read = reply->record<models::search::Search>();
         if (read.ok()) {
+            CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
             m_result = std::move(*read.value);
             m_hasResult = true;
         } else {

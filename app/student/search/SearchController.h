@@ -29,6 +29,7 @@ public:
 
     // The registered one, registered first when there is none.
     static SearchController *ensure();
+    void onInit() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);

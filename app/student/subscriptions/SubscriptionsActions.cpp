@@ -13,7 +13,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CatalogueEvents.h"
 #include "student/subscriptions/SubscriptionsPages.h"
 #include "student/checkout/CheckoutPages.h"
 
@@ -88,8 +88,7 @@ QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int 
         else if (type == QLatin1String("ClassCourse"))
             dropId(m_subscriptions.lectures, id);
         Q_EMIT changed();
-        if (auto *home = ControllerRegistry::instance().findOrNull<HomeController>())
-            detach(home->getHome(), lcRefunds, "home reload", Report::Log);
+        Q_EMIT CatalogueEvents::instance().subscriptionsChanged();
         // A package refunds its other courses with this one.
         const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
         if (ids.isArray() && m_subscriptions.courses) {

@@ -252,30 +252,29 @@ private Q_SLOTS:
         QCOMPARE(mark(home->teachersDetails().courses, 41), 1);
     }
 
-    void marksFollowTheOrigin_data()
+    // Wherever the add starts, every list that shows the course shows it in the cart.
+    void marksFollowEverywhere_data()
     {
         QTest::addColumn<QString>("origin");
-        QTest::addColumn<bool>("inFavorites");
-        QTest::addColumn<bool>("inTeacher");
-        QTest::newRow("home") << "fromhome" << false << false;
-        QTest::newRow("favourites") << "fromFav" << true << false;
-        QTest::newRow("teacher page") << "fromTeach" << false << true;
-        QTest::newRow("course page") << "fromdet" << false << false;
+        QTest::newRow("home") << "fromhome";
+        QTest::newRow("favourites") << "fromFav";
+        QTest::newRow("teacher page") << "fromTeach";
+        QTest::newRow("course page") << "fromdet";
+        QTest::newRow("see-all") << "fromseeAll";
     }
-    void marksFollowTheOrigin()
+    void marksFollowEverywhere()
     {
         QFETCH(QString, origin);
-        QFETCH(bool, inFavorites);
-        QFETCH(bool, inTeacher);
         f.signIn();
         showEverywhere(home, {31, 32});
         const auto options =
             HomeController::CartOptions::fromMap({{origin, true}, {"fromCourse", origin == "fromdet"}});
         QVERIFY(PEXA_AWAIT(add(31, 1, options)));
         QCOMPARE(mark(home->homeData().courses, 31), 1);
-        QCOMPARE(mark(home->favorite().courses, 31), inFavorites ? 1 : 0);
-        QCOMPARE(mark(home->teachersDetails().courses, 31), inTeacher ? 1 : 0);
+        QCOMPARE(mark(home->favorite().courses, 31), 1);
+        QCOMPARE(mark(home->teachersDetails().courses, 31), 1);
         QCOMPARE(mark(home->homeData().courses, 32), 0);
+        QCOMPARE(mark(home->favorite().courses, 32), 0);
         QVERIFY(ControllerRegistry::instance().isRegistered<CourseController>());
 
         QVERIFY(PEXA_AWAIT(remove(31, 1, options)));
@@ -293,12 +292,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("options");
         QTest::addColumn<QString>("afterAdd");
         QTest::addColumn<QString>("afterRemove");
+        // The page and the see-all card show the same course: both follow either way.
         QTest::newRow("course on its page")
-            << qint64(31) << 1 << QVariantMap{{"fromdet", true}, {"fromCourse", true}} << "1 0 0 0 0 0"
+            << qint64(31) << 1 << QVariantMap{{"fromdet", true}, {"fromCourse", true}} << "1 0 0 0 0 1"
             << "0 0 0 0 0 0";
         QTest::newRow("course from the see-all list")
-            << qint64(31) << 1 << QVariantMap{{"fromseeAll", true}} << "0 0 1 0 0 1"
-            << "0 0 0 0 0 1";
+            << qint64(31) << 1 << QVariantMap{{"fromseeAll", true}} << "1 0 1 0 0 1"
+            << "0 0 0 0 0 0";
         QTest::newRow("sub-course") << qint64(57) << 2 << QVariantMap{{"sub", 31}} << "0 1 1 0 0 0"
                                     << "0 0 1 0 0 0";
         QTest::newRow("lecture of a sub-course") << qint64(71) << 3 << QVariantMap{{"subCourseId", 0}} << "0 0 1 1 0 0"

@@ -5,6 +5,7 @@
 #include "core/time/Clock.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
@@ -465,17 +466,18 @@ private Q_SLOTS:
         QTest::newRow("course") << 1 << "Course";
         QTest::newRow("sub-course") << 2 << "SubCourse";
         QTest::newRow("lecture") << 3 << "ClassCourse";
-        QTest::newRow("notes") << 4 << "ClassCourse";
+        QTest::newRow("notes") << 4 << "Notes";
         QTest::newRow("attendance") << 5 << "Attendance";
         QTest::newRow("sub-course attendance") << 6 << "SubAttendance";
         QTest::newRow("golden attendance") << 9 << "GoldenAttendance";
-        QTest::newRow("package") << 0 << "ClassCourse";
+        QTest::newRow("package") << 0 << "Package";
+        QTest::newRow("unknown") << 42 << "ClassCourse";
     }
     void typeWords()
     {
         QFETCH(int, code);
         QFETCH(QString, word);
-        QCOMPARE(CartController::cartTypeWord(code), word);
+        QCOMPARE(catalogue::cartWord(code), word);
     }
 
     void packageMarksFollowTheReply()

@@ -160,10 +160,10 @@ private Q_SLOTS:
         // The body: "type" then "id", both texts.
         QCOMPARE(f.requestsTo("favorites").last().toObject().value("body").toString(),
                  QStringLiteral(R"({"type":"%1","id":"%2"})").arg(kind).arg(id));
-        // A quiet home reload, the profile reload and (for a course) the catalogue's page 0.
+        // A quiet home reload and the profile reload; the catalogue's list changes in place, unreloaded.
         QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
         QTRY_COMPARE(f.requestsTo("teachers/201").size(), 1);
-        QTRY_COMPARE(f.requestsTo("courses").size(), kind == "course" ? 1 : 0);
+        QCOMPARE(f.requestsTo("courses").size(), 0);
         QVERIFY(!home->isLoading());
         QVERIFY(!Overlay::instance().loading());
         // The reloads end before the controllers go.

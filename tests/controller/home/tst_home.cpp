@@ -357,13 +357,14 @@ private Q_SLOTS:
         QCOMPARE(home->remainingSeconds(2), -1); // no expiry, no countdown
         QCOMPARE(home->remainingSeconds(3), -1); // unreadable
         QCOMPARE(home->homeData().packages.size(), 4);
-        QCOMPARE(home->homeMap().value("packages").toList().at(0).toMap().value("remainingTime").toInt(), start);
-        QCOMPARE(home->runningCountdowns(), 2);
+        QCOMPARE(home->homePackages()->get(0).value("remainingTime").toInt(), start);
+        QCOMPARE(home->homePackages()->get(2).value("remainingTime").toInt(), -1);
+        QCOMPARE(home->runningCountdowns(), 1); // the past one never runs
 
         clock.advance(std::chrono::seconds(1));
         QCOMPARE(home->remainingSeconds(0), start - 1);
         QCOMPARE(home->remainingSeconds(1), 0);
-        QCOMPARE(home->runningCountdowns(), 1); // the past one stopped at its first tick
+        QCOMPARE(home->runningCountdowns(), 1);
         clock.advance(std::chrono::seconds(5));
         QCOMPARE(home->remainingSeconds(0), start - 6);
 
@@ -374,17 +375,17 @@ private Q_SLOTS:
         clock.advance(std::chrono::seconds(2));
         QCOMPARE(home->remainingSeconds(0), start - 8);
 
-        // A new payload: the old countdowns stop, the new ones tick once a second each.
+        // A new payload: the old countdowns stop, the new ones tick once a second, all on one ticker.
         QVERIFY(f.script("home", envelope(homePayload({package(7, inLocalTime(clock.now().addSecs(120))),
                                                        package(8, inLocalTime(clock.now().addSecs(600)))}))));
         PEXA_AWAIT(home->getHome());
-        QCOMPARE(clock.activeTickers(), 2);
+        QCOMPARE(clock.activeTickers(), 1);
         QCOMPARE(home->remainingSeconds(0), 120);
         QCOMPARE(home->remainingSeconds(1), 600);
         clock.advance(std::chrono::seconds(3));
         QCOMPARE(home->remainingSeconds(0), 117);
         QCOMPARE(home->remainingSeconds(1), 597);
-        QCOMPARE(clock.activeTickers(), 2);
+        QCOMPARE(clock.activeTickers(), 1);
     }
 
     void thePickerSequence_data()

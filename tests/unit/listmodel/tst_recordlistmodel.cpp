@@ -326,6 +326,53 @@ private Q_SLOTS:
         QCOMPARE(idsOf(f.list), (QList<qint64>{1, 2, 3}));
     }
 
+    // A reload of a whole list keeps the rows of the same ids and tells only what changed.
+    void refreshKeepsTheSameRows_data()
+    {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("same ids, one renamed") << QList<qint64>{1, 2, 3} << false;
+        QTest::newRow("one more") << QList<qint64>{1, 2, 3, 4} << true;
+        QTest::newRow("other order") << QList<qint64>{2, 1, 3} << true;
+        QTest::newRow("one less") << QList<qint64>{1, 2} << true;
+    }
+    void refreshKeepsTheSameRows()
+    {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(bool, replaced);
+        RowFixture f(3);
+        QList<Media> next;
+        for (qint64 id : ids)
+            next.append(media(id));
+        next[1].name = QStringLiteral("renamed");
+        QCOMPARE(f.list.refresh(next), replaced);
+        QCOMPARE(f.reset.size(), replaced ? 1 : 0);
+        if (!replaced) {
+            QCOMPARE(f.changed.size(), 1); // the renamed row only
+            QCOMPARE(f.changed.at(0).at(0).toModelIndex().row(), 1);
+            QCOMPARE(f.changedRoles(), (QSet<QByteArray>{"record", "name"}));
+        }
+        QCOMPARE(shownIds(f.list), ids);
+        QCOMPARE(f.list.get(1).value("name").toString(), QStringLiteral("renamed"));
+    }
+
+    void computedRolesFollowTheRecord()
+    {
+        RecordList<Media> list;
+        list.setComputedRoles({"shortName"}, [](const Media &m, QVariantMap &row) {
+            row.insert(QStringLiteral("shortName"), m.name.left(4));
+        });
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.setRecords({media(1), media(2)});
+        QCOMPARE(list.data(list.index(1), roleOf(list, "shortName")).toString(), QStringLiteral("file"));
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        QVERIFY(list.update(1, [](Media &m) { m.name = QStringLiteral("long name"); }));
+        QCOMPARE(list.data(list.index(1), roleOf(list, "shortName")).toString(), QStringLiteral("long"));
+        const QList<int> roles = changed.at(0).at(2).value<QList<int>>();
+        QVERIFY(roles.contains(roleOf(list, "shortName")));
+        QVERIFY(!roles.contains(roleOf(list, "url")));
+    }
+
     void insertAndRemove_data()
     {
         QTest::addColumn<bool>("insert");

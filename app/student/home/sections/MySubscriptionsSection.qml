@@ -6,11 +6,12 @@ import Pexa.Student.Home
 // "My Subscriptions": a placeholder while the home loads, then a row of cards.
 Column {
     id: section
-    property var subscriptions: []
+    // The home's subscription rows (a RecordList).
+    property var subscriptions: null
     property bool homeLoading: true
     readonly property real w: AppShell.width
     objectName: "mySubscriptions"
-    visible: homeLoading || subscriptions.length > 0
+    visible: homeLoading || (subscriptions !== null && subscriptions.count > 0)
     spacing: 0
     HomeSubscriptionsLoading {
         objectName: "subscriptionsLoading"
@@ -46,8 +47,8 @@ Column {
                 clip: true
                 model: section.subscriptions
                 delegate: HomeSubscriptionWidget {
-                    required property var modelData
-                    subscription: modelData
+                    required property var record
+                    subscription: record
                 }
             }
         }

@@ -7,13 +7,13 @@ import Pexa.Student.Home
 // while the tree loads, a divider above when the level has several subjects.
 Column {
     id: section
-    property var packages: []
+    // The home's package rows (a RecordList); a countdown tick changes one row's role in place.
+    property var packages: null
     property bool homeLoading: true
     property bool sectionsLoading: true
     property bool divider: false
     readonly property real w: AppShell.width
-    readonly property bool shown: !homeLoading && !sectionsLoading && packages.length > 0
-    signal rebuild()
+    readonly property bool shown: !homeLoading && !sectionsLoading && packages !== null && packages.count > 0
     objectName: "packagesSection"
     visible: homeLoading || shown
     spacing: w / 160
@@ -42,7 +42,6 @@ Column {
                 fromHome: true
                 isPackages: true
                 isCourse: false
-                onSeeAllClosed: section.rebuild()
             }
             ListView {
                 objectName: "packageRow"
@@ -53,12 +52,11 @@ Column {
                 clip: true
                 model: section.packages
                 delegate: HomePackageWidget {
-                    required property var modelData
-                    packageData: modelData
-                    remainingSeconds: modelData.remainingTime === undefined || modelData.remainingTime === null
-                                      ? -1 : modelData.remainingTime
+                    required property var record
+                    required property int remainingTime
+                    packageData: record
+                    remainingSeconds: remainingTime
                     fromHome: true
-                    onChanged: section.rebuild()
                 }
             }
         }

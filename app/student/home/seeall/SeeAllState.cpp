@@ -167,6 +167,17 @@ int SeeAllState::filterType() const
 
 void SeeAllState::syncItems()
 {
+    const int resets = m_items.resets();
+    syncRows();
+    // New rows from the start (a reload, a heart's reload elsewhere): the paging starts again with them.
+    if (m_items.resets() != resets && m_page != 0) {
+        m_page = 0;
+        Q_EMIT pageChanged();
+    }
+}
+
+void SeeAllState::syncRows()
+{
     switch (m_kind) {
     case SeeAllKind::Courses:
         if (auto *c = courses()) {

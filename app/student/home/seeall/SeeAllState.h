@@ -116,6 +116,7 @@ Q_SIGNALS:
 
 private:
     void syncItems();
+    void syncRows();
     SeeAllKind m_kind = SeeAllKind::Teachers;
     SeeAllItems m_items;
     int m_page = 0;

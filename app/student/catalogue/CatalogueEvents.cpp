@@ -1,0 +1,7 @@
+#include "student/catalogue/CatalogueEvents.h"
+
+CatalogueEvents &CatalogueEvents::instance()
+{
+    static CatalogueEvents *events = new CatalogueEvents;
+    return *events;
+}

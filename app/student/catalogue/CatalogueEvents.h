@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+// Changes of what the catalogue's cards show, told to every list that holds
+// the item: controllers connect in their onInit, as they do with Session.
+class CatalogueEvents : public QObject
+{
+    Q_OBJECT
+public:
+    // Where a cart change was started.
+    enum Origin { Elsewhere, Home, SeeAll, Favourites, Teacher, CoursePage, Cart };
+    Q_ENUM(Origin)
+
+    static CatalogueEvents &instance();
+
+Q_SIGNALS:
+    // The server accepted the change; `type` is the marked type (ItemTypes.h).
+    void cartMarked(int type, qint64 id, bool inCart, CatalogueEvents::Origin origin);
+    void favouriteChanged(int type, qint64 id, bool value);
+    // Nothing is in the cart any more.
+    void cartCleared();
+    // What the student owns changed (a refund): the lists of subscriptions load again.
+    void subscriptionsChanged();
+
+private:
+    CatalogueEvents() = default;
+};
