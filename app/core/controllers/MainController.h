@@ -2,6 +2,7 @@
 
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
+#include "core/controllers/UploadQueue.h"
 #include "models/UserModels.h"
 #include "models/teacher/UploadFileModel.h"
 
@@ -10,7 +11,6 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
-#include <functional>
 #include <stdexcept>
 #include <QtQml/qqmlregistration.h>
 
@@ -73,12 +73,8 @@ public:
     // "Skip" of an optional update.
     Q_INVOKABLE void skipUpdate();
 
-    // ---- teacher upload queue
-    struct QueueItem
-    {
-        qint64 key = 0; // unique for the run: the queue matches on it
-        models::teacher::UploadFileModel item;
-    };
+    // ---- teacher upload queue (UploadQueue)
+    using QueueItem = UploadQueue::QueueItem;
     // The text id of a new element's item (a counter, never repeated).
     QString nextCreateId();
     // Puts an item into both lists and starts an examination (not awaited).
@@ -86,22 +82,18 @@ public:
     bool addUpload(const models::teacher::UploadFileModel &item);
     QCoro::Task<> uploadInIos();
     QCoro::Task<> uploadInIosQueue(QueueItem entry);
-    bool checker(qint64 key) const { return m_uploadingId.contains(key); }
+    bool checker(qint64 key) const { return m_uploads.checker(key); }
     void sizeHandler(qint64 size, bool add);
     // Logout, a 403 and account deletion: nothing waiting is sent.
     void clearUploads();
 
-    const QList<QueueItem> &uploadList() const { return m_uploadList; }
-    const QList<QueueItem> &uploadViewList() const { return m_uploadViewList; }
-    const QList<qint64> &uploadingId() const { return m_uploadingId; }
+    const QList<QueueItem> &uploadList() const { return m_uploads.uploadList(); }
+    const QList<QueueItem> &uploadViewList() const { return m_uploads.uploadViewList(); }
+    const QList<qint64> &uploadingId() const { return m_uploads.uploadingId(); }
+    UploadQueue &uploads() { return m_uploads; }
 
-    // What one request ended with.
-    struct UploadOutcome
-    {
-        bool accepted = false;
-        QString message; // the server's, when it gave one
-    };
-    using Sender = std::function<QCoro::Task<UploadOutcome>(const models::teacher::UploadFileModel &)>;
+    using UploadOutcome = UploadQueue::UploadOutcome;
+    using Sender = UploadQueue::Sender;
     // The multipart request of one item (the default sender).
     static QCoro::Task<UploadOutcome> callbackBacckgroundMethod(models::teacher::UploadFileModel item);
     static void setSender(Sender sender); // tests; empty restores the default
@@ -114,18 +106,11 @@ Q_SIGNALS:
     void decisionFailed();
 
 private:
-    void removeKey(QList<QueueItem> &list, qint64 key);
-    void reportUploadFailure(const models::teacher::UploadFileModel &item, const QString &message);
-
     QJsonValue m_required;
     QJsonValue m_appGoogleStoreLink;
     QJsonValue m_appWindowsDirectLink;
     QJsonValue m_appAppleStoreLink;
     models::profile::NumberHistory m_numberHistory;
 
-    QList<QueueItem> m_uploadList;
-    QList<QueueItem> m_uploadViewList;
-    QList<qint64> m_uploadingId;
-    qint64 m_nextKey = 1;
-    qint64 m_nextCreateId = 1;
+    UploadQueue m_uploads;
 };

@@ -5,4 +5,5 @@ pexa_app_sources(SOURCES
     DeepLinkingController.h
     ConnectionManagerController.cpp ConnectionManagerController.h
     MainController.h MainController.cpp
+    UploadQueue.h UploadQueue.cpp
 )
