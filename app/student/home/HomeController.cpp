@@ -58,10 +58,9 @@ void commit(SelectedSections &target, const QString &key, const Name &title, std
 
 HomeController::HomeController(QObject *parent)
     : Controller(parent), m_isLoading(true), m_isStoriesLoading(true), m_isSectionsLoading(true),
-      m_isFavoritesLoaded(false), m_isScrolling(false), m_showThirdLevel(false), m_showSearchBar(false),
-      m_firstLevelIndex(0), m_secondLevelIndex(0), m_thirdLevelIndex(0), m_tempFirstLevelIndex(-1),
-      m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0), m_pageIndex(0), m_selectedAttendance(-1),
-      m_countdowns([this](int row, std::chrono::seconds left) {
+      m_isFavoritesLoaded(false), m_isScrolling(false), m_firstLevelIndex(0), m_secondLevelIndex(0),
+      m_thirdLevelIndex(0), m_tempFirstLevelIndex(-1), m_tempSecondLevelIndex(0), m_tempThirdLevelIndex(0),
+      m_pageIndex(0), m_selectedAttendance(-1), m_countdowns([this](int row, std::chrono::seconds left) {
           m_packageRow.update(row, [left](models::home::Package &p) { p.remainingTime = left; });
       })
 {
@@ -69,6 +68,9 @@ HomeController::HomeController(QObject *parent)
                                                                            QVariantMap &row) {
         row.insert(QStringLiteral("remainingTime"), p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
     });
+    connect(&m_panel, &LevelPanel::panelShownChanged, this, &HomeController::panelShownChanged);
+    connect(&m_panel, &LevelPanel::showThirdLevelChanged, this, &HomeController::showThirdLevelChanged);
+    connect(&m_panel, &LevelPanel::showSearchBarChanged, this, &HomeController::showSearchBarChanged);
     connect(this, &HomeController::sectionsChanged, this, &HomeController::levelChoiceChanged);
     connect(this, &HomeController::firstLevelIndexChanged, this, &HomeController::levelChoiceChanged);
     connect(this, &HomeController::secondLevelIndexChanged, this, &HomeController::levelChoiceChanged);

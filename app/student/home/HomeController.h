@@ -10,6 +10,7 @@
 #include "models/HomeModels.h"
 #include "models/NotificationModels.h"
 #include "student/catalogue/PackageCountdowns.h"
+#include "student/home/LevelPanel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -59,8 +60,8 @@ class HomeController : public Controller
     PEXA_PROPERTY(bool, isSectionsLoading, setIsSectionsLoading);
     PEXA_PROPERTY(bool, isFavoritesLoaded, setIsFavoritesLoaded);
     PEXA_PROPERTY(bool, isScrolling, setIsScrolling);
-    PEXA_PROPERTY(bool, showThirdLevel, setShowThirdLevel);
-    PEXA_PROPERTY(bool, showSearchBar, setShowSearchBar);
+    Q_PROPERTY(bool showThirdLevel READ showThirdLevel WRITE setShowThirdLevel NOTIFY showThirdLevelChanged)
+    Q_PROPERTY(bool showSearchBar READ showSearchBar WRITE setShowSearchBar NOTIFY showSearchBarChanged)
     PEXA_PROPERTY(int, firstLevelIndex, setFirstLevelIndex);
     PEXA_PROPERTY(int, secondLevelIndex, setSecondLevelIndex);
     PEXA_PROPERTY(int, thirdLevelIndex, setThirdLevelIndex);
@@ -234,16 +235,20 @@ public:
     // A closed subscribe dialog: the held payload's file starts with no preview left.
     void endStoryPreview(int group, int file);
 
-    // ---- Level bar and panel (HomePanel.cpp) ----
+    // ---- Level bar and panel (HomePanel.cpp; the panel is the LevelPanel) ----
     // The panel's animation target: true while it shows (or fades in), false while it fades out.
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
     Q_PROPERTY(QVariantList panelSubjects READ panelSubjects NOTIFY sectionsChanged)
     Q_PROPERTY(QVariantMap chosenSecondLevel READ chosenSecondLevel NOTIFY levelChoiceChanged)
     Q_PROPERTY(QVariantMap chosenSubject READ chosenSubject NOTIFY levelChoiceChanged)
     // The panel's fade and slide.
-    static constexpr std::chrono::milliseconds kPanelAnimation{200};
-    static constexpr std::chrono::seconds kPanelAutoClose{15};
-    bool panelShown() const { return m_panelShown; }
+    static constexpr std::chrono::milliseconds kPanelAnimation = LevelPanel::kPanelAnimation;
+    static constexpr std::chrono::seconds kPanelAutoClose = LevelPanel::kPanelAutoClose;
+    bool panelShown() const { return m_panel.panelShown(); }
+    bool showThirdLevel() const { return m_panel.showThirdLevel(); }
+    void setShowThirdLevel(bool show) { m_panel.setShowThirdLevel(show); }
+    bool showSearchBar() const { return m_panel.showSearchBar(); }
+    void setShowSearchBar(bool show) { m_panel.setShowSearchBar(show); }
     // The panel was created: it plays forward once.
     Q_INVOKABLE void attachPanel();
     // Each animates the panel after the caller flipped its flag, then re-arms the auto-close.
@@ -251,7 +256,7 @@ public:
     Q_INVOKABLE void showHideSearchBar();
     // Arms the 15 s auto-close.
     Q_INVOKABLE void resetValues();
-    bool panelTimerArmed() const { return m_panelTimer != nullptr && m_panelTimer->isActive(); }
+    bool panelTimerArmed() const { return m_panel.panelTimerArmed(); }
     // The bar's taps.
     Q_INVOKABLE void onSearchButton();
     Q_INVOKABLE void onSubjectBox();
@@ -265,6 +270,8 @@ public:
     QVariantMap chosenSubject() const;
 Q_SIGNALS:
     void panelShownChanged();
+    void showThirdLevelChanged();
+    void showSearchBarChanged();
     void levelChoiceChanged();
 
 public:
@@ -330,11 +337,7 @@ private:
     QList<std::optional<int>> m_seenStories;
     QPointer<QObject> m_scrollController;
     QMetaObject::Connection m_scrollWatch;
-    // Level panel
-    void playPanel(bool forward, std::function<void()> done = {});
-    bool m_panelShown = false;
-    std::unique_ptr<Ticker> m_panelTimer;
-    std::unique_ptr<Ticker> m_panelAnimationEnd;
+    LevelPanel m_panel;
 
     // Cart and favourites
     void applyPackageMarks(const QJsonObject &data);

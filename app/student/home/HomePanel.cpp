@@ -2,84 +2,14 @@
 #include "core/state/ControllerRegistry.h"
 #include "student/home/HomeController.h"
 
-// The level bar and the panel below it: subjects or the search row, the short
-// fade and the automatic close, all on the injectable clock.
-namespace {
-using models::category::DCategory;
-using models::category::Sections;
+// The level bar's taps; the panel below it is the LevelPanel.
+void HomeController::attachPanel() { m_panel.attachPanel(); }
 
-const DCategory *chosenSecond(const QList<Sections> &sections, int first, int second)
-{
-    if (first < 0 || first >= sections.size())
-        return nullptr;
-    const auto &seconds = sections[first].secondCategories;
-    return second >= 0 && second < seconds.size() ? &seconds[second] : nullptr;
-}
+void HomeController::showHideThirdLevel() { m_panel.showHideThirdLevel(); }
 
-// A one-shot on the clock: the ticker stops itself on its first tick.
-std::unique_ptr<Ticker> once(std::chrono::milliseconds after, std::function<void()> fire)
-{
-    auto holder = std::make_shared<Ticker *>(nullptr);
-    auto ticker = Clock::instance().every(after, [holder, fire = std::move(fire)] {
-        if (*holder)
-            (*holder)->stop();
-        fire();
-    });
-    *holder = ticker.get();
-    return ticker;
-}
-} // namespace
+void HomeController::showHideSearchBar() { m_panel.showHideSearchBar(); }
 
-void HomeController::playPanel(bool forward, std::function<void()> done)
-{
-    // A new run replaces the last one: a reverse cut short never reports its end.
-    m_panelAnimationEnd.reset();
-    if (m_panelShown != forward) {
-        m_panelShown = forward;
-        Q_EMIT panelShownChanged();
-    }
-    if (done)
-        m_panelAnimationEnd = once(kPanelAnimation, std::move(done));
-}
-
-void HomeController::attachPanel() { playPanel(true); }
-
-void HomeController::showHideThirdLevel()
-{
-    m_panelTimer.reset();
-    if (showThirdLevel()) {
-        playPanel(true);
-    } else {
-        // Stays up while it fades out.
-        setShowThirdLevel(true);
-        playPanel(false, [this] { setShowThirdLevel(false); });
-    }
-    resetValues();
-}
-
-void HomeController::showHideSearchBar()
-{
-    m_panelTimer.reset();
-    if (showSearchBar()) {
-        playPanel(true);
-    } else {
-        setShowSearchBar(true);
-        playPanel(false, [this] { setShowSearchBar(false); });
-    }
-    resetValues();
-}
-
-void HomeController::resetValues()
-{
-    m_panelTimer = once(kPanelAutoClose, [this] {
-        if (!showThirdLevel() && !showSearchBar())
-            return;
-        playPanel(false, [this] {
-            setShowThirdLevel(false);
-            setShowSearchBar(false);
-        });
-    });
-}
+void HomeController::resetValues() { m_panel.resetValues(); }
 
 void HomeController::onSearchButton()
 {
@@ -126,40 +56,20 @@ bool HomeController::onSubjectTap(int position, int filterType, bool seeAll)
 
 int HomeController::subjectCount() const
 {
-    const DCategory *second = chosenSecond(m_sections, firstLevelIndex(), secondLevelIndex());
-    return second && second->thirdCategories ? int(second->thirdCategories->size()) : 0;
+    return LevelPanel::subjectCount(m_sections, firstLevelIndex(), secondLevelIndex());
 }
 
 QVariantList HomeController::panelSubjects() const
 {
-    QVariantList out;
-    const DCategory *second = chosenSecond(m_sections, firstLevelIndex(), secondLevelIndex());
-    if (second && second->thirdCategories)
-        for (const auto &t : *second->thirdCategories)
-            out.append(t.toMap());
-    return out;
+    return LevelPanel::panelSubjects(m_sections, firstLevelIndex(), secondLevelIndex());
 }
 
 QVariantMap HomeController::chosenSecondLevel() const
 {
-    const DCategory *second = chosenSecond(m_sections, firstLevelIndex(), secondLevelIndex());
-    if (!second)
-        return {};
-    QVariantMap m = second->toMap();
-    // The box picks its font by the level above.
-    m.insert(QStringLiteral("parentName"), m_sections[firstLevelIndex()].name.translated());
-    return m;
+    return LevelPanel::chosenSecondLevel(m_sections, firstLevelIndex(), secondLevelIndex());
 }
 
 QVariantMap HomeController::chosenSubject() const
 {
-    const DCategory *second = chosenSecond(m_sections, firstLevelIndex(), secondLevelIndex());
-    if (!second || !second->thirdCategories)
-        return {};
-    const int third = thirdLevelIndex();
-    if (third < 0 || third >= second->thirdCategories->size())
-        return {};
-    QVariantMap m = second->thirdCategories->at(third).toMap();
-    m.insert(QStringLiteral("parentName"), second->name.translated());
-    return m;
+    return LevelPanel::chosenSubject(m_sections, firstLevelIndex(), secondLevelIndex(), thirdLevelIndex());
 }

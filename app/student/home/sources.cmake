@@ -1,6 +1,6 @@
 pexa_feature(URI Pexa.Student.Home SOURCES HomePages.h HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
-    HomePageActions.h HomePageActions.cpp HomePanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
+    HomePageActions.h HomePageActions.cpp HomePanel.cpp LevelPanel.h LevelPanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
     QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
         widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
