@@ -2,6 +2,7 @@
 
 #include "core/utils/Money.h"
 #include "student/cart/CartController.h"
+#include "student/checkout/CheckoutTotals.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -13,28 +14,6 @@
 #include <functional>
 
 namespace checkout {
-// The figures the checkout page shows, from the values of the cart controller.
-struct Totals
-{
-    Money amount;  // A
-    Money debts;   // D
-    Money balance; // B
-    Money coupon;  // C
-    Money coins;   // K, rounded to cents
-    bool coinsLoading = false;
-    bool anyLoading = false;
-    bool upgrade = false;
-};
-// The net of the purchase (0 while a load runs).
-Money calcTotal(const Totals &t);
-// The amount of the Pay Now label; none while coins load.
-std::optional<Money> payNowAmount(const Totals &t);
-// "12.50 KD": the shown form of a computed amount.
-QString kd(Money m);
-
-// A coupon card's value: "5.000 KD" for a fixed one, "12%" otherwise (cut to a whole number).
-QString couponValueText(const QVariantMap &coupon);
-
 // The amounts sent with an active-class join.
 struct JoinPayment
 {
@@ -105,7 +84,9 @@ public:
     QString type() const;
     bool noFlag() const { return !fromActive() && !fromLocked(); }
 
-    checkout::Totals totals() const;
+    // The figures of this moment of the cart (CheckoutTotals).
+    CheckoutTotals figures() const { return CheckoutTotals(m_cart, fromUpgrade()); }
+    checkout::Totals totals() const { return figures().totals(); }
     Money calcTotal() const { return checkout::calcTotal(totals()); }
     QString amountText() const;
     QString payNowText() const;

@@ -1,6 +1,6 @@
 pexa_feature(URI Pexa.Student.Checkout
     SOURCES CheckoutPages.h PaymentPage.h PaymentPage.cpp CheckoutRoutes.cpp
-        ConfirmationState.h ConfirmationState.cpp TermsDispatch.cpp UseBalanceRules.h UseBalanceRules.cpp
+        ConfirmationState.h ConfirmationState.cpp CheckoutTotals.h CheckoutTotals.cpp TermsDispatch.cpp UseBalanceRules.h UseBalanceRules.cpp
         UseBalanceState.h UseBalanceState.cpp
         FriendCoupons.h FriendCoupons.cpp
     QML WebViewContainer.qml SuccessfullyPaidDialogWidget.qml PaymentStats.qml AddressField.qml AddressFormDialog.qml
