@@ -360,7 +360,7 @@ void CourseController::resetData()
     setIsIntro(true);
     setCurrentVideo(std::nullopt);
     setCurrentVideoIndex(-1);
-    m_webViewController = nullptr;
+    m_watch.dropPlayer();
     setCurrentNote(std::nullopt);
     setIsLastPage(false);
     setCurrentPage(0);
@@ -431,30 +431,10 @@ QCoro::Task<> CourseController::saveDurationDesktop(models::JsResult result)
 
 QCoro::Task<> CourseController::changeWatchPercentage(QString watched, qint64 videoId, int completed)
 {
-    const JsonBody body{{QStringLiteral("vimeo_duration"), watched},
-                        {QStringLiteral("video_id"), videoId},
-                        {QStringLiteral("completed"), completed},
-                        {QStringLiteral("seconds"), int(m_watchedSeconds.size())}};
-    auto request = reported(net().postwithtokenReply(QStringLiteral("video/change_watch_percentage"), body), lcCourse,
-                            "watch report", Report::Log);
-    const std::optional<ApiReply> reply = co_await std::move(request);
-    if (reply && reply->succeeded()) {
-        const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
-        bool touched = false;
-        for (auto &v : m_lectureData.videos) {
-            if (v.id != videoId)
-                continue;
-            if (data.contains(QStringLiteral("watch_percentage")))
-                v.watchPercentage = data.value(QStringLiteral("watch_percentage")).toInteger();
-            if (data.contains(QStringLiteral("current_duration")))
-                v.currentDuration = data.value(QStringLiteral("current_duration")).toString();
-            if (data.contains(QStringLiteral("url")))
-                v.url = data.value(QStringLiteral("url")).toString();
-            touched = true;
-        }
-        if (touched)
-            Q_EMIT lectureDataChanged();
-    }
+    auto report = m_watch.changeWatchPercentage(std::move(watched), videoId, completed);
+    const std::optional<QJsonObject> data = co_await std::move(report);
+    if (data && WatchTracker::applyVideoReport(m_lectureData.videos, videoId, *data))
+        Q_EMIT lectureDataChanged();
     notifyAll();
 }
 
@@ -474,13 +454,8 @@ QCoro::Task<> CourseController::changeWatchStateNote(qint64 noteId)
 {
     BotToastOverride();
     const bool lastPage = m_isLastPage;
-    JsonBody body{{QStringLiteral("note_id"), noteId}};
-    if (!lastPage)
-        body.insert(QStringLiteral("page"), m_currentPage);
-    auto request = reported(net().postwithtokenReply(QStringLiteral("note/change_watch_state"), body), lcCourse,
-                            "note report", Report::Log);
-    const std::optional<ApiReply> reply = co_await std::move(request);
-    if (reply && reply->succeeded()) {
+    auto report = m_watch.changeWatchStateNote(noteId, lastPage ? std::nullopt : std::optional<int>(m_currentPage));
+    if (co_await std::move(report)) {
         if (lastPage) {
             for (auto &n : m_lectureData.notes)
                 if (n.id == noteId)
@@ -498,35 +473,15 @@ QCoro::Task<> CourseController::stopVideo() { co_return; }
 
 int CourseController::getSecondsFromStringDuration(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 3)
-        return 0;
-    int values[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = parts.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return 0;
-    }
-    return values[0] * 3600 + values[1] * 60 + values[2];
+    return WatchTracker::getSecondsFromStringDuration(text);
 }
 
-QString CourseController::formatDuration(int seconds)
-{
-    seconds = std::max(seconds, 0);
-    const QString text = QStringLiteral("%1:%2:%3")
-                             .arg(seconds / 3600)
-                             .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return text.rightJustified(8, QLatin1Char('0'));
-}
+QString CourseController::formatDuration(int seconds) { return WatchTracker::formatDuration(seconds); }
 
 QCoro::Task<> CourseController::watchOtherFile(qint64 otherFileId)
 {
-    auto request = net().postwithtokenReply(QStringLiteral("other_file/change_watch_state"),
-                                            JsonBody{{QStringLiteral("other_file_id"), otherFileId}});
-    const std::optional<ApiReply> reply = co_await std::move(request);
-    if (reply && reply->succeeded()) {
+    auto report = m_watch.watchOtherFile(otherFileId);
+    if (co_await std::move(report)) {
         for (auto &o : m_lectureData.others)
             if (o.id == otherFileId)
                 o.isWatched = 1;

@@ -9,6 +9,7 @@
 #include "models/LectureDetailsModels.h"
 #include "models/SubCourseDetailsModels.h"
 #include "student/catalogue/PackageCountdowns.h"
+#include "student/course/WatchTracker.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -89,7 +90,7 @@ public:
     Q_INVOKABLE void startRefreshQuizzes();
     Q_INVOKABLE void resetData();
 
-    // Watch tracking and the seen intro videos
+    // Watch tracking (the reports are the WatchTracker) and the seen intro videos
     QCoro::Task<> getSeenIntroVideosLocalStorage();
     QCoro::Task<> changeIntroVideoSeenStatus(int courseId);
     void setSeenIntroVideos(const QList<std::optional<int>> &ids);
@@ -201,7 +202,7 @@ public:
     const QList<models::home::Package> &packages() const { return m_packages; }
     const QList<double> &subCoursesOpacity() const { return m_subCoursesOpacity; }
     const QList<double> &servicesOpacity() const { return m_servicesOpacity; }
-    QList<int> &watchedSeconds() { return m_watchedSeconds; }
+    QList<int> &watchedSeconds() { return m_watch.watchedSeconds(); }
 
     QVariantMap courseDetailsMap() const { return m_courseDetails.toMap(); }
     QVariantMap subCourseDetailsMap() const { return m_subCourseDetails.toMap(); }
@@ -255,8 +256,7 @@ private:
     QList<int> m_seenIntroVideos;
     std::optional<Video> m_currentVideo;
     std::optional<Note> m_currentNote;
-    QObject *m_webViewController = nullptr; // no desktop player hands one over
-    QList<int> m_watchedSeconds;
+    WatchTracker m_watch;
     QList<double> m_subCoursesOpacity;
     QList<double> m_servicesOpacity;
     models::home::AllCourses m_allCourses;
