@@ -1,5 +1,6 @@
 #include "account/CodeEntry.h"
 
+#include "account/CodeBoxes.h"
 #include "account/SignInController.h"
 #include "core/router/Router.h"
 #include "core/time/Clock.h"
@@ -14,15 +15,6 @@ QHash<int, QDateTime> &endTimes()
     static QHash<int, QDateTime> ends;
     return ends;
 }
-
-QString digitsOf(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            out += c;
-    return out;
-}
 }
 
 CodeEntry::CodeEntry(QObject *parent) : QObject(parent) {}
@@ -34,7 +26,6 @@ void CodeEntry::setController(SignInController *c)
     if (m_controller == c)
         return;
     m_controller = c;
-    m_box1Length = c ? int(c->code1Controller().size()) : 0;
     Q_EMIT controllerChanged();
 }
 
@@ -128,64 +119,42 @@ void CodeEntry::setFilled(int box, bool filled)
     }
 }
 
-// A paste into box 1: one digit per box, as many boxes as there are digits.
-void CodeEntry::spread(const QString &digits)
-{
-    const int n = int(qMin<qsizetype>(digits.size(), 4));
-    for (int i = 0; i < n; ++i) {
-        setBox(i + 1, digits.mid(i, 1));
-        setFilled(i + 1, true);
-    }
-    m_box1Length = 1;
-    Q_EMIT focusRequested(qMin(n + 1, 4));
-}
-
 QCoro::Task<> CodeEntry::change(int box, QString text)
 {
     if (!m_controller || box < 1 || box > 4)
         co_return;
-    const QString before = this->box(box);
-    const QString digits = digitsOf(text);
-    if (digits == before) {
+    const CodeBoxes::Change edit =
+        CodeBoxes::change({this->box(1), this->box(2), this->box(3), this->box(4)}, box, text);
+    if (edit.refused) {
         // Only characters the box refuses were added: nothing changes.
-        setBox(box, before);
+        setBox(box, this->box(box));
         co_return;
     }
-    if (box == 1 && digits.size() - m_box1Length > 1) {
-        spread(digits);
+    const QString kept = edit.boxes[box - 1];
+    if (box == 4 && edit.written.size() == 1 && !kept.isEmpty()) {
+        QPointer<SignInController> c = m_controller;
+        if (c->isVerifying()) {
+            setBox(4, c->lastDigit());
+            co_return;
+        }
+        setBox(4, kept);
+        c->setLastDigit(kept);
+        c->setIsVerifying(true);
+        auto task = verify();
+        co_await std::move(task);
+        // A registration accepted meanwhile has replaced the controller.
+        if (c) {
+            c->setIsVerifying(false);
+            c->setCode4Filled(true);
+        }
         co_return;
     }
-    if (digits.isEmpty()) {
-        setBox(box, {});
-        setFilled(box, false);
-        if (box == 1)
-            m_box1Length = 0;
-        co_return;
+    for (const int b : edit.written) {
+        setBox(b, edit.boxes[b - 1]);
+        setFilled(b, !edit.boxes[b - 1].isEmpty());
     }
-    const QString last = digits.right(1);
-    if (box < 4) {
-        setBox(box, last);
-        setFilled(box, true);
-        if (box == 1)
-            m_box1Length = 1;
-        Q_EMIT focusRequested(box + 1);
-        co_return;
-    }
-    QPointer<SignInController> c = m_controller;
-    if (c->isVerifying()) {
-        setBox(4, c->lastDigit());
-        co_return;
-    }
-    setBox(4, last);
-    c->setLastDigit(last);
-    c->setIsVerifying(true);
-    auto task = verify();
-    co_await std::move(task);
-    // A registration accepted meanwhile has replaced the controller.
-    if (c) {
-        c->setIsVerifying(false);
-        c->setCode4Filled(true);
-    }
+    if (edit.focus)
+        Q_EMIT focusRequested(edit.focus);
 }
 
 QCoro::Task<> CodeEntry::verify()

@@ -13,9 +13,9 @@
 class Ticker;
 
 // The code page's four boxes and its resend countdown. The digits live in
-// SignInController; this model applies the box rules (digits only, the last
-// one kept, a paste into box 1 spread over the boxes, box 4's latch) and
-// counts down on the injectable clock.
+// SignInController; this model applies the box rules of CodeBoxes (digits
+// only, the last one kept, a paste into box 1 spread over the boxes) and box
+// 4's latch, and counts down on the injectable clock.
 class CodeEntry : public QObject
 {
     Q_OBJECT
@@ -65,12 +65,10 @@ private:
     void setBox(int box, const QString &text);
     QString box(int box) const;
     void setFilled(int box, bool filled);
-    void spread(const QString &digits);
 
     QPointer<SignInController> m_controller;
     bool m_login = true;
     QDateTime m_end;
     int m_remaining = 0;
-    int m_box1Length = 0;
     std::unique_ptr<Ticker> m_ticker;
 };

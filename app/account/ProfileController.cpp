@@ -1,5 +1,6 @@
 #include "account/ProfileController.h"
 
+#include "account/CodeBoxes.h"
 #include "account/MyDrawerController.h"
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
@@ -521,7 +522,6 @@ void ProfileController::clearCodes()
     setCode1Filled(false);
     setCode2Filled(false);
     setCode3Filled(false);
-    m_box1Length = 0;
 }
 
 QString ProfileController::code() const
@@ -531,49 +531,29 @@ QString ProfileController::code() const
 
 void ProfileController::editCode(const QString &type, int box, const QString &typed)
 {
-    QString digits;
-    for (const QChar c : typed)
-        if (c.isDigit() && c.unicode() < 128)
-            digits.append(c);
-    const auto allFull = [this] {
-        for (int b = 1; b <= 4; ++b)
-            if (codeBox(b).size() != 1)
-                return false;
-        return true;
-    };
-    if (box == 1 && digits.size() > m_box1Length + 1) {
-        // A paste: its first four digits go over the boxes in order.
-        for (int b = 1; b <= 4 && b <= digits.size(); ++b)
-            setCode(b, digits.mid(b - 1, 1));
-        setCode2Filled(!m_code2Controller.isEmpty());
-        setCode3Filled(!m_code3Controller.isEmpty());
-        digits = digits.left(1);
+    const CodeBoxes::Change edit = CodeBoxes::change({codeBox(1), codeBox(2), codeBox(3), codeBox(4)}, box, typed);
+    for (const int b : edit.written) {
+        setCode(b, edit.boxes[b - 1]);
+        const bool filled = !edit.boxes[b - 1].isEmpty();
+        if (b == 1)
+            setCode1Filled(filled);
+        else if (b == 2)
+            setCode2Filled(filled);
+        else if (b == 3)
+            setCode3Filled(filled);
     }
-    if (box == 1)
-        m_box1Length = qMin<int>(digits.size(), 1);
-    const QString kept = digits.isEmpty() ? QString() : digits.right(1);
-    setCode(box, kept);
     // The field shows what the controller keeps, also after a refused character.
     Q_EMIT changed();
-    if (box == 4) {
-        // An emptied box 4 would send three digits and spend an attempt: only a full code is checked.
-        if (!kept.isEmpty() && allFull())
-            startCheck(type);
+    if (edit.refused || edit.boxes[box - 1].isEmpty())
         return;
+    if (edit.focus) {
+        // A request, not a state: the sheet's box takes it as it changes.
+        setCodeFocus(edit.focus);
+        setCodeFocus(0);
+        Q_EMIT codeFocusRequested(edit.focus);
     }
-    if (box == 1)
-        setCode1Filled(!kept.isEmpty());
-    else if (box == 2)
-        setCode2Filled(!kept.isEmpty());
-    else
-        setCode3Filled(!kept.isEmpty());
-    if (kept.isEmpty())
-        return;
-    // A request, not a state: the sheet's box takes it as it changes.
-    setCodeFocus(box + 1);
-    setCodeFocus(0);
-    Q_EMIT codeFocusRequested(box + 1);
-    if (box == 1 && allFull())
+    // An emptied box 4 would send three digits and spend an attempt: only a full code is checked.
+    if ((box == 1 || box == 4) && CodeBoxes::full(edit.boxes))
         startCheck(type);
 }
 
@@ -590,7 +570,6 @@ void ProfileController::startCheck(const QString &type)
 
 void ProfileController::showCodeSheet(const QString &type)
 {
-    m_box1Length = m_code1Controller.size();
     m_codeSheet = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
         {{QStringLiteral("childSource"), AccountPages::kVerificationCodeSheet},

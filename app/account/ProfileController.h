@@ -162,7 +162,6 @@ private:
     QCoro::Task<> sendEmailCode();
 
     int m_codeSheet = 0; // the open code sheet's dialog id
-    int m_box1Length = 0;
     // The basic information's save reported an e-mail code: the phone check leads to its sheet.
     bool m_emailCodePending = false;
 };

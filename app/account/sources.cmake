@@ -3,7 +3,7 @@ pexa_feature(URI Pexa.Account
         MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp ProfileController.h ProfileController.cpp
         AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
         SignInController.h SignInController.cpp
-        CodeEntry.h CodeEntry.cpp
+        CodeEntry.h CodeEntry.cpp CodeBoxes.h CodeBoxes.cpp
         DialCodes.h DialCodes.cpp
         InitialSettingsState.h InitialSettingsState.cpp
         DrawerRules.h DrawerRules.cpp
