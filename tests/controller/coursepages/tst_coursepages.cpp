@@ -4,7 +4,9 @@
 #include "core/router/RouteNames.h"
 #include "student/course/CourseController.h"
 #include "student/course/lecture/NoteDownload.h"
-#include "student/course/pages/CoursePageFlows.h"
+#include "student/course/pages/CourseDetailsPage.h"
+#include "student/course/pages/LectureDetailsPage.h"
+#include "student/course/pages/SubCourseDetailsPage.h"
 
 #include <QDir>
 #include <QJSEngine>

@@ -8,7 +8,8 @@
 #include "student/course/lecture/LectureCards.h"
 #include "student/course/lecture/LectureSections.h"
 #include "student/course/lecture/NoteDownload.h"
-#include "student/course/lecture/PageStates.h"
+#include "student/course/pages/CourseDetailsPage.h"
+#include "student/course/pages/LectureDetailsPage.h"
 #include "student/quizzes/QuizzeController.h"
 
 #include <QBuffer>

@@ -7,7 +7,9 @@
 #include "core/router/RouteNames.h"
 #include "core/utils/Language.h"
 #include "student/course/CourseController.h"
-#include "student/course/pages/CoursePageFlows.h"
+#include "student/course/pages/CourseDetailsPage.h"
+#include "student/course/pages/LectureDetailsPage.h"
+#include "student/course/pages/SubCourseDetailsPage.h"
 
 #include <QQuickItem>
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
 #include "student/course/lecture/NoteDownload.h"
-#include "student/course/lecture/PageStates.h"
+#include "student/course/pages/CoursePageSupport.h"
 #include "student/course/CoursePages.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "student/course/CourseController.h"
 #include "student/course/blocks/CourseDialogs.h"
 #include "student/course/lecture/NoteDownload.h"
-#include "student/course/lecture/PageStates.h"
+#include "student/course/pages/CoursePageSupport.h"
 #include "student/quizzes/QuizzeController.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Pdf PrintSupport Widgets)
 pexa_feature(URI Pexa.Student.Course
-    SOURCES NoteDownload.h NoteDownload.cpp PageStates.h PageStates.cpp LectureSections.h LectureSections.cpp
+    SOURCES NoteDownload.h NoteDownload.cpp LectureSections.h LectureSections.cpp
         LectureCards.h LectureCards.cpp
     QML WindowsLectureTabsSection.qml LectureTabHeader.qml VideoWidget.qml VideoQrDialog.qml VideoWebViewWidget.qml
         NoteWidget.qml OtherWidget.qml WindowsLectureDescriptionCommentsSection.qml LectureDescription.qml

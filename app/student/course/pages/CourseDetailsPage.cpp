@@ -1,50 +1,59 @@
-#include "student/course/pages/CoursePageFlows.h"
+#include "student/course/pages/CourseDetailsPage.h"
 
-#include "core/values/Constans.h"
-#include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
-#include "core/widgets/Overlay.h"
+#include "core/values/Constans.h"
 #include "student/course/CourseController.h"
 #include "student/course/blocks/CourseDialogs.h"
-#include "student/course/lecture/NoteDownload.h"
 #include "student/course/pages/CoursePageRules.h"
+#include "student/course/pages/CoursePageSupport.h"
 #include "student/media/MediaRules.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcCoursePages, "pexa.course.pages")
 
 namespace {
 LocalStorageService &storage() { return locator().get<LocalStorageService>(); }
 bool visitor() { return storage().getFromDisk(QStringLiteral("token")).toString().isEmpty(); }
-
-// A route argument that was given and is not null.
-std::optional<int> givenInt(const QVariantMap &args, const char *key)
-{
-    const QVariant v = args.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const int value = v.toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
-void pushChat(qint64 lectureId, const QString &name)
-{
-    constans().setChatLectureName(name);
-    Router::instance().toNamed(routes::chatMessages, {{QStringLiteral("lectureId"), lectureId},
-                                                      {QStringLiteral("title"), name},
-                                                      {QStringLiteral("isTeacher"), false},
-                                                      {QStringLiteral("fromNotification"), false}});
-}
 } // namespace
 
-// ---- course page ----
+// ---- page state ----
+
+CourseDetailsState::CourseDetailsState(QObject *parent)
+    : QObject(parent), m_isFavorite(false), m_lectureShown(false), m_barHidden(false), m_contentsHighlighted(true),
+      m_inCart(false), m_groupIndex(-1), m_lectureIndex(-1), m_groupKind(1), m_scrollY(0),
+      m_course(lecture::courseController())
+{}
+
+CourseDetailsState::~CourseDetailsState() { dispose(); }
+
+void CourseDetailsState::observeLifecycle()
+{
+    if (m_lifecycle || m_disposed)
+        return;
+    m_lifecycle =
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &CourseDetailsState::applicationStateChanged);
+    Q_EMIT observingLifecycleChanged();
+}
+
+void CourseDetailsState::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_course)
+        m_course->resetData();
+    lecture::forcePortraitOrientation("course page");
+    if (m_lifecycle) {
+        disconnect(m_lifecycle);
+        m_lifecycle = {};
+        Q_EMIT observingLifecycleChanged();
+    }
+}
+
+// ---- page flow ----
 
 CourseDetailsFlow::CourseDetailsFlow(QObject *parent)
     : QObject(parent), m_lectureFavorite(false), m_state(new CourseDetailsState(this))
@@ -76,11 +85,11 @@ CourseController *CourseDetailsFlow::course() const { return m_state ? m_state->
 void CourseDetailsFlow::setArguments(const QVariantMap &arguments)
 {
     m_arguments = arguments;
-    m_routeCourseId = givenInt(arguments, "id").value_or(-1);
-    const auto sub = givenInt(arguments, "subCourseId");
+    m_routeCourseId = coursepages::givenInt(arguments, "id").value_or(-1);
+    const auto sub = coursepages::givenInt(arguments, "subCourseId");
     m_subCourseGiven = sub.has_value();
     m_subCourseId = sub.value_or(-1);
-    m_lectureId = givenInt(arguments, "lectureId").value_or(-1);
+    m_lectureId = coursepages::givenInt(arguments, "lectureId").value_or(-1);
     m_fromSeeAll = arguments.value(QStringLiteral("fromSeeAll")).toBool();
     Q_EMIT argumentsChanged();
 }
@@ -306,7 +315,7 @@ void CourseDetailsFlow::chat()
         auto stop = c->stopVideo();
         co_await std::move(stop);
         if (self)
-            pushChat(first.id.value_or(0), first.name.translated());
+            coursepages::pushChat(first.id.value_or(0), first.name.translated());
     }(self, c, first);
 }
 
@@ -323,207 +332,4 @@ void CourseDetailsFlow::applicationStateChanged(Qt::ApplicationState state)
         qCInfo(lcCoursePages) << "window paused: picture-in-picture closed";
         MediaRules::closePip();
     }
-}
-
-// ---- sub-course page ----
-
-SubCourseDetailsFlow::SubCourseDetailsFlow(QObject *parent) : QObject(parent), m_state(new SubCourseDetailsState(this))
-{
-    if (auto *c = course()) {
-        connect(c, &CourseController::subCourseDetailsChanged, this, &SubCourseDetailsFlow::crumbsChanged);
-        connect(c, &CourseController::isLoadingChanged, this, &SubCourseDetailsFlow::crumbsChanged);
-    }
-}
-
-QVariantMap SubCourseDetailsFlow::parts() const
-{
-    const CourseController *c = course();
-    if (!c)
-        return {};
-    const auto &d = c->subCourseDetails();
-    const auto p =
-        coursepages::subCourseParts(c->isLoading(), d.subCourse.id.has_value(), int(d.lectures.size()),
-                                    d.subCourse.hasAttendance.value_or(0), d.subCourse.isPurchased.value_or(0));
-    return {{QStringLiteral("noContent"), p.noContent},
-            {QStringLiteral("services"), p.services},
-            {QStringLiteral("floatingBar"), p.floatingBar}};
-}
-
-CourseController *SubCourseDetailsFlow::course() const { return m_state ? m_state->course() : nullptr; }
-
-void SubCourseDetailsFlow::setArguments(const QVariantMap &arguments)
-{
-    m_arguments = arguments;
-    m_subCourseId = givenInt(arguments, "subCourseId");
-    if (m_subCourseId && *m_subCourseId < 0)
-        m_subCourseId.reset();
-    m_fromNotification = arguments.value(QStringLiteral("fromNotification")).toBool();
-    Q_EMIT argumentsChanged();
-}
-
-void SubCourseDetailsFlow::start()
-{
-    QTimer::singleShot(0, this, [this] { startUp(); });
-}
-
-QCoro::Task<> SubCourseDetailsFlow::startUp()
-{
-    CourseController *c = course();
-    if (!c)
-        co_return;
-    QPointer<SubCourseDetailsFlow> self(this);
-    c->setIsLoading(true);
-    auto load = reported(c->getSubCourseDetails(m_subCourseId.value_or(constans().currentSubCourseId())), lcCoursePages,
-                         "sub-course page load", Report::Log);
-    const bool loaded = co_await std::move(load);
-    if (!loaded || !self || !m_state)
-        co_return;
-    const auto &d = c->subCourseDetails();
-    m_state->setInCart(d.inCart.value_or(0) == 1);
-    m_state->setIsFavorite(d.isFavorite.value_or(0) == 1);
-}
-
-QStringList SubCourseDetailsFlow::crumbNames() const
-{
-    const CourseController *c = course();
-    if (!c || !c->subCourseDetails().subCourse.id)
-        return {QString(), QString()};
-    const auto &s = c->subCourseDetails().subCourse;
-    return {coursepages::shortCourseName(s.courseName), s.name};
-}
-
-// ---- lecture page ----
-
-LectureDetailsFlow::LectureDetailsFlow(QObject *parent) : QObject(parent), m_state(new LectureDetailsState(this)) {}
-
-CourseController *LectureDetailsFlow::course() const { return m_state ? m_state->course() : nullptr; }
-
-void LectureDetailsFlow::setArguments(const QVariantMap &arguments)
-{
-    m_arguments = arguments;
-    m_lectureId = givenInt(arguments, "lectureId");
-    if (m_lectureId && *m_lectureId < 0)
-        m_lectureId.reset();
-    Q_EMIT argumentsChanged();
-}
-
-void LectureDetailsFlow::start()
-{
-    QTimer::singleShot(0, this, [this] { startUp(); });
-}
-
-QCoro::Task<> LectureDetailsFlow::startUp()
-{
-    CourseController *c = course();
-    if (!c)
-        co_return;
-    QPointer<LectureDetailsFlow> self(this);
-    const int id = m_lectureId.value_or(constans().currentLectureId());
-    auto load = reported(c->getLectureDetails(id, true), lcCoursePages, "lecture page load", Report::Log);
-    const bool loaded = co_await std::move(load);
-    if (!loaded || !self || !m_state)
-        co_return;
-    const auto &l = c->lectureData().lecture;
-    m_state->setInCart(l.inCart.value_or(0) == 1);
-    m_state->setIsFavorite(l.isFavorite != 0);
-    auto comments = reported(c->getCommentsByLecture(id), lcCoursePages, "comments load", Report::Log);
-    auto threads = co_await std::move(comments);
-    if (threads && self)
-        c->setComments(std::move(*threads));
-}
-
-void LectureDetailsFlow::openVideo(int index) { openVideoByIndex(index); }
-
-QCoro::Task<> LectureDetailsFlow::openVideoByIndex(int index)
-{
-    CourseController *c = course();
-    if (!c)
-        co_return;
-    c->setCurrentVideoIndex(index);
-    const auto &videos = c->lectureData().videos;
-    if (index < 0 || index >= videos.size() || videos.at(index).isPurchased.value_or(0) != 1)
-        co_return;
-    const auto video = videos.at(index);
-    QPointer<LectureDetailsFlow> self(this);
-    Q_EMIT scrollToTop();
-    auto save = c->saveDuration(nullptr);
-    co_await std::move(save);
-    if (!self)
-        co_return;
-    c->setCurrentVideo(video);
-    checkIfVideoFinished();
-}
-
-void LectureDetailsFlow::playCurrent()
-{
-    if (auto *c = course(); c && c->currentVideoIndex() >= 0)
-        c->openVideoByIndex(c->currentVideoIndex());
-}
-
-void LectureDetailsFlow::openNote(int index) { openNoteByIndex(index); }
-
-QCoro::Task<> LectureDetailsFlow::openNoteByIndex(int index)
-{
-    CourseController *c = course();
-    if (!c)
-        co_return;
-    Q_EMIT scrollToTop();
-    c->saveDuration(nullptr); // not awaited: the report and the download run side by side
-    const auto &notes = c->lectureData().notes;
-    if (index < 0 || index >= notes.size() || notes.at(index).isPurchased.value_or(0) != 1)
-        co_return;
-    const auto note = notes.at(index);
-    QPointer<LectureDetailsFlow> self(this);
-    BotToastOverride();
-    auto download = c->createFileOfPdfUrl(note);
-    const std::optional<QString> path = co_await std::move(download);
-    closeAllLoading();
-    if (!self)
-        co_return;
-    if (!path) {
-        // The video and note shown stay as they were.
-        showCustomSnackBar(NoteDownload::kFailure);
-        co_return;
-    }
-    m_remotePDFpath = *path;
-    Q_EMIT remotePDFpathChanged();
-    c->setCurrentVideo(std::nullopt);
-    c->setCurrentNote(note);
-}
-
-void LectureDetailsFlow::checkIfVideoFinished()
-{
-    if (m_state)
-        m_state->startVideoCheck(1000);
-}
-
-void LectureDetailsFlow::chooseTab(int index)
-{
-    constans().setQuizzPage(index);
-    if (auto *c = course())
-        c->setTabIndex(index);
-}
-
-void LectureDetailsFlow::chat()
-{
-    CourseController *c = course();
-    if (!c)
-        return;
-    const auto &l = c->lectureData().lecture;
-    pushChat(l.id.value_or(0), l.name.translated());
-}
-
-void LectureDetailsFlow::backRequested() { leave(); }
-
-QCoro::Task<> LectureDetailsFlow::leave()
-{
-    CourseController *c = course();
-    QPointer<LectureDetailsFlow> self(this);
-    if (c) {
-        auto save = c->saveDuration(nullptr);
-        co_await std::move(save);
-    }
-    lecture::forcePortraitOrientation("lecture page");
-    if (self)
-        Router::instance().back();
 }

@@ -1,18 +1,58 @@
 #pragma once
 
 #include "core/state/Property.h"
-#include "student/course/lecture/PageStates.h"
 
 #include <QCoro/QCoroTask>
 #include <QJSValue>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 class CourseController;
+
+// The course page's own values. The page makes it; its closing resets the
+// course controller's playback values so that the next page starts clean.
+class CourseDetailsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CourseController *course READ course CONSTANT)
+    PEXA_PROPERTY(QVariantMap, vid, setVid);
+    PEXA_PROPERTY(bool, isFavorite, setIsFavorite);
+    PEXA_PROPERTY(bool, lectureShown, setLectureShown);
+    PEXA_PROPERTY(bool, barHidden, setBarHidden);
+    PEXA_PROPERTY(bool, contentsHighlighted, setContentsHighlighted);
+    PEXA_PROPERTY(bool, inCart, setInCart);
+    PEXA_PROPERTY(int, groupIndex, setGroupIndex);
+    PEXA_PROPERTY(int, lectureIndex, setLectureIndex);
+    // 1: a sub-course of the course, 0: one of its services.
+    PEXA_PROPERTY(int, groupKind, setGroupKind);
+    PEXA_PROPERTY(double, scrollY, setScrollY);
+    Q_PROPERTY(bool observingLifecycle READ observingLifecycle NOTIFY observingLifecycleChanged)
+
+public:
+    explicit CourseDetailsState(QObject *parent = nullptr);
+    ~CourseDetailsState() override;
+
+    CourseController *course() const { return m_course; }
+    // The page's start-up: application state changes reach applicationStateChanged from now on.
+    Q_INVOKABLE void observeLifecycle();
+    bool observingLifecycle() const { return bool(m_lifecycle); }
+    // resetData, the orientation request, the observers left; runs once (also from the destructor).
+    Q_INVOKABLE void dispose();
+
+Q_SIGNALS:
+    void applicationStateChanged(Qt::ApplicationState state);
+    void observingLifecycleChanged();
+
+private:
+    QPointer<CourseController> m_course;
+    QMetaObject::Connection m_lifecycle;
+    bool m_disposed = false;
+};
 
 // The course page's start-up, its lecture view, its back arrow and exit
 // request, and its reactions to the window. The page makes one; it owns the
@@ -92,90 +132,4 @@ private:
     bool m_subCourseGiven = false;
     int m_lectureId = -1;
     bool m_fromSeeAll = false;
-};
-
-// The sub-course page's start-up and its crumbs.
-class SubCourseDetailsFlow : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(SubCourseDetailsState *state READ state CONSTANT)
-    Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
-    Q_PROPERTY(bool fromNotification READ fromNotification NOTIFY argumentsChanged)
-    Q_PROPERTY(QStringList crumbs READ crumbNames NOTIFY crumbsChanged)
-    // "noContent", "services", "floatingBar": the page's optional parts.
-    Q_PROPERTY(QVariantMap parts READ parts NOTIFY crumbsChanged)
-
-public:
-    explicit SubCourseDetailsFlow(QObject *parent = nullptr);
-
-    SubCourseDetailsState *state() const { return m_state; }
-    CourseController *course() const;
-    QVariantMap arguments() const { return m_arguments; }
-    void setArguments(const QVariantMap &arguments);
-    bool fromNotification() const { return m_fromNotification; }
-
-    Q_INVOKABLE void start();
-    QCoro::Task<> startUp();
-    // The crumb names: the short course name, then the sub-course's name (none before a load).
-    Q_INVOKABLE QStringList crumbNames() const;
-    QVariantMap parts() const;
-
-Q_SIGNALS:
-    void argumentsChanged();
-    void crumbsChanged();
-
-private:
-    QPointer<SubCourseDetailsState> m_state;
-    QVariantMap m_arguments;
-    std::optional<int> m_subCourseId;
-    bool m_fromNotification = false;
-};
-
-// The lecture page's start-up, video and note opening, and leaving.
-class LectureDetailsFlow : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(LectureDetailsState *state READ state CONSTANT)
-    Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
-    Q_PROPERTY(QString remotePDFpath READ remotePDFpath NOTIFY remotePDFpathChanged)
-
-public:
-    explicit LectureDetailsFlow(QObject *parent = nullptr);
-
-    LectureDetailsState *state() const { return m_state; }
-    CourseController *course() const;
-    QVariantMap arguments() const { return m_arguments; }
-    void setArguments(const QVariantMap &arguments);
-    QString remotePDFpath() const { return m_remotePDFpath; }
-
-    Q_INVOKABLE void start();
-    QCoro::Task<> startUp();
-    Q_INVOKABLE void openVideo(int index);
-    QCoro::Task<> openVideoByIndex(int index);
-    // The play button over the current video's picture: the video page plays it.
-    Q_INVOKABLE void playCurrent();
-    Q_INVOKABLE void openNote(int index);
-    QCoro::Task<> openNoteByIndex(int index);
-    // (Re)starts the 1 s check; it has nothing to look at without a player handle.
-    Q_INVOKABLE void checkIfVideoFinished();
-    // A tab header: the lecture tab chosen last and the controller's tab.
-    Q_INVOKABLE void chooseTab(int index);
-    Q_INVOKABLE void chat();
-    // Escape or the system back: the watch state first, then the page closes.
-    Q_INVOKABLE void backRequested();
-    QCoro::Task<> leave();
-
-Q_SIGNALS:
-    void argumentsChanged();
-    void remotePDFpathChanged();
-    // Opening a video or a note shows the page's top.
-    void scrollToTop();
-
-private:
-    QPointer<LectureDetailsState> m_state;
-    QVariantMap m_arguments;
-    std::optional<int> m_lectureId;
-    QString m_remotePDFpath;
 };

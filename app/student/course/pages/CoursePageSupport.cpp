@@ -1,18 +1,18 @@
-#include "student/course/lecture/PageStates.h"
+#include "student/course/pages/CoursePageSupport.h"
 
 #include "core/controllers/DeepLinkingController.h"
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/values/Constans.h"
 #include "student/course/CourseController.h"
 
-#include <QGuiApplication>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcPageStates, "pexa.course.pages")
+Q_LOGGING_CATEGORY(lcCoursePages, "pexa.course.pages")
 
 namespace lecture {
 void forcePortraitOrientation(const char *who)
 {
-    qCDebug(lcPageStates) << who << "asks for portrait only; a desktop window keeps its orientation";
+    qCDebug(lcCoursePages) << who << "asks for portrait only; a desktop window keeps its orientation";
 }
 
 CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
@@ -20,74 +20,23 @@ CourseController *courseController() { return ControllerRegistry::instance().ens
 void ensureDeepLinking() { ControllerRegistry::instance().ensure<DeepLinkingController>(); }
 } // namespace lecture
 
-CourseDetailsState::CourseDetailsState(QObject *parent)
-    : QObject(parent), m_isFavorite(false), m_lectureShown(false), m_barHidden(false), m_contentsHighlighted(true),
-      m_inCart(false), m_groupIndex(-1), m_lectureIndex(-1), m_groupKind(1), m_scrollY(0),
-      m_course(lecture::courseController())
-{}
-
-CourseDetailsState::~CourseDetailsState() { dispose(); }
-
-void CourseDetailsState::observeLifecycle()
+namespace coursepages {
+std::optional<int> givenInt(const QVariantMap &args, const char *key)
 {
-    if (m_lifecycle || m_disposed)
-        return;
-    m_lifecycle =
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &CourseDetailsState::applicationStateChanged);
-    Q_EMIT observingLifecycleChanged();
+    const QVariant v = args.value(QLatin1String(key));
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const int value = v.toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
 }
 
-void CourseDetailsState::dispose()
+void pushChat(qint64 lectureId, const QString &name)
 {
-    if (m_disposed)
-        return;
-    m_disposed = true;
-    if (m_course)
-        m_course->resetData();
-    lecture::forcePortraitOrientation("course page");
-    if (m_lifecycle) {
-        disconnect(m_lifecycle);
-        m_lifecycle = {};
-        Q_EMIT observingLifecycleChanged();
-    }
+    constans().setChatLectureName(name);
+    Router::instance().toNamed(routes::chatMessages, {{QStringLiteral("lectureId"), lectureId},
+                                                      {QStringLiteral("title"), name},
+                                                      {QStringLiteral("isTeacher"), false},
+                                                      {QStringLiteral("fromNotification"), false}});
 }
-
-SubCourseDetailsState::SubCourseDetailsState(QObject *parent)
-    : QObject(parent), m_isFavorite(false), m_inCart(false), m_course(lecture::courseController())
-{}
-
-LectureDetailsState::LectureDetailsState(QObject *parent)
-    : QObject(parent), m_isFavorite(false), m_inCart(false), m_tabIndex(0), m_scrollY(0),
-      m_course(lecture::courseController())
-{
-    lecture::ensureDeepLinking();
-}
-
-LectureDetailsState::~LectureDetailsState() { dispose(); }
-
-void LectureDetailsState::startVideoCheck(int intervalMs)
-{
-    if (m_disposed)
-        return;
-    m_videoCheck = Clock::instance().every(std::chrono::milliseconds(std::max(intervalMs, 1)),
-                                           [this] { Q_EMIT videoCheckTick(); });
-    Q_EMIT videoCheckRunningChanged();
-}
-
-void LectureDetailsState::stopVideoCheck()
-{
-    if (!m_videoCheck)
-        return;
-    m_videoCheck->stop();
-    m_videoCheck.reset();
-    Q_EMIT videoCheckRunningChanged();
-}
-
-void LectureDetailsState::dispose()
-{
-    if (m_disposed)
-        return;
-    m_disposed = true;
-    lecture::forcePortraitOrientation("lecture page");
-    stopVideoCheck();
-}
+} // namespace coursepages
