@@ -32,18 +32,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("url");
         QTest::newRow("every field") << qint64(2)
-                                     << QByteArray(R"({"watch_percentage":40,"current_duration":"00:02:00",)"
-                                                   R"("url":"https://player.example.invalid/2?t=1"})")
+                                     << QByteArray("{\"watch_percentage\":40,\"current_duration\":\"00:02:00\","
+                                                   "\"url\":\"https://player.example.invalid/2?t=1\"}")
                                      << true << qint64(40) << "00:02:00"
                                      << "https://player.example.invalid/2?t=1";
         // A field the reply leaves out keeps what the video had.
-        QTest::newRow("only the share") << qint64(2) << QByteArray(R"({"watch_percentage":100})") << true << qint64(100)
+        QTest::newRow("only the share") << qint64(2) << QByteArray("{\"watch_percentage\":100}") << true << qint64(100)
                                         << "00:01:00"
                                         << "https://player.example.invalid/2";
         QTest::newRow("no fields") << qint64(2) << QByteArray("{}") << true << qint64(10) << "00:01:00"
                                    << "https://player.example.invalid/2";
         QTest::newRow("a video no longer listed")
-            << qint64(9) << QByteArray(R"({"watch_percentage":40})") << false << qint64(10) << "00:01:00"
+            << qint64(9) << QByteArray("{\"watch_percentage\":40}") << false << qint64(10) << "00:01:00"
             << "https://player.example.invalid/2";
     }
     void applyVideoReport()
