@@ -16,6 +16,9 @@ int main(int argc, char *argv[])
 {
     startupMark("main");
     const QStringList arguments = host::commandLineArguments(argc, argv);
+    // Web pages reach a screen reader on Linux only when WebEngine is told so before it starts.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     // The web views need this before the application object; one media back end for every machine.
     QtWebEngineQuick::initialize();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

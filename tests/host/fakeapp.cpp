@@ -23,7 +23,9 @@ extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEnginePr
                               QStringLiteral("visible=%1").arg(view->isVisible()),
                               QStringLiteral("library=") + project->libraryPath,
                               QStringLiteral("assets=") + project->assetsPath,
-                              QStringLiteral("icu=") + project->icuDataPath};
+                              QStringLiteral("icu=") + project->icuDataPath,
+                              QStringLiteral("webAccessibility=")
+                                  + qEnvironmentVariable("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")};
             for (const QString &a : project->arguments)
                 lines << QStringLiteral("arg=") + a;
             f.write(lines.join(QLatin1Char('\n')).toUtf8());

@@ -84,6 +84,7 @@ private Q_SLOTS:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
         env.insert(QStringLiteral("FAKEAPP_OUT"), out);
+        env.remove(QStringLiteral("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"));
         p.setProcessEnvironment(env);
         p.start(program, {QStringLiteral("--one"), QString::fromUtf8("اثنان")});
         QVERIFY(p.waitForFinished(30000));
@@ -95,6 +96,8 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("geometry=10,10,1280x720")));
         QVERIFY(lines.contains(QStringLiteral("visible=0")));
         QVERIFY(lines.contains(QStringLiteral("library=data/app.so")));
+        // Web pages are open to a screen reader.
+        QVERIFY(lines.contains(QStringLiteral("webAccessibility=1")));
         QCOMPARE(lines.filter(QStringLiteral("arg=")),
                  (QStringList{QStringLiteral("arg=--one"), QString::fromUtf8("arg=اثنان")}));
     }
