@@ -49,8 +49,10 @@ Item {
             id: label
             objectName: "messageBarText"
             visible: !bar.isCard
-            anchors.fill: parent
-            anchors.margins: 16
+            // Its own height, not the box's: the box takes its height from this text.
+            x: 16
+            width: parent.width - 32
+            anchors.verticalCenter: parent.verticalCenter
             text: AppOverlay.barText
             color: Theme.textOnPrimary
             font.family: AppShell.fontFamily
