@@ -2,6 +2,7 @@
 
 #include "core/router/RouteTable.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/widgets/Overlay.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -22,6 +23,16 @@ public:
 Q_SIGNALS:
     void finished();
 };
+
+namespace {
+// Dialogs and sheets belong to the pages under them: a new stack starts without them.
+void closeOverlayDialogs()
+{
+    Overlay &overlay = Overlay::instance();
+    while (overlay.dialogCount() > 0)
+        overlay.back();
+}
+} // namespace
 
 Router &Router::instance()
 {
@@ -84,6 +95,8 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments, std:
     for (const auto &e : leaving)
         leavingIds.insert(e.id);
 
+    if (op == ReplaceAll)
+        closeOverlayDialogs();
     auto &registry = ControllerRegistry::instance();
     registry.setLeaving(leavingIds);
 
@@ -132,6 +145,7 @@ int Router::popUntil(const QString &name)
 
 void Router::setHome(const QUrl &page)
 {
+    closeOverlayDialogs();
     const QList<Entry> leaving = std::exchange(m_stack, {});
     for (const auto &e : leaving)
         finish(e, {});

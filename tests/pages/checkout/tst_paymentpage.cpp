@@ -164,6 +164,9 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
         clock.advance(std::chrono::milliseconds(1));
         QCOMPARE(Router::instance().names(), QStringList{QString(routes::home)});
+        // The paid card left with the pages it covered.
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QTRY_VERIFY(!m_page.item(m_page.root(), "successfullyPaid"));
     }
 
     void aFailedGatewayShowsUnpaidAndTheStudentMayRetry()
@@ -308,6 +311,8 @@ private Q_SLOTS:
         clock.advance(std::chrono::milliseconds(100));
         QCOMPARE(Router::instance().current(), QString(routes::home));
         QCOMPARE(Router::instance().depth(), 1);
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QTRY_VERIFY(!m_page.item(m_page.root(), "successfullyPaid"));
     }
 
     void cancelShowsUnpaidThatClosesItself()
@@ -346,8 +351,9 @@ private Q_SLOTS:
             QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
             clock.advance(std::chrono::milliseconds(500));
             QCOMPARE(Router::instance().current(), QString(routes::home));
+            QCOMPARE(Overlay::instance().dialogCount(), 0);
+            QTRY_VERIFY(!m_page.item(m_page.root(), "successfullyPaid"));
         }
-        Overlay::instance().reset();
         {
             ScopedManualClock clock;
             Router::instance().reset();

@@ -174,6 +174,43 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().depth(), 1);
     }
 
+    // Dialogs and sheets lie over the pages: a new stack takes them away, a push or a
+    // replacement of the top page leaves them.
+    void aNewStackClosesEveryDialog_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("left");
+        QTest::newRow("push") << "push" << 2;
+        QTest::newRow("replace the top page") << "replace" << 2;
+        QTest::newRow("replace the stack") << "replaceAll" << 0;
+    }
+    void aNewStackClosesEveryDialog()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, left);
+        RouteTable::instance().add(RouteDef{
+            QStringLiteral("/home"), m_page.writeFile(QStringLiteral("home.qml"), "import QtQuick\nItem {}"), {}, {}});
+        QVERIFY(m_page.showPage({}, kPage));
+        Router::instance().offAllNamed(QStringLiteral("/home"));
+        Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
+                                       {{"image", "assets/jsons/chechout_done.json"},
+                                        {"isAnimation", true},
+                                        {"body", "JoinedActiveClassWidget"},
+                                        {"bodyProperties", QVariantMap{{"content", "joined"}}}},
+                                       true);
+        Overlay::instance().openDialog(QStringLiteral("WindowsDialog"), {{"childSource", "AreYouSureExitBottomSheet"}});
+        QTRY_VERIFY(item("doneButton"));
+        if (op == "push")
+            Router::instance().toNamed(QStringLiteral("/home"));
+        else if (op == "replace")
+            Router::instance().offNamed(QStringLiteral("/home"));
+        else
+            Router::instance().offAllNamed(QStringLiteral("/home"));
+        QCOMPARE(Overlay::instance().dialogCount(), left);
+        // Gone from the screen too, not only from the list.
+        QTRY_COMPARE(item("doneButton") != nullptr, left > 0);
+    }
+
     // Both confirmation cards are w / 1.53 wide, on a large screen too.
     void confirmCardWidth_data()
     {
