@@ -9,6 +9,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
+#include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/checkout/PaymentPage.h"
 #include "student/home/HomeController.h"
@@ -109,10 +110,15 @@ void CartController::linkHandoff(const QByteArray &body)
                                 .toObject()
                                 .value(QStringLiteral("payment_link"));
     setPaymentLink(link.toString());
-    if (!paymentLink().isEmpty())
+    if (!link.isString()) {
+        // No link named at all: nothing says the dues were paid, so nothing is shown as paid.
+        qCWarning(lcPayments) << "a payment reply named no payment link";
+        showCustomSnackBar(translate(QStringLiteral("The payment could not be started")));
+    } else if (!paymentLink().isEmpty()) {
         checkout::openPaymentPage(paymentLink(), checkout::titleForLink(paymentLink()));
-    else
+    } else {
         checkout::showPaidDialog(false, true);
+    }
 }
 
 QCoro::Task<> CartController::createOrder(std::optional<QString> firstAmount)

@@ -250,11 +250,21 @@ private Q_SLOTS:
         QTest::newRow("installments, another link")
             << "order/installment_pay" << QJsonValue(QJsonObject{{"payment_link", "https://pay.example/k"}}) << page
             << "processing" << false << false;
+        // A link payer's empty link is paid from balance; a reply that names no link at
+        // all started no payment, and nothing is shown as paid.
+        QTest::newRow("installments, empty link")
+            << "order/installment_pay" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << "" << false
+            << false;
         QTest::newRow("installments, no link")
-            << "order/installment_pay" << QJsonValue(QJsonObject{}) << cartRoute << "" << false << false;
+            << "order/installment_pay" << QJsonValue(QJsonObject{}) << cartRoute << "untold" << false << false;
+        QTest::newRow("installments, link not a text")
+            << "order/installment_pay" << QJsonValue(QJsonObject{{"payment_link", QJsonValue::Null}}) << cartRoute
+            << "untold" << false << false;
         QTest::newRow("friend coupon, empty link")
             << "order/withdraw_friend_coupon" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << ""
             << false << false;
+        QTest::newRow("friend coupon, no data")
+            << "order/withdraw_friend_coupon" << QJsonValue() << cartRoute << "untold" << false << false;
         // An empty link means paid: the order, the upgrade and the delivery fee lead home by themselves.
         QTest::newRow("upgrade, empty link")
             << "order/attendance_upgrade" << QJsonValue(QJsonObject{{"payment_link", ""}}) << cartRoute << "" << true
@@ -291,6 +301,9 @@ private Q_SLOTS:
             QCOMPARE(Router::instance().arguments().value("paymentLink").toString(),
                      data.toObject().value("payment_link").toString());
             QCOMPARE(Overlay::instance().dialogCount(), 0);
+        } else if (title == "untold") {
+            QCOMPARE(Overlay::instance().dialogCount(), 0);
+            QCOMPARE(f.shown(), QStringList{translate("The payment could not be started")});
         } else {
             QCOMPARE(viewOfTop(), QString("CustomDialog"));
             const QVariantMap props = propsOfTop();
