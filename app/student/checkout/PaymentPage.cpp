@@ -134,6 +134,14 @@ CoinsLine coinsLine(const QVariant &coins)
 }
 
 void setJoinedDialogOpener(std::function<void()> opener) { joinedOpener() = std::move(opener); }
+
+void showJoinedDialog()
+{
+    if (const auto &open = joinedOpener(); open)
+        open();
+    else
+        qCWarning(lcPayment) << "an active-class join was paid; no joined dialog is installed";
+}
 } // namespace checkout
 
 void PaymentPageState::setTitle(const QString &t)
@@ -172,10 +180,7 @@ void PaymentPageState::report(const QUrl &url)
     if (verdict.result == checkout::PaymentResult::Paid) {
         m_paidSeen = true;
         if (m_fromActive) {
-            if (const auto &open = checkout::joinedOpener(); open)
-                open();
-            else
-                qCWarning(lcPayment) << "an active-class join was paid; no joined dialog is installed";
+            checkout::showJoinedDialog();
         } else {
             checkout::showPaidDialog(false, false);
             checkout::scheduleHomeReturn(kHomeDelay);

@@ -54,6 +54,8 @@ CoinsLine coinsLine(const QVariant &coins);
 // The joined dialog of a paid active-class join belongs to the active-class
 // pages; they install its opener here. Without one the page only logs.
 void setJoinedDialogOpener(std::function<void()> opener);
+// The joined dialog, through the installed opener (logged without one).
+void showJoinedDialog();
 }
 
 // What the payment web page decides: which addresses it follows, when the

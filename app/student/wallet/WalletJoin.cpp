@@ -10,6 +10,7 @@
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
+#include "core/utils/Translation.h"
 #include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/checkout/PaymentPage.h"
@@ -62,7 +63,18 @@ QCoro::Task<> WalletController::joinActiveClass(QString method, std::optional<QS
     const QJsonValue data = reply->json().toObject().value(QStringLiteral("data"));
     if (!data.isObject())
         co_return;
-    const QString link = data.toObject().value(QStringLiteral("payment_link")).toString();
+    const QJsonValue linkValue = data.toObject().value(QStringLiteral("payment_link"));
+    if (!linkValue.isString()) {
+        qCWarning(lcWallet) << "a join reply named no payment link";
+        showCustomSnackBar(translate(QStringLiteral("The payment could not be started")));
+        co_return;
+    }
+    const QString link = linkValue.toString();
+    // Balance, coins or coupon covered the whole price: joined without a payment page.
+    if (link.isEmpty()) {
+        checkout::showJoinedDialog();
+        co_return;
+    }
     checkout::openPaymentPage(link, checkout::titleForLink(link), true);
 }
 

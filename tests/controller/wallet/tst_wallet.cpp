@@ -11,6 +11,7 @@
 #include "student/cart/CartController.h"
 #include "student/wallet/TotalCoinsState.h"
 #include "student/wallet/WalletController.h"
+#include "student/wallet/WalletPages.h"
 #include "student/wallet/WalletRules.h"
 
 #include <QRegularExpression>
@@ -485,6 +486,35 @@ private Q_SLOTS:
                          envelope(QJsonObject{{"payment_link", "https://pay.example/MYFATOORA/1"}})));
         PEXA_AWAIT(wallet->joinActiveClass("myfatoora", QString("0.00"), QString("0"), QString("0.0"), QString("0.0")));
         QCOMPARE(Router::instance().arguments().value("title").toString(), QString("myfatoora"));
+    }
+
+    // Balance, coins or coupon paid the whole join: the reply's link is empty and the
+    // student is joined without a payment page.
+    void joinPaidWithoutALink_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("empty link") << QJsonObject{{"payment_link", ""}} << true;
+        // A reply that names no link at all started nothing.
+        QTest::newRow("no link") << QJsonObject{{"coins", 3}} << false;
+    }
+    void joinPaidWithoutALink()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(bool, joined);
+        QVERIFY(f.script("active_classes/join", envelope(data)));
+        PEXA_AWAIT(wallet->joinActiveClass("myfatoora", QString("5"), QString("0"), QString("0.0"), QString("12")));
+        QCOMPARE(Router::instance().current(), QString(routes::totalBalance));
+        QCOMPARE(Overlay::instance().dialogCount(), joined ? 1 : 0);
+        if (joined) {
+            const QVariantMap top = Overlay::instance().dialogs().last().toMap();
+            QCOMPARE(top.value("properties").toMap().value("childSource").toString(),
+                     QString(WalletPages::kJoinedActiveClass));
+            QVERIFY(f.shown().isEmpty()); // no "could not be opened"
+        } else {
+            QCOMPARE(f.shown(), QStringList{translate("The payment could not be started")});
+        }
+        QVERIFY(!Overlay::instance().loading());
     }
 
     void joinRefusalsByStatus_data()
