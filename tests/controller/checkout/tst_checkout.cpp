@@ -7,7 +7,9 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "student/cart/CartController.h"
+#include "student/checkout/ConfirmationState.h"
 #include "student/subscriptions/SubscriptionsController.h"
+#include "student/wallet/WalletController.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -367,7 +369,38 @@ private Q_SLOTS:
         cart->setBalanceUsed("3.250");
         PEXA_AWAIT(cart->installmentPay({31, 40}));
         QCOMPARE(rawBody("order/installment_pay"),
-                 QString("balance=3.250&method=myfatoora&payment_ids%5B0%5D=31&payment_ids%5B1%5D=40"));
+                 QString("balance=3.25&method=myfatoora&payment_ids%5B0%5D=31&payment_ids%5B1%5D=40"));
+    }
+
+    // The balance as typed or left by the slider reaches every payer in one form.
+    void balancesAreSentNormalised_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("leading zeros") << "005" << "5";
+        QTest::newRow("slider back at 0") << "0.0" << "0";
+        QTest::newRow("the opening value") << "0.00" << "0";
+        QTest::newRow("fils") << "1.255" << "1.255";
+        QTest::newRow("trailing zero") << "2.50" << "2.5";
+    }
+    void balancesAreSentNormalised()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        f.signIn();
+        cart->setBalanceUsed(typed);
+        PEXA_AWAIT(cart->installmentPay({31}));
+        QCOMPARE(rawBody("order/installment_pay"),
+                 QString("balance=%1&method=myfatoora&payment_ids%5B0%5D=31").arg(sent));
+        PEXA_AWAIT(cart->withdrawFriendCoupon(701, typed));
+        QCOMPARE(f.lastBody("order/withdraw_friend_coupon").value("balance").toString(), sent);
+        // The checkout's Agree on an active-class join.
+        ControllerRegistry::instance().put(new WalletController);
+        TermsDispatch terms;
+        terms.setProperty("fromActive", true);
+        QVERIFY(terms.agree());
+        QTRY_COMPARE(f.requestsTo("active_classes/join").size(), 1);
+        QCOMPARE(f.lastBody("active_classes/join").value("balance").toString(), sent);
     }
 
     void otherPaymentBodies()
@@ -378,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(rawBody("order/attendance_upgrade"), QString(R"({"balance":2.01,"course_id":31,"type":"golden"})"));
         PEXA_AWAIT(cart->withdrawFriendCoupon(701, "1.500"));
         QCOMPARE(rawBody("order/withdraw_friend_coupon"),
-                 QString(R"({"order_id":701,"balance":"1.500","method":"myfatoora"})"));
+                 QString(R"({"order_id":701,"balance":"1.5","method":"myfatoora"})"));
     }
 
     // ---- refunds
