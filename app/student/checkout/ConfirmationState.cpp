@@ -157,7 +157,7 @@ QVariantList ConfirmationState::couponCards() const
     return cards;
 }
 
-bool ConfirmationState::showCouponDiscount() const { return m_cart && !fromActive() && m_cart->isApplied(); }
+bool ConfirmationState::showCouponDiscount() const { return m_cart && m_cart->isApplied(); }
 
 // ---- opening, toggles, Pay Now, back
 
@@ -337,6 +337,12 @@ QCoro::Task<> ConfirmationState::apply()
     cart->setIsValidCoupon(*answer);
     if (!*answer)
         co_return;
+    self->applyChecked();
+}
+
+void ConfirmationState::applyChecked()
+{
+    CartController *cart = m_cart;
     cart->setIsApplied(true);
     cart->setMustApplyCoupon(false);
     const auto &coupon = cart->selectedCouponRecord();
@@ -357,7 +363,7 @@ QCoro::Task<> ConfirmationState::apply()
     const Money c = Money::parseOr0(cart->couponDiscount());
     const bool fits = reducible > Money() ? c <= reducible : c <= cart->firstPaymentTotal();
     if (fits)
-        co_return;
+        return;
     showCustomSnackBar(QStringLiteral("The coupon value is more than the required amount"));
     cart->setIsApplied(false);
     cart->setFriendCouponCode({});
@@ -388,8 +394,15 @@ QCoro::Task<> ConfirmationState::pick(int index)
     cart->setSelectedCoupon(coupon);
     auto checking = check();
     const std::optional<bool> answer = co_await std::move(checking);
-    if (self && cart && answer)
-        cart->setIsValidCoupon(*answer);
+    if (!self || !cart || !answer)
+        co_return;
+    cart->setIsValidCoupon(*answer);
+    // The active-class checkout has no Apply: the coupon picked goes with the join, so the
+    // page shows at once what it takes off and what the server will charge.
+    if (*answer && self->fromActive()) {
+        self->resetCoinsAndBalance();
+        self->applyChecked();
+    }
 }
 
 void ConfirmationState::applyCoupon() { detach(apply(), lcConfirmation, "coupon apply", Report::Log); }

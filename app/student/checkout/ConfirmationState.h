@@ -137,6 +137,8 @@ Q_SIGNALS:
 private:
     // The check of the coupon code; an answer that a newer check overtook is none.
     QCoro::Task<std::optional<bool>> check();
+    // A coupon the check accepted: its discount, kept when it fits the amount.
+    void applyChecked();
     QPointer<CartController> m_cart;
     QVariantMap m_arguments;
     quint64 m_checks = 0;

@@ -673,6 +673,38 @@ private Q_SLOTS:
         QCOMPARE(cart->couponDiscount(), QString("4.00"));
     }
 
+    // The class checkout has no Apply: a picked coupon shows its discount and the amount
+    // charged at once, and goes with the join; the course checkout still waits for Apply.
+    void aPickedCouponOnTheClassCheckout_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QString>("payNow");
+        QTest::newRow("active class") << true << true << "46.00 KD";
+        QTest::newRow("course") << false << false << "45.00 KD"; // the balance of 5 stays
+    }
+    void aPickedCouponOnTheClassCheckout()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, applied);
+        QFETCH(QString, payNow);
+        f.signIn();
+        auto s = active ? page({{"amount", 50}, {"fromActive", true}}) : page({{"amount", 50}});
+        PEXA_AWAIT(s->initState());
+        cart->setBalanceUsed("5");
+        PEXA_AWAIT(s->pick(2)); // PERCENT10: 10 % of 40.000
+        QVERIFY(cart->isValidCoupon());
+        QCOMPARE(cart->couponId(), QString("31"));
+        QCOMPARE(cart->isApplied(), applied);
+        QCOMPARE(s->showCouponDiscount(), applied);
+        QCOMPARE(cart->couponDiscount(), applied ? QString("4.00") : QString("0.00"));
+        if (applied) {
+            QCOMPARE(s->couponDiscountText(), QString("- 4.00 KD"));
+            QCOMPARE(cart->balanceUsed(), QString("0.00")); // the coupon alone was fitted
+        }
+        QCOMPARE(s->payNowAmountText(), payNow);
+    }
+
     void friendsCouponStatus()
     {
         QFETCH(QString, lang);
