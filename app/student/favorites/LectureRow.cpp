@@ -99,8 +99,8 @@ View courseLayout(const models::course_details::SubCourseLecture &l, const Conte
 View favoritesLayout(const models::course_details::SubCourseLecture &l, const Context &c)
 {
     View v = common(l, c);
-    // A record without the mark counts as bought.
-    const bool bought = l.isPurchased.value_or(1) != 0;
+    // A record without the mark is not bought: it is for sale, not "Subscribed".
+    const bool bought = l.isPurchased.value_or(0) != 0;
     const qint64 forSale = l.forSale.value_or(0);
     const auto price = nonZeroPrice(l.price);
     if (bought)

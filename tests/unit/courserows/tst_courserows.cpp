@@ -740,7 +740,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pill");
         QTest::addColumn<bool>("cart");
         QTest::newRow("priced") << QJsonObject{} << "amount" << true;
-        QTest::newRow("no bought mark") << QJsonObject{{"is_purchased", "<none>"}} << "subscribed" << false;
+        QTest::newRow("no bought mark") << QJsonObject{{"is_purchased", "<none>"}} << "amount" << true;
+        QTest::newRow("is_purchased 2") << QJsonObject{{"is_purchased", 2}} << "subscribed" << false;
         QTest::newRow("bought") << QJsonObject{{"is_purchased", 1}} << "subscribed" << false;
         QTest::newRow("free") << QJsonObject{{"price", "0.00"}} << "free" << true;
         QTest::newRow("priced, not for sale") << QJsonObject{{"for_sale", 0}} << "hidden" << false;
