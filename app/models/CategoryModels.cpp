@@ -53,7 +53,7 @@ const Schema<Favorite> &Favorite::schema()
             field<&Favorite::courses, List<home::Course>>("courses"),
             field<&Favorite::teachers, List<Teacher>>("teachers"),
             field<&Favorite::lectures, List<course_details::SubCourseLecture>>("lectures"),
-            field<&Favorite::subCourses, ListOrEmpty<course_details::SubCourse>>("sub_courses"),
+            field<&Favorite::subCourses, List<course_details::SubCourse>>("sub_courses"),
         },
         {"courses", "teachers", "lectures", "sub_courses"}};
     return s;

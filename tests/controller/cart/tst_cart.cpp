@@ -54,7 +54,10 @@ void showEverywhere(HomeController *home, const QList<int> &courses, const QJson
                                                 {"coupons", QJsonArray()},
                                                 {"my_subscriptions", QJsonArray()}}));
     home->setFavorite(
-        read<models::category::Favorite>({{"courses", list}, {"teachers", QJsonArray()}, {"lectures", QJsonArray()}}));
+        read<models::category::Favorite>({{"courses", list},
+                                          {"teachers", QJsonArray()},
+                                          {"lectures", QJsonArray()},
+                                          {"sub_courses", QJsonArray()}}));
     home->setTeachersDetails(read<models::notification::TeachersDetails>(
         {{"id", 7}, {"courses", list}, {"second_category", QJsonArray()}, {"media", QJsonArray()}}));
 }
@@ -411,19 +414,22 @@ private Q_SLOTS:
         QTRY_COMPARE(home->favorite().courses.size(), 1);
     }
 
-    void favouritesWithoutSubCoursesOrAnything()
+    // All four lists are required: a reply without `sub_courses` is unreadable and
+    // replaces nothing the page already holds.
+    void favouritesWithoutSubCoursesAreUnreadable()
     {
         f.signIn();
+        PEXA_AWAIT(home->getFavorites());
+        QCOMPARE(home->favorite().courses.size(), 2);
         QVERIFY(f.script("favorites", QJsonObject{{"success", true},
                                                   {"message", ""},
                                                   {"data", QJsonObject{{"courses", QJsonArray()},
                                                                        {"teachers", QJsonArray()},
                                                                        {"lectures", QJsonArray()}}}}));
-        home->loadFavorites();
-        QTRY_VERIFY(home->isFavoritesLoaded());
-        QVERIFY(home->favorite().courses.isEmpty());
-        QVERIFY(home->favorite().teachers.isEmpty());
-        QVERIFY(home->favorite().lectures.isEmpty());
+        PEXA_AWAIT(home->getFavorites(true));
+        QCOMPARE(f.requestsTo("favorites").size(), 2);
+        QCOMPARE(home->favorite().courses.size(), 2);
+        QCOMPARE(home->favorite().teachers.size(), 1);
     }
 
     void addServicesOnlyForAnOpenCourseOrSubCourse_data()

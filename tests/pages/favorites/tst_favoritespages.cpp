@@ -1,3 +1,4 @@
+#include "Await.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -7,6 +8,7 @@
 #include "student/subscriptions/SubscriptionsController.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The favourites and subscriptions pages, the added-to-cart bar and the
@@ -32,17 +34,20 @@ class TestFavoritesPages : public QObject
     }
     void tab(const char *tabs, int index) { m_page.item(QLatin1String(tabs))->setProperty("currentIndex", index); }
     QJsonObject favourites(const QJsonObject &data) { return {{"success", true}, {"message", ""}, {"data", data}}; }
-    // One course, no teachers, lectures nor sub-courses.
-    QJsonObject oneCourse()
+    // One course, no teachers, lectures nor sub-courses (`sub_courses` left out when asked).
+    QJsonObject oneCourse(bool withSubCourses = true)
     {
-        return favourites({{"courses", QJsonArray{QJsonObject{{"id", 31},
-                                                              {"name", QJsonObject{{"ar", "مقرر"}, {"en", "Course"}}},
-                                                              {"in_cart", 0},
-                                                              {"notes", QJsonArray()},
-                                                              {"add_ons", QJsonArray()},
-                                                              {"media", QJsonArray()}}}},
-                           {"teachers", QJsonArray()},
-                           {"lectures", QJsonArray()}});
+        QJsonObject data{{"courses", QJsonArray{QJsonObject{{"id", 31},
+                                                             {"name", QJsonObject{{"ar", "مقرر"}, {"en", "Course"}}},
+                                                             {"in_cart", 0},
+                                                             {"notes", QJsonArray()},
+                                                             {"add_ons", QJsonArray()},
+                                                             {"media", QJsonArray()}}}},
+                         {"teachers", QJsonArray()},
+                         {"lectures", QJsonArray()}};
+        if (withSubCourses)
+            data.insert("sub_courses", QJsonArray());
+        return favourites(data);
     }
 
 private Q_SLOTS:
@@ -92,15 +97,17 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("teachers/follow/7").size(), 1);
     }
 
-    // A reply without `sub_courses` still ends the placeholder and lists the courses.
+    // A reply without `sub_courses` cannot be read: it lists nothing of it.
     void aReplyWithoutSubCourses()
     {
-        QVERIFY(f.script("favorites", oneCourse()));
+        QVERIFY(f.script("favorites", oneCourse(false), 200, -1));
         open("/Favorites", "Favorites");
-        QTRY_VERIFY(!shown("favoritesLoading"));
-        QVERIFY(shown("favoriteCourses"));
-        QVERIFY(!shown("favoriteEmpty0"));
-        QVERIFY(m_page.item("openCourse"));
+        QTRY_COMPARE(f.requestsTo("favorites").size(), 1);
+        // A second load after the page's own: both answered, neither read.
+        PEXA_AWAIT(home->getFavorites(true));
+        QVERIFY(!home->isFavoritesLoaded());
+        QVERIFY(home->favorite().courses.isEmpty());
+        QVERIFY(!m_page.item("openCourse"));
     }
 
     // Each opening shows the placeholder until its own load has answered.

@@ -213,7 +213,9 @@ private Q_SLOTS:
         row("sections: university without media", "sections.json", "/0/second_categories/0/media", kDrop,
             "[0].second_categories[0].media");
         row("favorites: no courses", "favorites.json", "/courses", kDrop, "courses");
-        row("favorites: no sub-courses", "favorites.json", "/sub_courses", kDrop, "", "/sub_courses", "[]");
+        row("favorites: no sub-courses", "favorites.json", "/sub_courses", kDrop, "sub_courses");
+        row("favorites: no lectures", "favorites.json", "/lectures", kDrop, "lectures");
+        row("favorites: no teachers", "favorites.json", "/teachers", kDrop, "teachers");
         row("favorites: lenient teacher name", "favorites.json", "/teachers/0/second_category_name", kDrop, "",
             "/teachers/0/second_category_name", R"({"ar":null,"en":null})");
         row("locked: no courses", "locked_courses.json", "/courses", kDrop, "", "/courses", kAbsent);
