@@ -174,21 +174,29 @@ Reply attendanceUpgrade(DevServer &s, const Request &r)
     return ok(order(r, nextOrderId(s), covered, QStringLiteral("upayments")));
 }
 
-// Order 999 cannot be refunded; others are quoted 20.000 back to the wallet.
+// Order 999 cannot be refunded; others are quoted 20.000 back to the wallet, 807 with no
+// amount. A refund says what happened in `data.message` and something shorter in the
+// envelope; order 808's refund has only the envelope's text.
 Reply refund(DevServer &, const Request &r)
 {
     const QJsonObject body = r.jsonBody();
-    if (body.value(QStringLiteral("order_id")).toInteger() == 999)
+    const qint64 id = body.value(QStringLiteral("order_id")).toInteger();
+    if (id == 999)
         return fail(pick(r, QJsonObject{{"en", "This order cannot be refunded"}, {"ar", "لا يمكن استرداد هذا الطلب"}}));
     if (body.value(QStringLiteral("check_only")).toInteger() == 1) {
         // Orders 801-805 are quoted refund cases "1"-"5", 806 a case outside them.
-        const qint64 id = body.value(QStringLiteral("order_id")).toInteger();
         const int status = id >= 801 && id <= 805 ? int(id - 800) : id == 806 ? 7 : 2;
-        return ok(QJsonObject{{QStringLiteral("refuneded_amount"), QStringLiteral("20.000")},
-                              {QStringLiteral("status"), status}});
+        QJsonObject quote{{QStringLiteral("status"), status}};
+        if (id != 807)
+            quote.insert(QStringLiteral("refuneded_amount"), QStringLiteral("20.000"));
+        return ok(quote);
     }
-    return ok(QJsonObject{{QStringLiteral("package_courses_ids"), QJsonArray{31, 41}}},
-              pick(r, QJsonObject{{"en", "Your subscription was withdrawn"}, {"ar", "تم سحب اشتراكك"}}));
+    QJsonObject data{{QStringLiteral("package_courses_ids"), QJsonArray{31, 41}}};
+    if (id != 808)
+        data.insert(QStringLiteral("message"),
+                    pick(r, QJsonObject{{"en", "Your subscription was withdrawn: 20.000 KD went to your wallet"},
+                                        {"ar", "تم سحب اشتراكك: أضيف 20.000 KD إلى محفظتك"}}));
+    return ok(data, pick(r, QJsonObject{{"en", "Done"}, {"ar", "تم"}}));
 }
 
 Reply requestDelivery(DevServer &s, const Request &r)

@@ -215,7 +215,9 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
         const QJsonObject data = reply->json().toObject().value(QStringLiteral("data")).toObject();
         if (reply->succeeded() && checkOnly == 0) {
             pruneRefundedCourses(data);
-            showWithdrawPopUp(reply->message);
+            // The refund's own words are in `data`; the envelope's text stands in without them.
+            const QJsonValue said = data.value(QStringLiteral("message"));
+            showWithdrawPopUp(said.isString() && !said.toString().isEmpty() ? said.toString() : reply->message);
         } else if (reply->succeeded()) {
             closeAskingSheet();
             const QJsonValue amount = data.value(QStringLiteral("refuneded_amount"));

@@ -23,22 +23,26 @@ Rectangle {
     readonly property string warning: {
         switch (status) {
         case "1":
+            // Without a quoted amount the sentence names none.
             return Translation.t("Please note that no money will be refunded to your balance, however,")
-                    + Translation.t(" your future instalments will decrease by a value of") + " " + sheet.kd(refundedAmount)
+                    + (sheet.hasAmount ? Translation.t(" your future instalments will decrease by a value of") + " "
+                                         + sheet.kd(refundedAmount) : "")
                     + " " + Translation.t("as per our terms of use")
         case "2":
             return Translation.t("Please note that money is only refunded to your wallet in the balance, and will be in your account for future purchases. Balance can never be redeemed in cash as per our terms of use.Your balance will be refunded with ")
-                    + " " + sheet.kd(refundedAmount)
+                    + sheet.amountLine
         case "3":
             return Translation.t("You have consumed from this course, more than its value and it cannot be refunded. Please refer to our terms of use for more details")
         case "4":
             return Translation.t("Please note that this course will be refunded with all other courses in this package with amount of ")
-                    + " " + sheet.kd(refundedAmount)
+                    + sheet.amountLine
         default:
             return consumedPackage
         }
     }
     readonly property real w: AppShell.width
+    readonly property bool hasAmount: refundedAmount.trim() !== ""
+    readonly property string amountLine: hasAmount ? " " + kd(refundedAmount) : ""
 
     // An amount reads left to right in both languages.
     function kd(amount: string): string {

@@ -465,13 +465,40 @@ private Q_SLOTS:
         QVERIFY(!courseIds().contains(41));
         QVERIFY(courseIds().contains(57));
         QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawPopUp"));
-        QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(), QString("تم سحب اشتراكك"));
+        QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(),
+                 QString("تم سحب اشتراكك: أضيف 20.000 KD إلى محفظتك"));
 
         Overlay::instance().reset();
         PEXA_AWAIT(cart->refundOrder(999, 0));
         QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(),
                  QString("لا يمكن استرداد هذا الطلب"));
         QVERIFY(!Overlay::instance().loading());
+    }
+
+    // The refund's result is told in `data.message`; the envelope's text stands in when
+    // it is absent. A quote without an amount hands the sheet none.
+    void refundWords_data()
+    {
+        QTest::addColumn<qint64>("order");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("data.message") << qint64(701) << "تم سحب اشتراكك: أضيف 20.000 KD إلى محفظتك";
+        QTest::newRow("only the envelope's text") << qint64(808) << "تم";
+    }
+    void refundWords()
+    {
+        QFETCH(qint64, order);
+        QFETCH(QString, told);
+        f.signIn();
+        PEXA_AWAIT(cart->refundOrder(order, 0));
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawPopUp"));
+        QCOMPARE(propsOfTop().value("childProperties").toMap().value("message").toString(), told);
+    }
+    void aQuoteWithoutAnAmount()
+    {
+        f.signIn();
+        PEXA_AWAIT(cart->refundOrder(807, 1));
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("WithdrawSureBottomSheet"));
+        QVERIFY(!propsOfTop().value("childProperties").toMap().contains("refundedAmount"));
     }
 
     // ---- coupons, coins, balance

@@ -279,6 +279,28 @@ private Q_SLOTS:
         }
     }
 
+    // A quote without an amount: the warning names no amount and no bare " KD".
+    void warningWithoutAnAmount_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("1") << "1";
+        QTest::newRow("2") << "2";
+        QTest::newRow("4") << "4";
+    }
+    void warningWithoutAnAmount()
+    {
+        QFETCH(QString, status);
+        Router::instance().toNamed(QString(routes::billing));
+        showPage("Item");
+        Overlay::instance().openDialog(
+            "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet"},
+                              {"childProperties", QVariantMap{{"wholeOrder", true}, {"orderId", 807}, {"status", status}}}});
+        QTRY_VERIFY(shown("withdrawSheet"));
+        const QString warning = item("withdrawWarning")->property("text").toString();
+        QVERIFY2(!warning.contains("KD"), qPrintable(warning));
+        QVERIFY(!warning.trimmed().isEmpty());
+    }
+
     void confirmationSheet()
     {
         Router::instance().toNamed(QString(routes::billing));
