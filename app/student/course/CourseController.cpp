@@ -16,6 +16,7 @@
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
+#include "student/home/HomeController.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -604,25 +605,23 @@ void CourseController::updateFav(const QString &courseId, int)
 
 // ---- printed notes to the cart ----
 
+// The notes go through the cart operations every cart button uses: the overlay,
+// the "added" bar, the other-university alert on a 407, the marks and the badge.
 QCoro::Task<bool> CourseController::sendCart(bool add, CartItem item)
 {
-    JsonBody body{{QStringLiteral("type"), catalogue::cartWord(item.type)}};
-    if (add)
-        body.insert(QStringLiteral("version"), QStringLiteral("2"));
-    body.insert(QStringLiteral("id"), item.id);
+    HomeController *home = ControllerRegistry::instance().ensure<HomeController>();
+    HomeController::CartOptions options;
+    options.fromCourse = true;
+    if (item.noteIndex >= 0)
+        options.noteIndex = item.noteIndex;
     if (add) {
-        body.insert(QStringLiteral("ignore_semester_diff"), 0);
-        if (!signedIn())
-            body.insert(QStringLiteral("second_category_id"), constans().unvData.id.value_or(0));
+        auto task = home->addToCartNew(item.id, item.type, item.context ? item.context : this, item.name, options);
+        const bool added = co_await std::move(task);
+        co_return added;
     }
-    auto request = net().postwithtokenReply(add ? QStringLiteral("cart/add") : QStringLiteral("cart/remove"), body);
-    const std::optional<ApiReply> reply = co_await std::move(request);
-    if (!reply)
-        co_return false;
-    const QJsonValue count = reply->json().toObject().value(QStringLiteral("data")).toObject().value("cart_count");
-    if (count.isDouble())
-        constans().setCartCount(count.toInt());
-    co_return reply->succeeded();
+    auto task = home->removeFromCart(item.id, item.type, options);
+    const bool removed = co_await std::move(task);
+    co_return removed;
 }
 
 QCoro::Task<> CourseController::onAddNoteToCart(QObject *context, int noteIndex)

@@ -5,6 +5,7 @@
 #include "core/time/Clock.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
+#include "student/cart/CartPages.h"
 #include "student/course/CourseController.h"
 
 #include <QtTest>
@@ -413,12 +414,14 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("inCart");
         QTest::addColumn<int>("notesInCart");
+        QTest::addColumn<int>("badge");
         const QJsonObject add2{{"type", "SubCourse"}, {"version", "2"}, {"id", 32}, {"ignore_semester_diff", 0}};
-        QTest::newRow("add note 2, note 1 in the cart") << true << 2 << true << "cart/add" << add2 << "0,1,1" << 1;
-        QTest::newRow("add note 2, note 1 out") << false << 2 << true << "cart/add" << add2 << "0,0,1" << 0;
-        QTest::newRow("refused add") << true << 2 << false << "cart/add" << add2 << "0,1,0" << 0;
+        QTest::newRow("add note 2, note 1 in the cart") << true << 2 << true << "cart/add" << add2 << "0,1,1" << 1 << 6;
+        QTest::newRow("add note 2, note 1 out") << false << 2 << true << "cart/add" << add2 << "0,0,1" << 0 << 6;
+        // A refused add changes no mark and no badge.
+        QTest::newRow("refused add") << true << 2 << false << "cart/add" << add2 << "0,1,0" << 0 << 3;
         QTest::newRow("remove note 1") << true << 1 << true << "cart/remove"
-                                       << QJsonObject{{"type", "SubCourse"}, {"id", 31}} << "0,0,0" << 0;
+                                       << QJsonObject{{"type", "SubCourse"}, {"id", 31}} << "0,0,0" << 0 << 6;
     }
     void noteToCart()
     {
@@ -429,10 +432,12 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(QString, inCart);
         QFETCH(int, notesInCart);
+        QFETCH(int, badge);
         PEXA_AWAIT(c->getCourseDetails(3));
         auto d = c->courseDetails();
         d.notes[1].inCart = note1InCart ? 1 : 0;
         c->setCourseDetails(d);
+        constans().setCartCount(3);
         QVERIFY(f.script(path, envelope(accepted, QJsonObject{{"cart_count", 6}})));
 
         PEXA_AWAIT(c->onAddNoteToCart(nullptr, note));
@@ -442,7 +447,41 @@ private Q_SLOTS:
             got << QString::number(n.inCart.value_or(-1));
         QCOMPARE(got.join(','), inCart);
         QCOMPARE(c->courseDetails().notesInCart.value_or(-1), notesInCart);
-        QCOMPARE(constans().cartCount(), 6);
+        QCOMPARE(constans().cartCount(), badge);
+        QVERIFY(!Overlay::instance().loading());
+        // The added bar of every cart button, and none when refused or removed.
+        QCOMPARE(Overlay::instance().barView() == CartPages::kAddToCartToast, accepted && path == "cart/add");
+    }
+
+    // With another university's items in the cart the server answers 407: the alert
+    // that offers to clear the cart opens, for one note and for all of them, and
+    // nothing is marked.
+    void notesOfAnotherUniversity_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("one note") << false;
+        QTest::newRow("all notes") << true;
+    }
+    void notesOfAnotherUniversity()
+    {
+        QFETCH(bool, all);
+        PEXA_AWAIT(c->getCourseDetails(3));
+        constans().setCartCount(2);
+        QVERIFY(f.script("cart/add", envelope(false), 407));
+        if (all)
+            PEXA_AWAIT(c->onAddTotalNotes(nullptr));
+        else
+            PEXA_AWAIT(c->onAddNoteToCart(nullptr, 2));
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        const QVariantMap alert = Overlay::instance().dialogs().last().toMap().value("properties").toMap();
+        QCOMPARE(alert.value("childSource").toString(), QString(CartPages::kAlertToAddCart));
+        const QVariantMap item = alert.value("childProperties").toMap();
+        QCOMPARE(item.value("itemId").toLongLong(), all ? 3 : 32);
+        QCOMPARE(item.value("itemType").toInt(), all ? 4 : 2);
+        QCOMPARE(c->courseDetails().notes.at(2).inCart.value_or(-1), 0);
+        QCOMPARE(c->courseDetails().notesInCart.value_or(-1), 0);
+        QCOMPARE(constans().cartCount(), 2);
+        QVERIFY(!Overlay::instance().loading());
     }
 
     void allNotesToCart_data()
