@@ -190,6 +190,8 @@ private Q_SLOTS:
         QVERIFY(!shown(PageHarness::item(plain, "noteShare")));
         // A single blank: no description block.
         QVERIFY(!shown(PageHarness::item(item("noteCard2"), "noteDescription")));
+        // Shareable but not bought: printing is refused, so no print button.
+        QVERIFY(!shown(PageHarness::item(item("noteCard2"), "notePrint")));
         QQuickItem *arabic = PageHarness::item(shareable, "noteDescription");
         QQuickItem *english = PageHarness::item(plain, "noteDescription");
         // Each description in the UI language, never the other side: 901's first is only in

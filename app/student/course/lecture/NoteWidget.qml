@@ -77,7 +77,8 @@ AbstractButton {
                     }
                     IconButton {
                         objectName: "notePrint"
-                        visible: card.note.can_share === 1
+                        // Printing hands out the whole note: only a bought, shareable one.
+                        visible: LectureCards.canPrint(card.note)
                         width: card.w / 64
                         height: width
                         text: Translation.t("Print")
