@@ -161,19 +161,25 @@ QCoro::Task<> CartController::onSaveAddedAddress(bool fromRequestDelivery, std::
     }
     // Empty texts count as missing: a profile with a city and no street has no address yet.
     const bool complete = delivery::isComplete(m_address);
-    if (m_addressDialogId != 0) {
-        Overlay::instance().close(m_addressDialogId);
-        m_addressDialogId = 0;
-    }
+    const auto closeForm = [this] {
+        if (m_addressDialogId != 0) {
+            Overlay::instance().close(m_addressDialogId);
+            m_addressDialogId = 0;
+        }
+    };
     if (setDefaultAddress() || !complete) {
         auto save = updateUserAddressApi();
         const bool arrived = co_await std::move(save);
+        // The save never reached the server: the form stays open with what was typed, the
+        // failure told, so the student can save again or close it.
         if (!arrived)
             co_return;
+        closeForm();
         auto update = updateAddress(false);
         co_await std::move(update);
         resetAddressValuesToDefault();
     } else {
+        closeForm();
         detach(updateAddress(true), lcDelivery, "cart reload after the address", Report::Log);
     }
     if (fromRequestDelivery && orderId) {
@@ -236,7 +242,7 @@ QCoro::Task<bool> CartController::updateUserAddressApi()
                  {QStringLiteral("childProperties"),
                   QVariantMap{{QStringLiteral("coins"), coins.toInteger()}, {QStringLiteral("nextStep"), 0}}}});
     }(locator().get<NetworkService>().postwithtokenReply(QStringLiteral("user/update"), body));
-    auto saved = reported(std::move(save), lcDelivery, "address save to the profile", Report::Log);
+    auto saved = reported(std::move(save), lcDelivery, "address save to the profile", Report::Message);
     const bool arrived = co_await std::move(saved);
     closeAllLoading();
     auto reload = [](CartController *self) -> QCoro::Task<> {

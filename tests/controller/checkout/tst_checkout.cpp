@@ -666,6 +666,47 @@ private Q_SLOTS:
         QTRY_VERIFY(f.requestsTo("carts").size() > carts);
     }
 
+    // A refused connection to the profile update: the form stays open with the failure
+    // told once, the address and the delivery quote wait for a save that gets through.
+    void theAddressFormOnARefusedConnection_data()
+    {
+        QTest::addColumn<bool>("fromRequestDelivery");
+        QTest::newRow("cart") << false;
+        QTest::newRow("request delivery") << true;
+    }
+    void theAddressFormOnARefusedConnection()
+    {
+        QFETCH(bool, fromRequestDelivery);
+        f.signIn();
+        QVERIFY(f.server.script(QJsonObject{{"path", "user/update"}, {"drop", true}, {"times", -1}}));
+        models::order::City city;
+        city.id = 7;
+        cart->selectCity(city);
+        cart->setStreet("5");
+        cart->setBuildingNumber("12");
+        cart->setShippingPhone("99887766");
+        const int form = cart->onTapAddAddress(fromRequestDelivery, 701);
+        PEXA_AWAIT(cart->onSaveAddedAddress(fromRequestDelivery, 701));
+        QVERIFY(!f.requestsTo("user/update").isEmpty());
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        QCOMPARE(Overlay::instance().dialogs().last().toMap().value("id").toInt(), form);
+        QCOMPARE(f.shown().size(), 1);
+        QVERIFY(!Overlay::instance().loading());
+        QVERIFY(f.requestsTo("order/request_delivery").isEmpty());
+        QVERIFY(!cart->addressRecord().cityId);
+
+        // The connection is back: the same form saves, closes and goes on.
+        QVERIFY(f.server.reset());
+        f.signIn();
+        PEXA_AWAIT(cart->onSaveAddedAddress(fromRequestDelivery, 701));
+        for (const QVariant &d : Overlay::instance().dialogs()) // the coins pop-up may follow the save
+            QVERIFY(d.toMap().value("id").toInt() != form);
+        QCOMPARE(cart->addressRecord().cityId.value_or(0), 7);
+        QCOMPARE(f.requestsTo("order/request_delivery").size(), fromRequestDelivery ? 1 : 0);
+        QCOMPARE(Router::instance().current(),
+                 fromRequestDelivery ? QString(routes::confirmation) : QString(routes::cart));
+    }
+
     void anInvalidFormKeepsTheCity()
     {
         f.signIn();
