@@ -117,7 +117,8 @@ Item {
                             title: Translation.t("No Subscriptions")
                             message: Translation.t("Looks like you have not Subscriptions\n anything yet")
                             buttonLabel: Translation.t("Go To Courses")
-                            onButtonPressed: Router.offNamed(RouteNames.seeAll, { title: Translation.t("Courses") })
+                            onButtonPressed: Router.offNamed(RouteNames.seeAll, { title: Translation.t("Courses"), isCourse: true,
+                                                                                     isPackages: false })
                         }
                     }
                 }

@@ -143,6 +143,11 @@ private Q_SLOTS:
         QVERIFY(m_page.item("subscriptionList1")->property("count").toInt() > 0);
         QVERIFY(m_page.item("subscriptionList2")->property("count").toInt() > 0);
         m_page.shot("subscriptions_empty_lectures");
+        // "Go To Courses" opens the course list, not the teachers.
+        m_page.click(PageHarness::item(m_page.item("subscriptionEmpty3"), "noItemsButton"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::seeAll));
+        QCOMPARE(Router::instance().arguments().value("isCourse").toBool(), true);
+        QCOMPARE(Router::instance().arguments().value("isPackages").toBool(), false);
     }
 
     void subscriptionsBackActions_data()
