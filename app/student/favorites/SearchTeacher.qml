@@ -3,19 +3,37 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
 
-// A teacher row: photo, name, level and the follow button.
-Rectangle {
+// A teacher row of the search results and the favourites: photo, name, level
+// and the follow button, which follows the server's answer; the rest of the
+// row opens the teacher's profile.
+AbstractButton {
     id: card
     property var teacher: ({})
     property bool fromFav: false
-    readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property string fullName: [teacher.first_name || "", teacher.last_name || ""].join(" ").trim()
-    readonly property bool following: teacher.is_following === 1 || fromFav
+    // The profile page's previous page label.
+    property string title: ""
+    readonly property bool following: boxState.following
+
+    TeacherBoxState {
+        id: boxState
+        teacher: card.teacher
+        fromFav: card.fromFav
+        title: card.title
+    }
+    Component.onCompleted: boxState.start()
 
     height: 84
-    radius: 12
-    color: Theme.background
-    border.color: Theme.cardBorder
+    text: boxState.fullName
+    Accessible.name: text
+    Accessible.onPressAction: boxState.open()
+    padding: 0
+    onClicked: boxState.open()
+    background: Rectangle {
+        radius: 12
+        color: Theme.background
+        border.color: Theme.cardBorder
+    }
+    contentItem: Item {}
 
     Row {
         anchors.left: parent.left
@@ -31,7 +49,7 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Label { text: card.fullName; color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
+            Label { text: boxState.fullName.trim(); color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
             Label { text: Translation.name(card.teacher.second_category_name); color: Theme.muted; font.pixelSize: 13 }
         }
     }
@@ -46,12 +64,6 @@ Rectangle {
         labelSize: 14
         backgroundColor: card.following ? Theme.softButton : Theme.brand
         labelColor: card.following ? Theme.text : Theme.textOnPrimary
-        onClicked: {
-            if (Constans.token === "") {
-                Router.toNamed(RouteNames.login)
-                return
-            }
-            card.home?.toggleFollow(card.teacher.id, card.fromFav)
-        }
+        onClicked: boxState.follow()
     }
 }

@@ -121,6 +121,27 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("teachers/follow/201").size(), 0);
     }
 
+    // A favourite teacher's row starts followed whatever its record says; an accepted
+    // unfollow takes the teacher out of the favourites.
+    void aFavouriteTeacher()
+    {
+        f.signIn();
+        PEXA_AWAIT(home->getFavorites());
+        QCOMPARE(home->favorite().teachers.size(), 1);
+        const qint64 id = home->favorite().teachers.first().id.value_or(0);
+        TeacherBoxState box;
+        box.setFromFav(true);
+        box.setTeacher({{"id", id}});
+        box.start();
+        QVERIFY(box.following());
+        QSignalSpy done(&box, &TeacherBoxState::followFinished);
+        box.follow();
+        QTRY_COMPARE(done.size(), 1);
+        QVERIFY(done.first().first().toBool());
+        QVERIFY(!box.following());
+        QVERIFY(home->favorite().teachers.isEmpty());
+    }
+
     // The mark stays the box's own: a later record does not reset it until the box starts again.
     void theMarkIsReadAtStart()
     {

@@ -307,6 +307,35 @@ private Q_SLOTS:
         QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
     }
 
+    // The teacher row of the search results and the favourites: the follow button
+    // follows the server's answer, the rest of the row opens the teacher's page.
+    void theSearchTeacherRow()
+    {
+        f.signIn();
+        host("SearchTeacher { objectName: \"teacherRow\"; width: 600; teacher: ({ id: 201, first_name: \"Ali\", "
+             "last_name: \"Salem\", is_following: 0 }) }");
+        QTRY_VERIFY(m_page.item("followButton"));
+        QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("Follow")));
+        m_page.verifyNamedControls();
+        m_page.click(m_page.item("followButton"));
+        QTRY_COMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
+        QCOMPARE(f.requestsTo("teachers/follow/201").size(), 1);
+        // A refused follow leaves the label as it is.
+        QVERIFY(f.script("teachers/follow/201",
+                         QJsonObject{{"success", false}, {"message", "Not now"}, {"data", QJsonValue::Null}}));
+        QSignalSpy done(home, &HomeController::changed);
+        m_page.click(m_page.item("followButton"));
+        QTRY_VERIFY(done.size() > 0);
+        QTRY_COMPARE(f.requestsTo("teachers/follow/201").size(), 2);
+        QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
+
+        QQuickItem *row = m_page.item("teacherRow");
+        m_page.click(row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+        QTRY_COMPARE(Router::instance().current(), QString(routes::teacherDetails));
+        QCOMPARE(Router::instance().arguments().value("id").toLongLong(), 201);
+        QCOMPARE(Router::instance().arguments().value("name").toString(), QString("Ali Salem"));
+    }
+
     void aVisitorCannotFollow()
     {
         QVERIFY(Router::instance().toNamed(routes::teacherDetails, {{"id", 205}, {"name", "Huda"}, {"prePage", ""}}));

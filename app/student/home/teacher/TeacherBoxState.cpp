@@ -37,6 +37,14 @@ void TeacherBoxState::setTitle(const QString &title)
     Q_EMIT titleChanged();
 }
 
+void TeacherBoxState::setFromFav(bool fromFav)
+{
+    if (fromFav == m_fromFav)
+        return;
+    m_fromFav = fromFav;
+    Q_EMIT fromFavChanged();
+}
+
 QString TeacherBoxState::fullName() const
 {
     return m_teacher.value(QStringLiteral("first_name")).toString() + QLatin1Char(' ')
@@ -45,7 +53,7 @@ QString TeacherBoxState::fullName() const
 
 void TeacherBoxState::start()
 {
-    const bool following = m_teacher.value(QStringLiteral("is_following")).toInt() == 1;
+    const bool following = m_fromFav || m_teacher.value(QStringLiteral("is_following")).toInt() == 1;
     if (following == m_following)
         return;
     m_following = following;
@@ -62,8 +70,9 @@ void TeacherBoxState::follow()
     if (!home)
         return;
     const qint64 id = m_teacher.value(QStringLiteral("id")).toLongLong();
-    [](QPointer<TeacherBoxState> self, QPointer<HomeController> home, qint64 id, bool was) -> QCoro::Task<> {
-        auto task = reported(home->followingTeacher(id), lcTeacherBox, "follow", Report::Log);
+    [](QPointer<TeacherBoxState> self, QPointer<HomeController> home, qint64 id, bool was,
+       bool fromFav) -> QCoro::Task<> {
+        auto task = reported(home->followingTeacher(id, fromFav), lcTeacherBox, "follow", Report::Log);
         const std::optional<bool> followed = co_await std::move(task);
         const bool accepted = followed.value_or(false);
         // The lists' records too: the feed rebuilds its boxes on every countdown tick.
@@ -76,7 +85,7 @@ void TeacherBoxState::follow()
             Q_EMIT self->followingChanged();
         }
         Q_EMIT self->followFinished(accepted);
-    }(this, home, id, m_following);
+    }(this, home, id, m_following, m_fromFav);
 }
 
 void TeacherBoxState::open()

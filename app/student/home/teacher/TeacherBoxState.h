@@ -17,6 +17,8 @@ class TeacherBoxState : public QObject
     Q_PROPERTY(bool fromHome READ fromHome WRITE setFromHome NOTIFY fromHomeChanged)
     // The see-all list's title: the profile page's previous page label.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    // A favourite teacher: followed, and an accepted unfollow takes it out of the favourites.
+    Q_PROPERTY(bool fromFav READ fromFav WRITE setFromFav NOTIFY fromFavChanged)
     Q_PROPERTY(bool following READ following NOTIFY followingChanged)
     Q_PROPERTY(QString fullName READ fullName NOTIFY teacherChanged)
 public:
@@ -28,10 +30,12 @@ public:
     void setFromHome(bool fromHome);
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    bool fromFav() const { return m_fromFav; }
+    void setFromFav(bool fromFav);
     bool following() const { return m_following; }
     QString fullName() const;
 
-    // The box was built: the mark from `is_following`.
+    // The box was built: the mark from `is_following` (always set for a favourite).
     Q_INVOKABLE void start();
     // The follow button: a visitor goes to sign in; otherwise one follow request.
     Q_INVOKABLE void follow();
@@ -42,6 +46,7 @@ Q_SIGNALS:
     void teacherChanged();
     void fromHomeChanged();
     void titleChanged();
+    void fromFavChanged();
     void followingChanged();
     void followFinished(bool accepted);
     void profileClosed();
@@ -50,5 +55,6 @@ private:
     QVariantMap m_teacher;
     bool m_fromHome = false;
     QString m_title;
+    bool m_fromFav = false;
     bool m_following = false;
 };
