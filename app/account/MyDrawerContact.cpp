@@ -12,7 +12,10 @@ Q_LOGGING_CATEGORY(lcContact, "pexa.contact")
 
 QCoro::Task<> MyDrawerController::contactUs()
 {
+    // The flag is shared with the terms and the privacy policy: the contact page must see
+    // it fall, or it shows rows for details that are not there.
     m_dataLoaded = false;
+    Q_EMIT changed();
     auto request = locator().get<NetworkService>().getwithTokenReply(QStringLiteral("contact_us"));
     auto load = reported(std::move(request), lcContact, "contact_us", Report::Log);
     const std::optional<ApiReply> reply = co_await std::move(load);

@@ -60,7 +60,30 @@ private Q_SLOTS:
         PEXA_AWAIT(m_drawer->contactUs());
         QVERIFY(m_drawer->dataLoaded());
         QCOMPARE(m_drawer->contactInfo().email.value_or(QString()), QStringLiteral("support@pexa.example.com"));
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.size(), 2); // the load began, the load ended
+    }
+
+    // After the terms were read the flag stands: the contact load lowers it where the page
+    // sees it, and a failed load leaves it down (no rows of details that are not there).
+    void contactUsAfterTheTerms_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("loads") << false;
+        QTest::newRow("fails") << true;
+    }
+    void contactUsAfterTheTerms()
+    {
+        QFETCH(bool, fails);
+        PEXA_AWAIT(m_drawer->terms());
+        QVERIFY(m_drawer->dataLoaded());
+        if (fails)
+            QVERIFY(f.server.script(QJsonObject{{"path", "contact_us"}, {"status", 500}, {"body", "oops"}}));
+        QList<bool> seen;
+        QObject watching;
+        connect(m_drawer, &MyDrawerController::changed, &watching, [this, &seen] { seen << m_drawer->dataLoaded(); });
+        PEXA_AWAIT(m_drawer->contactUs());
+        QCOMPARE(seen, (QList<bool>{false, !fails}));
+        QCOMPARE(m_drawer->contactInfo().whatsapp.has_value(), !fails);
     }
 
     void contactUsRefused()
