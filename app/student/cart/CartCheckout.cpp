@@ -83,7 +83,10 @@ QCoro::Task<bool> CartController::couponByCode()
     // A newer check is under way: this answer is out of date and changes nothing.
     if (check != m_couponChecks)
         co_return false;
-    if (reply.status >= 200 && reply.status <= 219) {
+    // Only 200 carries a coupon; another 2xx is a failure of the communication, not a check.
+    if (reply.status > 200 && reply.status <= 219)
+        throw ApiException::badStatus(reply.status);
+    if (reply.status == 200) {
         auto read = reply.record<models::wallet::MyCoupons>();
         if (read.ok() && read.value->id) {
             setCouponId(QString::number(*read.value->id));

@@ -510,7 +510,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialogBody");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("200") << 200 << true << "" << QStringList{};
-        QTest::newRow("201") << 201 << true << "" << QStringList{};
+        // Any other 2xx is a failure of the communication, raised, never a valid coupon.
+        QTest::newRow("201") << 201 << false << "raised" << QStringList{};
+        QTest::newRow("219") << 219 << false << "raised" << QStringList{};
         QTest::newRow("300") << 300 << false << "" << QStringList{"Coupon expired"};
         QTest::newRow("426") << 426 << false << "SorryFriendCoupon" << QStringList{};
         QTest::newRow("500") << 500 << false << "" << QStringList{};
@@ -529,7 +531,15 @@ private Q_SLOTS:
                                   status == 300 ? "Coupon expired" : ""),
                          status));
         cart->setCouponCode("SAVE10");
-        QCOMPARE(PEXA_AWAIT(cart->couponByCode()), accepted);
+        auto checked = pexa::test::awaitTask(cart->couponByCode());
+        if (dialogBody == "raised") {
+            QVERIFY(!checked);
+            QVERIFY2(checked.failure().contains(QString::number(status)), qPrintable(checked.failure()));
+            dialogBody.clear();
+        } else {
+            QVERIFY2(checked, qPrintable(checked.failure()));
+            QCOMPARE(checked.take(), accepted);
+        }
         QCOMPARE(cart->couponId(), accepted ? QString("15") : QString("0.00"));
         QCOMPARE(cart->amountToBeDiscounted(), accepted ? QString("12.500") : QString("1.00"));
         QCOMPARE(f.shown(), shown);
