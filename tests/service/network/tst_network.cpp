@@ -296,6 +296,38 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestsTo("echo").size(), NetworkService::kMaxAttempts);
     }
 
+    // A read that never gets through, over the attempts' own clock (the sum of the waits):
+    // eight attempts at the times of the retry table, whatever the jitter draws, then the
+    // failure, and nothing sent after it.
+    void aReadThatNeverGetsThroughIsBounded_data()
+    {
+        QTest::addColumn<double>("jitter");
+        QTest::addColumn<QList<qint64>>("attemptTimes");
+        QTest::newRow("no jitter") << 1.0 << QList<qint64>{0, 400, 1200, 2800, 6000, 12400, 25200, 50800};
+        QTest::newRow("lowest jitter") << 0.75 << QList<qint64>{0, 300, 900, 2100, 4500, 9300, 18900, 38100};
+        // The last wait is cut to 30 s after the factor.
+        QTest::newRow("highest jitter") << 1.25 << QList<qint64>{0, 500, 1500, 3500, 7500, 15500, 31500, 61500};
+    }
+    void aReadThatNeverGetsThroughIsBounded()
+    {
+        QFETCH(double, jitter);
+        QFETCH(QList<qint64>, attemptTimes);
+        NetworkService::setJitter([jitter] { return jitter; });
+        NetworkService::setAttemptTimeout(std::chrono::milliseconds(150));
+        QVERIFY(f.server.script(QJsonObject{{"path", "echo"}, {"delay_ms", 3000}, {"times", -1}}));
+        const QString error = thrownBy(m_net->getwithToken("echo"));
+        NetworkService::setAttemptTimeout({});
+        QCOMPARE(error, QString("Connection Timeout: Connection timedout"));
+        QList<qint64> times{0};
+        for (const qint64 wait : std::as_const(m_waits))
+            times << times.last() + wait;
+        QCOMPARE(times, attemptTimes);
+        QTRY_COMPARE(f.requestsTo("echo").size(), NetworkService::kMaxAttempts);
+        // The failure ends the read: the stand-in hears nothing more from it.
+        QTest::qWait(500);
+        QCOMPARE(f.requestsTo("echo").size(), NetworkService::kMaxAttempts);
+    }
+
     void sendOnceNeverRepeats()
     {
         // A time-out after the request arrived must not send it again.
