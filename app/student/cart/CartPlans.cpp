@@ -126,14 +126,15 @@ void CartController::calaculateNewInstallments()
     auto &first = m_installments.installments.first();
     const Money debts = amountOr0(first.totalDebts);
     const Money lectures = amountOr0(first.lectures);
-    first.total = (a + debts + lectures).toTwoDecimals();
+    // Two decimals, three when a debt or lecture brings fils: a dinar amount is never rounded away.
+    first.total = (a + debts + lectures).toPriceText();
     first.newSubscription = a.toTwoDecimals();
     setFirstPaymentTotal(a + lectures);
     setTotalDebts(debts);
     for (qsizetype k = 1; k < n; ++k) {
         auto &later = m_installments.installments[k];
         later.newSubscription = share.toTwoDecimals();
-        later.total = (share + amountOr0(later.totalDebts)).toTwoDecimals();
+        later.total = (share + amountOr0(later.totalDebts)).toPriceText();
     }
     setInstallmentOptionLoading(false);
     Q_EMIT installmentsChanged();

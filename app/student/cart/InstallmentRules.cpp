@@ -79,7 +79,8 @@ QString twoDecimals(const QVariant &amount)
 {
     const QString t = textOf(amount);
     const auto m = Money::parse(t);
-    return m ? m->toTwoDecimals() : t;
+    // Two decimals, three when the amount has fils: a dinar amount is never rounded away.
+    return m ? m->toPriceText() : t;
 }
 
 bool startsAbove0(const QVariant &text)

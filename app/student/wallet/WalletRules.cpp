@@ -54,7 +54,8 @@ QString WalletRules::twoDecimals(const QVariant &amount)
         return QStringLiteral("0.00");
     // A number goes through its shortest decimal text, so 2.675 stays 2.675 before rounding.
     const QString text = amount.typeId() == QMetaType::QString ? amount.toString() : QString::number(value, 'g', 15);
-    return Money::parseOr0(text).toTwoDecimals();
+    // Two decimals, three when the amount has fils: a dinar amount is never rounded away.
+    return Money::parseOr0(text).toPriceText();
 }
 
 QString WalletRules::historyDate(const QString &text)

@@ -5,6 +5,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/shared/AppBarRules.h"
 #include "student/cart/CartController.h"
+#include "student/checkout/CheckoutTotals.h"
 #include "student/subscriptions/SubscriptionsController.h"
 #include "student/wallet/billing/BillingController.h"
 #include "student/wallet/billing/InstallmentPayState.h"
@@ -408,6 +409,27 @@ private Q_SLOTS:
 
     // ---- paying due installments
 
+    // The same sum reads the same on the checkout and on the installment payment:
+    // two decimals, three when it has fils.
+    void oneAmountRule_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fils") << 45.125 << "45.125 KD";
+        QTest::newRow("cents") << 45.5 << "45.50 KD";
+        QTest::newRow("whole") << 45.0 << "45.00 KD";
+    }
+    void oneAmountRule()
+    {
+        QFETCH(double, total);
+        QFETCH(QString, shown);
+        InstallmentPayState state;
+        state.setArguments({{"total", total}, {"ids", ids({9105})}});
+        QCOMPARE(state.amountDueText(), shown);
+        QCOMPARE(state.payNowText(), shown);
+        QCOMPARE(checkout::kd(*Money::parse(QString::number(total, 'f', 3))), shown);
+    }
+
     void installmentPaySendsTheForm()
     {
         CartController *cart = ControllerRegistry::instance().find<CartController>();
@@ -427,7 +449,8 @@ private Q_SLOTS:
         cart->setBalanceUsed("0.0");
         QCOMPARE(state.balanceChip(), QString("- 0.00 KD"));
         cart->setBalanceUsed("1.255");
-        QCOMPARE(state.payNowText(), QString("14.24 KD"));
+        QCOMPARE(state.balanceChip(), QString("- 1.255 KD"));
+        QCOMPARE(state.payNowText(), QString("14.245 KD")); // the fils are not rounded away
         state.pay();
         QTRY_COMPARE(f.requestsTo("order/installment_pay").size(), 1);
         QStringList fields;

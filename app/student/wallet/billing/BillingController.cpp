@@ -43,7 +43,8 @@ QList<T> rowsOf(const std::optional<ApiReply> &reply, const char *what)
 bool isTrue(const QVariant &v) { return v.isValid() && !v.isNull() && v.toBool(); }
 bool isOne(const QVariant &v) { return v.isValid() && !v.isNull() && v.toLongLong() == 1; }
 
-QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
+// Two decimals, three when the amount has fils: a dinar amount is never rounded away.
+QString kd(Money m) { return m.toPriceText() + QStringLiteral(" KD"); }
 
 void cannotReadAmount(const QVariant &total)
 {
@@ -325,7 +326,7 @@ bool BillingController::payDetails()
         return false;
     // The details selection stays while the payment page is open; its rows show it on return.
     Router::instance().toNamed(QString(routes::installmentPay),
-                               {{QStringLiteral("total"), m_detailsSel.total().toTwoDecimals().toDouble()},
+                               {{QStringLiteral("total"), m_detailsSel.total().toDouble()},
                                 {QStringLiteral("ids"), selectedPaymentIdList()}});
     return true;
 }
@@ -338,7 +339,7 @@ void BillingController::clearDetailsSelection()
 
 void BillingController::openInstallmentPay(Money total, const QList<qint64> &ids)
 {
-    awaitInstallmentPay(QPointer<BillingController>(this), {{QStringLiteral("total"), total.toTwoDecimals().toDouble()},
+    awaitInstallmentPay(QPointer<BillingController>(this), {{QStringLiteral("total"), total.toDouble()},
                                                             {QStringLiteral("ids"), toList(ids)}});
 }
 

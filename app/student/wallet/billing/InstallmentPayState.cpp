@@ -11,7 +11,8 @@
 Q_LOGGING_CATEGORY(lcInstallmentPay, "pexa.billing.pay")
 
 namespace {
-QString kd(Money m) { return m.toTwoDecimals() + QStringLiteral(" KD"); }
+// Two decimals, three when the amount has fils: a dinar amount is never rounded away.
+QString kd(Money m) { return m.toPriceText() + QStringLiteral(" KD"); }
 } // namespace
 
 InstallmentPayState::InstallmentPayState(QObject *parent) : QObject(parent)
@@ -28,8 +29,8 @@ void InstallmentPayState::setArguments(const QVariantMap &arguments)
 {
     m_arguments = arguments;
     const QVariant total = arguments.value(QStringLiteral("total"));
-    // The total arrives as a real: read back at cents, as it was written.
-    m_amountDue = Money::parseOr0(QString::number(total.toDouble(), 'f', 2));
+    // The total arrives as a real: read back at fils, as it was written.
+    m_amountDue = Money::parseOr0(QString::number(total.toDouble(), 'f', 3));
     m_ids.clear();
     for (const QVariant &id : arguments.value(QStringLiteral("ids")).toList())
         m_ids.append(id.toLongLong());
@@ -48,19 +49,19 @@ void InstallmentPayState::setArguments(const QVariantMap &arguments)
     Q_EMIT amountsChanged();
 }
 
-QString InstallmentPayState::amountDueText() const { return kd(m_amountDue.roundedToCents()); }
+QString InstallmentPayState::amountDueText() const { return kd(m_amountDue); }
 
 QString InstallmentPayState::balanceChip() const
 {
     if (!m_cart || m_cart->balanceUsed() == QLatin1String("0.00"))
         return {};
-    return QStringLiteral("- ") + kd(std::max(Money::parseOr0(m_cart->balanceUsed()), Money()).roundedToCents());
+    return QStringLiteral("- ") + kd(std::max(Money::parseOr0(m_cart->balanceUsed()), Money()));
 }
 
 QString InstallmentPayState::payNowText() const
 {
-    const Money balance = m_cart ? Money::parseOr0(m_cart->balanceUsed()).roundedToCents() : Money();
-    return kd((m_amountDue - balance).roundedToCents());
+    const Money balance = m_cart ? Money::parseOr0(m_cart->balanceUsed()) : Money();
+    return kd(m_amountDue - balance);
 }
 
 QCoro::Task<> InstallmentPayState::loadBalance()
