@@ -166,11 +166,10 @@ QCoro::Task<> CartController::withdrawFriendCoupon(qint64 orderId, QString balan
     const auto turn = beginPayment();
     if (!turn)
         co_return;
-    auto task = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("order/withdraw_friend_coupon"),
-                                                                   JsonBody{{QStringLiteral("order_id"), orderId},
-                                                                            {QStringLiteral("balance"),
-                                                                             requestAmount(balance)},
-                                                                            {QStringLiteral("method"), kMethod}});
+    auto task = locator().get<NetworkService>().postwithtokenReply(
+        QStringLiteral("order/withdraw_friend_coupon"), JsonBody{{QStringLiteral("order_id"), orderId},
+                                                                 {QStringLiteral("balance"), requestAmount(balance)},
+                                                                 {QStringLiteral("method"), kMethod}});
     const std::optional<ApiReply> reply = co_await std::move(task);
     if (reply && reply->succeeded())
         linkHandoff(reply->body);

@@ -53,11 +53,8 @@ void showEverywhere(HomeController *home, const QList<int> &courses, const QJson
                                                 {"slides", QJsonArray()},
                                                 {"coupons", QJsonArray()},
                                                 {"my_subscriptions", QJsonArray()}}));
-    home->setFavorite(
-        read<models::category::Favorite>({{"courses", list},
-                                          {"teachers", QJsonArray()},
-                                          {"lectures", QJsonArray()},
-                                          {"sub_courses", QJsonArray()}}));
+    home->setFavorite(read<models::category::Favorite>(
+        {{"courses", list}, {"teachers", QJsonArray()}, {"lectures", QJsonArray()}, {"sub_courses", QJsonArray()}}));
     home->setTeachersDetails(read<models::notification::TeachersDetails>(
         {{"id", 7}, {"courses", list}, {"second_category", QJsonArray()}, {"media", QJsonArray()}}));
 }

@@ -377,11 +377,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("leading zeros") << "005" << "5";
-        QTest::newRow("slider back at 0") << "0.0" << "0";
-        QTest::newRow("the opening value") << "0.00" << "0";
-        QTest::newRow("fils") << "1.255" << "1.255";
-        QTest::newRow("trailing zero") << "2.50" << "2.5";
+        QTest::newRow("leading zeros") << "005"
+                                       << "5";
+        QTest::newRow("slider back at 0") << "0.0"
+                                          << "0";
+        QTest::newRow("the opening value") << "0.00"
+                                           << "0";
+        QTest::newRow("fils") << "1.255"
+                              << "1.255";
+        QTest::newRow("trailing zero") << "2.50"
+                                       << "2.5";
     }
     void balancesAreSentNormalised()
     {

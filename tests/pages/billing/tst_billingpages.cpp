@@ -293,8 +293,9 @@ private Q_SLOTS:
         Router::instance().toNamed(QString(routes::billing));
         showPage("Item");
         Overlay::instance().openDialog(
-            "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet"},
-                              {"childProperties", QVariantMap{{"wholeOrder", true}, {"orderId", 807}, {"status", status}}}});
+            "WindowsDialog",
+            {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet"},
+             {"childProperties", QVariantMap{{"wholeOrder", true}, {"orderId", 807}, {"status", status}}}});
         QTRY_VERIFY(shown("withdrawSheet"));
         const QString warning = item("withdrawWarning")->property("text").toString();
         QVERIFY2(!warning.contains("KD"), qPrintable(warning));

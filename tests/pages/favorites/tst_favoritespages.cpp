@@ -38,11 +38,11 @@ class TestFavoritesPages : public QObject
     QJsonObject oneCourse(bool withSubCourses = true)
     {
         QJsonObject data{{"courses", QJsonArray{QJsonObject{{"id", 31},
-                                                             {"name", QJsonObject{{"ar", "مقرر"}, {"en", "Course"}}},
-                                                             {"in_cart", 0},
-                                                             {"notes", QJsonArray()},
-                                                             {"add_ons", QJsonArray()},
-                                                             {"media", QJsonArray()}}}},
+                                                            {"name", QJsonObject{{"ar", "مقرر"}, {"en", "Course"}}},
+                                                            {"in_cart", 0},
+                                                            {"notes", QJsonArray()},
+                                                            {"add_ons", QJsonArray()},
+                                                            {"media", QJsonArray()}}}},
                          {"teachers", QJsonArray()},
                          {"lectures", QJsonArray()}};
         if (withSubCourses)

@@ -117,20 +117,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("leading zeros") << "005" << "5";
-        QTest::newRow("slider back at 0") << "0.0" << "0";
-        QTest::newRow("two zeros") << "0.00" << "0";
-        QTest::newRow("nothing typed") << "" << "0";
-        QTest::newRow("a point alone") << "." << "0";
-        QTest::newRow("not a number") << "1,5" << "0";
-        QTest::newRow("below 0") << "-2" << "0";
-        QTest::newRow("trailing zeros") << "3.250" << "3.25";
-        QTest::newRow("fils kept") << "1.005" << "1.005";
-        QTest::newRow("more than fils") << "2.0005" << "2.001";
-        QTest::newRow("leading point") << ".5" << "0.5";
-        QTest::newRow("trailing point") << "7." << "7";
-        QTest::newRow("zeros before a fraction") << "00.25" << "0.25";
-        QTest::newRow("blanks") << " 4.5 " << "4.5";
+        QTest::newRow("leading zeros") << "005"
+                                       << "5";
+        QTest::newRow("slider back at 0") << "0.0"
+                                          << "0";
+        QTest::newRow("two zeros") << "0.00"
+                                   << "0";
+        QTest::newRow("nothing typed") << ""
+                                       << "0";
+        QTest::newRow("a point alone") << "."
+                                       << "0";
+        QTest::newRow("not a number") << "1,5"
+                                      << "0";
+        QTest::newRow("below 0") << "-2"
+                                 << "0";
+        QTest::newRow("trailing zeros") << "3.250"
+                                        << "3.25";
+        QTest::newRow("fils kept") << "1.005"
+                                   << "1.005";
+        QTest::newRow("more than fils") << "2.0005"
+                                        << "2.001";
+        QTest::newRow("leading point") << ".5"
+                                       << "0.5";
+        QTest::newRow("trailing point") << "7."
+                                        << "7";
+        QTest::newRow("zeros before a fraction") << "00.25"
+                                                 << "0.25";
+        QTest::newRow("blanks") << " 4.5 "
+                                << "4.5";
     }
     void requestTexts()
     {

@@ -325,9 +325,9 @@ bool BillingController::payDetails()
     if (m_detailsSel.ids.isEmpty())
         return false;
     // The details selection stays while the payment page is open; its rows show it on return.
-    Router::instance().toNamed(QString(routes::installmentPay),
-                               {{QStringLiteral("total"), m_detailsSel.total().toDouble()},
-                                {QStringLiteral("ids"), selectedPaymentIdList()}});
+    Router::instance().toNamed(
+        QString(routes::installmentPay),
+        {{QStringLiteral("total"), m_detailsSel.total().toDouble()}, {QStringLiteral("ids"), selectedPaymentIdList()}});
     return true;
 }
 
@@ -339,8 +339,8 @@ void BillingController::clearDetailsSelection()
 
 void BillingController::openInstallmentPay(Money total, const QList<qint64> &ids)
 {
-    awaitInstallmentPay(QPointer<BillingController>(this), {{QStringLiteral("total"), total.toDouble()},
-                                                            {QStringLiteral("ids"), toList(ids)}});
+    awaitInstallmentPay(QPointer<BillingController>(this),
+                        {{QStringLiteral("total"), total.toDouble()}, {QStringLiteral("ids"), toList(ids)}});
 }
 
 void BillingController::leavingInstallments()
