@@ -1,7 +1,5 @@
 #include "core/services/RequestBodies.h"
 
-#include "core/utils/Money.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -11,22 +9,6 @@
 #include <QNetworkRequest>
 
 Q_DECLARE_LOGGING_CATEGORY(lcNet)
-
-QString requestAmount(QStringView typed)
-{
-    const auto amount = Money::parse(typed.trimmed());
-    if (!amount || amount->fils() <= 0)
-        return QStringLiteral("0");
-    const qint64 fils = amount->fils();
-    QString out = QString::number(fils / 1000);
-    if (const qint64 part = fils % 1000; part != 0) {
-        QString decimals = QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
-        while (decimals.endsWith(QLatin1Char('0')))
-            decimals.chop(1);
-        out += QLatin1Char('.') + decimals;
-    }
-    return out;
-}
 
 JsonBody::JsonBody(std::initializer_list<std::pair<QString, QJsonValue>> fields)
 {

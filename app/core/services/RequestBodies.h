@@ -11,11 +11,6 @@
 
 class QHttpMultiPart;
 
-// A typed amount of dinars as a request sends it: at most three decimals, no leading
-// or trailing zeros, no point when whole ("005" -> "5", "2.50" -> "2.5"), and "0" for
-// nothing, a text that is no number, or an amount below 0.
-QString requestAmount(QStringView typed);
-
 // A JSON request body that keeps its keys in the order given (QJsonObject
 // sorts them); a QJsonObject converts to one in its own order.
 class JsonBody

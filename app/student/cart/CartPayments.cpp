@@ -151,7 +151,7 @@ QCoro::Task<> CartController::installmentPay(QList<qint64> paymentIds)
     const auto turn = beginPayment();
     if (!turn)
         co_return;
-    NetworkService::Fields fields{{QStringLiteral("balance"), requestAmount(balanceUsed())},
+    NetworkService::Fields fields{{QStringLiteral("balance"), checkout::requestAmount(balanceUsed())},
                                   {QStringLiteral("method"), kMethod}};
     for (qsizetype i = 0; i < paymentIds.size(); ++i)
         fields.append({QStringLiteral("payment_ids[%1]").arg(i), QString::number(paymentIds.at(i))});
@@ -167,9 +167,10 @@ QCoro::Task<> CartController::withdrawFriendCoupon(qint64 orderId, QString balan
     if (!turn)
         co_return;
     auto task = locator().get<NetworkService>().postwithtokenReply(
-        QStringLiteral("order/withdraw_friend_coupon"), JsonBody{{QStringLiteral("order_id"), orderId},
-                                                                 {QStringLiteral("balance"), requestAmount(balance)},
-                                                                 {QStringLiteral("method"), kMethod}});
+        QStringLiteral("order/withdraw_friend_coupon"),
+        JsonBody{{QStringLiteral("order_id"), orderId},
+                 {QStringLiteral("balance"), checkout::requestAmount(balance)},
+                 {QStringLiteral("method"), kMethod}});
     const std::optional<ApiReply> reply = co_await std::move(task);
     if (reply && reply->succeeded())
         linkHandoff(reply->body);

@@ -4,6 +4,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/time/Clock.h"
+#include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/media/MediaRules.h"
@@ -48,6 +49,22 @@ void showPaidDialog(bool returnHome, bool dismissible)
                        {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("returnHome"), returnHome}}}},
                       !dismissible,
                       {}});
+}
+
+QString requestAmount(QStringView typed)
+{
+    const auto amount = Money::parse(typed.trimmed());
+    if (!amount || amount->fils() <= 0)
+        return QStringLiteral("0");
+    const qint64 fils = amount->fils();
+    QString out = QString::number(fils / 1000);
+    if (const qint64 part = fils % 1000; part != 0) {
+        QString decimals = QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
+        while (decimals.endsWith(QLatin1Char('0')))
+            decimals.chop(1);
+        out += QLatin1Char('.') + decimals;
+    }
+    return out;
 }
 
 bool openPaymentPage(const QString &link, const QString &title, bool fromActive)

@@ -23,6 +23,10 @@ void afterDelay(std::chrono::milliseconds delay, std::function<void()> done);
 void showPaidDialog(bool returnHome, bool dismissible);
 // The page is pushed with these arguments.
 bool openPaymentPage(const QString &link, const QString &title, bool fromActive = false);
+// A typed amount of dinars as a payment request sends it: at most three decimals, no
+// leading or trailing zeros, no point when whole ("005" -> "5", "2.50" -> "2.5"), and "0"
+// for nothing, a text that is no number, or an amount below 0.
+QString requestAmount(QStringView typed);
 
 // What an address the payment page reports means.
 enum class PaymentResult { None, Paid, Unpaid };

@@ -49,7 +49,7 @@ QCoro::Task<> WalletController::joinActiveClass(QString method, std::optional<QS
     if (classId)
         body.insert(QStringLiteral("active_class_id"), *classId);
     if (balance)
-        body.insert(QStringLiteral("balance"), requestAmount(*balance));
+        body.insert(QStringLiteral("balance"), checkout::requestAmount(*balance));
     if (coins)
         body.insert(QStringLiteral("coins"), *coins);
     if (couponId)

@@ -1,4 +1,4 @@
-#include "core/services/RequestBodies.h"
+#include "student/checkout/PaymentPage.h"
 #include "core/utils/Money.h"
 
 #include <QtTest>
@@ -150,7 +150,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        QCOMPARE(requestAmount(typed), sent);
+        QCOMPARE(checkout::requestAmount(typed), sent);
     }
 
     void sums()
