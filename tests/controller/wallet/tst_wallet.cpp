@@ -713,8 +713,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("12.5") << QVariant(12.5) << "12.50";
         QTest::newRow("whole") << QVariant(7) << "7.00";
-        QTest::newRow("1.005 rounds up") << QVariant(1.005) << "1.01";
-        QTest::newRow("text") << QVariant("3.456") << "3.46";
+        // A dinar amount is never rounded away: fils show as three decimals.
+        QTest::newRow("fils kept") << QVariant(1.005) << "1.005";
+        QTest::newRow("text with fils") << QVariant("3.456") << "3.456";
+        QTest::newRow("text of cents") << QVariant("3.450") << "3.45";
         QTest::newRow("absent") << QVariant() << "0.00";
     }
     void twoDecimals()

@@ -193,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(plan::scheduleDate("2024-10-05"), QString("On 2024-10-05"));
         QCOMPARE(plan::pageDate("2024-10-05"), translate("On") + " 2024/10/05");
         QCOMPARE(plan::twoDecimals("12.5"), QString("12.50"));
-        QCOMPARE(plan::twoDecimals("1.005"), QString("1.01"));
+        QCOMPARE(plan::twoDecimals("1.005"), QString("1.005")); // the fils are never rounded away
+        QCOMPARE(plan::twoDecimals("1.050"), QString("1.05"));
         QCOMPARE(plan::rangeLine("10.000", "90.000"),
                  translate("theAmountOfMoneyCanBeFrom") + " 10.000 " + translate("to") + " 90.000");
         QVERIFY(plan::startsAbove0("1.5"));
