@@ -131,7 +131,7 @@ private Q_SLOTS:
             << "order/attendance_upgrade" << QJsonObject{{"balance", "0.00"}, {"course_id", 3}, {"type", "Attendance"}};
         QTest::newRow("locked course") << QVariantMap{{"amount", "45.5"}, {"fromLocked", true}, {"orderId", 77}} << "0"
                                        << "order/withdraw_friend_coupon"
-                                       << QJsonObject{{"order_id", 77}, {"balance", "0.00"}, {"method", m}};
+                                       << QJsonObject{{"order_id", 77}, {"balance", "0"}, {"method", m}};
     }
     void dispatch()
     {
