@@ -639,13 +639,13 @@ private Q_SLOTS:
         const QStringList untouchedTotals{"89.115", "89.115", "89.115", "89.115"};
         QTest::newRow("the maximum") << "50.000" << 4 << "100" << true << "100"
                                      << QStringList{"100.00", "66.67", "66.67", "66.67"}
-                                     << QStringList{"114.12", "66.67", "71.92", "67.68"} << "100.0";
+                                     << QStringList{"114.115", "66.67", "71.92", "67.675"} << "100.0";
         QTest::newRow("the minimum, debts with a third decimal")
             << "50.000" << 4 << "50" << true << "50" << QStringList{"50.00", "83.33", "83.33", "83.33"}
-            << QStringList{"64.12", "83.33", "88.58", "84.34"} << "50.0";
+            << QStringList{"64.115", "83.33", "88.58", "84.335"} << "50.0"; // the debts' fils are kept
         QTest::newRow("cut to two decimals first")
             << "10.000" << 4 << "60.129" << true << "60.12" << QStringList{"60.12", "79.96", "79.96", "79.96"}
-            << QStringList{"74.24", "79.96", "85.21", "80.97"} << "60.12";
+            << QStringList{"74.235", "79.96", "85.21", "80.965"} << "60.12";
         QTest::newRow("above the maximum")
             << "50.000" << 4 << "100.5" << false << "100.5" << untouched << untouchedTotals << "0.0";
         QTest::newRow("below the minimum")
@@ -656,15 +656,15 @@ private Q_SLOTS:
         // Only the text "0" means none: zero written otherwise is an amount when the minimum allows it.
         QTest::newRow("zero written with decimals, minimum 0")
             << "0.000" << 4 << "0.00" << true << "0.00" << QStringList{"0.00", "100.00", "100.00", "100.00"}
-            << QStringList{"14.12", "100.00", "105.25", "101.01"} << "0.0";
+            << QStringList{"14.115", "100.00", "105.25", "101.005"} << "0.0";
         QTest::newRow("00, minimum 0") << "0.000" << 4 << "00" << true << "00"
                                        << QStringList{"0.00", "100.00", "100.00", "100.00"}
-                                       << QStringList{"14.12", "100.00", "105.25", "101.01"} << "0.0";
+                                       << QStringList{"14.115", "100.00", "105.25", "101.005"} << "0.0";
         QTest::newRow("zero written with decimals, minimum 50")
             << "50.000" << 4 << "0.00" << false << "0.00" << untouched << untouchedTotals << "0.0";
         QTest::newRow("two installments: the rest is total - amount")
             << "50.000" << 2 << "100" << true << "100" << QStringList{"100.00", "200.00"}
-            << QStringList{"114.12", "200.00"} << "100.0";
+            << QStringList{"114.115", "200.00"} << "100.0";
         QTest::newRow("empty") << "50.000" << 4 << "" << false << "" << untouched << untouchedTotals << "0.0";
         QTest::newRow("not a number") << "50.000" << 4 << "7a" << false << "7a" << untouched << untouchedTotals
                                       << "0.0";

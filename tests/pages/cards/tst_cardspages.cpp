@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("UnFollow")));
 
         QQuickItem *row = m_page.item("teacherRow");
-        m_page.click(row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+        m_page.click(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()); // beside the button
         QTRY_COMPARE(Router::instance().current(), QString(routes::teacherDetails));
         QCOMPARE(Router::instance().arguments().value("id").toLongLong(), 201);
         QCOMPARE(Router::instance().arguments().value("name").toString(), QString("Ali Salem"));
