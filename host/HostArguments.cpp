@@ -3,6 +3,11 @@
 #include "HostLayout.h"
 
 #include <QStringDecoder>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace host {
 QStringList commandLineArguments(int argc, const char *const *argv)
@@ -26,5 +31,23 @@ PexaEngineProject engineProject(const QString &dataFolder, const QStringList &ar
     p.libraryPath = base + QLatin1String(layout::applicationLibrary);
     p.arguments = arguments;
     return p;
+}
+
+bool runsAsRoot()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+bool switchOffWebSandboxForRoot(bool root)
+{
+    if (!root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return false;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
 }
 }

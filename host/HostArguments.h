@@ -25,4 +25,10 @@ struct WindowPlacement
 };
 
 inline const char *failureMessage() { return layout::failureMessage; }
+
+// Chromium refuses to start as root with its sandbox on, and takes the whole
+// program with it: for root (and only then) the sandbox is switched off, unless
+// the environment already says so. True when this call switched it off.
+bool switchOffWebSandboxForRoot(bool root);
+bool runsAsRoot();
 }

@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     // Web pages reach a screen reader on Linux only when WebEngine is told so before it starts.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
         qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+    if (host::switchOffWebSandboxForRoot(host::runsAsRoot()))
+        std::fputs("pexa: running as root, the web views run without the web engine's sandbox\n", stderr);
     // The web views need this before the application object; one media back end for every machine.
     QtWebEngineQuick::initialize();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

@@ -23,6 +23,10 @@ export PEXA_API_ROOT="http://127.0.0.1:$port/public/api/"
 export PEXA_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
 export PEXA_IMAGE_HOST="http://127.0.0.1:$port/public/api/images/"
 export PEXA_DATA_DIR=${PEXA_DATA_DIR:-$HOME/.local/share/pexa-dev}
+# The web engine refuses to start as root with its sandbox on (the host does the same).
+if [ "$(id -u)" = 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
+    export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     # Not exec: the EXIT trap must still stop the stand-in when the window closes.
     xvfb-run -a "$build/bin/pexa" "$@"

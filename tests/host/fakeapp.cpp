@@ -25,7 +25,8 @@ extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEnginePr
                               QStringLiteral("assets=") + project->assetsPath,
                               QStringLiteral("icu=") + project->icuDataPath,
                               QStringLiteral("webAccessibility=")
-                                  + qEnvironmentVariable("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")};
+                                  + qEnvironmentVariable("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"),
+                              QStringLiteral("webSandboxOff=") + qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX")};
             for (const QString &a : project->arguments)
                 lines << QStringLiteral("arg=") + a;
             f.write(lines.join(QLatin1Char('\n')).toUtf8());

@@ -75,6 +75,78 @@ private Q_SLOTS:
         QCOMPARE(p.readAllStandardError().contains("Failed to create view controller."), message);
     }
 
+    void webSandboxOnlyOffForRoot_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<QString>("disable"); // QTWEBENGINE_DISABLE_SANDBOX before; "-": unset
+        QTest::addColumn<QString>("flags");   // QTWEBENGINE_CHROMIUM_FLAGS before
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("disableAfter"); // "-": unset
+        QTest::newRow("root") << true << "-"
+                              << "" << true << "1";
+        QTest::newRow("not root") << false << "-"
+                                  << "" << false << "-";
+        QTest::newRow("root, already off") << true << "1"
+                                           << "" << false << "1";
+        QTest::newRow("root, the flag given") << true << "-"
+                                              << "--no-sandbox" << false << "-";
+        QTest::newRow("root, other flags") << true << "-"
+                                           << "--disable-gpu" << true << "1";
+    }
+    void webSandboxOnlyOffForRoot()
+    {
+        QFETCH(bool, root);
+        QFETCH(QString, disable);
+        QFETCH(QString, flags);
+        QFETCH(bool, switched);
+        QFETCH(QString, disableAfter);
+        const QByteArray savedDisable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        const bool hadDisable = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+        const QByteArray savedFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        auto set = [](const char *name, const QString &v) {
+            if (v == QLatin1String("-"))
+                qunsetenv(name);
+            else
+                qputenv(name, v.toUtf8());
+        };
+        set("QTWEBENGINE_DISABLE_SANDBOX", disable);
+        set("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        QCOMPARE(host::switchOffWebSandboxForRoot(root), switched);
+        QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), disableAfter != QLatin1String("-"));
+        if (disableAfter != QLatin1String("-"))
+            QCOMPARE(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"), disableAfter);
+        if (hadDisable)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", savedDisable);
+        else
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", savedFlags);
+    }
+
+    // Run as root, the host switches the sandbox off before the web engine starts and says so once.
+    void rootRunsTheWebEngineWithoutItsSandbox()
+    {
+        if (!host::runsAsRoot())
+            QSKIP("only as root");
+        QTemporaryDir dir;
+        const QString program = installHost(dir, true);
+        const QString out = dir.filePath(QStringLiteral("seen.txt"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
+        env.insert(QStringLiteral("FAKEAPP_OUT"), out);
+        env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        env.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()).count(QStringLiteral("without the web engine's sandbox")),
+                 1);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).contains(QStringLiteral("webSandboxOff=1")));
+    }
+
     void theApplicationGetsAHiddenWindowAndTheArguments()
     {
         QTemporaryDir dir;

@@ -74,6 +74,13 @@ void ScriptHost::loadFinished(bool ok)
     Q_EMIT loadSettled();
 }
 
+void ScriptHost::restartLoad()
+{
+    if (m_initialised || m_disposed)
+        return;
+    m_failed = false;
+}
+
 void ScriptHost::pageAddressChanged(const QUrl &url)
 {
     m_pageUrl = url;

@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void loadFinished(bool ok);
     Q_INVOKABLE void pageAddressChanged(const QUrl &url);
     Q_INVOKABLE void dispose();
+    // A failed load is tried again: the next loadFinished counts.
+    void restartLoad();
 
     // Whether a script may run in the page now shown.
     bool scriptsAllowed() const;

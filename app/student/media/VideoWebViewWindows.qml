@@ -4,65 +4,37 @@ import Pexa
 import Pexa.Student.Media
 
 // The desktop lecture video: the host's player page in a web view, polled
-// once a second; closes with the watch result.
+// once a second; closes with the watch result. The back control is there
+// from the first frame, also while loading and after a failure.
 Item {
     id: page
     objectName: "videoWebViewWindowsPage"
     focus: true
     readonly property real w: width > 0 ? width : 1280
     property var args: ({})
-    readonly property alias pageState: videoState
+    readonly property VideoWindowsState pageState: player.videoState
 
-    ScriptHost {
-        id: host
-    }
-
-    VideoWindowsState {
-        id: videoState
-        host: host
-    }
-
-    Rectangle {
+    VideoHostPlayer {
+        id: player
         anchors.fill: parent
-        color: Theme.background
-    }
-
-    WebVideoView {
-        id: webView
-        anchors.fill: parent
-        host: host
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        visible: !videoState.ready
-        color: Theme.background
-        BusyIndicator {
-            objectName: "startSpinner"
-            anchors.centerIn: parent
-            running: parent.visible
-            palette.dark: Theme.primary
-        }
     }
 
     RoundBackButton {
         objectName: "videoBackButton"
-        visible: videoState.ready
         diameter: page.w / 30
         x: page.LayoutMirroring.enabled ? page.width - width - 12 : 12
         y: 8
-        onClicked: videoState.closeByButton()
+        onClicked: page.pageState.closeByButton()
     }
 
-    Keys.onEscapePressed: videoState.backRequested()
-    Keys.onBackPressed: videoState.backRequested()
+    Keys.onEscapePressed: pageState.backRequested()
+    Keys.onBackPressed: pageState.backRequested()
 
     Component.onCompleted: {
         args = Router.arguments
-        videoState.video = args.video
-        videoState.copyrightJs = args.copyrightJs ?? ""
-        webView.start(args.url ?? "")
-        videoState.start()
+        player.url = args.url ?? ""
+        player.video = args.video
+        player.copyrightJs = args.copyrightJs ?? ""
+        player.begin()
     }
-    Component.onDestruction: videoState.dispose()
 }

@@ -16,6 +16,7 @@ VideoWindowsState::~VideoWindowsState()
 {
     m_stopped = true;
     m_wait.reset();
+    m_timeout.reset();
     m_ticker.reset();
 }
 
@@ -49,6 +50,14 @@ void VideoWindowsState::setCopyrightJs(const QString &js)
     Q_EMIT copyrightJsChanged();
 }
 
+void VideoWindowsState::setClosesRoute(bool closes)
+{
+    if (m_closesRoute == closes)
+        return;
+    m_closesRoute = closes;
+    Q_EMIT closesRouteChanged();
+}
+
 void VideoWindowsState::setCourse(CourseController *course) { m_course = course; }
 
 CourseController *VideoWindowsState::courseController() const
@@ -65,18 +74,26 @@ void VideoWindowsState::start()
         LogService().i(QStringLiteral("video page: no web view"));
         return;
     }
-    if (m_host->initialised() || m_host->disposed())
+    if (m_host->initialised() || m_host->disposed()) {
         loaded();
-    else
-        connect(m_host, &ScriptHost::loadSettled, this, &VideoWindowsState::loaded, Qt::SingleShotConnection);
+        return;
+    }
+    m_settled = connect(m_host, &ScriptHost::loadSettled, this, &VideoWindowsState::loaded, Qt::SingleShotConnection);
+    m_timeout = Clock::instance().every(kLoadTimeout, [this] {
+        m_timeout.reset();
+        if (!m_ready && !m_wait)
+            fail(QStringLiteral("video page: the player page did not load in time"));
+    });
 }
 
 void VideoWindowsState::loaded()
 {
+    m_timeout.reset();
     if (m_stopped || !m_host)
         return;
     if (!m_host->initialised()) {
-        LogService().i(QStringLiteral("video page: the web view did not load"));
+        if (!m_host->disposed())
+            fail(QStringLiteral("video page: the web view did not load"));
         return;
     }
     m_wait = Clock::instance().every(2s, [this] {
@@ -102,6 +119,30 @@ void VideoWindowsState::afterWait()
     Q_EMIT pollingChanged();
     m_ready = true;
     Q_EMIT readyChanged();
+}
+
+void VideoWindowsState::fail(const QString &why)
+{
+    disconnect(m_settled);
+    m_timeout.reset();
+    m_wait.reset();
+    LogService().i(why);
+    if (m_failed)
+        return;
+    m_failed = true;
+    Q_EMIT failedChanged();
+}
+
+void VideoWindowsState::retry()
+{
+    if (!m_failed || m_stopped || !m_host || m_host->disposed())
+        return;
+    m_failed = false;
+    Q_EMIT failedChanged();
+    m_started = false;
+    m_host->restartLoad();
+    start();
+    Q_EMIT reloadRequested();
 }
 
 void VideoWindowsState::tick()
@@ -183,6 +224,7 @@ void VideoWindowsState::dispose()
 {
     m_stopped = true;
     m_wait.reset();
+    m_timeout.reset();
     if (m_ticker) {
         stopTimer();
         if (m_host)

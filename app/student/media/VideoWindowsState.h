@@ -28,6 +28,10 @@ class VideoWindowsState : public QObject
     // The start-up has finished: the view replaces the spinner.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
+    // The player page did not load, or not in time: the page shows the failure with retry.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // The full-window page closes its route at the end; the lecture page's in-page player does not.
+    Q_PROPERTY(bool closesRoute READ closesRoute WRITE setClosesRoute NOTIFY closesRouteChanged)
 
 public:
     explicit VideoWindowsState(QObject *parent = nullptr);
@@ -41,16 +45,21 @@ public:
     void setCopyrightJs(const QString &js);
     bool ready() const { return m_ready; }
     bool polling() const { return m_ticker != nullptr; }
+    bool failed() const { return m_failed; }
+    // How long the player page may take to load before the page tells it failed.
+    static constexpr std::chrono::seconds kLoadTimeout{20};
     std::optional<models::JsResult> latestResult() const { return m_latest; }
     // The video's duration text; nothing when the record has none.
     std::optional<QString> duration() const { return m_duration; }
     // The course controller asked for `isIntro` and told `videoCompleted`; the registry's when none is set.
     void setCourse(CourseController *course);
-    // Off in tests that have no page on the router.
-    void setClosesRoute(bool closes) { m_closesRoute = closes; }
+    bool closesRoute() const { return m_closesRoute; }
+    void setClosesRoute(bool closes);
 
     // Runs the start-up once (load, 2 s, scripts, the poll timer).
     Q_INVOKABLE void start();
+    // After a failure: asks the view to load again (reloadRequested) and starts over.
+    Q_INVOKABLE void retry();
     // One poll of the player.
     QCoro::Task<> returnDuration();
     void tick();
@@ -67,6 +76,10 @@ Q_SIGNALS:
     void copyrightJsChanged();
     void readyChanged();
     void pollingChanged();
+    void failedChanged();
+    void closesRouteChanged();
+    // The view loads its address again; the start-up waits for that load.
+    void reloadRequested();
     // The page closed with `result` (invalid: no result), through the router; emitted once.
     void finished(const QVariant &result);
 
@@ -74,6 +87,7 @@ private:
     void loaded();
     void afterWait();
     void stopTimer();
+    void fail(const QString &why);
     void close(const QVariant &result);
     CourseController *courseController() const;
 
@@ -87,7 +101,10 @@ private:
     bool m_stopped = false;
     bool m_closed = false;
     bool m_closesRoute = true;
-    std::unique_ptr<Ticker> m_wait; // the 2 s after loading
+    bool m_failed = false;
+    std::unique_ptr<Ticker> m_wait;    // the 2 s after loading
+    std::unique_ptr<Ticker> m_timeout; // the load's time-out
+    QMetaObject::Connection m_settled;
     std::unique_ptr<Ticker> m_ticker;
     std::optional<models::JsResult> m_latest;
 };

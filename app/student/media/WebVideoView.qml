@@ -47,6 +47,16 @@ Item {
         }
     }
 
+    // Loads the address again after a failure.
+    function retry() {
+        if (!allowed)
+            start(address)
+        else if (String(web.url) === String(address))
+            web.reload()
+        else
+            web.url = address
+    }
+
     // Loads `to` once the page has its arguments.
     function start(to: url) {
         address = to

@@ -136,9 +136,10 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().depth(), 1);
     }
 
-    // A page whose view never initialises (an address it refuses) shows only the
-    // spinner; a back request still leaves it, without a result.
-    void videoPageThatNeverStarts()
+    // The video page shows its loading and its back control at once; a page that
+    // does not load (an address it refuses) shows the failure with a retry, and
+    // a back request still leaves it, without a result.
+    void videoPageThatDoesNotLoad()
     {
         Router::instance().reset();
         Router::instance().toNamed(QString(routes::fullImage));
@@ -150,7 +151,14 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(m_page.root(), "load");
         QVERIFY(page());
         QVERIFY(m_page.item("startSpinner")->isVisible());
-        QVERIFY(!m_page.item("videoBackButton")->isVisible());
+        QVERIFY(m_page.item("videoBackButton")->isVisible());
+        QTRY_VERIFY(m_page.item("videoFailure")->isVisible());
+        QVERIFY(!m_page.item("startSpinner")->isVisible());
+        QVERIFY(m_page.item("videoRetry")->isVisible());
+        QVERIFY(m_page.item("videoBackButton")->isVisible());
+        m_page.shot("video-page-failure");
+        m_page.click(m_page.item("videoRetry")); // refused again
+        QTRY_VERIFY(m_page.item("videoFailure")->isVisible());
         page()->forceActiveFocus();
         m_page.press(Qt::Key_Escape);
         QCOMPARE(Router::instance().depth(), 1);

@@ -288,15 +288,43 @@ private Q_SLOTS:
         QCOMPARE(m_clock->activeTickers(), 0);
     }
 
-    void loadFailureEndsStartUp()
+    // A page that does not load, or not in time, ends the start-up with the failure shown;
+    // a retry loads it again and starts over.
+    void loadFailureAndRetry_data()
     {
+        QTest::addColumn<bool>("timeOut");
+        QTest::newRow("load failed") << false;
+        QTest::newRow("no answer in time") << true;
+    }
+    void loadFailureAndRetry()
+    {
+        QFETCH(bool, timeOut);
         makeState(video("00:10:00"));
+        QSignalSpy reloads(m_state.get(), &VideoWindowsState::reloadRequested);
         m_state->start();
-        m_host->loadFinished(false);
-        advance(10s);
+        if (timeOut) {
+            advance(VideoWindowsState::kLoadTimeout - 1s);
+            QVERIFY(!m_state->failed());
+            advance(1s);
+        } else {
+            m_host->loadFinished(false);
+        }
+        QVERIFY(m_state->failed());
+        advance(30s);
         QVERIFY(!m_state->ready());
         QVERIFY(!m_state->polling());
         QVERIFY(m_host->ran.isEmpty());
+        QCOMPARE(m_clock->activeTickers(), 0);
+
+        m_state->retry();
+        QCOMPARE(reloads.size(), 1);
+        QVERIFY(!m_state->failed());
+        m_host->loadFinished(true);
+        advance(2s);
+        QVERIFY(m_state->ready());
+        QVERIFY(m_state->polling());
+        m_state->retry(); // only after a failure
+        QCOMPARE(reloads.size(), 1);
     }
 
     void disposalStopsTimer()
