@@ -2,6 +2,7 @@
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
+#include "core/utils/Language.h"
 #include "student/course/CourseController.h"
 #include "student/course/lecture/NoteDownload.h"
 #include "student/course/pages/CourseDetailsPage.h"
@@ -275,6 +276,42 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
     }
 
+    // A lecture that did not arrive is a failure with a retry: no threads asked for it,
+    // no flags from another record; the retry loads it.
+    void lectureStartUpFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("500") << 500 << false;
+        QTest::newRow("refused by the server") << 200 << false;
+    }
+    void lectureStartUpFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, drop);
+        if (drop)
+            QVERIFY(f.server.script(QJsonObject{{"path", "lecture/50111"}, {"drop", true}, {"times", -1}}));
+        else
+            QVERIFY(f.script("lecture/50111",
+                             status == 200 ? QJsonObject{{"success", false}, {"message", "no"}} : QJsonObject{},
+                             status));
+        LectureDetailsFlow flow;
+        QSignalSpy failed(&flow, &LectureDetailsFlow::failedChanged);
+        flow.setArguments({{"lectureId", 50111}});
+        PEXA_AWAIT(flow.startUp());
+        QVERIFY(flow.failed());
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(f.requestsTo("comments_by_lecture/50111").isEmpty());
+        QVERIFY(!c->isLoading());
+
+        QVERIFY(f.server.reset());
+        flow.retry();
+        QTRY_VERIFY(!flow.failed());
+        QTRY_COMPARE(f.requestsTo("comments_by_lecture/50111").size(), 1);
+        QCOMPARE(f.requestsTo("lecture/50111").size(), 1);
+        QCOMPARE(c->lectureData().lecture.id.value_or(0), qint64(50111));
+    }
+
     void lectureVideos()
     {
         LectureDetailsFlow flow;
@@ -312,6 +349,7 @@ private Q_SLOTS:
         PEXA_AWAIT(flow.startUp());
         if (fails) {
             QVERIFY(f.script("x.pdf", QJsonObject(), 404, -1));
+            LanguageStore::instance().setLang(QStringLiteral("ar"));
         }
         c->setCurrentVideo(CourseController::Video{.id = 7});
         PEXA_AWAIT(flow.openNoteByIndex(0));
@@ -334,7 +372,8 @@ private Q_SLOTS:
             QCOMPARE(c->currentVideo()->id.value_or(0), qint64(7)); // kept
             QVERIFY(!c->currentNote());
             QVERIFY(flow.remotePDFpath().isEmpty());
-            QVERIFY(f.shown().contains(NoteDownload::kFailure));
+            // Told in the UI language, not as the raw English of the log.
+            QCOMPARE(f.shown(), QStringList{QString::fromUtf8("تعذّر فتح الملاحظة")});
         } else {
             QVERIFY(QFile::exists(expected));
             QCOMPARE(flow.remotePDFpath(), expected);

@@ -155,6 +155,47 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("lecture/901").size(), 1);
     }
 
+    // The course page's two sections share one load: one request for the lecture and one
+    // for its threads; a lecture that did not arrive fails both until a retry.
+    void bothSectionsShareOneLoad_data()
+    {
+        QTest::addColumn<int>("status"); // of the first lecture reply; 0: the stand-in's
+        QTest::newRow("loaded") << 0;
+        QTest::newRow("500, then a retry") << 500;
+        QTest::newRow("refused, then a retry") << 200;
+    }
+    void bothSectionsShareOneLoad()
+    {
+        QFETCH(int, status);
+        if (status)
+            QVERIFY(f.script("lecture/901",
+                             status == 200 ? QJsonObject{{"success", false}, {"message", "no"}} : QJsonObject{},
+                             status));
+        tabs->setLectureId(901);
+        LectureDescriptionState description;
+        description.setLectureId(901);
+        auto first = description.load();
+        auto second = tabs->load();
+        PEXA_AWAIT(std::move(first));
+        PEXA_AWAIT(std::move(second));
+        QCOMPARE(f.requestsTo("lecture/901").size(), 1);
+        QVERIFY(tabs->lectureLoad());
+        QCOMPARE(tabs->lectureLoad(), description.lectureLoad());
+        QCOMPARE(tabs->lectureLoad()->failed(), status != 0);
+        if (status) {
+            QVERIFY(f.requestsTo("comments_by_lecture/901").isEmpty());
+            QVERIFY(!tabs->isFavorite());
+            tabs->lectureLoad()->retry();
+            QTRY_VERIFY(!tabs->lectureLoad()->running());
+            QVERIFY(!description.lectureLoad()->failed());
+            QCOMPARE(f.requestsTo("lecture/901").size(), 2);
+        }
+        QCOMPARE(f.requestsTo("comments_by_lecture/901").size(), 1);
+        QCOMPARE(course->lectureData().lecture.id.value_or(0), qint64(901));
+        QVERIFY(tabs->isFavorite()); // the flags of the lecture that arrived
+        QCOMPARE(course->comments().size(), 3);
+    }
+
     void failedThreadsLeaveAnEmptyList()
     {
         course->setComments({{models::lecture_details::CommentModel{}}});
@@ -296,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(!course->currentNote());
         QCOMPARE(Router::instance().current(), QString());
         QVERIFY(!Overlay::instance().loading());
-        QCOMPARE(f.shown().contains(NoteDownload::kFailure), failureShown);
+        QCOMPARE(f.shown().contains(NoteDownload::failureMessage()), failureShown);
         QCOMPARE(Overlay::instance().dialogCount(), 0);
         QVERIFY(!QFile::exists(
             QDir(NoteDownload::folder())

@@ -1,2 +1,4 @@
-pexa_add_test(NAME tst_coursepagesui SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_coursepagesui.cpp
-    LABELS pages DEVSERVER LANG TIMEOUT 300)
+# On the X display: the lecture page plays its video in a web view.
+find_package(Qt6 REQUIRED COMPONENTS WebEngineQuick)
+pexa_add_test(NAME tst_coursepagesui SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_coursepagesui.cpp LIBS Qt6::WebEngineQuick
+    LABELS pages DEVSERVER LANG DISPLAY TIMEOUT 300)

@@ -13,6 +13,10 @@
 
 #include <QQuickItem>
 #include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+static void startWebEngine() { QtWebEngineQuick::initialize(); }
+Q_CONSTRUCTOR_FUNCTION(startWebEngine)
 
 // The course, sub-course and lecture pages over the stand-in's courses 501-504.
 class TestCoursePagesUi : public QObject

@@ -11,3 +11,5 @@ target_compile_definitions(tst_viewvideo PRIVATE PEXA_MEDIA_HOST="${CMAKE_CURREN
 pexa_add_test(NAME tst_webvideo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_webvideo.cpp LIBS Qt6::WebEngineQuick
     LABELS pages DEVSERVER DISPLAY)
 target_compile_definitions(tst_webvideo PRIVATE PEXA_MEDIA_HOST="${CMAKE_CURRENT_LIST_DIR}/MediaHost.qml")
+pexa_add_test(NAME tst_inpagevideo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_inpagevideo.cpp LIBS Qt6::WebEngineQuick
+    LABELS pages DEVSERVER LANG DISPLAY TIMEOUT 180)

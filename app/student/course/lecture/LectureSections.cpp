@@ -14,6 +14,7 @@
 #include "student/course/pages/CoursePageSupport.h"
 #include "student/quizzes/QuizzeController.h"
 
+#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTimer>
@@ -25,23 +26,101 @@ QuizzeController *quizController() { return ControllerRegistry::instance().ensur
 
 int lectureOr(int id) { return id > 0 ? id : constans().currentLectureId(); }
 
-// The section's start-up: the lecture without the page loader, then its threads.
-QCoro::Task<> loadLecture(QPointer<CourseController> course, int id, std::function<void()> afterLecture)
+} // namespace
+
+// ---- the shared load ----
+
+LectureLoad::LectureLoad(CourseController *course, int lectureId)
+    : QObject(course), m_course(course), m_lectureId(lectureId)
+{}
+
+LectureLoad *LectureLoad::of(CourseController *course, int lectureId, QObject *holder)
 {
+    if (!course || !holder)
+        return nullptr;
+    LectureLoad *load = nullptr;
+    for (LectureLoad *l : course->findChildren<LectureLoad *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->m_lectureId == lectureId && !l->m_released)
+            load = l;
+    if (!load)
+        load = new LectureLoad(course, lectureId);
+    ++load->m_holders;
+    connect(holder, &QObject::destroyed, load, [load] {
+        if (--load->m_holders > 0)
+            return;
+        load->m_released = true;
+        load->deleteLater();
+    });
+    return load;
+}
+
+QCoro::Task<> LectureLoad::start()
+{
+    QPointer<LectureLoad> self(this);
+    if (!m_running) {
+        auto first = run();
+        co_await std::move(first);
+        co_return;
+    }
+    while (self && m_running)
+        co_await qCoro(this, &LectureLoad::runningChanged);
+}
+
+void LectureLoad::retry()
+{
+    if (!m_failed || m_running)
+        return;
+    setFailed(false);
+    detach(start(), lcSections, "lecture load", Report::Log);
+}
+
+QCoro::Task<> LectureLoad::run()
+{
+    QPointer<LectureLoad> self(this);
+    QPointer<CourseController> course(m_course);
     if (!course)
         co_return;
+    const int id = m_lectureId;
+    setRunning(true);
+    // Only a lecture that arrived counts: the controller keeps its record on a failure.
+    bool arrived = false;
+    const auto watch = connect(course, &CourseController::lectureDataChanged, this, [&arrived] { arrived = true; });
     auto details = reported(course->getLectureDetails(id, false), lcSections, "lecture load", Report::Log);
     const bool loaded = co_await std::move(details);
-    if (!loaded || !course)
+    if (!self)
         co_return;
-    if (afterLecture)
-        afterLecture();
+    disconnect(watch);
+    const bool ok = loaded && arrived && course;
+    setFailed(!ok);
+    Q_EMIT lectureSettled(ok);
+    if (!ok || !course) {
+        setRunning(false);
+        co_return;
+    }
     auto threads = reported(course->getCommentsByLecture(id), lcSections, "comments load", Report::Log);
     auto comments = co_await std::move(threads);
+    if (!self)
+        co_return;
     if (comments && course)
         course->setComments(std::move(*comments));
+    setRunning(false);
 }
-} // namespace
+
+void LectureLoad::setFailed(bool failed)
+{
+    if (m_failed == failed)
+        return;
+    m_failed = failed;
+    Q_EMIT failedChanged();
+}
+
+void LectureLoad::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    Q_EMIT runningChanged();
+}
 
 // ---- tab section ----
 
@@ -88,15 +167,25 @@ void LectureTabsState::start()
 
 QCoro::Task<> LectureTabsState::load()
 {
-    QPointer<LectureTabsState> self(this);
-    auto task = loadLecture(m_course, lectureOr(m_lectureId), [self] {
-        if (!self || !self->m_course)
-            return;
-        const auto &l = self->m_course->lectureData().lecture;
-        self->setIsFavorite(l.isFavorite != 0);
-        self->setInCart(l.inCart == 1);
+    m_load = LectureLoad::of(m_course, lectureOr(m_lectureId), this);
+    Q_EMIT lectureLoadChanged();
+    if (!m_load)
+        co_return;
+    connect(m_load, &LectureLoad::lectureSettled, this, [this](bool loaded) {
+        if (loaded)
+            flagsFromLecture();
     });
-    co_await std::move(task);
+    auto load = m_load->start();
+    co_await std::move(load);
+}
+
+void LectureTabsState::flagsFromLecture()
+{
+    if (!m_course)
+        return;
+    const auto &l = m_course->lectureData().lecture;
+    setIsFavorite(l.isFavorite != 0);
+    setInCart(l.inCart == 1);
 }
 
 void LectureTabsState::loadLater()
@@ -141,7 +230,7 @@ QCoro::Task<bool> LectureTabsState::openNote(Note note)
     const NoteDownload::Result file = co_await std::move(download);
     Overlay::instance().closeLoading();
     if (!file.ok()) {
-        showCustomSnackBar(NoteDownload::kFailure);
+        showCustomSnackBar(NoteDownload::failureMessage());
         co_return false;
     }
     if (self)
@@ -192,8 +281,12 @@ LectureDescriptionState::~LectureDescriptionState() { lecture::forcePortraitOrie
 
 QCoro::Task<> LectureDescriptionState::load()
 {
-    auto task = loadLecture(m_course, lectureOr(m_lectureId), {});
-    co_await std::move(task);
+    m_load = LectureLoad::of(m_course, lectureOr(m_lectureId), this);
+    Q_EMIT lectureLoadChanged();
+    if (!m_load)
+        co_return;
+    auto load = m_load->start();
+    co_await std::move(load);
 }
 
 void LectureDescriptionState::loadLater()

@@ -1,6 +1,7 @@
 #include "student/course/lecture/NoteDownload.h"
 
 #include "core/services/FileDownload.h"
+#include "core/utils/Translation.h"
 #include "core/values/Settings.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 Q_LOGGING_CATEGORY(lcNotes, "pexa.notes")
 
 const QString NoteDownload::kFailure = QStringLiteral("Error parsing asset file!");
+
+QString NoteDownload::failureMessage() { return translate(QStringLiteral("The note could not be opened")); }
 
 namespace {
 NoteDownload::Result failed(const QString &why)

@@ -23,6 +23,8 @@ public:
 
     // "Error parsing asset file!": the text logged after every failure.
     static const QString kFailure;
+    // What the student is told, in the UI language.
+    static QString failureMessage();
 
     // Downloads the note and writes it as "<noteId>.pdf" into folder(), replacing an earlier copy.
     static QCoro::Task<Result> fetch(qint64 noteId, QString url);

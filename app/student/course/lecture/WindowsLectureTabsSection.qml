@@ -23,9 +23,11 @@ Item {
     readonly property var others: lecture.others ?? []
     readonly property int tabIndex: course ? course.tabIndex : 0
     readonly property bool loading: course ? course.lectureLoading : true
+    // A lecture that did not load: the description section tells it, with retry and back.
+    readonly property bool failed: tabsState.lectureLoad !== null && tabsState.lectureLoad.failed
 
     implicitWidth: w / 2.75
-    implicitHeight: loading ? placeholder.implicitHeight : box.height + w / 6
+    implicitHeight: failed ? 0 : loading ? placeholder.implicitHeight : box.height + w / 6
 
     Component.onCompleted: {
         tabsState.start()
@@ -35,7 +37,7 @@ Item {
     LectureTabsLoading {
         id: placeholder
         objectName: "lectureTabsPlaceholder"
-        visible: section.loading
+        visible: section.loading && !section.failed
         width: parent.width
         course: section.course
     }
@@ -43,7 +45,7 @@ Item {
     Rectangle {
         id: box
         objectName: "lectureTabsBox"
-        visible: !section.loading
+        visible: !section.loading && !section.failed
         width: parent.width
         height: tabRow.height + panes.height
         radius: 10
@@ -144,6 +146,7 @@ Item {
                 anchors.fill: parent
                 color: Theme.lecturePane
                 Column {
+                    id: quizColumn
                     x: 8
                     y: 8
                     width: parent.width - 16
@@ -154,7 +157,7 @@ Item {
                             required property var modelData
                             required property int index
                             objectName: "quizCard" + index
-                            width: parent.width
+                            width: quizColumn.width
                             quiz: modelData
                             onTap: section.tabsState.tapQuiz(index)
                         }
@@ -169,6 +172,7 @@ Item {
                 anchors.fill: parent
                 color: Theme.lecturePane
                 Column {
+                    id: otherColumn
                     width: parent.width
                     Repeater {
                         model: section.others
@@ -176,7 +180,7 @@ Item {
                             required property var modelData
                             required property int index
                             objectName: "otherCard" + index
-                            width: parent.width
+                            width: otherColumn.width
                             other: modelData
                             onLocked: section.tabsState.addLectureToCart()
                         }

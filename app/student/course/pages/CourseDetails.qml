@@ -169,6 +169,7 @@ Item {
                         required property int modelData
                         width: leftContent.width
                         lectureId: modelData
+                        onBackRequested: pageFlow.back()
                     }
                 }
             }

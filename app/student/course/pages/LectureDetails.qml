@@ -31,6 +31,7 @@ Item {
     readonly property bool hasVideo: Object.keys(currentVideo).length > 0
     readonly property int tabIndex: course ? course.tabIndex : 0
     readonly property string playerContent: CoursePageRules.lecturePlayerContent(currentVideo, currentNote)
+    property bool leavingByArrow: false
 
     LectureDetailsFlow {
         id: pageFlow
@@ -57,11 +58,53 @@ Item {
         visible: page.loading
     }
 
+    // The lecture did not arrive: say so, with a retry and the way back.
+    Column {
+        objectName: "lectureLoadFailure"
+        visible: !page.loading && pageFlow.failed
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, page.w / 3)
+        spacing: page.w / 80
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Translation.t("The lecture could not be loaded")
+            color: Theme.textDark
+            font.pixelSize: page.w / 80
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: page.w / 80
+            AppButton {
+                objectName: "lectureLoadRetry"
+                width: page.w / 10
+                height: page.w / 36
+                label: Translation.t("Try again")
+                labelSize: page.w / 100
+                focusPolicy: Qt.StrongFocus
+                onClicked: pageFlow.retry()
+            }
+            AppButton {
+                objectName: "lectureLoadBack"
+                width: page.w / 10
+                height: page.w / 36
+                label: Translation.t("Back")
+                labelSize: page.w / 100
+                backgroundColor: Theme.background
+                borderColor: Theme.brand
+                labelColor: Theme.brand
+                focusPolicy: Qt.StrongFocus
+                onClicked: pageFlow.backRequested()
+            }
+        }
+    }
+
     Flickable {
         id: column
         objectName: "lectureColumn"
         anchors.fill: parent
-        visible: !page.loading
+        visible: !page.loading && !pageFlow.failed
         contentHeight: body.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -78,27 +121,17 @@ Item {
                 width: page.w
                 height: page.w / CoursePageRules.lecturePlayerAspect(page.w, page.h)
                 color: Theme.mediaBlack
-                Item {
-                    anchors.fill: parent
-                    visible: page.playerContent === "web"
-                    VideoWebViewWidget {
-                        anchors.fill: parent
-                        video: page.playerContent === "web" ? page.currentVideo : ({})
+                // The video plays here; a new player for every video made current.
+                Repeater {
+                    model: page.playerContent === "web" ? [page.currentVideo] : []
+                    delegate: VideoWebViewWidget {
+                        required property var modelData
+                        width: playerArea.width
+                        height: playerArea.height
+                        video: modelData
                         course: page.course
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        color: Theme.coursePlayerVeil
-                    }
-                    IconButton {
-                        objectName: "lecturePlayButton"
-                        text: Translation.t("Play")
-                        anchors.centerIn: parent
-                        width: page.w / 18
-                        height: width
-                        asset: "assets/images/ic_play.svg"
-                        vector: true
-                        onClicked: pageFlow.playCurrent()
+                        resultOnClose: !page.leavingByArrow
+                        onViewCreated: playerState => pageFlow.watchPlayer(playerState)
                     }
                 }
                 Label {
@@ -121,15 +154,21 @@ Item {
                 IconButton {
                     objectName: "lectureBackArrow"
                     text: Translation.t("Return")
-                    x: page.w / 64
-                    y: page.w / 64
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: page.w / 64
+                    anchors.topMargin: page.w / 64
                     width: page.w / 36
                     height: width
                     asset: "assets/images/arrow-left.svg"
                     vector: true
                     mirrorInRtl: true
                     tint: Theme.mediaWhite
-                    onClicked: Router.back()
+                    // Closes at once, without a watch report.
+                    onClicked: {
+                        page.leavingByArrow = true
+                        Router.back()
+                    }
                 }
             }
 
@@ -338,7 +377,7 @@ Item {
         anchors.margins: page.w / 40
         width: page.w / 22
         height: width
-        visible: !page.loading && CoursePageRules.lectureChatShown(page.lecture)
+        visible: !page.loading && !pageFlow.failed && CoursePageRules.lectureChatShown(page.lecture)
         text: Translation.t("Chat with the teacher")
         display: AbstractButton.IconOnly
         icon.source: "qrc:/assets/images/chatIcon.svg"
@@ -358,7 +397,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: page.w / 64
-        visible: CoursePageRules.lectureFloatingBarShown(page.loading, page.lecture)
+        visible: !pageFlow.failed && CoursePageRules.lectureFloatingBarShown(page.loading, page.lecture)
         isFavorite: page.pageState.isFavorite
         inCart: page.pageState.inCart
         itemType: "lecture"

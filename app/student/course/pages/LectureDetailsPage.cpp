@@ -8,8 +8,24 @@
 #include "student/course/lecture/NoteDownload.h"
 #include "student/course/pages/CoursePageSupport.h"
 
+#include "models/JsResult.h"
+#include "models/LectureDetailsModels.h"
+#include "student/media/VideoWindowsState.h"
+
 #include <QTimer>
 #include <algorithm>
+
+namespace {
+// The id of a `Video` record, or of the map QML hands over for one.
+std::optional<qint64> videoId(const QVariant &video)
+{
+    if (video.metaType() == QMetaType::fromType<models::lecture_details::Video>())
+        return video.value<models::lecture_details::Video>().id;
+    bool ok = false;
+    const qint64 id = video.toMap().value(QStringLiteral("id")).toLongLong(&ok);
+    return ok && id > 0 ? std::optional(id) : std::nullopt;
+}
+} // namespace
 
 // ---- page state ----
 
@@ -72,13 +88,26 @@ void LectureDetailsFlow::start()
 QCoro::Task<> LectureDetailsFlow::startUp()
 {
     CourseController *c = course();
-    if (!c)
+    if (!c || m_starting)
         co_return;
     QPointer<LectureDetailsFlow> self(this);
+    m_starting = true;
     const int id = m_lectureId.value_or(constans().currentLectureId());
+    // Only a lecture that arrived counts: the controller keeps its last record on a failure.
+    bool arrived = false;
+    const auto watch = connect(c, &CourseController::lectureDataChanged, this, [&arrived] { arrived = true; });
     auto load = reported(c->getLectureDetails(id, true), lcCoursePages, "lecture page load", Report::Log);
     const bool loaded = co_await std::move(load);
-    if (!loaded || !self || !m_state)
+    if (!self || !m_state)
+        co_return;
+    disconnect(watch);
+    m_starting = false;
+    const bool failed = !loaded || !arrived;
+    if (failed != m_failed) {
+        m_failed = failed;
+        Q_EMIT failedChanged();
+    }
+    if (failed)
         co_return;
     const auto &l = c->lectureData().lecture;
     m_state->setInCart(l.inCart.value_or(0) == 1);
@@ -87,6 +116,12 @@ QCoro::Task<> LectureDetailsFlow::startUp()
     auto threads = co_await std::move(comments);
     if (threads && self)
         c->setComments(std::move(*threads));
+}
+
+void LectureDetailsFlow::retry()
+{
+    if (m_failed)
+        startUp();
 }
 
 void LectureDetailsFlow::openVideo(int index) { openVideoByIndex(index); }
@@ -111,10 +146,23 @@ QCoro::Task<> LectureDetailsFlow::openVideoByIndex(int index)
     checkIfVideoFinished();
 }
 
-void LectureDetailsFlow::playCurrent()
+void LectureDetailsFlow::watchPlayer(QObject *object)
 {
-    if (auto *c = course(); c && c->currentVideoIndex() >= 0)
-        c->openVideoByIndex(c->currentVideoIndex());
+    auto *player = qobject_cast<VideoWindowsState *>(object);
+    CourseController *c = course();
+    if (!player || !c)
+        return;
+    // The controller outlives the page: a reading handed over as the page closes is still sent.
+    connect(player, &VideoWindowsState::finished, c,
+            [course = QPointer<CourseController>(c), player](const QVariant &v) {
+                const auto result = models::JsResult::fromVariant(v);
+                const std::optional<qint64> id = videoId(player->video());
+                if (!course || !result || !id)
+                    return;
+                QString watched = result->watched;
+                watched.remove(QLatin1Char('"'));
+                course->changeWatchPercentage(watched, *id, result->completed);
+            });
 }
 
 void LectureDetailsFlow::openNote(int index) { openNoteByIndex(index); }
@@ -139,7 +187,7 @@ QCoro::Task<> LectureDetailsFlow::openNoteByIndex(int index)
         co_return;
     if (!path) {
         // The video and note shown stay as they were.
-        showCustomSnackBar(NoteDownload::kFailure);
+        showCustomSnackBar(NoteDownload::failureMessage());
         co_return;
     }
     m_remotePDFpath = *path;

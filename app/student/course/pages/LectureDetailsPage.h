@@ -54,6 +54,8 @@ class LectureDetailsFlow : public QObject
     Q_PROPERTY(LectureDetailsState *state READ state CONSTANT)
     Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
     Q_PROPERTY(QString remotePDFpath READ remotePDFpath NOTIFY remotePDFpathChanged)
+    // The lecture did not arrive: the page shows that, with a retry and its back control.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit LectureDetailsFlow(QObject *parent = nullptr);
@@ -63,13 +65,17 @@ public:
     QVariantMap arguments() const { return m_arguments; }
     void setArguments(const QVariantMap &arguments);
     QString remotePDFpath() const { return m_remotePDFpath; }
+    bool failed() const { return m_failed; }
 
     Q_INVOKABLE void start();
     QCoro::Task<> startUp();
+    // After a failed load: the start-up again.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void openVideo(int index);
     QCoro::Task<> openVideoByIndex(int index);
-    // The play button over the current video's picture: the video page plays it.
-    Q_INVOKABLE void playCurrent();
+    // The in-page player of the current video (its VideoWindowsState): what it
+    // closes with is the video's watch report, as the video page's result is.
+    Q_INVOKABLE void watchPlayer(QObject *player);
     Q_INVOKABLE void openNote(int index);
     QCoro::Task<> openNoteByIndex(int index);
     // (Re)starts the 1 s check; it has nothing to look at without a player handle.
@@ -84,6 +90,7 @@ public:
 Q_SIGNALS:
     void argumentsChanged();
     void remotePDFpathChanged();
+    void failedChanged();
     // Opening a video or a note shows the page's top.
     void scrollToTop();
 
@@ -92,4 +99,6 @@ private:
     QVariantMap m_arguments;
     std::optional<int> m_lectureId;
     QString m_remotePDFpath;
+    bool m_failed = false;
+    bool m_starting = false;
 };
