@@ -169,6 +169,8 @@ void PaymentPageState::setTitle(const QString &t)
     Q_EMIT titleChanged();
 }
 
+QString PaymentPageState::shownTitle() const { return translate(m_title.toUpper()); }
+
 bool PaymentPageState::backArrow() const { return checkout::readAddress(QUrl(m_currentUrl), QUrl()).backArrow; }
 
 bool PaymentPageState::open(const QString &link)
@@ -204,9 +206,19 @@ void PaymentPageState::report(const QUrl &url)
         }
         Q_EMIT paid();
     } else if (verdict.result == checkout::PaymentResult::Unpaid) {
-        // The page stays: the student may try again in it.
+        // Back to the page that sent the payment, which offers it again: the provider's
+        // "not paid" page itself has no way on.
         Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
                                        {{QStringLiteral("childSource"), CheckoutPages::kPaymentStats}});
+        // After this address event: the back step ends the page that reports it.
+        QMetaObject::invokeMethod(
+            &Router::instance(),
+            [] {
+                Router &router = Router::instance();
+                if (router.current() == routes::webViewContainer && router.depth() > 1)
+                    router.back();
+            },
+            Qt::QueuedConnection);
         Q_EMIT unpaid();
     }
 }

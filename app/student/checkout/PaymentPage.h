@@ -79,7 +79,8 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &t);
     QString currentUrl() const { return m_currentUrl; }
-    QString shownTitle() const { return m_title.toUpper(); }
+    // The title upper-cased ("PROCESSING", "MYFATOORA"), in the UI language.
+    QString shownTitle() const;
     bool backArrow() const;
 
     // True when the link may be loaded; otherwise the message bar says why.

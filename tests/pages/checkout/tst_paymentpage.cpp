@@ -169,7 +169,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_page.item(m_page.root(), "successfullyPaid"));
     }
 
-    void aFailedGatewayShowsUnpaidAndTheStudentMayRetry()
+    // Not paid: the unpaid card, and back to the page that sent the payment, which pays again.
+    void aFailedGatewayShowsUnpaidAndReturnsToTheCheckout()
     {
         ScopedManualClock clock;
         orderThatMovesTo("failed", 802);
@@ -177,17 +178,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(currentUrl().contains("/payment/failed"), 20000);
         QTRY_VERIFY(m_page.item(m_page.root(), "paymentStats"));
         QCOMPARE(paidDialogs(), 0);
-        QVERIFY(m_page.item("paymentBack")->isVisible()); // still on the provider's page
+        QTRY_COMPARE(Router::instance().current(), QString(routes::cart));
+        QCOMPARE(Router::instance().depth(), 1);
         clock.advance(std::chrono::milliseconds(5000));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
-        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
         QCOMPARE(checkout::pendingHomeReturns(), 0);
-        // Tried again in the page: now it is paid.
-        QMetaObject::invokeMethod(
-            webView(), "runJavaScript",
-            Q_ARG(QString, QStringLiteral("location.href = '/pay/upayments/802/payment/completed'")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(m_page.root(), "successfullyPaid"), 20000);
-        QCOMPARE(checkout::pendingHomeReturns(), 1);
     }
 
     void theReturnAddressInAGatewaysQueryIsNoResult()
@@ -291,7 +286,8 @@ private Q_SLOTS:
         m_cart->setOrder(order);
         openPage(link(701));
         waitForPage();
-        QCOMPARE(m_page.item("paymentTitle")->property("text").toString(), QString("PROCESSING"));
+        QCOMPARE(m_page.item("paymentTitle")->property("text").toString(),
+                 m_lang == QLatin1String("en") ? QString("PROCESSING") : QString::fromUtf8("جارٍ المعالجة"));
         QVERIFY(m_page.item("paymentBack")->isVisible()); // a provider's page
         m_page.verifyNamedControls();
         m_page.shot("payment-page");
@@ -325,10 +321,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(topView(), QString("WindowsDialog"), 20000);
         QTRY_VERIFY(m_page.item(m_page.root(), "paymentStats"));
         m_page.shot("payment-unpaid");
-        QCOMPARE(Overlay::instance().dialogCount(), 1); // no paid dialog
+        QCOMPARE(Overlay::instance().dialogCount(), 1);                    // no paid dialog
+        QTRY_COMPARE(Router::instance().current(), QString(routes::cart)); // where it is paid again
         clock.advance(std::chrono::milliseconds(5000));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
-        QCOMPARE(Router::instance().current(), QString(routes::webViewContainer)); // the student may try again
     }
 
     void aLinkThatIsNotHttpsIsNotLoaded()
