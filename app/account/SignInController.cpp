@@ -262,5 +262,7 @@ void dependencies()
     });
     QObject::connect(&session, &Session::registrationVerified, [] { renew(); });
     QObject::connect(&session, &Session::accountDeleted, [] { renew(); });
+    // The next sign-in form starts empty: the last user's password stays only when it was saved.
+    QObject::connect(&session, &Session::sessionCleared, [] { renew(); });
 }
 } // namespace SignInBinding

@@ -406,6 +406,29 @@ private Q_SLOTS:
         QCOMPARE(signIn()->phoneController(), QString());
     }
 
+    // After a logout the sign-in form is empty; only a saved password comes back.
+    void logoutEmptiesTheForm_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("not saved") << "";
+        QTest::newRow("saved") << "pexa123";
+    }
+    void logoutEmptiesTheForm()
+    {
+        QFETCH(QString, saved);
+        auto *main = ControllerRegistry::instance().put(new MainController);
+        constans().setDeviceNumber("DEV-000001"); // its history says "saved"
+        PEXA_AWAIT(main->getNumbersHistory());
+        fill("55500001", "+965", "secret-typed");
+        constans().setSavedPassword(saved);
+        f.signIn();
+        PEXA_AWAIT(locator().get<NetworkService>().logOut());
+        QCOMPARE(signIn()->passwordController(), saved);
+        QCOMPARE(signIn()->savePassword(), !saved.isEmpty());
+        QCOMPARE(signIn()->phoneController(), QString());
+        constans().setSavedPassword({});
+    }
+
     // ---------------------------------------------------------------- the code boxes
 
     void boxes_data()
