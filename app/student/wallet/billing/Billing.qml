@@ -154,7 +154,7 @@ FocusScope {
                 required property var record
                 width: list.width
                 isDebt: list.isDebt
-                row: record
+                row: record ?? ({})
                 controller: page.controller
             }
         }

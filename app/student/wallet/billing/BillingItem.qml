@@ -16,7 +16,7 @@ Item {
     readonly property bool english: AppShell.language === "en"
     readonly property bool isSubscription: row.is_subscription === undefined || row.is_subscription === null
                                            || row.is_subscription !== 0
-    readonly property string deliveryKey: item.controller.deliveryText(row.delivery_status)
+    readonly property string deliveryKey: (item.controller?.deliveryText(row.delivery_status) ?? "")
 
     implicitHeight: content.implicitHeight + 24
     height: implicitHeight
@@ -40,7 +40,7 @@ Item {
             CheckBox {
                 objectName: "invoiceTick"
                 visible: item.isDebt
-                Accessible.name: item.controller.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language)
+                Accessible.name: (item.controller?.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language) ?? "")
                 checked: item.controller !== null && item.controller.selectionRevision >= 0
                          && item.controller.isInvoiceTicked(item.row.id ?? 0)
                 onToggled: {
@@ -51,7 +51,7 @@ Item {
             }
             AbstractButton {
                 objectName: "orderMenu"
-                visible: !item.isDebt && item.controller.orderShowsMenu(item.row)
+                visible: !item.isDebt && (item.controller?.orderShowsMenu(item.row) ?? false)
                 implicitWidth: 30
                 implicitHeight: 30
                 text: Translation.t("Withdraw")
@@ -73,7 +73,7 @@ Item {
             Label {
                 objectName: "rowTitle"
                 Layout.fillWidth: true
-                text: item.isDebt ? item.controller.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language)
+                text: item.isDebt ? (item.controller?.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language) ?? "")
                                   : (item.row.name ?? "")
                 font.pixelSize: item.textSize
                 font.weight: Font.Bold
@@ -82,8 +82,8 @@ Item {
             }
             Label {
                 objectName: "rowEnd"
-                text: item.isDebt || item.isSubscription ? item.controller.amountText(item.row.total)
-                                                         : item.controller.dateText(item.row.date)
+                text: item.isDebt || item.isSubscription ? (item.controller?.amountText(item.row.total) ?? "")
+                                                         : (item.controller?.dateText(item.row.date) ?? "")
                 font.pixelSize: item.textSize
                 font.weight: Font.Bold
                 color: item.isDebt && !item.hasMessage ? Theme.failure
@@ -98,7 +98,7 @@ Item {
             Label {
                 objectName: "rowSecond"
                 Layout.fillWidth: true
-                text: item.isDebt ? (item.row.name ?? "") : item.controller.orderSecondLine(item.row)
+                text: item.isDebt ? (item.row.name ?? "") : (item.controller?.orderSecondLine(item.row) ?? "")
                 font.pixelSize: item.textSize * 0.9
                 color: Theme.hint
                 elide: Text.ElideRight
@@ -108,9 +108,9 @@ Item {
                 text: {
                     if (item.isDebt)
                         return item.hasMessage ? item.row.days_left_message
-                                               : Translation.t("On") + " " + item.controller.dateText(item.row.due_date)
+                                               : Translation.t("On") + " " + (item.controller?.dateText(item.row.due_date) ?? "")
                     if (!item.isSubscription)
-                        return item.controller.amountText(item.row.total)
+                        return (item.controller?.amountText(item.row.total) ?? "")
                     return item.row.state ?? ""
                 }
                 font.pixelSize: item.textSize * 0.9
