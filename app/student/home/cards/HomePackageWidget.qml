@@ -114,7 +114,8 @@ Item {
                     visible: !card.fromHome
                     name: card.categoryName
                     // The name gives way to the prices in a narrow card (icon, spacings and the price part left).
-                    maxWidth: Math.max(0, Math.min(card.width / 3, priceLine.width - card.w / 110 - card.w / 400
+                    // From the column's given width, not the row's laid-out one: the row settles in one pass.
+                    maxWidth: Math.max(0, Math.min(card.width / 3, column.width - card.w / 110 - card.w / 400
                                                    - 3 * priceLine.spacing - priceChip.implicitWidth
                                                    - (listDiscount.visible ? listDiscount.implicitWidth : 0)))
                 }
