@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Student.Wallet
 
-// The top-up amount: kept in the controller between openings, sent by Enter.
+// The top-up amount: kept in the controller between openings, sent by Enter
+// or the confirm button; cancel closes the sheet and sends nothing.
 Rectangle {
     id: sheet
     objectName: "addBalanceSheet"
@@ -75,6 +76,31 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Translation.t("KD")
                 color: Theme.muted
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            AppButton {
+                objectName: "topUpConfirm"
+                width: (parent.width - parent.spacing) / 2
+                height: 46
+                label: Translation.t("Confirm")
+                labelSize: 16
+                focusPolicy: Qt.StrongFocus
+                onClicked: sheet.wallet?.submitTopUp()
+            }
+            AppButton {
+                objectName: "topUpCancel"
+                width: (parent.width - parent.spacing) / 2
+                height: 46
+                label: Translation.t("Cancel")
+                labelSize: 16
+                backgroundColor: Theme.background
+                borderColor: Theme.brand
+                labelColor: Theme.brand
+                focusPolicy: Qt.StrongFocus
+                onClicked: AppOverlay.close(sheet.dialogId)
             }
         }
     }

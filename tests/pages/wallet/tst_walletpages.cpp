@@ -251,6 +251,37 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().depth(), 1);
     }
 
+    // The sheet's own buttons: confirm sends what Enter sends, cancel closes and sends nothing.
+    void topUpButtons_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirm") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void topUpButtons()
+    {
+        QFETCH(bool, confirm);
+        Router::instance().toNamed(QString(routes::wallet));
+        open(routes::totalBalance, "TotalBalance.qml");
+        QTRY_VERIFY(shown("balanceBody"));
+        m_page.click(item("addBalanceButton"));
+        QTRY_VERIFY(shown("addBalanceSheet"));
+        QTRY_VERIFY(item("topUpAmount")->hasActiveFocus());
+        m_page.type(QStringLiteral("5"));
+        QVERIFY(shown("topUpConfirm"));
+        QVERIFY(shown("topUpCancel"));
+        if (!confirm)
+            m_page.shot("wallet-top-up-sheet");
+        m_page.click(item(confirm ? "topUpConfirm" : "topUpCancel"));
+        if (confirm) {
+            QTRY_COMPARE(dialogChildren(), QStringList{"PointPopUp"});
+            QCOMPARE(f.requestsTo("order/balance").size(), 1);
+        } else {
+            QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+            QVERIFY(f.requestsTo("order/balance").isEmpty());
+        }
+    }
+
     void coinsPage()
     {
         QVERIFY(f.server.script(
