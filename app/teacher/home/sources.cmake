@@ -1,1 +1,2 @@
-pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp)
+pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp
+    QML TeacherHomePlaceholder.qml)

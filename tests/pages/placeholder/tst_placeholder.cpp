@@ -1,0 +1,110 @@
+#include "PageHarness.h"
+#include "QuickItems.h"
+#include "StandInFixture.h"
+
+#include "account/MyDrawerController.h"
+#include "core/entry/AppShell.h"
+#include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
+#include "core/utils/Language.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+// The pages that stand for routes not built yet: a way back from each, and the
+// teacher's way out of the placeholder that is their first page.
+class TestPlaceholder : public QObject
+{
+    Q_OBJECT
+    StandInFixture f;
+    PageHarness m_page;
+
+    QQuickItem *item(const QString &name) const { return m_page.item(name); }
+    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
+    // The route on the stack, then its page built as the root view builds it.
+    void open(QLatin1StringView route, bool over)
+    {
+        Router::instance().reset();
+        if (over) {
+            Router::instance().toNamed(routes::home);
+            Router::instance().toNamed(route);
+        } else {
+            Router::instance().offAllNamed(route);
+        }
+        const RouteDef *def = RouteTable::instance().find(QString(route));
+        QVERIFY(def);
+        QVERIFY(m_page.showPage(def->page));
+        QTRY_VERIFY(m_page.loaded("pageLoader"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(f.startServer()); }
+    void init()
+    {
+        QVERIFY(f.init());
+        LanguageStore::instance().setLang(PageHarness::lang());
+        AppShell::instance().notifyLanguageChanged();
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        f.cleanup();
+    }
+
+    void wayBack_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("escape"); // or the arrow
+        QTest::newRow("chat, Escape") << QString(routes::chatMessages) << true;
+        QTest::newRow("chat, the arrow") << QString(routes::chatMessages) << false;
+        QTest::newRow("notes store, Escape") << QString(routes::notesStore) << true;
+        QTest::newRow("all chats, the arrow") << QString(routes::allChats) << false;
+    }
+    void wayBack()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, escape);
+        const QByteArray name = route.toLatin1();
+        open(QLatin1StringView(name), true);
+        QCOMPARE(Router::instance().depth(), 2);
+        QVERIFY(shown(item("placeholderAppBar")));
+        QVERIFY(shown(item("placeholderBack")));
+        QCOMPARE(item("placeholderName")->property("text").toString(), route);
+        QCOMPARE(namelessControls(m_page.view()), QStringList());
+        if (escape)
+            m_page.press(Qt::Key_Escape);
+        else
+            m_page.click(item("placeholderBack"));
+        QCOMPARE(Router::instance().depth(), 1);
+        QCOMPARE(Router::instance().current(), QString(routes::home));
+    }
+
+    // The teacher's first page: nothing below it to go back to, the logout instead.
+    void teacherHomeLogsOut()
+    {
+        ControllerRegistry::instance().put(new MyDrawerController);
+        f.signIn(QStringLiteral("teacher-token-202"), 2);
+        open(routes::homePageTeacher, false);
+        QCOMPARE(Router::instance().depth(), 1);
+        QVERIFY(!shown(item("placeholderBack")));
+        m_page.press(Qt::Key_Escape); // nothing below: stays
+        QCOMPARE(Router::instance().current(), QString(routes::homePageTeacher));
+        QVERIFY(shown(item("placeholderLogout")));
+        QCOMPARE(namelessControls(m_page.view()), QStringList());
+        m_page.shot("teacher-home-placeholder");
+        m_page.click(item("placeholderLogout"));
+        QTRY_VERIFY(shown(item("logoutSheet")));
+        m_page.click(item("okButton"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::splash));
+        QCOMPARE(f.requestsTo("logout").size(), 1);
+    }
+
+    void visitorTeacherHomeHasNoLogout()
+    {
+        open(routes::homePageTeacher, false);
+        QVERIFY(!shown(item("placeholderLogout")));
+    }
+};
+
+QTEST_MAIN(TestPlaceholder)
+#include "tst_placeholder.moc"
