@@ -11,7 +11,11 @@ Rectangle {
     objectName: "seeAllPage"
     color: Theme.pageGround
     readonly property real w: width > 0 ? width : 1280
-    readonly property var args: Router.arguments
+    // This page's own arguments, taken as it is built: a page rebuilt under another
+    // (a language switch in Settings) reads its own, not the top page's.
+    readonly property var args: pageArgs
+    property var pageArgs: Router.pageArguments
+    Component.onCompleted: pageArgs = Router.pageArguments
     readonly property string title: Translation.t(args.title || "")
     readonly property bool teachers: seeAllState.kind === 0
     readonly property real cellWidth: teachers ? w / 7.4 : w / 5.8
