@@ -4,7 +4,8 @@ import Pexa
 import Pexa.Student.Search
 
 // The home panel's search row: the button searches (also an empty text), a
-// submit searches a non-empty text; both open the search page.
+// submit searches a non-empty text; both open the search page. Made anew each
+// time the row opens, it starts empty.
 Row {
     id: row
     // The first view that needs it registers it; later ones share it.
@@ -39,6 +40,9 @@ Row {
         controller: row.controller
         live: false
         onSubmittedText: row.controller.searchFromPanel(true)
-        Component.onCompleted: forceActiveFocus()
+        Component.onCompleted: {
+            row.controller.text = ""
+            forceActiveFocus()
+        }
     }
 }
