@@ -16,21 +16,12 @@ Item {
 
     StoryBubbles { id: bubbles }
 
-    Row {
+    StoryLoading {
         objectName: "storiesLoading"
         visible: bubbles.loading
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 8
-        spacing: strip.w / 60
-        Repeater {
-            model: 6
-            Rectangle {
-                width: strip.w / 14.8
-                height: width
-                radius: width / 2
-                color: Theme.placeholder
-            }
-        }
     }
 
     ListView {

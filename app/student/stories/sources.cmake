@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Stories
     SOURCES StoriesPages.h StoryController.h StoryController.cpp StoryItem.h StoryItem.cpp StoryFileCache.h StoryFileCache.cpp
         StoryView.h StoryView.cpp StoryContents.h StoryContents.cpp StoryPages.h StoryPages.cpp StoryRoutes.cpp
-    QML StoriesStrip.qml StoryWidget.qml StoryPageView.qml StoryPageViewItem.qml StoryView.qml
+    QML StoriesStrip.qml StoryLoading.qml StoryWidget.qml StoryPageView.qml StoryPageViewItem.qml StoryView.qml
         StoryImage.qml StoryVideo.qml StoryVimeo.qml SubscribeDialog.qml)
