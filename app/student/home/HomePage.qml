@@ -110,6 +110,17 @@ Rectangle {
         }
     }
 
+    // Shown from a pull until the reload it started is done.
+    property bool pullRefreshing: false
+    onIsLoadingChanged: if (!isLoading) pullRefreshing = false
+    PullRefreshIndicator {
+        z: 2
+        flickable: feedView
+        anchors.horizontalCenter: feedView.horizontalCenter
+        threshold: page.w / 25
+        refreshing: page.pullRefreshing && page.isLoading
+    }
+
     Flickable {
         id: feedView
         objectName: "homeFeed"
@@ -119,15 +130,11 @@ Rectangle {
         width: parent.width
         contentHeight: feedColumn.height
         clip: true
-        onDragEnded: if (contentY < -page.w / 25) loads.refresh()
-
-        Label {
-            objectName: "pullHint"
-            visible: feedView.contentY < -page.w / 60
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -feedView.contentY - height - 8
-            text: Translation.t("Refresh")
-            color: Theme.hint
+        onDragEnded: {
+            if (contentY < -page.w / 25) {
+                page.pullRefreshing = true
+                loads.refresh()
+            }
         }
 
         Column {

@@ -27,6 +27,7 @@ pexa_app_sources(
         MyCusAppbar.qml
         MyCusAppbarFromSubscribtion.qml
         MyDivider.qml
+        PullRefreshIndicator.qml
         NoItemsWidget.qml
         SelectPage.qml
         TitleWidget.qml
