@@ -4,6 +4,7 @@
 
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
+#include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
@@ -62,6 +63,17 @@ private Q_SLOTS:
         QVERIFY(home()->isLoading());
         QVERIFY(m_page.item(QStringLiteral("adsLoading"))->isVisible());
         QVERIFY(m_page.item(QStringLiteral("subscriptionsLoading"))->isVisible());
+        // The stories' placeholder: ten shimmering entries, each a picture over a name bar.
+        QQuickItem *stories = m_page.item(QStringLiteral("storiesLoading"));
+        QVERIFY(stories && stories->isVisible());
+        int pictures = 0;
+        std::function<void(QQuickItem *)> count = [&](QQuickItem *i) {
+            pictures += i->objectName() == QLatin1String("storyLoadingPicture");
+            for (QQuickItem *c : i->childItems())
+                count(c);
+        };
+        count(stories);
+        QCOMPARE(pictures, 10);
         QVERIFY(!m_page.item(QStringLiteral("billingStatus"))->isVisible());
         m_page.shot(QStringLiteral("home-sections-loading"));
 
@@ -93,6 +105,44 @@ private Q_SLOTS:
         m_page.shot(QStringLiteral("home-sections-panel-search"));
     }
 
+    // The home's search row: a click in the field edits it (the row stays), the magnifier
+    // searches the typed text and opens the search page, and the row opens empty again.
+    void homeSearchRow()
+    {
+        f.signIn(QStringLiteral("student-token-101"), 3);
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!home()->isSectionsLoading() && !home()->isLoading(), 20000);
+        // The level bar scrolled into the window.
+        QQuickItem *feed = m_page.item(QStringLiteral("homeFeed"));
+        auto *content = feed->property("contentItem").value<QQuickItem *>();
+        const qreal barY = m_page.item(QStringLiteral("levelBar"))->mapToItem(content, QPointF()).y();
+        feed->setProperty("contentY", qMax(0.0, barY - 40));
+        m_page.settle();
+        m_page.click(m_page.item(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_page.item(QStringLiteral("panelSearchField")));
+        m_page.settle();
+        QQuickItem *field = m_page.item(QStringLiteral("panelSearchField"));
+        m_page.click(field);
+        m_page.settle();
+        QVERIFY(home()->showSearchBar());
+        QVERIFY(m_page.item(QStringLiteral("levelPanel"))->isVisible());
+        QVERIFY(field->hasActiveFocus());
+        m_page.type(QStringLiteral("phys"));
+        QCOMPARE(field->property("text").toString(), QString("phys"));
+        m_page.shot(QStringLiteral("home-search-row-typed"));
+        m_page.click(m_page.item(QStringLiteral("panelSearchButton")));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::search));
+        QTRY_COMPARE(f.requestsTo("home_search").size(), 1);
+        QVERIFY(f.requestsTo("home_search").at(0).toObject().value("query").toString().contains("key=phys"));
+        // Back on the home, the row opens empty.
+        QVERIFY(Router::instance().back());
+        QTRY_VERIFY(!home()->showSearchBar());
+        m_page.click(m_page.item(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_page.item(QStringLiteral("panelSearchField")));
+        QCOMPARE(m_page.item(QStringLiteral("panelSearchField"))->property("text").toString(), QString());
+    }
+
     void seeAll_data()
     {
         QTest::addColumn<QVariantMap>("args");
@@ -116,6 +166,30 @@ private Q_SLOTS:
         QVERIFY(m_page.item(QStringLiteral("seeAllMore")));
         m_page.verifyNamedControls();
         m_page.shot(shot);
+    }
+
+    // Rebuilt under the settings page (a language switch there), the see-all page keeps
+    // its own kind, title and subject strip, not the top page's arguments.
+    void seeAllRebuiltUnderSettings()
+    {
+        PEXA_AWAIT(home()->getSections());
+        QVERIFY(Router::instance().toNamed(routes::seeAll,
+                                           {{"title", "Courses"}, {"isCourse", true}, {"isPackages", false}}));
+        QVERIFY(Router::instance().toNamed(routes::setting));
+        LanguageStore::instance().setLang(m_lang == QLatin1String("en") ? QStringLiteral("ar") : QStringLiteral("en"));
+        AppShell::instance().notifyLanguageChanged();
+        Router::instance().setBuildingIndex(0);
+        QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
+        Router::instance().setBuildingIndex(-1);
+        QQuickItem *page = m_page.item(QStringLiteral("seeAllPage"));
+        QTRY_VERIFY(page->property("started").toBool()); // its list asked for under the settings page
+        QVERIFY(Router::instance().back());              // the settings page closes
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        QVERIFY(m_page.item(QStringLiteral("homeCourseWidget")));
+        QCOMPARE(page->property("title").toString(), translate("Courses"));
+        QVERIFY(m_page.item(QStringLiteral("seeAllBack"))->isVisible()); // the courses' bar, not the teachers'
+        QVERIFY(m_page.item(QStringLiteral("seeAllSubjects")));
+        QCOMPARE(m_page.item(QStringLiteral("subjectStrip"))->height() > 0, home()->panelSubjects().size() > 1);
     }
 
     // The teacher list's box: the follow button is its own tap, the rest opens the profile.
