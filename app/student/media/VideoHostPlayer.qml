@@ -41,12 +41,9 @@ Item {
         id: viewLoader
         objectName: "webViewLoader"
         anchors.fill: parent
-        active: false
-        sourceComponent: WebVideoView {
-            host: scriptHost
-        }
         onLoaded: (item as WebVideoView)?.start(player.url)
     }
+    function showView() { viewLoader.setSource("WebVideoView.qml", { host: scriptHost }) }
 
     // The first frame (the loading) is drawn before the web view is made: the view
     // comes on the turn after that frame was asked for, or after 250 ms without frames.
@@ -58,8 +55,8 @@ Item {
     }
     Timer {
         interval: player.frameAsked ? 0 : 250
-        running: !viewLoader.active
-        onTriggered: viewLoader.active = true
+        running: viewLoader.status === Loader.Null
+        onTriggered: player.showView()
     }
 
     Rectangle {
