@@ -13,6 +13,7 @@
 #include "core/services/NavigationService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/services/StoreTrouble.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
@@ -81,6 +82,8 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     }
     // The root view is complete: it registers its controllers and opens the first page.
     AppShell::instance().start();
+    // The message bar exists now: a store that cannot reach the disk is told.
+    tellStoreTrouble(locator().get<LocalStorageService>().store());
     startupMark("first page");
     // For the start-up benchmark: the first frame that shows the first page ends the run.
     const bool quitAfterFirstFrame = qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME");

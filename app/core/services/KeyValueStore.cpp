@@ -1,14 +1,19 @@
 #include "core/services/KeyValueStore.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStore, "pexa.store")
 
 namespace {
 // Each value is written with its kind so that it reads back as written
@@ -91,6 +96,7 @@ QCoro::Task<std::unique_ptr<KeyValueStore>> KeyValueStore::open(QString folder,
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::unique_ptr<KeyValueStore> store(
         new KeyValueStore(QDir(folder).filePath(QStringLiteral("store.json")), std::move(secrets)));
+    store->checkWritable(folder);
     store->load();
     const QJsonObject s = co_await store->m_credentials->load();
     for (auto it = s.begin(); it != s.end(); ++it)
@@ -98,12 +104,55 @@ QCoro::Task<std::unique_ptr<KeyValueStore>> KeyValueStore::open(QString folder,
     co_return store;
 }
 
+void KeyValueStore::checkWritable(const QString &folder)
+{
+    // Asked once at open, so the user hears of it before anything is lost.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".probe-XXXXXX")));
+    if (probe.open())
+        return;
+    qCWarning(lcStore).noquote() << "the data folder cannot be written:" << probe.errorString();
+    m_trouble = Trouble::ReadOnlyFolder;
+}
+
+void KeyValueStore::keepBrokenFile(const QString &reason)
+{
+    // Kept for whoever wants to look at it; the run starts as a fresh install.
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_path + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = m_path + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(m_path, target)) {
+        m_brokenCopy = target;
+        qCWarning(lcStore).noquote() << "store file unreadable (" + reason + "), kept as"
+                                     << QFileInfo(target).fileName() << "and started fresh";
+    } else {
+        qCWarning(lcStore).noquote() << "store file unreadable (" + reason + ") and could not be moved aside;"
+                                     << "started fresh";
+    }
+}
+
 void KeyValueStore::load()
 {
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
-    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    if (!f.open(QIODevice::ReadOnly)) {
+        keepBrokenFile(f.errorString());
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    const bool readFailed = f.error() != QFileDevice::NoError;
+    f.close();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (readFailed || error.error != QJsonParseError::NoError || !doc.isObject()) {
+        keepBrokenFile(readFailed                                ? QStringLiteral("read error")
+                       : bytes.trimmed().isEmpty()               ? QStringLiteral("empty")
+                       : error.error != QJsonParseError::NoError ? error.errorString()
+                                                                 : QStringLiteral("not an object"));
+        return;
+    }
+    const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (secretKeys().contains(it.key()))
             continue; // never trust a secret found in the plain file
@@ -186,12 +235,46 @@ void KeyValueStore::flush()
     QJsonObject root;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         root.insert(it.key(), encode(it.value()));
+    QString error;
+    const bool written = writeFile(QJsonDocument(root).toJson(QJsonDocument::Compact), &error);
+    // The in-memory values stay for this run either way; the log hears of each change of state.
+    if (!written && !m_lastWriteFailed)
+        qCWarning(lcStore).noquote() << "store file not written, the old one is kept:" << error;
+    else if (written && m_lastWriteFailed)
+        qCInfo(lcStore) << "store file written again";
+    m_lastWriteFailed = !written;
+    if (!written)
+        noteTrouble(Trouble::WriteFailed);
+}
+
+bool KeyValueStore::writeFile(const QByteArray &bytes, QString *error)
+{
+    // Unbuffered: a buffered write that fails only when the buffer is flushed
+    // would still let the half-written file replace the old one.
     QSaveFile f(m_path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        f.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-        f.commit(); // a failed write keeps the in-memory value for this run
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = f.errorString();
+        return false;
     }
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::noteTrouble(Trouble trouble)
+{
+    if (m_trouble != Trouble::None)
+        return;
+    m_trouble = trouble;
+    Q_EMIT troubleFound(trouble);
 }
 
 void KeyValueStore::scheduleSecretsWrite()

@@ -13,10 +13,16 @@
 // The persistent key-value store: a JSON file in the data folder, loaded whole
 // at open so reads are immediate, written atomically in the background.
 // Secret keys never reach the file: they live in the credential store.
+// A file that cannot be read is kept beside the new one; a write that fails
+// leaves the old file whole.
 class KeyValueStore : public QObject
 {
     Q_OBJECT
 public:
+    // What keeps the store from reaching the disk; the first one found is kept for the run.
+    enum class Trouble { None, ReadOnlyFolder, WriteFailed };
+    Q_ENUM(Trouble)
+
     static const QSet<QString> &secretKeys(); // "token", "guestToken", "code", "password"
 
     // Opens the store in `folder` and loads the secrets.
@@ -41,9 +47,21 @@ public:
 
     static bool isStorableKind(const QVariant &value);
 
+    Trouble trouble() const { return m_trouble; }
+    // The path the unreadable file was moved to at open, or empty.
+    QString brokenCopy() const { return m_brokenCopy; }
+
+Q_SIGNALS:
+    // Once per run, when the first trouble is found after the store opened.
+    void troubleFound(KeyValueStore::Trouble trouble);
+
 private:
     KeyValueStore(QString path, std::unique_ptr<CredentialStore> secrets);
     void load();
+    void keepBrokenFile(const QString &reason);
+    void checkWritable(const QString &folder);
+    bool writeFile(const QByteArray &bytes, QString *error);
+    void noteTrouble(Trouble trouble);
     void scheduleWrite();
     void scheduleSecretsWrite();
 
@@ -54,4 +72,7 @@ private:
     bool m_writeQueued = false;
     bool m_secretsDirty = false;
     int m_secretWrites = 0;
+    Trouble m_trouble = Trouble::None;
+    bool m_lastWriteFailed = false;
+    QString m_brokenCopy;
 };

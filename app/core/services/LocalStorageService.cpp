@@ -13,25 +13,16 @@ LocalStorageService::LocalStorageService(KeyValueStore *store) : m_store(store),
     m_log->i(QStringLiteral("(TRACE) LocalStorageService: opened"));
 }
 
-QString LocalStorageService::traceValue(const QString &key, const QVariant &value) const
-{
-    if (KeyValueStore::secretKeys().contains(key))
-        return {};
-    QString text =
-        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
-    return QStringLiteral(" value: ") + (value.isValid() ? text : QStringLiteral("null"));
-}
-
 QVariant LocalStorageService::getFromDisk(const QString &key) const
 {
     const QVariant v = m_store->get(key);
-    m_log->i(QStringLiteral("(TRACE) LocalStorageService:_getFromDisk. key: ") + key + traceValue(key, v));
+    m_log->i(QStringLiteral("(TRACE) LocalStorageService:_getFromDisk. key: ") + key);
     return v;
 }
 
 void LocalStorageService::saveToDisk(const QString &key, const QVariant &value)
 {
-    m_log->i(QStringLiteral("(TRACE) LocalStorageService:_saveToDisk. key: ") + key + traceValue(key, value));
+    m_log->i(QStringLiteral("(TRACE) LocalStorageService:_saveToDisk. key: ") + key);
     m_store->set(key, value);
 }
 
@@ -82,7 +73,7 @@ QCoro::Task<> LocalStorageService::saveSeenStory(const QString &key, const QList
     for (int id : ids)
         a.append(id);
     const QString text = QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-    qDebug().noquote() << "save list" << text;
+    qDebug().noquote() << "save list" << key << ids.size();
     m_store->set(key, text);
     m_store->flush();
     co_return;

@@ -11,8 +11,8 @@
 class KeyValueStore;
 class LogService;
 
-// Typed access to the key-value store, one trace line per access. Values of
-// the secret keys never reach the log.
+// Typed access to the key-value store, one trace line per access. The lines
+// name the key only: values hold phone and device numbers and secrets.
 class LocalStorageService
 {
 public:
@@ -44,7 +44,6 @@ public:
 
 private:
     QList<std::optional<int>> idList(const QString &key) const;
-    QString traceValue(const QString &key, const QVariant &value) const;
 
     KeyValueStore *m_store;
     LogService *m_log;

@@ -14,6 +14,7 @@ pexa_app_sources(SOURCES
     CredentialStore.cpp CredentialStore.h
     KeyValueStore.cpp KeyValueStore.h
     LocalStorageService.cpp LocalStorageService.h
+    StoreTrouble.cpp StoreTrouble.h
     LogService.cpp LogService.h
     NavigationService.h
     ServiceLocator.cpp ServiceLocator.h
