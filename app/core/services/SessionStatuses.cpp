@@ -154,5 +154,5 @@ QCoro::Task<> NetworkService::endSessionLocally()
     if (!constans().savedPassword().isEmpty())
         storage().saveToDisk(QStringLiteral("password"), constans().savedPassword());
     storage().saveToDisk(QStringLiteral("face"), face);
-    qCDebug(lcNet).noquote() << "device number kept:" << storage().getString(QStringLiteral("device_number"));
+    qCDebug(lcNet) << "device number kept";
 }

@@ -1,5 +1,6 @@
 #include "core/utils/UrlLauncher.h"
 
+#include "core/services/NetworkService.h"
 #include "core/values/Settings.h"
 
 #include <QDesktopServices>
@@ -7,6 +8,18 @@
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcLaunch, "pexa.launch")
+
+namespace {
+// A phone or mail address, and the values of a query (the chat link's phone),
+// stay out of the log.
+QString loggable(const QString &address, const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("tel") || scheme == QLatin1String("sms") || scheme == QLatin1String("mailto"))
+        return scheme + QStringLiteral(":…");
+    return url.hasQuery() ? NetworkService::loggableAddress(url) : address;
+}
+}
 
 LaunchError::LaunchError(const QString &address)
     : std::runtime_error((QStringLiteral("Could not launch ") + address).toStdString()), address(address)
@@ -39,8 +52,7 @@ void UrlLauncher::launchUrlFun(const QString &address, bool website)
     Q_UNUSED(website)
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!isAllowed(url) || !open(url)) {
-        // The address is an outside page's, no secret in it.
-        qCWarning(lcLaunch).noquote() << "Could not launch" << address;
+        qCWarning(lcLaunch).noquote() << "Could not launch" << loggable(address, url);
         throw LaunchError(address);
     }
 }
@@ -76,6 +88,6 @@ bool UrlLauncher::launchWhatsapp(const QString &phone)
     const QUrl link = whatsappLink(phone);
     if (isAllowed(link) && open(link))
         return true;
-    qCWarning(lcLaunch).noquote() << "Could not launch" << link.toString();
+    qCWarning(lcLaunch).noquote() << "Could not launch" << loggable(link.toString(), link);
     return false;
 }

@@ -6,6 +6,8 @@
 #include "core/controllers/MainController.h"
 #include "core/router/Router.h"
 #include "core/services/AuthService.h"
+#include "core/services/LogService.h"
+#include "core/services/NetworkService.h"
 #include "core/state/Session.h"
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
@@ -589,12 +591,13 @@ private Q_SLOTS:
         QVERIFY(rebuilt.canResend());
     }
 
-    // Passwords, codes and tokens never reach the log.
+    // Passwords, codes, tokens, phone and device numbers never reach the log.
     void logHoldsNoSecret()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
         g_log.clear();
         const auto previous = qInstallMessageHandler(captureMessage);
+        LogService::setSink([](LogService::Level, const QString &m) { g_log << m; });
         fill("55500001", "+965", "pexa123");
         signIn()->setSavePassword(true);
         run(Flow::Login);
@@ -612,13 +615,17 @@ private Q_SLOTS:
         signIn()->setLastNameController("Saad");
         signIn()->setPasswordController("hidden7x");
         run(Flow::RegisterWithCode);
+        QCOMPARE(Router::instance().current(), QString("/InitialSettings"));
+        PEXA_AWAIT(locator().get<NetworkService>().logOut());
+        LogService::setSink({});
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(g_log.size() > 5);
+        QVERIFY(g_log.contains(QStringLiteral("(TRACE) LocalStorageService:_saveToDisk. key: device_number")));
         for (const QString &line : std::as_const(g_log))
-            for (const char *secret : {"pexa123", "hidden7x", "7391", "\"1234\"", "student-token-"})
+            for (const char *secret :
+                 {"pexa123", "hidden7x", "7391", "\"1234\"", "student-token-", "55500001", "55511111", "000042"})
                 QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
-        QCOMPARE(Router::instance().current(), QString("/InitialSettings"));
     }
 };
 
