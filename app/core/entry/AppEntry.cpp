@@ -4,6 +4,7 @@
 #include "core/values/Settings.h"
 #include "core/entry/AppShell.h"
 #include "core/entry/PexaEntry.h"
+#include "core/platform/InstanceLock.h"
 #include "core/platform/ResidentMemory.h"
 #include "core/platform/StartupProfile.h"
 #include "core/services/AuthService.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickStyle>
@@ -111,10 +113,44 @@ QCoro::Task<> runApp(QQuickView *view, QStringList arguments)
 }
 }
 
+namespace {
+// True when this program is the one that runs on its data folder.
+bool holdDataFolder(QQuickView *view)
+{
+    // Lives until the process ends; its lock goes with it, or is found stale after a crash.
+    auto *lock = new InstanceLock(Settings::dataDir(), QCoreApplication::instance());
+    switch (lock->acquire()) {
+    case InstanceLock::Result::HeldByOther:
+        std::fputs(lock->otherAsked() ? "PEXA is already running with this data folder: its window was brought "
+                                        "forward.\n"
+                                      : "PEXA is already running with this data folder.\n",
+                   stderr);
+        return false;
+    case InstanceLock::Result::Acquired:
+        QObject::connect(lock, &InstanceLock::showRequested, view, [view] {
+            if (!view->isVisible())
+                return; // still starting: it shows itself when ready
+            view->setWindowStates(view->windowStates() & ~Qt::WindowMinimized);
+            view->raise();
+            view->requestActivate();
+        });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, lock, &InstanceLock::release);
+        return true;
+    case InstanceLock::Result::Unavailable: return true;
+    }
+    return true;
+}
+}
+
 extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEngineProject *project)
 {
     if (!view || !view->engine())
         return false;
+    if (!holdDataFolder(view)) {
+        // Not a failure to start: the running window is the one the user wants.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        return true;
+    }
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The first page's texts need the tables: read while the store opens.
     Translation::preload();
