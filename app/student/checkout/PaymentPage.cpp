@@ -79,7 +79,14 @@ bool openPaymentPage(const QString &link, const QString &title, bool fromActive)
                                                                           {QStringLiteral("fromActive"), fromActive}});
 }
 
-AddressVerdict readAddress(const QUrl &address, const QUrl &backend)
+namespace {
+bool sameHost(const QUrl &a, const QUrl &b)
+{
+    return !b.host().isEmpty() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0;
+}
+}
+
+AddressVerdict readAddress(const QUrl &address, const QUrl &backend, const QUrl &link)
 {
     AddressVerdict verdict;
     verdict.allowed = media::webAddressAllowed(address);
@@ -89,12 +96,13 @@ AddressVerdict readAddress(const QUrl &address, const QUrl &backend)
                         || lower.contains(QLatin1String("nbkpayment"));
     if (!verdict.allowed)
         return verdict;
-    const bool ownHost = !backend.host().isEmpty() && address.host().compare(backend.host(), Qt::CaseInsensitive) == 0;
+    const bool ownHost = sameHost(address, backend);
+    const bool deciding = ownHost || sameHost(address, link);
     const QString words = ownHost ? whole : address.path(QUrl::FullyEncoded);
-    if (words.contains(QLatin1String("failed")))
-        verdict.result = PaymentResult::Unpaid;
-    else if (words.contains(QLatin1String("completed")))
-        verdict.result = PaymentResult::Paid;
+    const bool failed = words.contains(QLatin1String("failed"));
+    if (!failed && !words.contains(QLatin1String("completed")))
+        return verdict;
+    verdict.result = !deciding ? PaymentResult::Unconfirmed : failed ? PaymentResult::Unpaid : PaymentResult::Paid;
     return verdict;
 }
 
@@ -175,8 +183,10 @@ bool PaymentPageState::backArrow() const { return checkout::readAddress(QUrl(m_c
 
 bool PaymentPageState::open(const QString &link)
 {
-    if (checkout::paymentLinkAllowed(link))
+    if (checkout::paymentLinkAllowed(link)) {
+        m_link = QUrl(link);
         return true;
+    }
     qCWarning(lcPayment) << "payment link refused:" << media::loggableAddress(QUrl(link));
     showCustomSnackBar(translate(QStringLiteral("The payment page could not be opened")));
     return false;
@@ -195,7 +205,7 @@ void PaymentPageState::report(const QUrl &url)
     // A paid page is paid once: a second result address adds no dialog and no return.
     if (m_paidSeen)
         return;
-    const auto verdict = checkout::readAddress(url, QUrl(constans().baseUrl()));
+    const auto verdict = checkout::readAddress(url, QUrl(constans().baseUrl()), m_link);
     if (verdict.result == checkout::PaymentResult::Paid) {
         m_paidSeen = true;
         if (m_fromActive) {
@@ -220,6 +230,14 @@ void PaymentPageState::report(const QUrl &url)
             },
             Qt::QueuedConnection);
         Q_EMIT unpaid();
+    } else if (verdict.result == checkout::PaymentResult::Unconfirmed && !m_unconfirmedTold) {
+        // Neither paid nor unpaid for sure: the student checks before paying twice.
+        m_unconfirmedTold = true;
+        qCWarning(lcPayment).noquote() << "a payment result on another host is not taken:"
+                                       << media::loggableAddress(url);
+        showCustomSnackBar(translate(
+            QStringLiteral("The payment could not be confirmed, check your subscriptions before paying again")));
+        Q_EMIT unconfirmed();
     }
 }
 

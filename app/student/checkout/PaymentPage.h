@@ -29,17 +29,21 @@ bool openPaymentPage(const QString &link, const QString &title, bool fromActive 
 QString requestAmount(QStringView typed);
 
 // What an address the payment page reports means.
-enum class PaymentResult { None, Paid, Unpaid };
+// Unconfirmed: a result word on a host that decides nothing (a redirect elsewhere).
+enum class PaymentResult { None, Paid, Unpaid, Unconfirmed };
 struct AddressVerdict
 {
     bool allowed = false; // the view may load it
     PaymentResult result = PaymentResult::None;
     bool backArrow = false; // a provider's page: the student may leave it
 };
-// `backend` is the REST root: on its host the whole address holds the result
-// words, elsewhere only the path does, so a provider's page whose query carries
-// the return address is not taken as the result. "failed" wins over "completed".
-AddressVerdict readAddress(const QUrl &address, const QUrl &backend);
+// Only the backend's host (`backend` is the REST root) and the host of the
+// payment link the server gave decide the result. On the backend's host the
+// whole address holds the result words, on the link's host only the path does,
+// so a provider's page whose query carries the return address is not taken as
+// the result. "failed" wins over "completed". A result word on any other host
+// proves nothing: Unconfirmed.
+AddressVerdict readAddress(const QUrl &address, const QUrl &backend, const QUrl &link = {});
 
 // The return home after a paid payment page: it outlives the page, and
 // "go to Subscriptions" cancels every pending one.
@@ -97,12 +101,15 @@ Q_SIGNALS:
     void currentUrlChanged();
     void paid();
     void unpaid();
+    void unconfirmed();
 
 private:
     QString m_title;
     bool m_fromActive = false;
     QString m_currentUrl;
+    QUrl m_link;
     bool m_paidSeen = false;
+    bool m_unconfirmedTold = false;
 };
 
 // What the paid and unpaid dialogs ask of C++.

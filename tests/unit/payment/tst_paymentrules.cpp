@@ -2,6 +2,7 @@
 
 #include "core/values/Constans.h"
 #include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
 #include "student/cart/InstallmentRules.h"
 #include "student/checkout/PaymentPage.h"
 
@@ -16,6 +17,8 @@ class TestPaymentRules : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> m_env;
     const QUrl m_backend{QStringLiteral("http://127.0.0.1:8080/public/api/")};
+    // The link the server gave: the provider's host.
+    const QUrl m_link{QStringLiteral("http://localhost:8080/pay/myfatoorah/7")};
 
     static QVariantMap option(const QVariant &discount, const QVariant &after)
     {
@@ -36,7 +39,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("arrow");
-        const int none = int(PaymentResult::None), paid = int(PaymentResult::Paid), unpaid = int(PaymentResult::Unpaid);
+        const int none = int(PaymentResult::None), paid = int(PaymentResult::Paid), unpaid = int(PaymentResult::Unpaid),
+                  unconfirmed = int(PaymentResult::Unconfirmed);
         QTest::newRow("completed") << "http://127.0.0.1:8080/payments/7/completed" << true << paid << false;
         QTest::newRow("failed") << "http://127.0.0.1:8080/payments/7/failed" << true << unpaid << false;
         QTest::newRow("both: failed wins")
@@ -60,7 +64,16 @@ private Q_SLOTS:
         QTest::newRow("gateway word nbkpayment") << "https://nbkpayment.example/pay" << true << none << true;
         QTest::newRow("myfatoora without h") << "https://myfatoora.example/pay" << true << none << false;
         QTest::newRow("https elsewhere") << "https://pay.example/checkout" << true << none << false;
-        QTest::newRow("https elsewhere, word in path") << "https://pay.example/completed" << true << paid << false;
+        QTest::newRow("https elsewhere, word in path")
+            << "https://pay.example/completed" << true << unconfirmed << false;
+        QTest::newRow("redirected elsewhere, failed")
+            << "https://pay.example/payments/7/failed" << true << unconfirmed << false;
+        QTest::newRow("a gateway word elsewhere")
+            << "https://upayments.example/x/completed" << true << unconfirmed << true;
+        QTest::newRow("the backend's name on another host")
+            << "https://127.0.0.1.example/payments/7/completed" << true << unconfirmed << false;
+        QTest::newRow("another port of the backend's host")
+            << "http://127.0.0.1:9/payments/7/completed" << true << paid << false;
         QTest::newRow("loopback http") << "http://localhost:9/x" << true << none << false;
         QTest::newRow("loopback http, IPv6") << "http://[::1]:9/x" << true << none << false;
         QTest::newRow("other http") << "http://pay.example/payments/7/completed" << false << none << false;
@@ -74,11 +87,33 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         QFETCH(int, result);
         QFETCH(bool, arrow);
-        const auto verdict = checkout::readAddress(QUrl(address), m_backend);
+        const auto verdict = checkout::readAddress(QUrl(address), m_backend, m_link);
         QCOMPARE(verdict.allowed, allowed);
         QCOMPARE(int(verdict.result), result);
         QCOMPARE(verdict.backArrow, arrow);
         QCOMPARE(checkout::paymentLinkAllowed(address), allowed);
+    }
+
+    // A result word reached elsewhere is told once as unconfirmed; it never pays the page.
+    void aResultElsewhereIsToldNotPaid()
+    {
+        constans().setBaseUrl(m_backend.toString());
+        QSignalSpy told(&Overlay::instance(), &Overlay::messageShown);
+        PaymentPageState page;
+        QSignalSpy paid(&page, &PaymentPageState::paid);
+        QVERIFY(page.open(m_link.toString()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^a payment result on another host is not taken"));
+        page.report(QUrl(QStringLiteral("https://pay.example/payments/7/completed")));
+        page.report(QUrl(QStringLiteral("https://pay.example/payments/7/completed?again=1")));
+        QCOMPARE(paid.size(), 0);
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).toString(),
+                 translate("The payment could not be confirmed, check your subscriptions before paying again"));
+        page.report(QUrl(QStringLiteral("http://localhost:8080/pay/myfatoorah/7/payment/completed")));
+        QCOMPARE(paid.size(), 1);
+        checkout::cancelHomeReturns();
+        Overlay::instance().reset();
     }
 
     void coinsLine_data()
