@@ -7,6 +7,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
+#include "core/utils/RichText.h"
 #include "core/utils/UrlLauncher.h"
 
 #include <QLoggingCategory>
@@ -64,11 +65,7 @@ QVariantList MyDrawerController::faqMaps() const
     return out;
 }
 
-QString MyDrawerController::faqHtml(const QString &text)
-{
-    QString html = text;
-    return html.replace(QStringLiteral("\r\n"), QStringLiteral("<p>"));
-}
+QString MyDrawerController::faqHtml(const QString &text) { return RichText::fromServerHtml(text); }
 
 void MyDrawerController::openFaqLink(const QString &address)
 {

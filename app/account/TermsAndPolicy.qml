@@ -17,8 +17,8 @@ Rectangle {
     property int kind: 0
     readonly property bool loaded: drawer ? drawer.dataLoaded === true : false
     readonly property string source: !drawer ? "" : kind === 1 ? drawer.termsText : kind === 2 ? drawer.privacyText : ""
-    // Windows line ends become paragraphs.
-    readonly property string html: source.split("\r\n").join("<p>")
+    // Windows line ends become paragraphs; nothing in it fetches or runs anything.
+    readonly property string html: RichText.html(source)
 
     Component.onCompleted: {
         const args = Router.arguments

@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 RichText &RichText::instance()
 {
@@ -48,6 +49,16 @@ QString RichText::fromServerHtml(const QString &text)
     out.remove(attributes);
     out.remove(remoteStyles);
     return out;
+}
+
+QString RichText::toPlainText(const QString &text)
+{
+    // Only text that looks like markup is parsed: a plain "a < b" keeps its sign.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QString plain = QTextDocumentFragment::fromHtml(fromServerHtml(text)).toPlainText();
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    return plain.trimmed();
 }
 
 bool RichText::hasArabic(const QString &text) { return isNameArabic(text); }

@@ -20,6 +20,8 @@ public:
     static RichText *create(QQmlEngine *, QJSEngine *);
 
     static QString fromServerHtml(const QString &text);
+    // Server text shown as a plain line: tags dropped, entities read.
+    static QString toPlainText(const QString &text);
     // Any Arabic letter anywhere: the whole text is set in the Arabic font.
     static bool hasArabic(const QString &text);
     // The Arabic face when hasArabic(), the other one otherwise (appfonts::forText).
@@ -29,6 +31,7 @@ public:
     static bool openLink(const QString &link);
 
     Q_INVOKABLE QString html(const QString &text) const { return fromServerHtml(text); }
+    Q_INVOKABLE QString plain(const QString &text) const { return toPlainText(text); }
     Q_INVOKABLE bool isArabic(const QString &text) const { return hasArabic(text); }
     Q_INVOKABLE bool open(const QString &link) const { return openLink(link); }
 

@@ -19,7 +19,8 @@ Rectangle {
         objectName: "notificationSheetText"
         anchors.fill: parent
         anchors.margins: 24
-        text: sheet.message
+        text: RichText.plain(sheet.message)
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         lineHeight: 1.5
         font.family: AppShell.fontFor(sheet.message)

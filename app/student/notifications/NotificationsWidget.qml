@@ -14,6 +14,8 @@ Item {
     property string image: ""
     property NoificationController controller: null
     signal openSheet(string text)
+    // The server's text as one plain line: its tags are neither drawn nor followed.
+    readonly property string plainMessage: RichText.plain(row.message)
 
     implicitHeight: content.implicitHeight + 24
 
@@ -21,8 +23,8 @@ Item {
     ItemDelegate {
         objectName: "notificationTap"
         anchors.fill: parent
-        text: row.message
-        Accessible.name: row.message
+        text: row.plainMessage
+        Accessible.name: row.plainMessage
         onClicked: {
             if (row.controller?.opensSheet(row.message))
                 row.openSheet(row.message)
@@ -57,17 +59,19 @@ Item {
             Label {
                 objectName: "notificationMessage"
                 width: parent.width
-                text: row.message
+                text: row.plainMessage
+                textFormat: Text.PlainText
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                font.family: AppShell.fontFor(row.message)
+                font.family: AppShell.fontFor(row.plainMessage)
                 font.pixelSize: 15
                 color: Theme.text
             }
             Label {
                 objectName: "notificationSender"
                 text: "'" + row.from + "'"
+                textFormat: Text.PlainText
                 font.family: AppShell.fontFor(row.from)
                 font.pixelSize: 13
                 color: Theme.muted

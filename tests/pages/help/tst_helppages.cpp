@@ -227,6 +227,45 @@ private Q_SLOTS:
         m_page.shot("notifications_sheet");
     }
 
+    // Server HTML of the help center and the notifications fetches nothing, and a
+    // notification is a plain line.
+    void serverHtmlFetchesNothing()
+    {
+        const QString probe = f.server.restRoot() + "probe/";
+        const QString question = "Where?<img src=\"" + probe + "q.png\"><img src=\"file:///etc/hosts\">";
+        const QString answer =
+            "<p style=\"background:url(" + probe + "a.png)\">Here</p><img src=\"" + probe + "b.png\">";
+        const QJsonObject both{{"en", question}, {"ar", question}};
+        const QJsonObject answers{{"en", answer}, {"ar", answer}};
+        QVERIFY(f.script("faqs", reply(QJsonArray{QJsonObject{{"id", 1},
+                                                              {"question", both},
+                                                              {"answer", answers},
+                                                              {"url", ""},
+                                                              {"has_media", false},
+                                                              {"media", QJsonArray()},
+                                                              {"vimeo_uri", QJsonValue()}}})));
+        open("/HelpCenter", "HelpCenter");
+        QTRY_VERIFY(item("faq0"));
+        m_page.click(item("faq0"));
+        QTRY_VERIFY(item("faq0")->property("expanded").toBool());
+        m_page.settle();
+        m_page.reset();
+
+        const QString message = "<p>New <b>lecture</b><img src=\"" + probe + "n.png\"></p>";
+        QVERIFY(f.script(
+            "user/notifications",
+            reply(QJsonObject{{"new", QJsonArray{QJsonObject{
+                                          {"date", "2024-03-05 15:45:00"}, {"message", message}, {"from", "Admin"}}}},
+                              {"recent", QJsonArray()}})));
+        open("/NotificationsHistory", "NotificationsHistory");
+        QTRY_VERIFY(item("notificationMessage"));
+        QCOMPARE(item("notificationMessage")->property("text").toString(), QString("New lecture"));
+        m_page.settle();
+        for (const auto &r : f.server.requests())
+            QVERIFY2(!r.toObject().value("path").toString().contains("probe"),
+                     qPrintable(r.toObject().value("path").toString()));
+    }
+
     void notificationsSections_data()
     {
         QTest::addColumn<QJsonObject>("data");

@@ -1,3 +1,4 @@
+#include "account/MyDrawerController.h"
 #include "TestEnvironment.h"
 #include "core/utils/Language.h"
 #include "core/utils/RichText.h"
@@ -598,12 +599,45 @@ private Q_SLOTS:
                                           << "<p style=\"color:red\">a</p>";
         QTest::newRow("link kept") << "<a href=\"https://example.com\">a</a>"
                                    << "<a href=\"https://example.com\">a</a>";
+        QTest::newRow("local picture") << "a<img src=\"file:///etc/hosts\">b"
+                                       << "ab";
+        QTest::newRow("remote style, single quotes") << "<span style='background:url(http://e/b.png)'>a</span>"
+                                                     << "<span>a</span>";
     }
     void serverHtml()
     {
         QFETCH(QString, in);
         QFETCH(QString, out);
         QCOMPARE(RichText::fromServerHtml(in), out);
+        // The help center's questions and answers take the same cleaning.
+        QCOMPARE(MyDrawerController::faqHtml(in), out);
+    }
+
+    // Server text where a plain line is shown (notifications): no tag drawn, nothing fetched.
+    void plainServerText_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("plain stays") << "Your order is ready"
+                                     << "Your order is ready";
+        QTest::newRow("a sign is no tag") << "1 < 2 and 3 > 2"
+                                          << "1 < 2 and 3 > 2";
+        QTest::newRow("tags dropped") << "<p>New <b>lecture</b> added</p>"
+                                      << "New lecture added";
+        QTest::newRow("entities read") << "<p>Tom &amp; Jerry&nbsp;now</p>"
+                                       << "Tom & Jerry now";
+        QTest::newRow("picture gone") << "<p>Hi<img src=\"file:///etc/passwd\"></p>"
+                                      << "Hi";
+        QTest::newRow("script gone") << "<div>a<script>x()</script>b</div>"
+                                     << "ab";
+        QTest::newRow("arabic") << "<p>درس <b>جديد</b></p>"
+                                << "درس جديد";
+    }
+    void plainServerText()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(RichText::toPlainText(in), out);
     }
 
     void links_data()
