@@ -144,6 +144,17 @@ const QJsonValue &DevServer::data(const QString &file)
 
 QString DevServer::restRoot(const Request &r) const { return QStringLiteral("http://") + r.host + kRoot; }
 
+Reply DevServer::internal(const Request &like, const QString &path)
+{
+    Request r = like;
+    r.method = QStringLiteral("GET");
+    r.path = path.section(QLatin1Char('?'), 0, 0);
+    r.query = QUrlQuery(path.section(QLatin1Char('?'), 1));
+    r.body.clear();
+    r.params.clear();
+    return dispatch(r);
+}
+
 void DevServer::script(const QString &path, const Script &s) { m_scripts[path].append(s); }
 
 void DevServer::reset()

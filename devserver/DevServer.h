@@ -100,6 +100,10 @@ public:
     QJsonObject &state() { return m_state; }
     QString restRoot(const Request &r) const;
 
+    // The reply an endpoint would give to `path` asked with the headers of `like`
+    // (one demo record built from another: the cart's rows from the course pages).
+    Reply internal(const Request &like, const QString &path);
+
     void script(const QString &path, const Script &s);
     void reset();
     const QJsonArray &requestLog() const { return m_log; }

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "RunState.h"
 
 // Student billing: the orders, the due and the coming invoices, one order's
 // details with every invoice state and the invoice files. "dev/billing_rows"
@@ -108,6 +109,27 @@ Reply myOrders(DevServer &s, const Request &r)
         rows = {invoice(r, 601, "3201", "15.000", true), invoice(r, 602, "3202", "7.250", true)};
     else
         rows = orders(r);
+    // The orders paid in this run come first.
+    if (!debt && !upcoming) {
+        const QJsonArray paid = run::paidOrders(s, run::owner(r));
+        for (qsizetype i = paid.size() - 1; i >= 0; --i) {
+            const QJsonObject p = paid.at(i).toObject();
+            QStringList names;
+            for (const QJsonValue &n : p.value(QStringLiteral("names")).toArray())
+                names << pick(r, n);
+            rows.prepend(QJsonObject{{QStringLiteral("id"), p.value(QStringLiteral("id"))},
+                                     {QStringLiteral("name"), names.join(QStringLiteral(", "))},
+                                     {QStringLiteral("date"), p.value(QStringLiteral("date"))},
+                                     {QStringLiteral("total"), p.value(QStringLiteral("total"))},
+                                     {QStringLiteral("is_canceled"), false},
+                                     {QStringLiteral("is_subscription"), 1},
+                                     {QStringLiteral("invoices_left"), 0},
+                                     {QStringLiteral("can_refund"), false},
+                                     {QStringLiteral("state"), pick(r, both("Paid", "مدفوع"))},
+                                     {QStringLiteral("color"), QStringLiteral("green")},
+                                     {QStringLiteral("delivery_status"), 0}});
+        }
+    }
     if (const int n = bulkRows(s); n > 0)
         rows = bulk(rows, n, debt || upcoming);
     return ok(rows);

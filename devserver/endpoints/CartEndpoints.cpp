@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "RunState.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -18,34 +19,11 @@ namespace devserver {
 namespace {
 QJsonObject cartData(DevServer &s) { return s.data(QStringLiteral("cart.json")).toObject(); }
 
-QString owner(const Request &r)
-{
-    const QByteArray auth = r.header("Authorization");
-    if (!auth.isEmpty())
-        return QString::fromUtf8(auth);
-    return QStringLiteral("guest ") + QString::fromUtf8(r.header("guest"));
-}
+QString owner(const Request &r) { return run::owner(r); }
 
-QJsonArray items(DevServer &s, const Request &r)
-{
-    const QString who = owner(r);
-    const QJsonObject carts = s.state().value(QStringLiteral("carts")).toObject();
-    if (carts.contains(who))
-        return carts.value(who).toArray();
-    QJsonArray seeded;
-    for (const QJsonValue &k : cartData(s).value(QStringLiteral("demo_carts")).toObject().value(who).toArray())
-        seeded.append(
-            QJsonObject{{QStringLiteral("key"), k.toString()},
-                        {QStringLiteral("university"), cartData(s).value(QStringLiteral("default_university"))}});
-    return seeded;
-}
+QJsonArray items(DevServer &s, const Request &r) { return run::cart(s, run::owner(r)); }
 
-void store(DevServer &s, const Request &r, const QJsonArray &cart)
-{
-    QJsonObject carts = s.state().value(QStringLiteral("carts")).toObject();
-    carts.insert(owner(r), cart);
-    s.state().insert(QStringLiteral("carts"), carts);
-}
+void store(DevServer &s, const Request &r, const QJsonArray &cart) { run::storeCart(s, run::owner(r), cart); }
 
 QString key(const QString &type, qint64 id) { return type + QLatin1Char(':') + QString::number(id); }
 
@@ -162,6 +140,49 @@ QString text(qint64 f)
            + QStringLiteral("%1").arg(m % 1000, 3, 10, QLatin1Char('0'));
 }
 
+// The cart row of a course, sub-course or lecture that the course pages serve
+// ("Course:301"): its list and record, or an empty record.
+std::pair<QString, QJsonObject> pageRecord(DevServer &s, const Request &r, const QString &k)
+{
+    const QString type = k.section(QLatin1Char(':'), 0, 0);
+    const QString id = k.section(QLatin1Char(':'), 1);
+    const auto data = [&](const QString &path) {
+        return QJsonDocument::fromJson(s.internal(r, path + id).body).object().value(QStringLiteral("data")).toObject();
+    };
+    QJsonObject record;
+    QString list;
+    if (type == QLatin1String("Course")) {
+        record = data(QStringLiteral("course/"));
+        list = QStringLiteral("courses");
+    } else if (type == QLatin1String("SubCourse")) {
+        record = data(QStringLiteral("lectures_by_sub_course_id/")).value(QStringLiteral("sub_course")).toObject();
+        list = QStringLiteral("sub_courses");
+    } else if (type == QLatin1String("ClassCourse")) {
+        record = data(QStringLiteral("lecture/")).value(QStringLiteral("lecture")).toObject();
+        list = QStringLiteral("lectures");
+    }
+    if (record.isEmpty())
+        return {};
+    QJsonObject row;
+    for (const char *field : {"id", "name", "price", "price_after_discount", "discount_percentage", "course_id",
+                              "sub_course_id", "course_name", "teacher_id", "teacher_first_name", "teacher_last_name",
+                              "media", "has_attendance", "attendance_price"})
+        if (record.contains(QLatin1String(field)))
+            row.insert(QLatin1String(field), record.value(QLatin1String(field)));
+    row.insert(QStringLiteral("is_purchased"), 0);
+    if (list == QLatin1String("courses")) {
+        row.insert(QStringLiteral("attendances"), QJsonArray());
+        row.insert(QStringLiteral("add_ons"), QJsonArray());
+    }
+    if (list == QLatin1String("sub_courses"))
+        row.insert(QStringLiteral("in_cart_attendance"), 0);
+    // Prices such as "10" are sent as the server sends them: three decimals.
+    for (const char *field : {"price", "price_after_discount"})
+        if (row.contains(QLatin1String(field)))
+            row.insert(QLatin1String(field), text(fils(row.value(QLatin1String(field)))));
+    return {list, row};
+}
+
 struct CartView
 {
     QJsonObject data;
@@ -225,6 +246,24 @@ CartView cartView(DevServer &s, const Request &r)
         lists.insert(list, into);
     }
 
+    // Items outside the cart's own catalogue take their row from the course pages.
+    for (const QString &k : keys) {
+        if (catalogue.contains(k))
+            continue;
+        const auto [list, record] = pageRecord(s, r, k);
+        if (record.isEmpty())
+            continue;
+        const qint64 price = fils(record.value(QStringLiteral("price")));
+        subTotal += price;
+        if (record.contains(QStringLiteral("price_after_discount")))
+            discount += price - fils(record.value(QStringLiteral("price_after_discount")));
+        if (list == QLatin1String("lectures"))
+            lectures += price;
+        QJsonArray into = lists.value(list).toArray();
+        into.append(record);
+        lists.insert(list, into);
+    }
+
     const bool signedIn = r.header("Authorization").startsWith("Bearer ");
     const QJsonArray debts = signedIn ? demo.value(QStringLiteral("debts")).toArray() : QJsonArray();
     qint64 debtTotal = 0;
@@ -245,9 +284,17 @@ CartView cartView(DevServer &s, const Request &r)
     view.data.insert(QStringLiteral("debts"), debts);
     // A user may have branches of their own (the delivery demo: one without a position).
     const QJsonObject ownBranches = demo.value(QStringLiteral("pickup_locations_by_user")).toObject();
-    view.data.insert(QStringLiteral("pickup_locations"), ownBranches.contains(owner(r))
-                                                             ? ownBranches.value(owner(r))
-                                                             : demo.value(QStringLiteral("pickup_locations")));
+    QJsonArray branches =
+        (ownBranches.contains(owner(r)) ? ownBranches.value(owner(r)) : demo.value(QStringLiteral("pickup_locations")))
+            .toArray();
+    for (qsizetype i = 0; i < branches.size(); ++i) {
+        QJsonObject b = branches.at(i).toObject();
+        for (const char *field : {"name", "address", "notes"})
+            if (b.value(QLatin1String(field)).isObject())
+                b.insert(QLatin1String(field), pick(r, b.value(QLatin1String(field))));
+        branches[i] = b;
+    }
+    view.data.insert(QStringLiteral("pickup_locations"), branches);
     view.data.insert(QStringLiteral("sub_total"), text(subTotal));
     view.data.insert(QStringLiteral("discount"), text(discount));
     view.data.insert(QStringLiteral("total"), text(total));
@@ -278,7 +325,7 @@ Reply installments(DevServer &s, const Request &r)
         if (o.value(QStringLiteral("id")).toInteger() == asked)
             plan = o;
         options.append(QJsonObject{{QStringLiteral("id"), o.value(QStringLiteral("id"))},
-                                   {QStringLiteral("name"), o.value(QStringLiteral("name"))},
+                                   {QStringLiteral("name"), pick(r, o.value(QStringLiteral("name")))},
                                    {QStringLiteral("discount_percentage"), QStringLiteral("0")},
                                    {QStringLiteral("total_after_discount"), text(view.items)}});
     }
@@ -292,14 +339,16 @@ Reply installments(DevServer &s, const Request &r)
         const qint64 subscription = k == 0 ? first : share;
         const qint64 lectures = k == 0 ? view.lectures : 0;
         const qint64 debts = k == 0 ? view.debts : 0;
-        QJsonObject inst{{QStringLiteral("name"), QStringLiteral("Installment %1").arg(k + 1)},
-                         {QStringLiteral("down_payment"), k == 0},
-                         {QStringLiteral("New Subscription"), text(subscription)},
-                         {QStringLiteral("Lectures"), text(lectures)},
-                         {QStringLiteral("old_subscriptions"), QJsonArray()},
-                         {QStringLiteral("total_no_debts"), text(subscription + lectures)},
-                         {QStringLiteral("total_debts"), text(debts)},
-                         {QStringLiteral("total"), text(subscription + lectures + debts)}};
+        QJsonObject inst{
+            {QStringLiteral("name"), pick(r, QJsonObject{{"en", QStringLiteral("Installment %1").arg(k + 1)},
+                                                         {"ar", QStringLiteral("القسط %1").arg(k + 1)}})},
+            {QStringLiteral("down_payment"), k == 0},
+            {QStringLiteral("New Subscription"), text(subscription)},
+            {QStringLiteral("Lectures"), text(lectures)},
+            {QStringLiteral("old_subscriptions"), QJsonArray()},
+            {QStringLiteral("total_no_debts"), text(subscription + lectures)},
+            {QStringLiteral("total_debts"), text(debts)},
+            {QStringLiteral("total"), text(subscription + lectures + debts)}};
         if (k > 0)
             inst.insert(QStringLiteral("date"), today.addMonths(int(k)).toString(Qt::ISODate));
         list.append(inst);
@@ -312,7 +361,9 @@ Reply installments(DevServer &s, const Request &r)
         {QStringLiteral("first_installment_min"), text(first)},
         {QStringLiteral("first_installment_max"), text(splitting)},
         {QStringLiteral("can_choose_first_installment"), 1},
-        {QStringLiteral("can_friend_coupon"), 0},
+        // A cart with the feed's anatomy course may be paid with a friends coupon.
+        {QStringLiteral("can_friend_coupon"),
+         run::cartKeys(s, owner(r)).contains(QStringLiteral("Course:303")) ? 1 : 0},
         {QStringLiteral("installment_options"), options},
         {QStringLiteral("selected_option"), QJsonObject{{QStringLiteral("id"), plan.value(QStringLiteral("id"))},
                                                         {QStringLiteral("semester_id"), 1},
@@ -343,17 +394,38 @@ QJsonArray without(const QJsonArray &list, qint64 id)
 
 Reply favoritesGet(DevServer &s, const Request &r) { return ok(favourites(s, r)); }
 
-// The server flips the mark; the demo only ever takes entries out.
+// The server flips the mark: an entry leaves the list, another joins it with
+// the record its page serves.
 Reply favoritesPost(DevServer &s, const Request &r)
 {
     const QJsonObject body = r.jsonBody();
     const QString kind = body.value(QStringLiteral("type")).toString();
-    const qint64 id = body.value(QStringLiteral("id")).toString().toLongLong();
+    const QJsonValue idValue = body.value(QStringLiteral("id"));
+    const qint64 id = idValue.isString() ? idValue.toString().toLongLong() : idValue.toInteger();
     const QString listKey = kind == QLatin1String("course")       ? QStringLiteral("courses")
                             : kind == QLatin1String("sub_course") ? QStringLiteral("sub_courses")
                                                                   : QStringLiteral("lectures");
     QJsonObject f = favourites(s, r);
-    f.insert(listKey, without(f.value(listKey).toArray(), id));
+    const QJsonArray before = f.value(listKey).toArray();
+    QJsonArray after = without(before, id);
+    if (after.size() == before.size()) {
+        const QString type = listKey == QLatin1String("courses")       ? QStringLiteral("Course")
+                             : listKey == QLatin1String("sub_courses") ? QStringLiteral("SubCourse")
+                                                                       : QStringLiteral("ClassCourse");
+        auto [list, row] = pageRecord(s, r, type + QLatin1Char(':') + QString::number(id));
+        if (!row.isEmpty()) {
+            row.insert(QStringLiteral("is_favorite"), 1);
+            row.insert(QStringLiteral("in_cart"),
+                       run::cartKeys(s, owner(r)).contains(type + QLatin1Char(':') + QString::number(id)) ? 1 : 0);
+            row.insert(QStringLiteral("for_sale"), 1);
+            row.insert(QStringLiteral("is_locked"), 0);
+            row.insert(QStringLiteral("is_blocked"), 0);
+            if (listKey == QLatin1String("courses"))
+                row.insert(QStringLiteral("notes"), QJsonArray());
+            after.append(row);
+        }
+    }
+    f.insert(listKey, after);
     s.state().insert(favouritesKey(r), f);
     return ok(QJsonValue::Null, pick(r, QJsonObject{{"en", "Favourites updated"}, {"ar", "تم تحديث المفضلة"}}));
 }
@@ -372,8 +444,44 @@ Reply follow(DevServer &s, const Request &r)
     return ok(QJsonObject{{QStringLiteral("is_following"), now ? 1 : 0}});
 }
 
-Reply mySubscriptions(DevServer &s, const Request &) { return ok(s.data(QStringLiteral("subscriptions.json"))); }
+// The demo's subscriptions and what was bought in this run.
+Reply mySubscriptions(DevServer &s, const Request &r)
+{
+    QJsonObject subs = s.data(QStringLiteral("subscriptions.json")).toObject();
+    for (const QString &k : run::bought(s, run::owner(r))) {
+        const auto [list, row] = pageRecord(s, r, k);
+        if (row.isEmpty() || (list != QLatin1String("courses") && list != QLatin1String("sub_courses")))
+            continue;
+        QJsonArray into = subs.value(list).toArray();
+        bool listed = false;
+        for (const QJsonValue &v : into)
+            listed = listed || v.toObject().value(QStringLiteral("id")) == row.value(QStringLiteral("id"));
+        if (listed)
+            continue;
+        QJsonObject entry{{QStringLiteral("id"), row.value(QStringLiteral("id"))},
+                          {QStringLiteral("name"), row.value(QStringLiteral("name"))},
+                          {QStringLiteral("is_locked"), 0},
+                          {QStringLiteral("is_blocked"), 0},
+                          {QStringLiteral("has_media"), false},
+                          {QStringLiteral("media"), QJsonArray()},
+                          {QStringLiteral("created_at"), QStringLiteral("2026-09-01T08:00:00.000000Z")},
+                          {QStringLiteral("updated_at"), QStringLiteral("2026-09-01T08:00:00.000000Z")}};
+        if (list == QLatin1String("courses")) {
+            entry.insert(QStringLiteral("teacher_first_name"), row.value(QStringLiteral("teacher_first_name")));
+            entry.insert(QStringLiteral("teacher_last_name"), row.value(QStringLiteral("teacher_last_name")));
+            entry.insert(QStringLiteral("second_category_name"),
+                         QJsonObject{{"en", "College of Engineering"}, {"ar", "كلية الهندسة"}});
+        } else {
+            entry.insert(QStringLiteral("course_id"), row.value(QStringLiteral("course_id")));
+        }
+        into.prepend(entry);
+        subs.insert(list, into);
+    }
+    return ok(subs);
+}
 } // namespace
+
+qint64 run::cartTotal(DevServer &s, const Request &r) { return cartView(s, r).items; }
 
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("carts"), carts},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("installments"), installments},

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "RunState.h"
 
 // Checkout: coupons, coins and wallet, orders and their payments, refunds,
 // delivery of a paid order, and the payment page outside the REST root whose
@@ -122,21 +123,37 @@ Reply checkByCode(DevServer &, const Request &r)
     return fail(pick(r, QJsonObject{{"en", "This coupon is not valid"}, {"ar", "هذا الكوبون غير صالح"}}), 300);
 }
 
-Reply myCoins(DevServer &, const Request &)
+// The caller's wallet of this run (a visitor has none).
+QJsonObject walletOfCaller(DevServer &s, const Request &r)
 {
-    return ok(QJsonObject{{QStringLiteral("coins"), 150}, {QStringLiteral("coin_to_dinar"), QStringLiteral("0.05")}});
+    const QJsonObject u = run::user(s, r);
+    return u.isEmpty() ? QJsonObject{{QStringLiteral("fils"), 0}, {QStringLiteral("coins"), 0}}
+                       : run::wallet(s, u.value(QStringLiteral("id")).toInteger());
 }
 
-Reply myWallet(DevServer &, const Request &) { return ok(QStringLiteral("25.000")); }
+Reply myCoins(DevServer &s, const Request &r)
+{
+    return ok(QJsonObject{{QStringLiteral("coins"), walletOfCaller(s, r).value(QStringLiteral("coins")).toInteger()},
+                          {QStringLiteral("coin_to_dinar"), QStringLiteral("0.05")}});
+}
+
+Reply myWallet(DevServer &s, const Request &r)
+{
+    return ok(run::amountText(walletOfCaller(s, r).value(QStringLiteral("fils")).toInteger()));
+}
 
 Reply orderCreate(DevServer &s, const Request &r)
 {
     const QJsonObject body = r.jsonBody();
     const QJsonValue first = body.value(QStringLiteral("first_installment_amount"));
-    const qint64 due = first.isUndefined() ? kOrderDueFils : fils(first);
-    const qint64 paid =
-        fils(body.value(QStringLiteral("balance"))) + fils(body.value(QStringLiteral("coins"))) * kCoinFils / 1000;
+    // What is due: the first installment, else the cart's total (the demo's fixed sum for an empty cart).
+    const qint64 total = run::cartTotal(s, r);
+    const qint64 due = !first.isUndefined() ? fils(first) : total > 0 ? total : kOrderDueFils;
+    const qint64 coins = fils(body.value(QStringLiteral("coins"))) / 1000;
+    const qint64 balance = fils(body.value(QStringLiteral("balance")));
+    const qint64 paid = balance + coins * kCoinFils;
     const qint64 id = nextOrderId(s);
+    run::openOrder(s, r, id, due, balance, coins, paid >= due);
     return ok(order(r, id, paid >= due, QStringLiteral("upayments")),
               pick(r, QJsonObject{{"en", "Order created"}, {"ar", "تم إنشاء الطلب"}}));
 }
@@ -242,8 +259,9 @@ Reply paymentPage(DevServer &, const Request &r)
                      (ar ? QStringLiteral("الطلب رقم ") : QStringLiteral("Order #")) + id, buttons));
 }
 
-Reply paymentDone(DevServer &, const Request &r)
+Reply paymentDone(DevServer &s, const Request &r)
 {
+    run::settle(s, r.param(QStringLiteral("id")).toLongLong());
     const bool ar = r.query.queryItemValue(QStringLiteral("lang")) != QLatin1String("en");
     return html(page(r, ar ? QStringLiteral("تم الدفع") : QStringLiteral("Paid"),
                      ar ? QStringLiteral("شكراً لك") : QStringLiteral("Thank you"), {}));

@@ -157,6 +157,7 @@ std::optional<QJsonObject> blocksCourse(int id, int cartCount)
                                note(3302, 301, "Formula sheet", "ورقة القوانين", "0.00", 0),
                                note(3303, 301, "Solved problems", "مسائل محلولة", "4", 1)};
         return course(301, {{"cart_count", cartCount},
+                            {"name", bi("Mathematics 1 for Engineers", "رياضيات ١ للمهندسين")},
                             {"sub_courses", subs},
                             {"services", services},
                             {"notes", notes},
@@ -175,6 +176,10 @@ std::optional<QJsonObject> blocksCourse(int id, int cartCount)
                                      {"classes", lectures(302, 3401, 2)}})};
         const QJsonArray services{attendanceOption(0, 302, "7.5", 0), attendanceOption(-1, 302, "0.000", 0)};
         return course(302, {{"cart_count", cartCount},
+                            {"name", bi("General Physics: Mechanics", "فيزياء عامة: الميكانيكا")},
+                            {"price", "12.5"},
+                            {"price_after_discount", "10"},
+                            {"discount_percentage", "20"},
                             {"is_purchased", 1},
                             {"sub_courses", subs},
                             {"services", services},
@@ -187,22 +192,53 @@ std::optional<QJsonObject> blocksCourse(int id, int cartCount)
 // 3101: attendance 12.5, for sale; 3102: no attendance price; 3106: attendance bought.
 std::optional<QJsonObject> blocksSubCourse(int id, int cartCount)
 {
-    if (id != 3101 && id != 3102 && id != 3106)
+    // Every block the two courses list has its page; the three above keep their attendance cases.
+    QJsonObject listed;
+    for (int course : {301, 302})
+        for (const QJsonValue &b : blocksCourse(course, cartCount)->value("sub_courses").toArray())
+            if (b.toObject().value("id").toInt() == id)
+                listed = b.toObject();
+    if (listed.isEmpty())
         return std::nullopt;
+    const bool special = id == 3101 || id == 3102 || id == 3106;
     QJsonObject sub{{"id", id},
-                    {"course_id", 301},
-                    {"name", id == 3101   ? "Kinematics"
-                             : id == 3102 ? "Dynamics"
-                                          : "Vectors"},
-                    {"price", "10"},
-                    {"for_sale", 1},
-                    {"is_purchased", id == 3106 ? 1 : 0},
-                    {"has_attendance", 1},
+                    {"course_id", listed.value("course_id")},
+                    {"name", id == 3101   ? QJsonValue("Kinematics")
+                             : id == 3102 ? QJsonValue("Dynamics")
+                             : id == 3106 ? QJsonValue("Vectors")
+                                          : listed.value("name")},
+                    {"price", special ? QJsonValue("10") : listed.value("price")},
+                    {"for_sale", listed.value("for_sale")},
+                    {"is_purchased", special ? QJsonValue(id == 3106 ? 1 : 0) : listed.value("is_purchased")},
+                    {"has_attendance", special ? QJsonValue(1) : listed.value("has_attendance")},
                     {"is_purchased_attendance", id == 3106 ? 1 : 0},
                     {"in_cart_attendance", 0}};
+    if (!special && listed.contains("attendance_price"))
+        sub.insert("attendance_price", listed.value("attendance_price"));
     if (id == 3101)
         sub.insert("attendance_price", 12.5);
+    // The lectures the course page lists under it.
+    QJsonArray rows;
+    for (const QJsonValue &b :
+         blocksCourse(listed.value("course_id").toInt(), cartCount)->value("sub_courses").toArray())
+        if (b.toObject().value("id").toInt() == id)
+            for (const QJsonValue &l : b.toObject().value("classes").toArray())
+                rows.append(QJsonObject{{"id", l.toObject().value("id")},
+                                        {"name", l.toObject().value("name")},
+                                        {"in_cart", 0},
+                                        {"price", l.toObject().value("price")}});
     return QJsonObject{
-        {"cart_count", cartCount}, {"in_cart", 0}, {"is_favorite", 0}, {"sub_course", sub}, {"lectures", QJsonArray()}};
+        {"cart_count", cartCount}, {"in_cart", 0}, {"is_favorite", 0}, {"sub_course", sub}, {"lectures", rows}};
+}
+
+std::optional<QJsonObject> blocksLectureRow(int id)
+{
+    for (int course : {301, 302})
+        for (const char *list : {"sub_courses", "services"})
+            for (const QJsonValue &b : blocksCourse(course, 0)->value(QLatin1String(list)).toArray())
+                for (const QJsonValue &l : b.toObject().value("classes").toArray())
+                    if (l.toObject().value("id").toInt() == id)
+                        return l.toObject();
+    return std::nullopt;
 }
 } // namespace devserver

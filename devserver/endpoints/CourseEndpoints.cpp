@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "CoursePages.h"
 #include "Pictures.h"
+#include "RunState.h"
 
 #include <QDateTime>
 
@@ -11,6 +12,7 @@ namespace devserver {
 // The course contents demo (CourseBlocksEndpoints.cpp).
 std::optional<QJsonObject> blocksCourse(int id, int cartCount);
 std::optional<QJsonObject> blocksSubCourse(int id, int cartCount);
+std::optional<QJsonObject> blocksLectureRow(int id);
 
 namespace {
 constexpr int kCourses = 60;
@@ -91,7 +93,104 @@ QJsonArray notes(int course)
     return out;
 }
 
-int cartCount(DevServer &s) { return s.state().value("course_cart_count").toInt(3); }
+// The badge the course pages send: the asker's cart of this run.
+int cartCount(DevServer &s, const Request &r) { return run::cartCount(s, r); }
+
+// A course of the home feed (data/home.json) that no demo above serves: 303, 304.
+std::optional<QJsonObject> feedCourse(DevServer &s, int id)
+{
+    if (id != 303 && id != 304)
+        return std::nullopt;
+    for (const QJsonValue &v :
+         s.data(QStringLiteral("home.json")).toObject().value("home").toObject().value("courses").toArray())
+        if (v.toObject().value("id").toInt() == id)
+            return v.toObject();
+    return std::nullopt;
+}
+
+// The marks this run changes: in the cart, bought.
+QJsonObject marked(DevServer &s, const Request &r, QJsonObject o, const QString &type)
+{
+    const QString k = type + QLatin1Char(':') + QString::number(o.value("id").toInteger());
+    o.insert("in_cart", run::cartKeys(s, run::owner(r)).contains(k) ? 1 : 0);
+    if (run::isBought(s, r, k))
+        o.insert("is_purchased", 1);
+    return o;
+}
+
+QJsonObject markedCourse(DevServer &s, const Request &r, QJsonObject c)
+{
+    c = marked(s, r, c, QStringLiteral("Course"));
+    c.insert("cart_count", cartCount(s, r));
+    const bool bought = c.value("is_purchased").toInt() == 1;
+    QJsonArray subs = c.value("sub_courses").toArray();
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+        QJsonObject b = marked(s, r, subs.at(i).toObject(), QStringLiteral("SubCourse"));
+        if (bought)
+            b.insert("is_purchased", 1);
+        QJsonArray rows = b.value("classes").toArray();
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            QJsonObject l = marked(s, r, rows.at(k).toObject(), QStringLiteral("ClassCourse"));
+            if (bought)
+                l.insert("is_purchased", 1);
+            rows[k] = l;
+        }
+        b.insert("classes", rows);
+        subs[i] = b;
+    }
+    c.insert("sub_courses", subs);
+    return c;
+}
+
+// Bought in this run: the course, or the sub-course or the lecture itself.
+bool lectureBought(DevServer &s, const Request &r, qint64 course, qint64 sub, qint64 lecture)
+{
+    return run::isBought(s, r, QStringLiteral("Course:%1").arg(course))
+           || run::isBought(s, r, QStringLiteral("SubCourse:%1").arg(sub))
+           || run::isBought(s, r, QStringLiteral("ClassCourse:%1").arg(lecture));
+}
+
+// A lecture of the feed's courses: two videos that play the stand-in's demo
+// clip, a real PDF note and a quiz; bought when its row or this run says so.
+QJsonObject feedLecture(DevServer &s, const Request &r, int id, qint64 course, qint64 sub, const QJsonObject &title,
+                        bool bought)
+{
+    QJsonArray videos;
+    for (int v = 1; v <= 2; ++v)
+        videos.append(QJsonObject{{"id", id * 10 + v},
+                                  {"name", name(QStringLiteral("Part %1").arg(v), QStringLiteral("الجزء %1").arg(v))},
+                                  {"duration", "00:00:04"},
+                                  {"is_purchased", bought ? 1 : 0},
+                                  {"watch_percentage", 0},
+                                  {"current_duration", "00:00:00"},
+                                  {"vimeo_uri", QStringLiteral("/videos/%1").arg(id * 10 + v)},
+                                  {"url", s.restRoot(r) + QStringLiteral("host/video/%1").arg(id * 10 + v)},
+                                  {"thumbnail", pictureUrl(r, QStringLiteral("course"), id * 10 + v)}});
+    const QJsonArray notes{QJsonObject{{"id", id * 10 + 1},
+                                       {"name", name("Lecture summary", "ملخص المحاضرة")},
+                                       {"url", s.restRoot(r) + QStringLiteral("files/note.pdf")},
+                                       {"is_purchased", bought ? 1 : 0},
+                                       {"is_watched", 0},
+                                       {"can_share", 0}}};
+    return QJsonObject{
+        {"cart_count", cartCount(s, r)},
+        {"lecture",
+         QJsonObject{
+             {"id", id},
+             {"course_id", course},
+             {"sub_course_id", sub},
+             {"name", title},
+             {"description", name("<p>What this lecture covers, with a worked example.</p>",
+                                  "<p>ما تغطيه المحاضرة، مع مثال محلول.</p>")},
+             {"price", "1.500"},
+             {"in_cart", run::cartKeys(s, run::owner(r)).contains(QStringLiteral("ClassCourse:%1").arg(id)) ? 1 : 0},
+             {"is_favorite", 0},
+             {"is_purchased", bought ? 1 : 0}}},
+        {"videos", videos},
+        {"notes", notes},
+        {"quizzes", QJsonArray()},
+        {"others", QJsonArray()}};
+}
 
 // ---- Price bar demo: courses 201-209, sub-courses 2101-2102, lectures 2201-2202 ----
 // 201 plain then golden attendance and a service, 10 -> 8 (20 %); 202 golden first;
@@ -188,54 +287,71 @@ std::optional<QJsonObject> barLecture(int id, int cartCount)
 Reply course(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
-    if (auto demo = barCourse(id, cartCount(s)))
+    if (auto demo = barCourse(id, cartCount(s, r)))
         return ok(*demo);
     if (auto page = coursePagesCourse(r, id))
         return ok(*page);
-    if (auto demo = blocksCourse(id, cartCount(s)))
-        return ok(*demo);
-    if (id < 1 || id > kCourses)
+    if (auto demo = blocksCourse(id, cartCount(s, r)))
+        return ok(markedCourse(s, r, *demo));
+    const auto feed = feedCourse(s, id);
+    if ((id < 1 || id > kCourses) && !feed)
         return fail(pick(r, name("Course not found", "الدورة غير موجودة")));
-    return ok(QJsonObject{{"id", id},
-                          {"name", courseName(id)},
-                          {"description", name("A course of the demo catalogue.\r\nTwo chapters.",
-                                               "دورة من الكتالوج التجريبي.\r\nفصلان.")},
-                          {"price", "20.000"},
-                          {"price_after_discount", "18.000"},
-                          {"discount_percentage", "10"},
-                          {"is_purchased", id % 2},
-                          {"for_sale", 1},
-                          {"in_cart", 0},
-                          {"is_favorite", 0},
-                          {"notes_total_price", "3.000"},
-                          {"notes_in_cart", 0},
-                          {"notes_is_purchased", 0},
-                          {"cart_count", cartCount(s)},
-                          {"teacher_id", 7},
-                          {"teacher_first_name", "Huda"},
-                          {"teacher_last_name", "Nasser"},
-                          {"subscribers_count", 120},
-                          {"terms_count", 2},
-                          {"duration", "12:30:00"},
-                          {"show_copyright_js", "document.title = 'demo';"},
-                          {"sub_courses", QJsonArray{subCourse(id, 1), subCourse(id, 2)}},
-                          {"services", services(id)},
-                          {"notes", notes(id)},
-                          {"media", QJsonArray{QJsonObject{{"url", pictureUrl(r, QStringLiteral("course"), id)}}}}});
+    QJsonObject c{{"id", id},
+                  {"name", courseName(id)},
+                  {"description",
+                   name("A course of the demo catalogue.\r\nTwo chapters.", "دورة من الكتالوج التجريبي.\r\nفصلان.")},
+                  {"price", "20.000"},
+                  {"price_after_discount", "18.000"},
+                  {"discount_percentage", "10"},
+                  {"is_purchased", id % 2},
+                  {"for_sale", 1},
+                  {"in_cart", 0},
+                  {"is_favorite", 0},
+                  {"notes_total_price", "3.000"},
+                  {"notes_in_cart", 0},
+                  {"notes_is_purchased", 0},
+                  {"cart_count", cartCount(s, r)},
+                  {"teacher_id", 7},
+                  {"teacher_first_name", "Huda"},
+                  {"teacher_last_name", "Nasser"},
+                  {"subscribers_count", 120},
+                  {"terms_count", 2},
+                  {"duration", "12:30:00"},
+                  {"show_copyright_js", "document.title = 'demo';"},
+                  {"sub_courses", QJsonArray{subCourse(id, 1), subCourse(id, 2)}},
+                  {"services", services(id)},
+                  {"notes", notes(id)},
+                  {"media", QJsonArray{QJsonObject{{"url", pictureUrl(r, QStringLiteral("course"), id)}}}}};
+    if (!feed)
+        return ok(c);
+    for (const char *field : {"name", "price", "price_after_discount", "discount_percentage", "teacher_id",
+                              "teacher_first_name", "teacher_last_name", "is_purchased"})
+        c.insert(QLatin1String(field), feed->value(QLatin1String(field)));
+    c.insert("description", name("Lectures with worked examples, notes and a quiz for every chapter.",
+                                 "محاضرات مع أمثلة محلولة ومذكرات واختبار لكل فصل."));
+    c.insert("show_copyright_js", "");
+    return ok(markedCourse(s, r, c));
 }
 
 Reply subCourseDetails(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
-    if (auto demo = barSubCourse(id, cartCount(s)))
+    if (auto demo = barSubCourse(id, cartCount(s, r)))
         return ok(*demo);
     if (auto page = coursePagesSubCourse(r, id))
         return ok(*page);
-    if (auto demo = blocksSubCourse(id, cartCount(s)))
-        return ok(*demo);
+    if (auto demo = blocksSubCourse(id, cartCount(s, r))) {
+        QJsonObject d = *demo;
+        QJsonObject sub = marked(s, r, d.value("sub_course").toObject(), QStringLiteral("SubCourse"));
+        if (run::isBought(s, r, QStringLiteral("Course:%1").arg(sub.value("course_id").toInteger())))
+            sub.insert("is_purchased", 1);
+        d.insert("sub_course", sub);
+        d.insert("in_cart", sub.value("in_cart"));
+        return ok(d);
+    }
     const int course = id / 10;
     const int sub = id % 10;
-    if (course < 1 || course > kCourses || sub < 1 || sub > 2)
+    if (((course < 1 || course > kCourses) && !feedCourse(s, course)) || sub < 1 || sub > 2)
         return fail(pick(r, name("Chapter not found", "الفصل غير موجود")));
     QJsonArray lectures;
     for (int l = 1; l <= 2; ++l)
@@ -244,21 +360,27 @@ Reply subCourseDetails(DevServer &s, const Request &r)
             {"name", pick(r, name(QStringLiteral("Lecture %1").arg(l), QStringLiteral("المحاضرة %1").arg(l)))},
             {"in_cart", 0},
             {"price", "1.500"}});
-    return ok(QJsonObject{{"cart_count", cartCount(s)},
-                          {"in_cart", 0},
-                          {"is_favorite", 0},
-                          {"sub_course", QJsonObject{{"id", id},
-                                                     {"course_id", course},
-                                                     {"name", pick(r, name(QStringLiteral("Chapter %1").arg(sub),
-                                                                           QStringLiteral("الفصل %1").arg(sub)))},
-                                                     {"course_name", pick(r, courseName(course))},
-                                                     {"is_purchased", 0},
-                                                     {"has_attendance", 1},
-                                                     {"is_purchased_attendance", 0},
-                                                     {"in_cart_attendance", 0},
-                                                     {"for_sale", 1},
-                                                     {"attendance_price", "2.000"}}},
-                          {"lectures", lectures}});
+    const auto feed = feedCourse(s, course);
+    const bool bought = run::isBought(s, r, QStringLiteral("Course:%1").arg(course))
+                        || run::isBought(s, r, QStringLiteral("SubCourse:%1").arg(id));
+    return ok(QJsonObject{
+        {"cart_count", cartCount(s, r)},
+        {"in_cart", run::cartKeys(s, run::owner(r)).contains(QStringLiteral("SubCourse:%1").arg(id)) ? 1 : 0},
+        {"is_favorite", 0},
+        {"sub_course",
+         QJsonObject{
+             {"id", id},
+             {"course_id", course},
+             {"name", pick(r, name(QStringLiteral("Chapter %1").arg(sub), QStringLiteral("الفصل %1").arg(sub)))},
+             {"course_name", pick(r, feed ? feed->value("name") : QJsonValue(courseName(course)))},
+             {"price", "5.000"},
+             {"is_purchased", bought ? 1 : 0},
+             {"has_attendance", 1},
+             {"is_purchased_attendance", 0},
+             {"in_cart_attendance", 0},
+             {"for_sale", 1},
+             {"attendance_price", "2.000"}}},
+        {"lectures", lectures}});
 }
 
 QJsonArray quizzes(int lecture, bool fresh)
@@ -273,12 +395,25 @@ QJsonArray quizzes(int lecture, bool fresh)
 Reply lecture(DevServer &s, const Request &r)
 {
     const int id = r.param("id").toInt();
-    if (auto demo = barLecture(id, cartCount(s)))
+    if (auto demo = barLecture(id, cartCount(s, r)))
         return ok(*demo);
     if (auto page = coursePagesLecture(r, id))
         return ok(*page);
+    if (auto row = blocksLectureRow(id)) {
+        const qint64 course = row->value("course_id").toInteger();
+        const qint64 sub = row->value("sub_course_id").toInteger();
+        // Course 302 is bought; a row may be bought alone.
+        const bool bought =
+            course == 302 || row->value("is_purchased").toInt() == 1 || lectureBought(s, r, course, sub, id);
+        return ok(feedLecture(s, r, id, course, sub, row->value("name").toObject(), bought));
+    }
     const int course = id / 100;
     const int sub = (id / 10) % 10;
+    if (feedCourse(s, course) && (sub == 1 || sub == 2 || sub == 5) && id % 10 >= 1 && id % 10 <= 2)
+        return ok(
+            feedLecture(s, r, id, course, subCourseId(course, sub),
+                        name(QStringLiteral("Lecture %1").arg(id % 10), QStringLiteral("المحاضرة %1").arg(id % 10)),
+                        lectureBought(s, r, course, subCourseId(course, sub), id)));
     if (course < 1 || course > kCourses)
         return fail(pick(r, name("Lecture not found", "المحاضرة غير موجودة")));
     const bool quizzOnly = r.query.queryItemValue("quizz") == QLatin1String("1");
@@ -311,7 +446,7 @@ Reply lecture(DevServer &s, const Request &r)
                                         {"is_purchased", 1},
                                         {"is_watched", 0}}};
     return ok(QJsonObject{
-        {"cart_count", cartCount(s)},
+        {"cart_count", cartCount(s, r)},
         {"lecture",
          QJsonObject{{"id", id},
                      {"course_id", course},

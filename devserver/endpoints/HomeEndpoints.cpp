@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "Pictures.h"
+#include "RunState.h"
 #include "Stories.h"
 
 #include <QDateTime>
@@ -111,14 +112,32 @@ Reply home(DevServer &s, const Request &r)
                 {"second_category_name", QJsonObject{{"en", "College of Engineering"}, {"ar", "كلية الهندسة"}}}};
         };
         const bool signedIn = !userByToken(s, r).isEmpty();
-        if (h.value(QStringLiteral("my_subscriptions")).toArray().isEmpty() && signedIn)
-            h.insert(QStringLiteral("my_subscriptions"),
-                     QJsonArray{sub(1, "Course", 301, 0, 0, "Mathematics 1 for Engineers", "رياضيات ١ للمهندسين"),
-                                sub(2, "ClassCourse", 2201, 0, 0, "Limits and continuity", "النهايات والاستمرارية"),
-                                sub(3, "Course", 302, 1, 0, "Physics 1", "فيزياء ١"),
-                                sub(4, "ClassCourse", 2202, 1, 0, "Vectors", "المتجهات"),
-                                sub(5, "Course", 303, 0, 1, "Programming basics", "أساسيات البرمجة"),
-                                sub(6, "Note", 401, 0, 0, "Printed notes", "ملازم مطبوعة")});
+        // The feed's 302 is bought; 504 is locked and 503 blocked (the course pages' demo); the
+        // courses bought in this run come first.
+        if (h.value(QStringLiteral("my_subscriptions")).toArray().isEmpty() && signedIn) {
+            QJsonArray mine;
+            int n = 10;
+            for (const QString &k : run::bought(s, run::owner(r))) {
+                if (!k.startsWith(QLatin1String("Course:")))
+                    continue;
+                const qint64 id = k.section(QLatin1Char(':'), 1).toLongLong();
+                for (const QJsonValue &c : h.value(QStringLiteral("courses")).toArray())
+                    if (c.toObject().value(QStringLiteral("id")).toInteger() == id) {
+                        const QJsonObject name = c.toObject().value(QStringLiteral("name")).toObject();
+                        mine.append(
+                            sub(++n, "Course", id, 0, 0, name.value("en").toString(), name.value("ar").toString()));
+                    }
+            }
+            for (const QJsonObject &o :
+                 {sub(2, "ClassCourse", 2201, 0, 0, "Velocity 2201", "السرعة 2201"),
+                  sub(3, "Course", 302, 0, 0, "General Physics: Mechanics", "فيزياء عامة: الميكانيكا"),
+                  sub(4, "Course", 504, 1, 0, "Calculus 504 (MATH 104)", "التفاضل 504 (رياضيات 104)"),
+                  sub(5, "Course", 503, 0, 1, "Calculus 503 (MATH 103)", "التفاضل 503 (رياضيات 103)"),
+                  sub(6, "Note", 401, 0, 0, "Printed notes", "ملازم مطبوعة")})
+                mine.append(o);
+            h.insert(QStringLiteral("my_subscriptions"), mine);
+        }
+        h.insert(QStringLiteral("cart_count"), run::cartCount(s, r));
         // A signed-in student owes an instalment: the red line opens the debts tab.
         if (signedIn) {
             h.insert(QStringLiteral("to_debt"), 1);
@@ -192,7 +211,7 @@ Reply myProfileShort(DevServer &s, const Request &r)
         p.insert(QLatin1String(key), u.value(QLatin1String(key)));
     p.insert(QStringLiteral("profile_completed"), 0);
     p.insert(QStringLiteral("image"), pictureUrl(r, QStringLiteral("user"), u.value("id").toInteger()));
-    p.insert(QStringLiteral("coins"), 15);
+    p.insert(QStringLiteral("coins"), run::wallet(s, u.value("id").toInteger()).value("coins").toInteger());
     p.insert(QStringLiteral("profile_completed_percentage"), 60);
     // The balance the wallet endpoints keep for this run.
     p.insert(QStringLiteral("balance"), walletBalanceOf(s, u.value("id").toInteger()));

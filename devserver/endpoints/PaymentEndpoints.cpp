@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "RunState.h"
 
 // The stand-in's gateway pages, outside the REST root, on the host name
 // "localhost" (the REST root is 127.0.0.1, so the app counts them as another
@@ -61,8 +62,10 @@ Reply gatewayPage(DevServer &, const Request &r)
                             (ar ? QStringLiteral("الطلب رقم ") : QStringLiteral("Order #")) + id, head, buttons));
 }
 
-Reply gatewayCompleted(DevServer &, const Request &r)
+Reply gatewayCompleted(DevServer &s, const Request &r)
 {
+    // The order (or top-up) of this page is paid.
+    run::settle(s, r.param(QStringLiteral("id")).toLongLong());
     const bool ar = arabic(r);
     return html(gatewayHtml(r, ar ? QStringLiteral("تم الدفع") : QStringLiteral("Paid"),
                             ar ? QStringLiteral("شكراً لك") : QStringLiteral("Thank you"), {}, {}));

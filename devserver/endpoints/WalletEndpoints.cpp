@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "Pictures.h"
+#include "RunState.h"
 
 #include <QDateTime>
 
@@ -43,10 +44,6 @@ Reply signInFirst(const Request &r)
     return fail(pick(r, QJsonObject{{"en", "Please sign in first"}, {"ar", "يرجى تسجيل الدخول أولاً"}}));
 }
 
-QJsonObject walletState(DevServer &s) { return s.state().value(QStringLiteral("wallets")).toObject(); }
-
-void saveWallets(DevServer &s, const QJsonObject &w) { s.state().insert(QStringLiteral("wallets"), w); }
-
 QJsonObject history(const QString &en, const QString &ar, const QDateTime &at)
 {
     return {{QStringLiteral("en"), en},
@@ -54,34 +51,9 @@ QJsonObject history(const QString &en, const QString &ar, const QDateTime &at)
             {QStringLiteral("date"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
 }
 
-// One student's wallet: balance in fils, history (bilingual), coin tasks done.
-QJsonObject walletOf(DevServer &s, qint64 id)
-{
-    QJsonObject all = walletState(s);
-    const QString key = QString::number(id);
-    if (all.contains(key))
-        return all.value(key).toObject();
-    const QDateTime start(QDate(2024, 3, 5), QTime(15, 45));
-    QJsonObject w{{QStringLiteral("fils"), id == 101 ? 25000 : 7500},
-                  {QStringLiteral("coins"), 150},
-                  {QStringLiteral("share"), 0},
-                  {QStringLiteral("instagram"), 0},
-                  {QStringLiteral("history"),
-                   QJsonArray{history(QStringLiteral("You topped up your wallet with 20.000 KD"),
-                                      QStringLiteral("شحنت محفظتك بمبلغ 20.000 د.ك"), start),
-                              history(QStringLiteral("Refund of order #640: 5.000 KD"),
-                                      QStringLiteral("استرداد الطلب رقم 640: 5.000 د.ك"), start.addDays(-12))}}};
-    all.insert(key, w);
-    saveWallets(s, all);
-    return w;
-}
+QJsonObject walletOf(DevServer &s, qint64 id) { return run::wallet(s, id); }
 
-void putWallet(DevServer &s, qint64 id, const QJsonObject &w)
-{
-    QJsonObject all = walletState(s);
-    all.insert(QString::number(id), w);
-    saveWallets(s, all);
-}
+void putWallet(DevServer &s, qint64 id, const QJsonObject &w) { run::putWallet(s, id, w); }
 
 void addHistory(QJsonObject &w, const QJsonObject &entry)
 {
@@ -100,7 +72,7 @@ Reply balance(DevServer &s, const Request &r)
     for (const QJsonValue &e : w.value(QStringLiteral("history")).toArray())
         rows.append(QJsonObject{{QStringLiteral("message"), pick(r, e)},
                                 {QStringLiteral("date"), e.toObject().value(QStringLiteral("date"))}});
-    return ok(QJsonObject{{QStringLiteral("cart_count"), 2},
+    return ok(QJsonObject{{QStringLiteral("cart_count"), run::cartCount(s, r)},
                           {QStringLiteral("current_balance"), amountText(w.value(QStringLiteral("fils")).toInteger())},
                           {QStringLiteral("balance_history"), rows}});
 }
@@ -126,7 +98,7 @@ Reply coinsList(DevServer &s, const Request &r)
                                                    : QStringLiteral("You used 50 coins on order #702")},
                     {QStringLiteral("created_at"), at.addDays(-3).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}}};
     return ok(QJsonObject{
-        {QStringLiteral("cart_count"), 2},
+        {QStringLiteral("cart_count"), run::cartCount(s, r)},
         {QStringLiteral("current_coins"), w.value(QStringLiteral("coins")).toInteger()},
         {QStringLiteral("share_message"),
          ar ? QStringLiteral("حمّل تطبيق PEXA وتعلّم معي: https://pexa.example/app")
@@ -237,8 +209,12 @@ Reply topUp(DevServer &s, const Request &r)
     const qint64 amount = fils(r.jsonBody().value(QStringLiteral("balance")));
     if (amount <= 0)
         return fail(pick(r, QJsonObject{{"en", "Enter a valid amount"}, {"ar", "أدخل مبلغاً صحيحاً"}}));
-    if (amount >= kInstantTopUpFils)
-        return ok(QJsonObject{{QStringLiteral("payment_link"), link(r, nextPayment(s))}});
+    if (amount >= kInstantTopUpFils) {
+        // Credited once the payment page says "completed".
+        const qint64 payment = nextPayment(s);
+        run::openTopUp(s, r, payment, amount);
+        return ok(QJsonObject{{QStringLiteral("payment_link"), link(r, payment)}});
+    }
     const qint64 id = me.value(QStringLiteral("id")).toInteger();
     QJsonObject w = walletOf(s, id);
     w.insert(QStringLiteral("fils"), w.value(QStringLiteral("fils")).toInteger() + amount);

@@ -15,7 +15,21 @@ struct Result
     int status = 0;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QJsonObject json;
+    QByteArray body;
+    QByteArray type;
+
+    QJsonObject data() const { return json.value("data").toObject(); }
 };
+
+const QByteArray kStudent = "Bearer student-token-101";
+
+QStringList ids(const QJsonArray &list)
+{
+    QStringList out;
+    for (const QJsonValue &v : list)
+        out << QString::number(v.toObject().value("id").toInteger());
+    return out;
+}
 }
 
 // The stand-in itself: the start-up endpoints and the control interface the
@@ -175,6 +189,197 @@ private Q_SLOTS:
         }
     }
 
+    // ---- the state of a run ----
+
+    // Every course of the feed opens, and so does every sub-course and lecture its page lists;
+    // a lecture's video page plays a real clip and its note is a PDF.
+    void everyFeedCourseIsServedToTheLecture()
+    {
+        const Result home = PEXA_AWAIT(call("GET", "home", {}, "en"));
+        const QStringList courses = ids(home.data().value("courses").toArray());
+        QCOMPARE(courses.size(), 4);
+        int lectures = 0;
+        for (const QString &id : courses) {
+            const Result c = PEXA_AWAIT(call("GET", "course/" + id));
+            QVERIFY2(c.json.value("success").toBool(), qPrintable(id));
+            const QJsonArray subs = c.data().value("sub_courses").toArray();
+            QVERIFY2(!subs.isEmpty(), qPrintable(id));
+            for (const QJsonValue &sub : subs) {
+                const QString subId = QString::number(sub.toObject().value("id").toInteger());
+                const Result page = PEXA_AWAIT(call("GET", "lectures_by_sub_course_id/" + subId));
+                QVERIFY2(page.json.value("success").toBool(), qPrintable(subId));
+                for (const QJsonValue &row : sub.toObject().value("classes").toArray()) {
+                    const QString lectureId = QString::number(row.toObject().value("id").toInteger());
+                    const Result l = PEXA_AWAIT(call("GET", "lecture/" + lectureId));
+                    QVERIFY2(l.json.value("success").toBool(), qPrintable(lectureId));
+                    QCOMPARE(l.data().value("lecture").toObject().value("id").toInteger(), lectureId.toLongLong());
+                    ++lectures;
+                }
+            }
+        }
+        QVERIFY(lectures >= 8);
+
+        const Result l = PEXA_AWAIT(call("GET", "lecture/31011"));
+        const QString video = l.data().value("videos").toArray().first().toObject().value("url").toString();
+        QVERIFY2(video.startsWith(m_server.restRoot()), qPrintable(video));
+        const Result player = PEXA_AWAIT(call("GET", video.mid(m_server.restRoot().size())));
+        QCOMPARE(player.status, 200);
+        QVERIFY(player.body.contains("../clip/demo.webm"));
+        const Result clip = PEXA_AWAIT(call("GET", "host/clip/demo.webm"));
+        QCOMPARE(clip.status, 200);
+        QVERIFY(clip.body.startsWith("\x1A\x45\xDF\xA3")); // a Matroska/WebM file
+        const QString note = l.data().value("notes").toArray().first().toObject().value("url").toString();
+        const Result pdf = PEXA_AWAIT(call("GET", note.mid(m_server.restRoot().size())));
+        QVERIFY(pdf.body.startsWith("%PDF-"));
+    }
+
+    // Added, shown with its price, removed; the badge follows everywhere.
+    void theCartKeepsWhatWasAdded()
+    {
+        QCOMPARE(PEXA_AWAIT(call("GET", "carts")).data().value("courses").toArray().size(), 0);
+        const Result added = PEXA_AWAIT(call("POST", "cart/add", R"({"type":"Course","id":303})"));
+        QVERIFY(added.json.value("success").toBool());
+        QCOMPARE(added.data().value("cart_count").toInt(), 1);
+        const Result cart = PEXA_AWAIT(call("GET", "carts", {}, "en"));
+        const QJsonArray courses = cart.data().value("courses").toArray();
+        QCOMPARE(ids(courses), QStringList{"303"});
+        QCOMPARE(courses.first().toObject().value("name")["en"].toString(), QString("General Anatomy"));
+        QCOMPARE(cart.data().value("sub_total").toString(), QString("12.500"));
+        QCOMPARE(cart.data().value("total").toString(), QString("12.500"));
+        QCOMPARE(PEXA_AWAIT(call("GET", "course/303")).data().value("in_cart").toInt(), 1);
+        QCOMPARE(PEXA_AWAIT(call("GET", "home")).data().value("cart_count").toInt(), 1);
+        QCOMPARE(PEXA_AWAIT(call("GET", "wallets/balance")).data().value("cart_count").toInt(), 1);
+        // The discount of 302 is the cart's too.
+        PEXA_AWAIT(call("POST", "cart/add", R"({"type":"Course","id":302})"));
+        const Result both = PEXA_AWAIT(call("GET", "carts"));
+        QCOMPARE(both.data().value("sub_total").toString(), QString("25.000"));
+        QCOMPARE(both.data().value("discount").toString(), QString("2.500"));
+        QCOMPARE(both.data().value("total").toString(), QString("22.500"));
+
+        QVERIFY(
+            PEXA_AWAIT(call("POST", "cart/remove", R"({"type":"Course","id":303})")).json.value("success").toBool());
+        QCOMPARE(ids(PEXA_AWAIT(call("GET", "carts")).data().value("courses").toArray()), QStringList{"302"});
+        QCOMPARE(PEXA_AWAIT(call("GET", "course/303")).data().value("in_cart").toInt(), 0);
+    }
+
+    // A paid order leaves the cart and is bought: subscriptions, the course page, billing and
+    // the home show it; the wallet pays its part. Paid on the gateway page, or at once when the
+    // balance covers it.
+    void aPaidOrderIsBought_data()
+    {
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("on the gateway page") << "0" << false;
+        QTest::newRow("covered by the balance") << "18" << true;
+    }
+    void aPaidOrderIsBought()
+    {
+        QFETCH(QString, balance);
+        QFETCH(bool, atOnce);
+        PEXA_AWAIT(call("POST", "cart/add", R"({"type":"Course","id":301})"));
+        const Result order = PEXA_AWAIT(
+            call("POST", "order/create",
+                 QStringLiteral(R"({"coins":"0","balance":%1,"payment_method":"card"})").arg(balance).toUtf8()));
+        const QString link = order.data().value("payment_link").toString();
+        QCOMPARE(link.isEmpty(), atOnce);
+        if (!atOnce) {
+            // Not paid until the page says so.
+            QCOMPARE(PEXA_AWAIT(call("GET", "carts")).data().value("courses").toArray().size(), 1);
+            const QUrl page(link);
+            const Result done = PEXA_AWAIT(call(
+                "GET",
+                QStringLiteral("http://%1:%2%3/payment/completed").arg(page.host()).arg(page.port()).arg(page.path())));
+            QCOMPARE(done.status, 200);
+        }
+        QCOMPARE(PEXA_AWAIT(call("GET", "carts")).data().value("courses").toArray().size(), 0);
+        QCOMPARE(PEXA_AWAIT(call("GET", "home")).data().value("cart_count").toInt(), 0);
+        QVERIFY(ids(PEXA_AWAIT(call("GET", "my_subscriptions")).data().value("courses").toArray()).contains("301"));
+        QCOMPARE(PEXA_AWAIT(call("GET", "course/301")).data().value("is_purchased").toInt(), 1);
+        const QJsonArray mine = PEXA_AWAIT(call("GET", "home")).data().value("my_subscriptions").toArray();
+        QVERIFY(!mine.isEmpty());
+        QCOMPARE(mine.first().toObject().value("model_id").toInteger(), 301);
+        const QJsonObject billed =
+            PEXA_AWAIT(call("GET", "order/my_orders", {}, "en")).json.value("data").toArray().first().toObject();
+        QCOMPARE(billed.value("id").toInteger(), order.data().value("order_ids").toArray().first().toInteger());
+        QCOMPARE(billed.value("name").toString(), QString("Mathematics 1 for Engineers"));
+        // The wallet, the drawer's short profile and the checkout agree.
+        const QString left = atOnce ? "7.000" : "25.000";
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_wallet")).json.value("data").toString(), left);
+        QCOMPARE(PEXA_AWAIT(call("GET", "wallets/balance")).data().value("current_balance").toString(), left);
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_profile_short")).data().value("balance").toDouble(), left.toDouble());
+    }
+
+    // A top-up on the payment page raises the balance once the page says "completed".
+    void aTopUpIsCreditedWhenPaid()
+    {
+        const Result top = PEXA_AWAIT(call("POST", "order/balance", R"({"balance":"15"})"));
+        const QUrl link(top.data().value("payment_link").toString());
+        QVERIFY(link.isValid());
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_wallet")).json.value("data").toString(), QString("25.000"));
+        const Result done = PEXA_AWAIT(
+            call("GET", QStringLiteral("http://%1:%2%3/completed").arg(link.host()).arg(link.port()).arg(link.path())));
+        QCOMPARE(done.status, 200);
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_wallet")).json.value("data").toString(), QString("40.000"));
+        QCOMPARE(PEXA_AWAIT(call("GET", "wallets/balance")).data().value("current_balance").toString(),
+                 QString("40.000"));
+        // A second visit pays nothing more.
+        PEXA_AWAIT(
+            call("GET", QStringLiteral("http://%1:%2%3/completed").arg(link.host()).arg(link.port()).arg(link.path())));
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_wallet")).json.value("data").toString(), QString("40.000"));
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_coins")).data().value("coins").toInt(),
+                 PEXA_AWAIT(call("GET", "wallets/coins_list")).data().value("current_coins").toInt());
+    }
+
+    // A mark flips both ways and stays; each user keeps their own.
+    void favouritesStay()
+    {
+        const auto courses = [this] {
+            return [](TestDevServer *t) -> QCoro::Task<QStringList> {
+                const Result r = co_await t->call("GET", "favorites");
+                co_return ids(r.data().value("courses").toArray());
+            }(this);
+        };
+        QVERIFY(!PEXA_AWAIT(courses()).contains("303"));
+        PEXA_AWAIT(call("POST", "favorites", R"({"type":"course","id":"303"})"));
+        QVERIFY(PEXA_AWAIT(courses()).contains("303"));
+        PEXA_AWAIT(call("POST", "favorites", R"({"type":"course","id":"303"})"));
+        QVERIFY(!PEXA_AWAIT(courses()).contains("303"));
+        const Result unfollow = PEXA_AWAIT(call("GET", "teachers/follow/7"));
+        QCOMPARE(unfollow.data().value("is_following").toInt(), 0);
+        QCOMPARE(PEXA_AWAIT(call("GET", "favorites")).data().value("teachers").toArray().size(), 0);
+    }
+
+    // The plan, installment and branch names come in the asked language.
+    void demoTextsInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("ar") << "ar";
+        QTest::newRow("en") << "en";
+    }
+    void demoTextsInBothLanguages()
+    {
+        QFETCH(QString, locale);
+        PEXA_AWAIT(call("POST", "cart/add", R"({"type":"Course","id":303})"));
+        const Result plan = PEXA_AWAIT(call("GET", "installments", {}, locale.toUtf8()));
+        const QString option =
+            plan.data().value("installment_options").toArray().first().toObject().value("name").toString();
+        const QString first = plan.data().value("installments").toArray().first().toObject().value("name").toString();
+        const QString branch = PEXA_AWAIT(call("GET", "carts", {}, locale.toUtf8()))
+                                   .data()
+                                   .value("pickup_locations")
+                                   .toArray()
+                                   .first()
+                                   .toObject()
+                                   .value("name")
+                                   .toString();
+        QCOMPARE(plan.data().value("can_friend_coupon").toInt(), 1);
+        static const QRegularExpression arabic(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        for (const QString &text : {option, first, branch}) {
+            QVERIFY2(!text.isEmpty(), qPrintable(text));
+            QCOMPARE(arabic.match(text).hasMatch(), locale == "ar");
+        }
+    }
+
 private:
     static void collectPictures(const QJsonValue &v, QStringList &out)
     {
@@ -188,6 +393,27 @@ private:
                 collectPictures(e, out);
         else if (v.isString() && picture.match(v.toString()).hasMatch())
             out << v.toString();
+    }
+
+    // A request as the signed-in student sends it (an address of its own, or a path below the REST root).
+    QCoro::Task<Result> call(QByteArray method, QString path, QByteArray body = {}, QByteArray locale = "en")
+    {
+        return [](QByteArray method, QString url, QByteArray body, QByteArray locale) -> QCoro::Task<Result> {
+            QNetworkAccessManager nam;
+            QNetworkRequest req{QUrl(url)};
+            req.setRawHeader("Authorization", kStudent);
+            req.setRawHeader("locale", locale);
+            req.setRawHeader("Content-Type", "application/json");
+            QNetworkReply *reply = co_await nam.sendCustomRequest(req, method, body);
+            Result r;
+            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            r.error = reply->error();
+            r.body = reply->readAll();
+            r.type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+            r.json = QJsonDocument::fromJson(r.body).object();
+            reply->deleteLater();
+            co_return r;
+        }(method, path.startsWith("http") ? path : m_server.restRoot() + path, body, locale);
     }
 
     QCoro::Task<Result> get(const QString &path)
