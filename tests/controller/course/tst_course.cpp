@@ -127,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), reply != "error");
         QVERIFY(!c->isLoading());
         QVERIFY(!c->lectureLoading());
-        QCOMPARE(constans().cartCount(), taken ? 3 : 8);
+        // The stand-in's badge is this run's cart, empty here.
+        QCOMPARE(constans().cartCount(), taken ? 0 : 8);
         if (load == "course") {
             QCOMPARE(result, taken);
             QCOMPARE(c->courseDetails().id.value_or(0), taken ? 4 : 2);

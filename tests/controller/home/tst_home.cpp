@@ -306,6 +306,11 @@ private Q_SLOTS:
     void aSignedInUserWithoutLevelsLoadsTheProfileFirst()
     {
         f.signIn();
+        // The stand-in's badge is this run's cart: two of the feed's courses in it.
+        for (int course : {301, 303})
+            QVERIFY(PEXA_AWAIT(locator().get<NetworkService>().postwithtokenReply(
+                QStringLiteral("cart/add"),
+                {{QStringLiteral("type"), QStringLiteral("Course")}, {QStringLiteral("id"), course}})));
         loadTree(QJsonArray{section(1, "University", {level(101, "Engineering", QJsonArray{level(102, "Maths")})})});
         constans().setAfter411Res(true);
         PEXA_AWAIT(home->getHome());

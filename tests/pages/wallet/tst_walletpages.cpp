@@ -111,7 +111,8 @@ private Q_SLOTS:
         open(routes::wallet, "Wallet.qml");
         settle();
         QVERIFY(text("balanceTile").contains(QStringLiteral(" 25.00 ")));
-        QCOMPARE(text("coinsTile"), translate("Total Coins :") + QStringLiteral("15 "));
+        // The drawer's coins are the wallet's coins of this run.
+        QCOMPARE(text("coinsTile"), translate("Total Coins :") + QStringLiteral("150 "));
         QVERIFY(shown("couponsTile"));
         m_page.verifyNamedControls();
         m_page.shot("wallet-page");
