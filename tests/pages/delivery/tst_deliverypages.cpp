@@ -130,7 +130,8 @@ private Q_SLOTS:
         click("branchHeader"); // the first card's
         QTRY_VERIFY(cart()->cartModel().pickupLocations.value(0).open);
         QTRY_VERIFY(shown("branchNotes"));
-        QCOMPARE(text("branchNotes"), QString("Sunday to Thursday, 9 to 5"));
+        QCOMPARE(text("branchNotes"), english() ? QString("Sunday to Thursday, 9 to 5")
+                                                : QString::fromUtf8("من الأحد إلى الخميس، من 9 إلى 5"));
         QVERIFY(shown("branchMap"));
         // Any number open at once; the branch without notes or a position says so.
         scrollToBlock("branch0");
