@@ -75,7 +75,9 @@ bool InstanceLock::askRunningToShow()
     if (!socket.waitForConnected(2000))
         return false;
     socket.write("show\n");
-    const bool sent = socket.waitForBytesWritten(2000);
+    // The running program may read the line and hang up before the wait starts: what
+    // the socket no longer holds was sent.
+    const bool sent = socket.waitForBytesWritten(2000) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     return sent;
 }
