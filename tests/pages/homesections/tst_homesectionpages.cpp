@@ -200,8 +200,9 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed(routes::seeAll, {{"title", "Teachers"}}));
         QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        // The grid makes its delegates on its next layout, after its count is known.
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("homeTeacherBox")), 20000);
         QQuickItem *box = m_page.item(QStringLiteral("homeTeacherBox"));
-        QVERIFY(box);
         const QVariantMap teacher = box->property("teacher").toMap();
         const bool before = box->property("following").toBool();
         const QString path = QStringLiteral("teachers/follow/%1").arg(teacher.value("id").toLongLong());
