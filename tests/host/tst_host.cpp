@@ -127,43 +127,19 @@ private Q_SLOTS:
     {
         if (!host::runsAsRoot())
             QSKIP("only as root");
-        QTemporaryDir dir;
-        const QString program = installHost(dir, true);
-        const QString out = dir.filePath(QStringLiteral("seen.txt"));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
-        env.insert(QStringLiteral("FAKEAPP_OUT"), out);
-        env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
-        env.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardError()).count(QStringLiteral("without the web engine's sandbox")),
-                 1);
-        QFile f(out);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).contains(QStringLiteral("webSandboxOff=1")));
+        const Seen seen = runClosingHost(
+            {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")}, {});
+        QVERIFY(seen.ran);
+        QCOMPARE(seen.errors.count(QStringLiteral("without the web engine's sandbox")), 1);
+        QVERIFY(seen.lines.contains(QStringLiteral("webSandboxOff=1")));
     }
 
     void theApplicationGetsAHiddenWindowAndTheArguments()
     {
-        QTemporaryDir dir;
-        const QString program = installHost(dir, true);
-        const QString out = dir.filePath(QStringLiteral("seen.txt"));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
-        env.insert(QStringLiteral("FAKEAPP_OUT"), out);
-        env.remove(QStringLiteral("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"));
-        p.setProcessEnvironment(env);
-        p.start(program, {QStringLiteral("--one"), QString::fromUtf8("اثنان")});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode(), 0);
-        QFile f(out);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        const Seen seen = runClosingHost({QStringLiteral("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")},
+                                         {QStringLiteral("--one"), QString::fromUtf8("اثنان")});
+        QVERIFY(seen.ran);
+        const QStringList &lines = seen.lines;
         QVERIFY(lines.contains(QStringLiteral("title=PEXA")));
         QVERIFY(lines.contains(QStringLiteral("geometry=10,10,1280x720")));
         QVERIFY(lines.contains(QStringLiteral("visible=0")));
@@ -175,6 +151,40 @@ private Q_SLOTS:
     }
 
 private:
+    struct Seen
+    {
+        bool ran = false;
+        QStringList lines; // what the stand-in library wrote of what it was given
+        QString errors;
+    };
+
+    // Runs a copy of the host with the stand-in library, which closes at once, without the
+    // variables named.
+    static Seen runClosingHost(const QStringList &removed, const QStringList &args)
+    {
+        QTemporaryDir dir;
+        const QString program = installHost(dir, true);
+        const QString out = dir.filePath(QStringLiteral("seen.txt"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAKEAPP_MODE"), QStringLiteral("close"));
+        env.insert(QStringLiteral("FAKEAPP_OUT"), out);
+        for (const QString &name : removed)
+            env.remove(name);
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        Seen seen;
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return seen;
+        QFile f(out);
+        if (!f.open(QIODevice::ReadOnly))
+            return seen;
+        seen.ran = true;
+        seen.lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        seen.errors = QString::fromUtf8(p.readAllStandardError());
+        return seen;
+    }
+
     // A copy of the host in its own folder, with the stand-in library as data/app.so.
     static QString installHost(const QTemporaryDir &dir, bool withLibrary)
     {
