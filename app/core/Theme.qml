@@ -144,6 +144,18 @@ QtObject {
     readonly property color billingLightGrey: "#A8A8A8"
     readonly property color billingDarkGrey: "#4F4F4F"
     readonly property color billingBand: "#F2F2F2"
+    // Lecture chat
+    readonly property color chatBadge: "#1D377F"
+    readonly property color chatPinned: "#435DA5"
+    readonly property color chatUnpinned: "#D9D9D9"
+    readonly property color chatOwnBubble: "#EDEDED"
+    readonly property color chatOtherBubble: "#FFFFFF"
+    readonly property color chatGround: "#F5F5F5"
+    readonly property color chatTime: "#8A8A8A"
+    readonly property color chatFailed: "#D14848"
+    readonly property color chatRingTrack: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color chatDayPill: "#E4E7EE"
+    readonly property color chatVeil: "transparent"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -1,7 +1,7 @@
 #include "DevServer.h"
 
-// Plain endpoints for the REST client: an echo of what arrived, the chat's
-// file message and the logout.
+// Plain endpoints for the REST client: an echo of what arrived and the logout
+// (the chat's "user/send_message" echoes an upload without a lecture, ChatEndpoints.cpp).
 namespace devserver {
 namespace {
 QJsonObject fieldsOf(const Request &r)
@@ -32,20 +32,11 @@ Reply echoParams(DevServer &, const Request &r)
 
 Reply echoFixed(DevServer &, const Request &) { return ok(QJsonObject{{QStringLiteral("fixed"), true}}); }
 
-Reply sendMessage(DevServer &, const Request &r)
-{
-    const QJsonObject fields = fieldsOf(r);
-    if (!fields.contains(QStringLiteral("file")))
-        return fail(QStringLiteral("no file"), 422);
-    return ok(fields, QStringLiteral("sent"));
-}
-
 Reply logout(DevServer &, const Request &) { return ok(QJsonValue::Null, QStringLiteral("logged out")); }
 }
 
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("*"), QStringLiteral("echo"), echo},
                     Endpoint{QStringLiteral("*"), QStringLiteral("echo/{kind}/{id}"), echoParams},
                     Endpoint{QStringLiteral("*"), QStringLiteral("echo/fixed/path"), echoFixed},
-                    Endpoint{QStringLiteral("POST"), QStringLiteral("user/send_message"), sendMessage},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("logout"), logout}, )
 }

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Dialogs
 import Pexa
 
-// Answers ImagePicker with the system's file dialog, one image file.
+// Answers ImagePicker with the system's file dialog, filtered by the request's kind.
 Item {
     function open() { dialog.open() }
     FileDialog {
         id: dialog
-        title: Translation.t("Choose image")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [Translation.t("Images") + " (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.PNG *.JPG *.JPEG)"]
-        onAccepted: ImagePicker.picked(selectedFile)
+        title: ImagePicker.title
+        fileMode: ImagePicker.many ? FileDialog.OpenFiles : FileDialog.OpenFile
+        nameFilters: ImagePicker.nameFilters
+        onAccepted: ImagePicker.pickedMany(ImagePicker.many ? selectedFiles : [selectedFile])
         onRejected: ImagePicker.cancelled()
     }
     Connections {

@@ -71,6 +71,14 @@ private Q_SLOTS:
             QCOMPARE(error.error, QJsonParseError::NoError);
             return;
         }
+        // Sounds are WAV files.
+        if (path.endsWith(QLatin1String(".wav"))) {
+            QFile f(resource);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray head = f.read(12);
+            QVERIFY2(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE", qPrintable(path));
+            return;
+        }
         QImageReader reader(resource);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));

@@ -1,0 +1,2 @@
+pexa_add_test(NAME tst_chatcontroller SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chatcontroller.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FakeVoiceMedia.h LABELS controller DEVSERVER TIMEOUT 180)
