@@ -13,7 +13,10 @@ Item {
     property int startPage: 0
     // Set before `loaded` is emitted, so its handlers see the count.
     property int pageCount: 0
-    readonly property bool failed: doc.status === PdfDocument.Error
+    // The status named with its enumeration: "PdfDocument.Error" alone is also the
+    // name of the error enumeration, and the compiled binding took it for a status
+    // that matched a loading document.
+    readonly property bool failed: doc.status === PdfDocument.Status.Error
     property int currentPage: 0
     signal loaded()
     signal pageSwitched(int page)
@@ -43,13 +46,13 @@ Item {
         id: doc
         source: root.source
         onStatusChanged: {
-            root.pageCount = status === PdfDocument.Ready ? doc.pageCount : 0
-            if (status === PdfDocument.Ready) {
+            root.pageCount = doc.status === PdfDocument.Status.Ready ? doc.pageCount : 0
+            if (doc.status === PdfDocument.Status.Ready) {
                 root.currentPage = 0
                 root.loaded()
                 if (root.startPage > 0)
                     toStart.start()
-            } else if (status === PdfDocument.Error) {
+            } else if (root.failed) {
                 MediaRules.log("pdf: the file could not be read")
             }
         }
