@@ -3,11 +3,12 @@
 #include <optional>
 
 // The course contents demo: course 301 with every kind of row (sub-courses
-// discounted, with a percentage of "0", free, not for sale, locked, bought;
-// services free and not for sale, discounted, priced and not for sale; three
-// paper notes; a teacher; a description with Windows line breaks, Arabic and
-// links), course 302 bought (attendance options, a bought sub-course that
-// offers attendance, one paper note) and the sub-course pages 3101, 3102, 3106.
+// discounted, with a percentage of "0", free, not for sale, locked, bought,
+// each with the lectures it counts; services free and not for sale,
+// discounted, priced and not for sale; three paper notes; a teacher; a
+// description with Windows line breaks, Arabic and links), course 302 bought
+// (attendance options, a bought sub-course that offers attendance, one paper
+// note) and the sub-course pages 3101, 3102, 3106.
 // CourseEndpoints.cpp serves them through blocksCourse / blocksSubCourse.
 namespace devserver {
 namespace {
@@ -136,10 +137,16 @@ std::optional<QJsonObject> blocksCourse(int id, int cartCount)
                    {"discount_percentage", "0"},
                    {"lectures_count", 2},
                    {"classes", lectures(301, 3102, 2)}}),
-            block(3103, 301, "Units and measures", "الوحدات والقياس", {{"price", "0.00"}, {"lectures_count", 1}}),
+            block(3103, 301, "Units and measures", "الوحدات والقياس",
+                  {{"price", "0.00"}, {"lectures_count", 1}, {"classes", lectures(301, 3103, 1)}}),
             block(3104, 301, "Archive", "الأرشيف", {{"price", "4"}, {"for_sale", 0}}),
-            block(3105, 301, "Waves", "الموجات", {{"price", "3"}, {"is_locked", 1}, {"lectures_count", 2}}),
-            block(3106, 301, "Vectors", "المتجهات", {{"is_purchased", 1}, {"lectures_count", 1}}),
+            block(3105, 301, "Waves", "الموجات",
+                  {{"price", "3"}, {"is_locked", 1}, {"lectures_count", 2}, {"classes", lectures(301, 3105, 2)}}),
+            block(3106, 301, "Vectors", "المتجهات",
+                  {{"is_purchased", 1},
+                   {"lectures_count", 1},
+                   {"classes", QJsonArray{lecture(31061, 301, 3106, "Lesson 1: adding vectors", "الدرس 1: جمع المتجهات",
+                                                  "1.5", 1, 1, 0, 1)}}}),
         };
         const QJsonArray services{
             attendanceOption(0, 301, "7.5", 0),
