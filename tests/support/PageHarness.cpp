@@ -8,8 +8,66 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QtTest>
+
+namespace {
+QtMessageHandler g_nextHandler = nullptr;
+
+// What the QML engine says of a fault in a page: a script error in a QML
+// file, a binding or polish loop, a component used before it loaded. Script
+// errors of a web page (a web view's console) name no QML file and pass.
+bool isQmlWarning(const QString &message)
+{
+    static const QRegularExpression scriptError(QStringLiteral("\\.qml:\\d+(:\\d+)?: (TypeError|ReferenceError)"));
+    static const QRegularExpression loop(
+        QStringLiteral("Binding loop detected|Polish loop detected|Component is not ready"));
+    return scriptError.match(message).hasMatch() || loop.match(message).hasMatch();
+}
+
+// Warnings Qt itself gives that no page can mend; each names where it comes
+// from, so that no page's own warning passes with them. Empty: none so far.
+const QStringList &knownQmlWarnings()
+{
+    static const QStringList known{};
+    return known;
+}
+
+void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return;
+    if (!isQmlWarning(message))
+        return;
+    for (const QString &known : knownQmlWarnings())
+        if (message.contains(known))
+            return;
+    // Outside a test function nothing can fail any more; a test fails from its own thread only.
+    if (!QTest::currentTestFunction() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    // Once per test (and data row): a loop repeats its warning.
+    static QByteArray failedIn;
+    const QByteArray test = QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+    if (failedIn == test)
+        return;
+    failedIn = test;
+    QTest::qFail(qPrintable(QStringLiteral("QML warning: ") + message), __FILE__, __LINE__);
+}
+
+// After QTest's own handler (set when the run starts): what it prints stays as it was.
+void failOnQmlWarnings()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    g_nextHandler = qInstallMessageHandler(failOnQmlWarning);
+}
+} // namespace
 
 PageHarness::PageHarness(Setup setup) : m_setup(setup) {}
 PageHarness::~PageHarness() = default;
@@ -17,6 +75,7 @@ PageHarness::~PageHarness() = default;
 QQuickView *PageHarness::view()
 {
     if (!m_view) {
+        failOnQmlWarnings();
         m_view = std::make_unique<QQuickView>();
         if (m_setup == BareWindow)
             return m_view.get();
