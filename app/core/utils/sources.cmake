@@ -1,6 +1,7 @@
 pexa_app_sources(SOURCES
     ImagePicker.cpp ImagePicker.h
     Language.cpp Language.h
+    MathText.cpp MathText.h
     Money.cpp Money.h
     Translation.cpp Translation.h
     Validator.cpp Validator.h

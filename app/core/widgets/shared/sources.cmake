@@ -22,6 +22,8 @@ pexa_app_sources(
         HomeDivider.qml
         IconButton.qml
         LoaderView.qml
+        MathView.qml
+        MathWebView.qml
         MyAppbar.qml
         MyCachedNetworkImage.qml
         MyCusAppbar.qml

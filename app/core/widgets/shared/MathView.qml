@@ -1,0 +1,50 @@
+import QtQuick
+import Pexa
+
+// One TeX formula typeset as display math (KaTeX, from the resources), left to
+// right in both languages. `tex` is the formula without delimiters ("$$");
+// an empty one shows nothing and loads no web page. The view's implicit size
+// is the formula's; a formula wider than the view is scaled down to fit. Until
+// the first answer it keeps one line's height.
+Item {
+    id: view
+    property string tex
+    property color color: Theme.text
+    property real pixelSize: 16
+
+    // The formula's box at `pixelSize`, in logical pixels (0 × 0 until typeset).
+    readonly property real naturalWidth: webView ? webView.boxWidth : 0
+    readonly property real naturalHeight: webView ? webView.boxHeight : 0
+    readonly property bool typeset: naturalWidth > 0 && naturalHeight > 0
+    // KaTeX could not read the formula: its source shows in red.
+    readonly property bool failed: webView ? webView.failed : false
+    readonly property real scale: MathText.fitScale(naturalWidth, width)
+    readonly property bool shown: MathText.hasFormula(tex)
+    // The page behind the formula (tests read it).
+    readonly property MathWebView webView: web.item as MathWebView
+
+    visible: shown
+    // A formula too wide even at the least zoom is cut at the view's edge.
+    clip: true
+    implicitWidth: shown ? naturalWidth : 0
+    implicitHeight: !shown ? 0 : typeset ? Math.ceil(naturalHeight * scale) : MathText.placeholderHeight(pixelSize)
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.Equation
+    Accessible.name: tex
+
+    Loader {
+        id: web
+        active: view.shown
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: view.typeset ? Math.ceil(view.naturalWidth * view.scale) : Math.max(1, view.width)
+        height: view.implicitHeight
+        source: "MathWebView.qml"
+        onLoaded: {
+            item.tex = Qt.binding(() => view.tex)
+            item.textColor = Qt.binding(() => view.color)
+            item.pixelSize = Qt.binding(() => view.pixelSize)
+            item.zoom = Qt.binding(() => view.scale)
+        }
+    }
+}
