@@ -1,6 +1,7 @@
 #include "student/course/CourseController.h"
 
 #include "core/values/Constans.h"
+#include "core/listmodels/RowEdits.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
@@ -13,6 +14,7 @@
 #include "core/widgets/shared/AppBarRules.h"
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
+#include "student/catalogue/CardRoles.h"
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
@@ -52,12 +54,15 @@ CourseController::CourseController(QObject *parent)
       m_currentVideoIndex(-1), m_isIntro(true), m_videoCompleted(false), m_currentPage(0), m_isLastPage(false),
       m_notesOpacity(0), m_loadingMore(false), m_hasMorePackages(true), m_orientation(Qt::PortraitOrientation),
       m_countdowns([this](int position, std::chrono::seconds left) {
-          if (position < 0 || position >= m_packages.size())
-              return;
-          m_packages[position].remainingTime = left;
-          Q_EMIT packagesChanged();
+          m_packageList.update(position, [left](models::home::Package &p) { p.remainingTime = left; });
       })
 {
+    cardroles::addCourseRoles(m_courseList);
+    cardroles::addPackageRoles(m_packageList, {QByteArrayLiteral("remainingTime")},
+                               [](const models::home::Package &p, QVariantMap &row) {
+                                   row.insert(QStringLiteral("remainingTime"),
+                                              p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
+                               });
     m_cartAdd = [this](CartItem item) { return sendCart(true, std::move(item)); };
     m_cartRemove = [this](CartItem item) { return sendCart(false, std::move(item)); };
 }
@@ -78,27 +83,15 @@ void CourseController::onInit()
 void CourseController::followCartMark(int type, qint64 id, bool inCart)
 {
     const qint64 mark = inCart ? 1 : 0;
-    bool touched = false;
+    const auto markIt = [mark](auto &r) { r.inCart = mark; };
     if (type == catalogue::Course) {
-        for (auto &c : m_allCourses.courses)
-            if (c.id == id && c.inCart != mark) {
-                c.inCart = mark;
-                touched = true;
-            }
-        if (touched)
-            Q_EMIT allCoursesChanged();
+        rows::updateId(m_courseList, id, markIt);
         if (m_courseDetails.id == id && m_courseDetails.inCart != mark) {
             m_courseDetails.inCart = mark;
             Q_EMIT courseDetailsChanged();
         }
     } else if (type == catalogue::Package) {
-        for (auto &p : m_packages)
-            if (p.id == id && p.inCart != mark) {
-                p.inCart = mark;
-                touched = true;
-            }
-        if (touched)
-            Q_EMIT packagesChanged();
+        rows::updateId(m_packageList, id, markIt);
     }
 }
 
@@ -107,14 +100,7 @@ void CourseController::followFavourite(int type, qint64 id, bool value)
     if (type != catalogue::Course)
         return;
     const qint64 mark = value ? 1 : 0;
-    bool touched = false;
-    for (auto &c : m_allCourses.courses)
-        if (c.id == id && c.isFavorite != mark) {
-            c.isFavorite = mark;
-            touched = true;
-        }
-    if (touched)
-        Q_EMIT allCoursesChanged();
+    rows::updateId(m_courseList, id, [mark](auto &c) { c.isFavorite = mark; });
     if (m_courseDetails.id == id && m_courseDetails.isFavorite != mark) {
         m_courseDetails.isFavorite = mark;
         Q_EMIT courseDetailsChanged();
@@ -123,12 +109,9 @@ void CourseController::followFavourite(int type, qint64 id, bool value)
 
 void CourseController::clearCartMarks()
 {
-    for (auto &c : m_allCourses.courses)
-        c.inCart = 0;
-    for (auto &p : m_packages)
-        p.inCart = 0;
-    Q_EMIT allCoursesChanged();
-    Q_EMIT packagesChanged();
+    const auto out = [](auto &r) { r.inCart = 0; };
+    rows::updateAll(m_courseList, out);
+    rows::updateAll(m_packageList, out);
 }
 
 void CourseController::setCartOperations(CartCall add, CartCall remove)
@@ -177,8 +160,15 @@ void CourseController::setCurrentNote(std::optional<Note> n)
 
 void CourseController::setAllCourses(models::home::AllCourses a)
 {
+    m_courseList.setRecords(std::exchange(a.courses, {}));
     m_allCourses = std::move(a);
-    Q_EMIT allCoursesChanged();
+}
+
+models::home::AllCourses CourseController::allCourses() const
+{
+    models::home::AllCourses all = m_allCourses;
+    all.courses = m_courseList.records();
+    return all;
 }
 
 namespace {
@@ -215,18 +205,6 @@ QVariantList CourseController::commentsMaps() const
 }
 
 QVariantList CourseController::seenIntroVideosList() const { return plainList(m_seenIntroVideos); }
-
-QVariantList CourseController::packagesMaps() const
-{
-    QVariantList out;
-    for (const auto &p : m_packages) {
-        QVariantMap m = p.toMap();
-        m.insert(QStringLiteral("remainingTime"),
-                 p.remainingTime ? QVariant(qint64(p.remainingTime->count())) : QVariant());
-        out.append(m);
-    }
-    return out;
-}
 
 QVariantList CourseController::subCoursesOpacityList() const { return plainList(m_subCoursesOpacity); }
 
@@ -495,14 +473,7 @@ QCoro::Task<> CourseController::watchOtherFile(qint64 otherFileId)
 
 void CourseController::updateCourseCart(int courseId)
 {
-    bool touched = false;
-    for (auto &c : m_allCourses.courses)
-        if (c.id == courseId) {
-            c.inCart = 1;
-            touched = true;
-        }
-    if (touched)
-        Q_EMIT allCoursesChanged();
+    rows::updateId(m_courseList, qint64(courseId), [](auto &c) { c.inCart = 1; });
     notifyAll();
 }
 
@@ -577,29 +548,17 @@ void CourseController::sddr() { notifyAll(); }
 
 void CourseController::markPackages(std::optional<qint64> packageId, qint64 value)
 {
-    bool touched = false;
-    for (auto &p : m_packages)
-        if (!packageId || p.id == packageId) {
-            p.inCart = value;
-            touched = true;
-        }
-    if (touched)
-        Q_EMIT packagesChanged();
+    rows::updateWhere(
+        m_packageList, [&packageId](const auto &p) { return !packageId || p.id == packageId; },
+        [value](auto &p) { p.inCart = value; });
 }
 
 void CourseController::updateFav(const QString &courseId, int)
 {
     bool ok = false;
     const qint64 id = courseId.toLongLong(&ok);
-    bool touched = false;
     if (ok)
-        for (auto &c : m_allCourses.courses)
-            if (c.id == id) {
-                c.isFavorite = c.isFavorite == 1 ? 0 : 1;
-                touched = true;
-            }
-    if (touched)
-        Q_EMIT allCoursesChanged();
+        rows::updateId(m_courseList, id, [](auto &c) { c.isFavorite = c.isFavorite == 1 ? 0 : 1; });
     notifyAll();
 }
 
@@ -772,11 +731,15 @@ QCoro::Task<> CourseController::getCourses(int page, bool fromfav)
     if (!read.ok())
         co_return;
     CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
-    if (page == 0)
+    QList<models::home::Course> courses = std::exchange(read.value->courses, {});
+    if (page == 0) {
+        // The same first page changes its rows in place; other rows replace the list (and its paging).
         m_allCourses = std::move(*read.value);
-    else
-        m_allCourses.courses.append(read.value->courses);
-    Q_EMIT allCoursesChanged();
+        m_courseList.refresh(std::move(courses));
+    } else {
+        m_allCourses.totalCourses = read.value->totalCourses;
+        m_courseList.append(courses);
+    }
 }
 
 void CourseController::endListLoad()
@@ -804,38 +767,40 @@ QCoro::Task<> CourseController::getPackages(int page, bool fromSeeAll)
     // The old countdowns address positions of the old list: they go with it.
     if (page == 0) {
         stopAllCountdowns();
-        m_packages = std::move(*read.value);
+        QList<models::home::Package> packages = std::move(*read.value);
+        for (auto &p : packages)
+            p.remainingTime.reset();
+        m_packageList.refresh(std::move(packages));
         setHasMorePackages(true);
         if (fromSeeAll)
             startCountdownsFrom(0);
     } else if (read.value->isEmpty()) {
         setHasMorePackages(false);
     } else {
-        const int first = int(m_packages.size());
-        m_packages.append(*read.value);
+        const int first = m_packageList.count();
+        m_packageList.append(*read.value);
         startCountdownsFrom(first);
     }
-    Q_EMIT packagesChanged();
     setStopPackageTimers(false);
 }
 
 void CourseController::startCountdownsFrom(int first)
 {
-    for (int i = first; i < m_packages.size(); ++i)
-        if (m_packages[i].expiredAt)
-            startTimers(*m_packages[i].expiredAt, i);
+    for (int i = first; i < m_packageList.count(); ++i)
+        if (const auto &expiry = m_packageList.at(i).expiredAt)
+            startTimers(*expiry, i);
 }
 
 void CourseController::startTimers(const QString &expiry, int position)
 {
-    if (position < 0 || position >= m_packages.size())
+    if (position < 0 || position >= m_packageList.count())
         return;
     const auto from = m_countdowns.start(position, expiry);
     if (!from) {
         qCWarning(lcCourse) << "package" << position << "has an unreadable expiry:" << expiry;
         return;
     }
-    m_packages[position].remainingTime = *from;
+    m_packageList.update(position, [from](models::home::Package &p) { p.remainingTime = from; });
 }
 
 void CourseController::stopAllCountdowns() { m_countdowns.stop(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "core/time/Clock.h"
@@ -40,8 +41,10 @@ class CourseController : public Controller
     Q_PROPERTY(QVariantList seenIntroVideos READ seenIntroVideosList NOTIFY seenIntroVideosChanged)
     Q_PROPERTY(QVariantMap currentVideo READ currentVideoMap NOTIFY currentVideoChanged)
     Q_PROPERTY(QVariantMap currentNote READ currentNoteMap NOTIFY currentNoteChanged)
-    Q_PROPERTY(QVariantMap allCourses READ allCoursesMap NOTIFY allCoursesChanged)
-    Q_PROPERTY(QVariantList packages READ packagesMaps NOTIFY packagesChanged)
+    // The see-all lists, page by page, with the card roles (student/catalogue/CardRoles.h);
+    // the packages also with `remainingTime` (seconds, -1 without a countdown).
+    Q_PROPERTY(RecordListModel *courseList READ courseList CONSTANT)
+    Q_PROPERTY(RecordListModel *packageList READ packageList CONSTANT)
     Q_PROPERTY(QVariantList subCoursesOpacity READ subCoursesOpacityList NOTIFY subCoursesOpacityChanged)
     Q_PROPERTY(QVariantList servicesOpacity READ servicesOpacityList NOTIFY servicesOpacityChanged)
     Q_PROPERTY(bool stopPackageTimers READ stopPackageTimers WRITE setStopPackageTimers NOTIFY stopPackageTimersChanged)
@@ -197,9 +200,13 @@ public:
     void setCurrentVideo(std::optional<Video> v);
     const std::optional<Note> &currentNote() const { return m_currentNote; }
     void setCurrentNote(std::optional<Note> n);
-    const models::home::AllCourses &allCourses() const { return m_allCourses; }
+    // The course list's reply as it stands: its totals and the rows now.
+    models::home::AllCourses allCourses() const;
+    std::optional<qint64> totalCourses() const { return m_allCourses.totalCourses; }
     void setAllCourses(models::home::AllCourses a);
-    const QList<models::home::Package> &packages() const { return m_packages; }
+    const QList<models::home::Package> &packages() const { return m_packageList.records(); }
+    RecordListModel *courseList() { return &m_courseList; }
+    RecordListModel *packageList() { return &m_packageList; }
     const QList<double> &subCoursesOpacity() const { return m_subCoursesOpacity; }
     const QList<double> &servicesOpacity() const { return m_servicesOpacity; }
     QList<int> &watchedSeconds() { return m_watch.watchedSeconds(); }
@@ -212,8 +219,6 @@ public:
     QVariantList seenIntroVideosList() const;
     QVariantMap currentVideoMap() const { return m_currentVideo ? m_currentVideo->toMap() : QVariantMap(); }
     QVariantMap currentNoteMap() const { return m_currentNote ? m_currentNote->toMap() : QVariantMap(); }
-    QVariantMap allCoursesMap() const { return m_allCourses.toMap(); }
-    QVariantList packagesMaps() const;
     QVariantList subCoursesOpacityList() const;
     QVariantList servicesOpacityList() const;
 
@@ -226,8 +231,6 @@ Q_SIGNALS:
     void seenIntroVideosChanged();
     void currentVideoChanged();
     void currentNoteChanged();
-    void allCoursesChanged();
-    void packagesChanged();
     void subCoursesOpacityChanged();
     void servicesOpacityChanged();
     void stopPackageTimersChanged();
@@ -259,8 +262,10 @@ private:
     WatchTracker m_watch;
     QList<double> m_subCoursesOpacity;
     QList<double> m_servicesOpacity;
+    // The course list's reply without its rows, which live in m_courseList.
     models::home::AllCourses m_allCourses;
-    QList<models::home::Package> m_packages;
+    RecordList<models::home::Course> m_courseList{kPageSize};
+    RecordList<models::home::Package> m_packageList{kPageSize};
     bool m_stopPackageTimers = false;
     // One countdown per package position at most; a replaced list drops them all.
     PackageCountdowns::Board m_countdowns;

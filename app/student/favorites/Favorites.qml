@@ -15,6 +15,8 @@ Item {
     readonly property real h: Window.height > 0 ? Window.height : 800
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property var favorite: home ? home.favorite : ({})
+    // The same controller for its list models (RecordListModel has no QML type of its own).
+    readonly property var rows: Registry.find("HomeController")
     readonly property bool loaded: home !== null && home.isFavoritesLoaded
 
     function goToCourses() {
@@ -83,7 +85,8 @@ Item {
                 ScrollView {
                     id: coursesTab
                     objectName: "favoriteCourses"
-                    readonly property var courses: page.favorite.courses || []
+                    readonly property var courses: page.rows ? page.rows.favoriteCourses : null
+                    readonly property int courseCount: courses ? courses.count : 0
                     clip: true
                     contentWidth: availableWidth
                     Column {
@@ -91,7 +94,7 @@ Item {
                         spacing: 16
                         NoItemsWidget {
                             objectName: "favoriteEmpty0"
-                            visible: coursesTab.courses.length === 0
+                            visible: coursesTab.courseCount === 0
                             width: parent.width
                             height: visible ? page.h / 2 : 0
                             image: "assets/images/noFavorite.png"
@@ -105,11 +108,8 @@ Item {
                             spacing: 16
                             Repeater {
                                 model: coursesTab.courses
-                                delegate: HomeCourseWidget {
-                                    required property var modelData
-                                    course: modelData
-                                    isLocked: modelData.is_locked === 1
-                                    isBlocked: modelData.is_blocked === 1
+                                delegate: CourseRow {
+                                    rows: coursesTab.courses
                                     fromFav: true
                                     fromHome: false
                                 }

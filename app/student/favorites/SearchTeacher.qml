@@ -16,7 +16,10 @@ AbstractButton {
 
     TeacherBoxState {
         id: boxState
-        teacher: card.teacher
+        teacherId: card.teacher.id || 0
+        firstName: card.teacher.first_name || ""
+        lastName: card.teacher.last_name || ""
+        isFollowing: card.teacher.is_following === 1
         fromFav: card.fromFav
         title: card.title
     }

@@ -408,14 +408,30 @@ void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &
 
 void HomeController::setFavorite(models::category::Favorite f)
 {
+    m_favoriteCourses.refresh(std::exchange(f.courses, {}));
     m_favorite = std::move(f);
     Q_EMIT favoriteChanged();
 }
 
+models::category::Favorite HomeController::favorite() const
+{
+    models::category::Favorite f = m_favorite;
+    f.courses = m_favoriteCourses.records();
+    return f;
+}
+
 void HomeController::setTeachersDetails(models::notification::TeachersDetails d)
 {
+    m_teacherCourses.refresh(std::exchange(d.courses, {}));
     m_teachersDetails = std::move(d);
     Q_EMIT teachersDetailsChanged();
+}
+
+models::notification::TeachersDetails HomeController::teachersDetails() const
+{
+    models::notification::TeachersDetails d = m_teachersDetails;
+    d.courses = m_teacherCourses.records();
+    return d;
 }
 
 void HomeController::setHomeData(models::home::Home h)
@@ -464,7 +480,9 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
         co_return false;
     const qint64 n = id.toLongLong();
     if (kind == QLatin1String("course")) {
-        removeById(m_favorite.courses, n);
+        // Off the favourites: that row goes, the others stay where they are.
+        if (const int row = m_favoriteCourses.indexOfId(n); row >= 0)
+            m_favoriteCourses.removeAt(row);
         // The cards of every list change in place; no list reloads for it.
         marks().markFavourite(catalogue::Course, n, favoriteValue != 0);
     } else if (kind == QLatin1String("sub_course")) {
@@ -473,7 +491,7 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
         removeById(m_favorite.lectures, n);
     }
     Q_EMIT favoriteChanged();
-    if (!m_teachersDetails.courses.isEmpty() && m_teachersDetails.id)
+    if (m_teacherCourses.count() > 0 && m_teachersDetails.id)
         detach(getTeacherDetails(*m_teachersDetails.id, true), lcCart, "teacher reload", Report::Log);
     co_return true;
 }

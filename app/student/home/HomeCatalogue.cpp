@@ -56,7 +56,7 @@ void HomeController::addAttendances(const models::home::Course &course) { addAtt
 void HomeController::openCourse(const QVariantMap &course, bool fromHome, bool fromFav, bool fromseeAll)
 {
     const qint64 id = course.value(QStringLiteral("id")).toLongLong();
-    if (CourseCardRules::isClosed(course)) {
+    if (cardroles::courseClosed(course)) {
         ControllerRegistry::instance().ensure<SubscriptionsController>()->showLockedCourse(id);
         return;
     }
@@ -77,16 +77,16 @@ QCoro::Task<bool> HomeController::courseCart(QVariantMap course, CartOptions ori
 {
     constans().setAddonsListAddToCart({});
     const qint64 id = course.value(QStringLiteral("id")).toLongLong();
-    switch (CourseCardRules::cartAction(course)) {
-    case CourseCardRules::Nothing: co_return false;
-    case CourseCardRules::Remove: {
+    switch (cardroles::courseCartAction(course)) {
+    case cardroles::Nothing: co_return false;
+    case cardroles::Remove: {
         auto task = removeFromCart(id, kCourse, origin);
         const bool removed = co_await std::move(task);
         if (removed)
             flipCartAnimation();
         co_return removed;
     }
-    case CourseCardRules::OpenPicker: {
+    case cardroles::OpenPicker: {
         if (const auto record = recordOf<models::home::Course>(course))
             addAttendances(*record);
         Overlay::instance().openDialog(
@@ -106,7 +106,7 @@ QCoro::Task<bool> HomeController::courseCart(QVariantMap course, CartOptions ori
     o.fromhome = origin.fromhome;
     o.fromFav = origin.fromFav;
     o.fromTeach = origin.fromTeach;
-    auto task = addToCartNew(id, kCourse, this, cards::translatedName(course.value(QStringLiteral("name"))), o);
+    auto task = addToCartNew(id, kCourse, this, cardroles::translatedName(course.value(QStringLiteral("name"))), o);
     const bool added = co_await std::move(task);
     if (added)
         flipCartAnimation();
@@ -146,7 +146,7 @@ QCoro::Task<bool> HomeController::onTapAddToCart(QVariantMap package, bool detai
     }
     CartOptions o;
     o.detailsDialog = detailsDialog;
-    auto task = addToCartNew(id, kPackage, this, cards::translatedName(package.value(QStringLiteral("name"))), o);
+    auto task = addToCartNew(id, kPackage, this, cardroles::translatedName(package.value(QStringLiteral("name"))), o);
     const bool added = co_await std::move(task);
     if (added) {
         flipCartAnimation();

@@ -2,6 +2,7 @@
 
 #include "account/MyDrawerController.h"
 #include "student/course/CourseController.h"
+#include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -11,6 +12,7 @@
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/catalogue/CardRoles.h"
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
@@ -64,10 +66,14 @@ HomeController::HomeController(QObject *parent)
           m_packageRow.update(row, [left](models::home::Package &p) { p.remainingTime = left; });
       })
 {
-    m_packageRow.setComputedRoles({QByteArrayLiteral("remainingTime")}, [](const models::home::Package &p,
-                                                                           QVariantMap &row) {
-        row.insert(QStringLiteral("remainingTime"), p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
-    });
+    cardroles::addCourseRoles(m_courseRow);
+    cardroles::addCourseRoles(m_teacherCourses);
+    cardroles::addCourseRoles(m_favoriteCourses);
+    cardroles::addPackageRoles(m_packageRow, {QByteArrayLiteral("remainingTime")},
+                               [](const models::home::Package &p, QVariantMap &row) {
+                                   row.insert(QStringLiteral("remainingTime"),
+                                              p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
+                               });
     connect(&m_panel, &LevelPanel::panelShownChanged, this, &HomeController::panelShownChanged);
     connect(&m_panel, &LevelPanel::showThirdLevelChanged, this, &HomeController::showThirdLevelChanged);
     connect(&m_panel, &LevelPanel::showSearchBarChanged, this, &HomeController::showSearchBarChanged);
@@ -202,7 +208,7 @@ QCoro::Task<> HomeController::guestCreate()
 QCoro::Task<> HomeController::getTeachers()
 {
     setIsLoading(true);
-    m_teachers.clear();
+    m_teacherList.clear();
     Q_EMIT teachersChanged();
     {
         const auto done = finally([this] {
@@ -215,7 +221,7 @@ QCoro::Task<> HomeController::getTeachers()
             auto read = reply->record<QList<models::home::Teachers>>();
             if (!read.ok())
                 throw DecodeError(QStringLiteral("teachers: ") + read.error);
-            m_teachers = std::move(*read.value);
+            m_teacherList.setRecords(std::move(*read.value));
         }
     }
     Q_EMIT changed();
@@ -235,8 +241,7 @@ QCoro::Task<> HomeController::getTeacherDetails(qint64 id, bool fromCartFav)
             if (!read.ok())
                 throw DecodeError(QStringLiteral("teacher: ") + read.error);
             CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
-            m_teachersDetails = std::move(*read.value);
-            Q_EMIT teachersDetailsChanged();
+            setTeachersDetails(std::move(*read.value));
         }
     }
     Q_EMIT changed();
@@ -356,37 +361,16 @@ QVariantMap HomeController::homeMap() const { return m_home.toMap(); }
 
 // ---- Marks changed anywhere ----
 
-namespace {
-template <class T, class Match, class Change>
-void updateWhere(RecordList<T> &list, Match match, Change change)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (match(list.at(i)))
-            list.update(i, change);
-}
-} // namespace
-
 void HomeController::followCartMark(int type, qint64 id, bool inCart)
 {
     const auto same = [id](const auto &r) { return r.id.value_or(0) == id; };
     const auto mark = [inCart](auto &r) { r.inCart = inCart ? 1 : 0; };
     if (type == catalogue::Course) {
-        updateWhere(m_courseRow, same, mark);
-        const auto markIn = [&](QList<models::home::Course> &list) {
-            bool touched = false;
-            for (auto &c : list)
-                if (same(c) && c.inCart.value_or(0) != (inCart ? 1 : 0)) {
-                    mark(c);
-                    touched = true;
-                }
-            return touched;
-        };
-        if (markIn(m_favorite.courses))
-            Q_EMIT favoriteChanged();
-        if (markIn(m_teachersDetails.courses))
-            Q_EMIT teachersDetailsChanged();
+        rows::updateWhere(m_courseRow, same, mark);
+        rows::updateWhere(m_favoriteCourses, same, mark);
+        rows::updateWhere(m_teacherCourses, same, mark);
     } else if (type == catalogue::Package) {
-        updateWhere(m_packageRow, same, mark);
+        rows::updateWhere(m_packageRow, same, mark);
     }
 }
 
@@ -395,23 +379,17 @@ void HomeController::followFavourite(int type, qint64 id, bool value)
     if (type != catalogue::Course)
         return;
     const auto same = [id](const auto &r) { return r.id.value_or(0) == id; };
-    updateWhere(m_courseRow, same, [value](auto &c) { c.isFavorite = value ? 1 : 0; });
-    bool touched = false;
-    for (auto &c : m_teachersDetails.courses)
-        if (same(c)) {
-            c.isFavorite = value ? 1 : 0;
-            touched = true;
-        }
-    if (touched)
-        Q_EMIT teachersDetailsChanged();
+    const auto heart = [value](auto &c) { c.isFavorite = value ? 1 : 0; };
+    rows::updateWhere(m_courseRow, same, heart);
+    rows::updateWhere(m_teacherCourses, same, heart);
 }
 
 void HomeController::clearCartMarks()
 {
     const auto all = [](const auto &) { return true; };
     const auto out = [](auto &r) { r.inCart = 0; };
-    updateWhere(m_courseRow, all, out);
-    updateWhere(m_packageRow, all, out);
+    rows::updateWhere(m_courseRow, all, out);
+    rows::updateWhere(m_packageRow, all, out);
 }
 
 // ---- Scrolling, attendances ----
@@ -482,14 +460,6 @@ QVariantList HomeController::attendanceMaps() const
     QVariantList out;
     for (const auto &a : m_attendances)
         out.append(a.toMap());
-    return out;
-}
-
-QVariantList HomeController::teacherMaps() const
-{
-    QVariantList out;
-    for (const auto &t : m_teachers)
-        out.append(t.toMap());
     return out;
 }
 

@@ -74,16 +74,23 @@ class HomeController : public Controller
     // The payload's single values (status, slides, coupons, stories); its rows are the models below.
     Q_PROPERTY(QVariantMap homeData READ homeMap NOTIFY homeDataChanged)
     // The home rows. A countdown tick, a heart, a cart mark or a follow changes
-    // the row it concerns; a payload with other rows replaces them.
+    // the row it concerns; a payload with other rows replaces them. Courses and
+    // packages carry the card roles (student/catalogue/CardRoles.h).
     Q_PROPERTY(RecordListModel *homeCourses READ homeCourses CONSTANT)
-    // Packages with the computed role `remainingTime` (seconds, -1 without a countdown).
+    // Packages with the role `remainingTime` too (seconds, -1 without a countdown).
     Q_PROPERTY(RecordListModel *homePackages READ homePackages CONSTANT)
     Q_PROPERTY(RecordListModel *homeTeachers READ homeTeachers CONSTANT)
     Q_PROPERTY(RecordListModel *homeSubscriptions READ homeSubscriptions CONSTANT)
-    Q_PROPERTY(QVariantList teachers READ teacherMaps NOTIFY teachersChanged)
+    // The see-all teacher list.
+    Q_PROPERTY(RecordListModel *teacherList READ teacherList CONSTANT)
+    // The teacher profile's single values; its courses are `teacherCourses`.
     Q_PROPERTY(QVariantMap teachersDetails READ teachersDetailsMap NOTIFY teachersDetailsChanged)
+    // The teacher profile's courses and the favourite courses, with the card roles.
+    Q_PROPERTY(RecordListModel *teacherCourses READ teacherCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *favoriteCourses READ favoriteCourses CONSTANT)
     Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
     Q_PROPERTY(QVariantList seenStories READ seenStoryList WRITE setSeenStoryList NOTIFY seenStoriesChanged)
+    // The favourites besides their courses (teachers, lectures, sub-courses).
     Q_PROPERTY(QVariantMap favorite READ favoriteMap NOTIFY favoriteChanged)
     // The scroll view of the home list (a Flickable); the home page attaches it.
     Q_PROPERTY(QObject *scrollController READ scrollController WRITE setScrollController NOTIFY scrollControllerChanged)
@@ -144,10 +151,13 @@ public:
     RecordListModel *homePackages() { return &m_packageRow; }
     RecordListModel *homeTeachers() { return &m_teacherRow; }
     RecordListModel *homeSubscriptions() { return &m_subscriptionRow; }
-    const QList<models::home::Teachers> &teachers() const { return m_teachers; }
-    QVariantList teacherMaps() const;
-    const models::notification::TeachersDetails &teachersDetails() const { return m_teachersDetails; }
+    const QList<models::home::Teachers> &teachers() const { return m_teacherList.records(); }
+    RecordListModel *teacherList() { return &m_teacherList; }
+    // The teacher profile as loaded, with its courses as they are now.
+    models::notification::TeachersDetails teachersDetails() const;
     QVariantMap teachersDetailsMap() const { return m_teachersDetails.toMap(); }
+    RecordListModel *teacherCourses() { return &m_teacherCourses; }
+    RecordListModel *favoriteCourses() { return &m_favoriteCourses; }
     const QList<models::home::AddOn> &attendances() const { return m_attendances; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
     // The attendance options (ids 0 and -1) of a course's add-ons, in their
@@ -194,7 +204,8 @@ public:
     Q_INVOKABLE void loadFavorites();
     Q_INVOKABLE void toggleFavorite(qint64 id, const QString &kind, int favoriteValue = 0);
     Q_INVOKABLE void toggleFollow(qint64 id, bool fromFav = false);
-    const models::category::Favorite &favorite() const { return m_favorite; }
+    // The favourites as loaded, with the courses as they are now.
+    models::category::Favorite favorite() const;
     void setFavorite(models::category::Favorite f);
     QVariantMap favoriteMap() const { return m_favorite.toMap(); }
     void setTeachersDetails(models::notification::TeachersDetails d);
@@ -331,8 +342,10 @@ private:
     PackageCountdowns::Board m_countdowns;
     bool m_homeLoaded = false;
     bool m_isReloadingHome = false;
-    QList<models::home::Teachers> m_teachers;
+    RecordList<models::home::Teachers> m_teacherList{1000};
+    // Without its courses, which live in m_teacherCourses.
     models::notification::TeachersDetails m_teachersDetails;
+    RecordList<models::home::Course> m_teacherCourses{1000};
     QList<models::home::AddOn> m_attendances;
     QList<std::optional<int>> m_seenStories;
     QPointer<QObject> m_scrollController;
@@ -341,7 +354,9 @@ private:
 
     // Cart and favourites
     void applyPackageMarks(const QJsonObject &data);
+    // Without its courses, which live in m_favoriteCourses.
     models::category::Favorite m_favorite;
+    RecordList<models::home::Course> m_favoriteCourses{1000};
     // Catalogue cards
     int m_detailsDialog = 0;
 };

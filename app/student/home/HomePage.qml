@@ -234,13 +234,8 @@ Rectangle {
                         clip: true
                         model: page.rows ? page.rows.homeCourses : null
                         onCountChanged: windows.coursesShown(count)
-                        delegate: HomeCourseWidget {
-                            required property var record
-                            required property var is_locked
-                            required property var is_blocked
-                            course: record
-                            isLocked: is_locked === 1
-                            isBlocked: is_blocked === 1
+                        delegate: CourseRow {
+                            rows: page.rows ? page.rows.homeCourses : null
                             fromHome: true
                         }
                     }
@@ -283,9 +278,8 @@ Rectangle {
                         spacing: page.w / 100
                         clip: true
                         model: page.rows ? page.rows.homeTeachers : null
-                        delegate: HomeTeacherBox {
-                            required property var record
-                            teacher: record
+                        delegate: TeacherRow {
+                            rows: page.rows ? page.rows.homeTeachers : null
                             count: page.rows ? page.rows.homeTeachers.count : 0
                             fromHome: true
                         }

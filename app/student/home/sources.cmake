@@ -3,9 +3,9 @@ pexa_feature(URI Pexa.Student.Home SOURCES HomePages.h HomeController.h HomeCont
     HomePageActions.h HomePageActions.cpp HomePanel.cpp LevelPanel.h LevelPanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
     QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
-        widgets/HomeTeacherBox.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
+        widgets/HomeTeacherBox.qml widgets/TeacherRow.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml
-        cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml
+        cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/CourseRow.qml cards/PackageRow.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml
         cards/DiscountLine.qml cards/CategoryLine.qml cards/PriceChip.qml cards/NoteDetailsDialog.qml
         cards/ImagesSlider.qml teacher/TeacherDetails.qml loading/TeacherDetailsLoading.qml
         loading/SeeAllCoursesLoading.qml loading/StoryLoading.qml loading/PackageLoading.qml loading/HomeAdsLoading.qml

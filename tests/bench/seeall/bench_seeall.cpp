@@ -232,7 +232,7 @@ Control {
     contentItem: Item {
         Loader {
             active: warm
-            sourceComponent: HomeCourseWidget { fromHome: true; course: sample }
+            sourceComponent: HomeCourseWidget { fromHome: true; name: sample.name; media: sample.media }
         }
         Loader { objectName: "hostedPage"; anchors.fill: parent }
         OverlayHost {}

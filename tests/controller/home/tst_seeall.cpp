@@ -1,6 +1,8 @@
 #include "Await.h"
 #include "StandInFixture.h"
 
+#include "student/catalogue/CatalogueMarks.h"
+#include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 #include "student/home/seeall/SeeAllState.h"
@@ -66,6 +68,41 @@ private Q_SLOTS:
         QCOMPARE(s.page(), 2);
         PEXA_AWAIT(s.nextPage());
         QCOMPARE(offsets("courses"), (QList<int>{0, 1, 2}));
+    }
+
+    // A further page is inserted, a mark changes its one row, a first page with
+    // other rows resets the list and its page counter.
+    void rowsFollowTheList()
+    {
+        SeeAllState s;
+        kind(s, true, false);
+        PEXA_AWAIT(s.load(0));
+        RecordListModel *list = s.items();
+        QCOMPARE(list, course->courseList());
+        QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(list, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        PEXA_AWAIT(s.nextPage());
+        QCOMPARE(list->count(), 50);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(s.page(), 1);
+        CatalogueMarks::instance().markCart(catalogue::Course, 3, true);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        const auto roles = changed.first().at(2).value<QList<int>>();
+        const QHash<int, QByteArray> names = list->roleNames();
+        QVERIFY(std::any_of(roles.begin(), roles.end(), [&](int r) { return names.value(r) == "in_cart"; }));
+        QVERIFY(std::none_of(roles.begin(), roles.end(), [&](int r) { return names.value(r) == "name"; }));
+        QCOMPARE(list->get(2).value("in_cart").toInt(), 1);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(s.page(), 1);
+        // The first page again: 25 rows where 50 were.
+        PEXA_AWAIT(s.load(0));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(list->count(), 25);
+        QCOMPARE(s.page(), 0);
+        QCOMPARE(list->get(2).value("in_cart").toInt(), 1); // the mark holds over the reload
+        CatalogueMarks::instance().markCart(catalogue::Course, 3, false);
     }
 
     void packagesStopAfterAnEmptyPage()

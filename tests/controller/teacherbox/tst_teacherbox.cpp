@@ -43,10 +43,19 @@ class TeacherBoxTest : public QObject
         models::home::Home h;
         h.teachers = home->teachers();
         home->setHomeData(h);
-        for (const QVariant &t : home->teacherMaps())
-            if (t.toMap().value("id").toLongLong() == id)
+        for (const auto &t : home->teachers())
+            if (t.id.value_or(0) == id)
                 co_return t.toMap();
         co_return QVariantMap();
+    }
+
+    // A box over a row's roles, as TeacherRow hands them over.
+    static void setRow(TeacherBoxState &box, const QVariantMap &row)
+    {
+        box.setTeacherId(row.value("id").toLongLong());
+        box.setFirstName(row.value("first_name").toString());
+        box.setLastName(row.value("last_name").toString());
+        box.setIsFollowing(row.value("is_following").toInt() == 1);
     }
 
 private Q_SLOTS:
@@ -93,7 +102,7 @@ private Q_SLOTS:
             QVERIFY(f.server.script(QJsonObject{{"path", path}, {"delay_ms", 1500}, {"times", 1}}));
         }
         TeacherBoxState box;
-        box.setTeacher(PEXA_AWAIT(loadTeachers(id)));
+        setRow(box, PEXA_AWAIT(loadTeachers(id)));
         box.start();
         const bool before = box.following();
         QCOMPARE(before, id == 202);
@@ -113,7 +122,7 @@ private Q_SLOTS:
     void aVisitorSignsInFirst()
     {
         TeacherBoxState box;
-        box.setTeacher(PEXA_AWAIT(loadTeachers(201)));
+        setRow(box, PEXA_AWAIT(loadTeachers(201)));
         box.start();
         box.follow();
         QCOMPARE(Router::instance().current(), QString(routes::login));
@@ -131,7 +140,7 @@ private Q_SLOTS:
         const qint64 id = home->favorite().teachers.first().id.value_or(0);
         TeacherBoxState box;
         box.setFromFav(true);
-        box.setTeacher({{"id", id}});
+        box.setTeacherId(id);
         box.start();
         QVERIFY(box.following());
         QSignalSpy done(&box, &TeacherBoxState::followFinished);
@@ -146,11 +155,11 @@ private Q_SLOTS:
     void theMarkIsReadAtStart()
     {
         TeacherBoxState box;
-        box.setTeacher({{"id", 5}, {"is_following", 1}});
+        setRow(box, {{"id", 5}, {"is_following", 1}});
         QVERIFY(!box.following());
         box.start();
         QVERIFY(box.following());
-        box.setTeacher({{"id", 5}, {"is_following", 0}});
+        setRow(box, {{"id", 5}, {"is_following", 0}});
         QVERIFY(box.following());
     }
 
@@ -166,7 +175,7 @@ private Q_SLOTS:
         QFETCH(bool, fromHome);
         QFETCH(QString, prePage);
         TeacherBoxState box;
-        box.setTeacher({{"id", 201}, {"first_name", "عمر"}, {"last_name", "Saleh"}});
+        setRow(box, {{"id", 201}, {"first_name", "عمر"}, {"last_name", "Saleh"}});
         box.setFromHome(fromHome);
         box.setTitle("Teachers");
         QSignalSpy closed(&box, &TeacherBoxState::profileClosed);

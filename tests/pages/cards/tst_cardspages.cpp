@@ -5,6 +5,8 @@
 #include "core/router/RouteNames.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "models/HomeModels.h"
+#include "student/catalogue/CardRoles.h"
 #include "student/home/HomeController.h"
 #include "student/subscriptions/SubscriptionsController.h"
 
@@ -47,6 +49,15 @@ QVariantMap package(int id, const QByteArray &changes)
     return p;
 }
 
+// Records read from maps as a reply brings them.
+template <class T>
+QList<T> recordsOf(const QVariantList &maps)
+{
+    const QJsonObject wrapped{{"data", QJsonArray::fromVariantList(maps)}};
+    auto read = models::readData<QList<T>>(QJsonDocument(wrapped).toJson());
+    return read.ok() ? *read.value : QList<T>();
+}
+
 QString childSource(const QVariant &dialog)
 {
     return dialog.toMap().value("properties").toMap().value("childSource").toString();
@@ -62,6 +73,9 @@ class TestCardsPages : public QObject
     PageHarness m_page;
     QString m_lang;
     HomeController *home = nullptr;
+    // The cards' lists, with the roles the pages' lists carry.
+    std::unique_ptr<RecordList<models::home::Course>> m_courses;
+    std::unique_ptr<RecordList<models::home::Package>> m_packages;
 
     void host(const QByteArray &body, QSize size = QSize(1280, 800))
     {
@@ -69,9 +83,8 @@ class TestCardsPages : public QObject
                                "import Pexa.Student.Favorites\nimport Pexa.Student.Subscriptions\n"
                                "Control {\n"
                                "    id: host\n"
-                               "    property var courses: []\n"
-                               "    property var packages: []\n"
-                               "    property var seconds: []\n"
+                               "    property var courses: null\n"
+                               "    property var packages: null\n"
                                "    LayoutMirroring.enabled: AppShell.rightToLeft\n"
                                "    LayoutMirroring.childrenInherit: true\n"
                                "    font.family: AppShell.fontFamily\n"
@@ -87,23 +100,16 @@ class TestCardsPages : public QObject
             x: 24; y: 24; width: parent.width - 48; spacing: 24
             Repeater {
                 model: host.courses
-                delegate: HomeCourseWidget {
-                    required property var modelData
-                    required property int index
+                delegate: CourseRow {
                     objectName: "course" + index
-                    course: modelData
-                    isLocked: modelData.is_locked === 1
-                    isBlocked: modelData.is_blocked === 1
+                    rows: host.courses
                 }
             }
             Repeater {
                 model: host.packages
-                delegate: HomePackageWidget {
-                    required property var modelData
-                    required property int index
+                delegate: PackageRow {
                     objectName: "package" + index
-                    packageData: modelData
-                    remainingSeconds: host.seconds[index] === undefined ? -1 : host.seconds[index]
+                    rows: host.packages
                 }
             }
         })");
@@ -121,9 +127,21 @@ class TestCardsPages : public QObject
             m.insert("image", pictures + "course/" + m.value("id").toString() + ".png");
             withPackages << m;
         }
-        m_page.root()->setProperty("seconds", seconds);
-        m_page.root()->setProperty("courses", withCourses);
-        m_page.root()->setProperty("packages", withPackages);
+        m_courses = std::make_unique<RecordList<models::home::Course>>();
+        cardroles::addCourseRoles(*m_courses);
+        m_courses->setRecords(recordsOf<models::home::Course>(withCourses));
+        m_packages = std::make_unique<RecordList<models::home::Package>>();
+        cardroles::addPackageRoles(
+            *m_packages, {"remainingTime"}, [](const models::home::Package &p, QVariantMap &row) {
+                row.insert("remainingTime", p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
+            });
+        QList<models::home::Package> list = recordsOf<models::home::Package>(withPackages);
+        for (qsizetype i = 0; i < list.size() && i < seconds.size(); ++i)
+            if (seconds.at(i).toInt() >= 0)
+                list[i].remainingTime = std::chrono::seconds(seconds.at(i).toInt());
+        m_packages->setRecords(list);
+        m_page.root()->setProperty("courses", QVariant::fromValue<QObject *>(m_courses.get()));
+        m_page.root()->setProperty("packages", QVariant::fromValue<QObject *>(m_packages.get()));
     }
     QQuickItem *in(const QString &card, const char *name) const
     {
@@ -154,6 +172,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_page.reset();
+        m_courses.reset();
+        m_packages.reset();
         f.cleanup();
     }
 

@@ -53,21 +53,27 @@ void collect(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &o
     }
 }
 
-// The card named `objectName` below `from` whose record (`property`) has this id.
-QQuickItem *cardOf(QQuickItem *from, const QString &objectName, const char *property, qint64 id)
+// The row's record a card hands its taps.
+QVariantMap recordOf(QQuickItem *card)
+{
+    QVariant record;
+    QMetaObject::invokeMethod(card, "record", Q_RETURN_ARG(QVariant, record));
+    return record.toMap();
+}
+
+// The card named `objectName` below `from` whose row has this id.
+QQuickItem *cardOf(QQuickItem *from, const QString &objectName, qint64 id)
 {
     QList<QQuickItem *> cards;
     collect(from, objectName, cards);
     for (QQuickItem *card : cards)
-        if (card->property(property).toMap().value("id").toLongLong() == id)
+        if (recordOf(card).value("id").toLongLong() == id)
             return card;
     return nullptr;
 }
 
-int field(QQuickItem *card, const char *property, const char *key)
-{
-    return card ? card->property(property).toMap().value(QLatin1String(key)).toInt() : -1;
-}
+// A mark as the card shows it (its `inCart` or `isFavorite`), -1 without a card.
+int field(QQuickItem *card, const char *shown) { return card ? (card->property(shown).toBool() ? 1 : 0) : -1; }
 
 // Scrolls the flickable that holds `item` so the item is on screen.
 void bringIntoView(QQuickItem *flickable, QQuickItem *item)
@@ -151,19 +157,19 @@ private Q_SLOTS:
         QVERIFY(
             f.script("courses", envelope(QJsonObject{{"courses", QJsonArray{seeAllCourse(int(id)), seeAllCourse(2)}},
                                                      {"total_courses", 2}})));
-        QQuickItem *card = cardOf(m_page.item("courseRow"), "homeCourseWidget", "course", id);
+        QQuickItem *card = cardOf(m_page.item("courseRow"), "homeCourseWidget", id);
         QVERIFY(card);
         bringIntoView(m_page.item("homeFeed"), card);
         m_page.click(PageHarness::item(card, "cartButton"));
-        QTRY_COMPARE(field(card, "course", "in_cart"), 1);
+        QTRY_COMPARE(field(card, "inCart"), 1);
         QCOMPARE(home()->homeCourses()->get(0).value("in_cart").toInt(), 1);
         m_page.shot("catalogue-home-in-cart");
 
         showSeeAll(true);
-        QPointer<QQuickItem> seeAllCard = cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", "course", id);
+        QPointer<QQuickItem> seeAllCard = cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", id);
         QVERIFY(seeAllCard);
-        QCOMPARE(field(seeAllCard, "course", "in_cart"), 1);
-        QCOMPARE(field(cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", "course", 2), "course", "in_cart"), 0);
+        QCOMPARE(field(seeAllCard, "inCart"), 1);
+        QCOMPARE(field(cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", 2), "inCart"), 0);
         m_page.shot("catalogue-seeall-in-cart");
 
         SearchController *search = SearchController::ensure();
@@ -178,7 +184,7 @@ private Q_SLOTS:
         CartController *cart = ControllerRegistry::instance().find<CartController>();
         QVERIFY(PEXA_AWAIT(cart->removeFromCart(id, 1)));
         // The card drops its mark at once; the course list the removal reloads may take it away after.
-        QTRY_VERIFY(!seeAllCard || field(seeAllCard.data(), "course", "in_cart") == 0);
+        QTRY_VERIFY(!seeAllCard || field(seeAllCard.data(), "inCart") == 0);
         QCOMPARE(home()->homeCourses()->get(0).value("in_cart").toInt(), 0);
         QCOMPARE(inCartOf(search->result().courses, id), 0);
         QCOMPARE(course()->courseDetails().inCart.value_or(0), 0);
@@ -192,20 +198,20 @@ private Q_SLOTS:
         const qint64 id = home()->homePackages()->get(0).value("id").toLongLong();
         // The first page only: the later ones are the stand-in's (a repeated page would never end the list).
         QVERIFY(f.script("packages", envelope(QJsonArray{seeAllPackage(int(id)), seeAllPackage(2)})));
-        QQuickItem *card = cardOf(m_page.item("packageRow"), "homePackageWidget", "packageData", id);
+        QQuickItem *card = cardOf(m_page.item("packageRow"), "homePackageWidget", id);
         QVERIFY(card);
         bringIntoView(m_page.item("homeFeed"), card);
         m_page.click(PageHarness::item(card, "packageCart"));
-        QTRY_COMPARE(field(card, "packageData", "in_cart"), 1);
+        QTRY_COMPARE(field(card, "inCart"), 1);
 
         showSeeAll(false);
         QQuickItem *seeAllCard = nullptr;
-        QTRY_VERIFY((seeAllCard = cardOf(m_page.item("seeAllGrid"), "homePackageWidget", "packageData", id))
+        QTRY_VERIFY((seeAllCard = cardOf(m_page.item("seeAllGrid"), "homePackageWidget", id))
                     && PageHarness::item(seeAllCard, "packageCart"));
-        QCOMPARE(field(seeAllCard, "packageData", "in_cart"), 1);
+        QCOMPARE(field(seeAllCard, "inCart"), 1);
         const int removals = int(f.requestsTo("cart/remove").size());
         m_page.click(PageHarness::item(seeAllCard, "packageCart"));
-        QTRY_COMPARE(field(seeAllCard, "packageData", "in_cart"), 0);
+        QTRY_COMPARE(field(seeAllCard, "inCart"), 0);
         QCOMPARE(f.requestsTo("cart/remove").size(), removals + 1);
         QCOMPARE(home()->homePackages()->get(0).value("in_cart").toInt(), 0);
     }
@@ -217,21 +223,21 @@ private Q_SLOTS:
         const qint64 id = home()->homeCourses()->get(0).value("id").toLongLong();
         QVERIFY(f.script("courses",
                          envelope(QJsonObject{{"courses", QJsonArray{seeAllCourse(int(id))}}, {"total_courses", 1}})));
-        QQuickItem *card = cardOf(m_page.item("courseRow"), "homeCourseWidget", "course", id);
+        QQuickItem *card = cardOf(m_page.item("courseRow"), "homeCourseWidget", id);
         QVERIFY(card);
         bringIntoView(m_page.item("homeFeed"), card);
         m_page.click(PageHarness::item(card, "favoriteHeart"));
-        QTRY_COMPARE(field(card, "course", "is_favorite"), 1);
+        QTRY_COMPARE(field(card, "isFavorite"), 1);
 
         showSeeAll(true);
-        QQuickItem *seeAllCard = cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", "course", id);
+        QQuickItem *seeAllCard = cardOf(m_page.item("seeAllGrid"), "homeCourseWidget", id);
         QVERIFY(seeAllCard);
-        QCOMPARE(field(seeAllCard, "course", "is_favorite"), 1);
+        QCOMPARE(field(seeAllCard, "isFavorite"), 1);
         QVERIFY(PEXA_AWAIT(course()->getCourseDetails(int(id))));
         QCOMPARE(course()->courseDetails().isFavorite.value_or(0), 1);
 
         m_page.click(PageHarness::item(seeAllCard, "favoriteHeart"));
-        QTRY_COMPARE(field(seeAllCard, "course", "is_favorite"), 0);
+        QTRY_COMPARE(field(seeAllCard, "isFavorite"), 0);
         QTRY_COMPARE(home()->homeCourses()->get(0).value("is_favorite").toInt(), 0);
         QCOMPARE(course()->courseDetails().isFavorite.value_or(0), 0);
     }
@@ -277,9 +283,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() > 25, 20000);
         grid->setProperty("contentY", grid->property("originY"));
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = cardOf(grid, "homeCourseWidget", "course", 1)) != nullptr);
+        QTRY_VERIFY((card = cardOf(grid, "homeCourseWidget", 1)) != nullptr);
         m_page.click(PageHarness::item(card, "favoriteHeart"));
-        QTRY_COMPARE(field(card, "course", "is_favorite"), 1);
+        QTRY_COMPARE(field(card, "isFavorite"), 1);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 toEnd();
@@ -287,7 +293,8 @@ private Q_SLOTS:
             }(),
             20000);
         QStringList ids;
-        for (const auto &c : course()->allCourses().courses)
+        const auto listed = course()->allCourses().courses;
+        for (const auto &c : listed)
             ids << QString::number(c.id.value_or(0));
         QStringList all;
         for (int i = 1; i <= 60; ++i)

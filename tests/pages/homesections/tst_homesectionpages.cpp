@@ -203,9 +203,11 @@ private Q_SLOTS:
         // The grid makes its delegates on its next layout, after its count is known.
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("homeTeacherBox")), 20000);
         QQuickItem *box = m_page.item(QStringLiteral("homeTeacherBox"));
-        const QVariantMap teacher = box->property("teacher").toMap();
+        QVERIFY(box);
+        const qint64 id = box->property("teacherId").toLongLong();
+        QVERIFY(id != 0);
         const bool before = box->property("following").toBool();
-        const QString path = QStringLiteral("teachers/follow/%1").arg(teacher.value("id").toLongLong());
+        const QString path = QStringLiteral("teachers/follow/%1").arg(id);
         m_page.click(PageHarness::item(box, QStringLiteral("teacherBoxFollow")));
         QTRY_COMPARE(box->property("following").toBool(), !before);
         QCOMPARE(f.requestsTo(path).size(), 1);
@@ -213,7 +215,7 @@ private Q_SLOTS:
 
         m_page.click(box);
         QCOMPARE(Router::instance().current(), QString(routes::teacherDetails));
-        QCOMPARE(Router::instance().arguments().value("id").toLongLong(), teacher.value("id").toLongLong());
+        QCOMPARE(Router::instance().arguments().value("id").toLongLong(), id);
         QCOMPARE(Router::instance().arguments().value("prePage").toString(), translate(QStringLiteral("Teachers")));
         QCOMPARE(f.requestsTo(path).size(), 1);
     }

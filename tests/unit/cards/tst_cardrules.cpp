@@ -36,6 +36,31 @@ QVariantMap package(const QByteArray &changes)
             p.insert(it.key(), it.value());
     return p;
 }
+
+QVariantMap courseRow(const QVariantMap &c)
+{
+    QVariantMap row = c;
+    cardroles::fillCourse(row);
+    return row;
+}
+
+QVariantMap packageRow(const QVariantMap &p)
+{
+    QVariantMap row = p;
+    cardroles::fillPackage(row);
+    return row;
+}
+
+// The chip's text as PriceChip puts it together from the row's `chip` and `shownPrice`.
+QString chipText(const QVariantMap &row)
+{
+    switch (row.value("chip").toInt()) {
+    case cardroles::Subscribed: return QStringLiteral("Subscribed");
+    case cardroles::Price: return row.value("shownPrice").toString() + QStringLiteral(" KD");
+    case cardroles::Free: return QStringLiteral("Free");
+    default: return {};
+    }
+}
 } // namespace
 
 // What the course and package cards show and do, from the server's records.
@@ -99,23 +124,25 @@ private Q_SLOTS:
     void courseCard()
     {
         QFETCH(QByteArray, changes);
-        const QVariantMap c = course(changes);
-        QTEST(CourseCardRules::showsCart(c), "cart");
-        QTEST(CourseCardRules::chip(c), "chip");
-        QTEST(CourseCardRules::chipText(c), "chipText");
-        QTEST(CourseCardRules::showsDiscount(c, true), "discountHome");
-        QTEST(CourseCardRules::showsDiscount(c, false), "discountList");
-        QTEST(CourseCardRules::cartAction(c), "action");
+        const QVariantMap c = courseRow(course(changes));
+        QTEST(c.value("showsCart").toBool(), "cart");
+        QTEST(c.value("chip").toInt(), "chip");
+        QTEST(chipText(c), "chipText");
+        QTEST(c.value("homeDiscount").toBool(), "discountHome");
+        QTEST(c.value("listDiscount").toBool(), "discountList");
+        QTEST(c.value("cartAction").toInt(), "action");
+        QCOMPARE(c.value("closed").toBool(), c.value("is_locked").toInt() == 1 || c.value("is_blocked").toInt() == 1);
+        QCOMPARE(cardroles::courseCartAction(c), c.value("cartAction").toInt());
     }
 
     void discountLine()
     {
-        const QVariantMap c = course(R"({"price":"15","discount_percentage":"20"})");
-        QCOMPARE(CourseCardRules::oldPriceText(c), "15.00 KD");
-        QCOMPARE(CourseCardRules::discountText(c), "(-20%)");
-        const QVariantMap p = package("{}");
-        QCOMPARE(PackageCardRules::oldPriceText(p), "30.000 KD");
-        QCOMPARE(PackageCardRules::discountText(p), "(-33%)");
+        const QVariantMap c = courseRow(course(R"({"price":"15","discount_percentage":"20"})"));
+        QCOMPARE(c.value("oldPrice").toString(), "15.00");
+        QCOMPARE(c.value("discountText").toString(), "(-20%)");
+        const QVariantMap p = packageRow(package("{}"));
+        QCOMPARE(p.value("oldPrice").toString(), "30.000");
+        QCOMPARE(p.value("discountText").toString(), "(-33%)");
     }
 
     void teacherChip_data()
@@ -165,11 +192,14 @@ private Q_SLOTS:
     void packageCard()
     {
         QFETCH(QByteArray, changes);
-        const QVariantMap p = package(changes);
-        QTEST(PackageCardRules::showsCart(p), "cart");
-        QTEST(PackageCardRules::chipText(p), "chipText");
-        QTEST(PackageCardRules::showsDiscount(p), "discount");
-        QTEST(PackageCardRules::showsBadge(p), "badge");
+        const QVariantMap p = packageRow(package(changes));
+        QTEST(p.value("showsCart").toBool(), "cart");
+        QTEST(chipText(p), "chipText");
+        QTEST(p.value("homeDiscount").toBool(), "discount");
+        // Off the home feed the line stands beside a price chip only.
+        QCOMPARE(p.value("listDiscount").toBool(),
+                 p.value("homeDiscount").toBool() && p.value("chip").toInt() == cardroles::Price);
+        QTEST(p.value("showsBadge").toBool(), "badge");
     }
 
     void badge_data()

@@ -29,8 +29,6 @@ class TestHomeSections : public QObject
         return s;
     }
 
-    static QVariantMap row(int id, const QString &extra = {}) { return {{"id", id}, {"extra", extra}}; }
-
 private Q_SLOTS:
     void billing_data()
     {
@@ -139,60 +137,6 @@ private Q_SLOTS:
         QFETCH(bool, asks);
         SeeAllPaging p{SeeAllKind(kind), loaded, total, more, loading, loadingMore};
         QCOMPARE(seeAllWantsPage(p), asks);
-    }
-
-    // A further page appends, a tick updates in place, a new list resets.
-    void rowsFollowTheList()
-    {
-        SeeAllItems items;
-        QSignalSpy inserted(&items, &QAbstractItemModel::rowsInserted);
-        QSignalSpy changed(&items, &QAbstractItemModel::dataChanged);
-        items.sync({row(1), row(2)});
-        QCOMPARE(items.count(), 2);
-        items.sync({row(1), row(2), row(3)});
-        QCOMPARE(items.count(), 3);
-        QCOMPARE(inserted.size(), 2);
-        const int resets = items.resets();
-        items.sync({row(1), row(2, "59s"), row(3)});
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(items.resets(), resets);
-        QCOMPARE(items.data(items.index(1), SeeAllItems::RecordRole).toMap().value("extra").toString(), "59s");
-        items.sync({row(7)});
-        QCOMPARE(items.resets(), resets + 1);
-        QCOMPARE(items.count(), 1);
-    }
-
-    // Rows made on first reading: only read rows are made and compared again.
-    void rowsMadeWhenRead()
-    {
-        SeeAllItems items;
-        QSignalSpy changed(&items, &QAbstractItemModel::dataChanged);
-        int made = 0;
-        QString extra;
-        auto maker = [&](int i) {
-            ++made;
-            return QVariant(row(i + 1, i == 1 ? extra : QString()));
-        };
-        items.syncLazily({1, 2, 3}, maker);
-        QCOMPARE(items.count(), 3);
-        QCOMPARE(made, 0);
-        QCOMPARE(items.data(items.index(1), SeeAllItems::RecordRole).toMap().value("id").toInt(), 2);
-        QCOMPARE(items.data(items.index(1), SeeAllItems::RecordRole).toMap().value("id").toInt(), 2);
-        QCOMPARE(made, 1);
-        const int resets = items.resets();
-        // The read row changed: told; the others are still not made.
-        extra = QStringLiteral("59s");
-        made = 0;
-        items.syncLazily({1, 2, 3, 4}, maker);
-        QCOMPARE(items.count(), 4);
-        QCOMPARE(made, 1);
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(items.resets(), resets);
-        QCOMPARE(items.data(items.index(3), SeeAllItems::RecordRole).toMap().value("id").toInt(), 4);
-        // Other ids: a new list.
-        items.syncLazily({9}, maker);
-        QCOMPARE(items.resets(), resets + 1);
-        QCOMPARE(items.count(), 1);
     }
 };
 

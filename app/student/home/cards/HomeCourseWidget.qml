@@ -7,13 +7,32 @@ import Pexa.Student.Course
 
 // One course as a card of the home feed, the favourites, the see-all list or
 // a teacher's profile: picture, lock, heart, cart, teacher, name and price.
+// It shows the roles of its row (CourseRow hands them over); its taps hand the
+// controller the row's record, read from `rows` when tapped.
 Rectangle {
     id: card
     objectName: "homeCourseWidget"
     readonly property real w: AppShell.width
-    property var course: ({})
-    property bool isLocked: false
-    property bool isBlocked: false
+    // The list model the card's row is in, and the row.
+    property var rows: null
+    property int row: -1
+    property var name: null
+    property var secondCategoryName: null
+    property var media: null
+    property string teacherFirstName: ""
+    property string teacherLastName: ""
+    property string teacherImage: ""
+    property bool isFavorite: false
+    property bool inCart: false
+    // The card roles (student/catalogue/CardRoles.h).
+    property bool closed: false
+    property bool showsCart: false
+    property int chip: CourseCardRules.Hidden
+    property string shownPrice: ""
+    property bool homeDiscount: false
+    property bool listDiscount: false
+    property string oldPrice: ""
+    property string discountText: ""
     property bool fromHome: false
     property bool fromFav: false
     property bool fromseeAll: false
@@ -29,13 +48,17 @@ Rectangle {
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
-    readonly property string courseName: Translation.name(course.name)
-    readonly property string categoryName: Translation.name(course.second_category_name)
-    readonly property string picture: course.media && course.media.length > 0 ? course.media[0].url || "" : ""
-    readonly property bool closed: isLocked || isBlocked
-    readonly property string firstName: course.teacher_first_name || ""
-    readonly property string lastName: course.teacher_last_name || ""
+    readonly property string courseName: Translation.name(name)
+    readonly property string categoryName: Translation.name(secondCategoryName)
+    readonly property string picture: media && media.length > 0 ? media[0].url || "" : ""
+    readonly property string firstName: teacherFirstName
+    readonly property string lastName: teacherLastName
     readonly property real pad: w / 160
+
+    // The row's record as the list holds it now.
+    function record() {
+        return rows && row >= 0 ? rows.get(row) : ({})
+    }
 
     width: fromHome ? w / 3.97 : w / 2.97
     height: column.implicitHeight + 2 * pad
@@ -47,14 +70,14 @@ Rectangle {
     Connections {
         target: card.homeEvents
         function onFavoriteFinished(id: real, kind: string, accepted: bool) {
-            if (kind !== "course" || id !== card.course.id)
+            if (kind !== "course" || id !== card.record().id)
                 return
             if (accepted)
                 heart.play()
             card.changed()
         }
         function onCartFinished(id: real, type: int, accepted: bool) {
-            if (type === 1 && id === card.course.id && accepted)
+            if (type === 1 && accepted && id === card.record().id)
                 card.changed()
         }
     }
@@ -85,7 +108,7 @@ Rectangle {
                 padding: 0
                 background: null
                 contentItem: Item {}
-                onClicked: card.home?.openCourse(card.course, card.fromHome, card.fromFav, card.fromseeAll)
+                onClicked: card.home?.openCourse(card.record(), card.fromHome, card.fromFav, card.fromseeAll)
             }
             AppIcon {
                 objectName: "lockMark"
@@ -111,7 +134,7 @@ Rectangle {
                         plate: parent.width * 0.8
                         width: parent.width
                         height: parent.height
-                        favorite: card.course.is_favorite === 1
+                        favorite: card.isFavorite
                         background: null
                         onClicked: {
                             if (card.closed)
@@ -120,23 +143,23 @@ Rectangle {
                                 Router.toNamed(RouteNames.login)
                                 return
                             }
-                            card.home?.toggleFavorite(card.course.id, "course", card.course.is_favorite === 1 ? 0 : 1)
+                            card.home?.toggleFavorite(card.record().id, "course", card.isFavorite ? 0 : 1)
                         }
                     }
                 }
                 WidgetButton {
                     objectName: "cartButton"
-                    visible: CourseCardRules.showsCart(card.course)
+                    visible: card.showsCart
                     fromHome: card.fromHome
-                    text: Translation.t(card.course.in_cart === 1 ? "remove" : "Add To Cart")
-                    asset: card.course.in_cart === 1 ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
-                    onClicked: card.home?.courseCartTap(card.course, { fromhome: card.fromHome, fromFav: card.fromFav,
+                    text: Translation.t(card.inCart ? "remove" : "Add To Cart")
+                    asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                    onClicked: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
                                                                        fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
                 }
             }
             Rectangle {
                 objectName: "teacherChip"
-                visible: !!card.course.teacher_image
+                visible: card.teacherImage !== ""
                 readonly property bool fixed: CourseCardRules.teacherChipFixed(card.firstName, card.lastName)
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
@@ -183,21 +206,21 @@ Rectangle {
             }
             DiscountLine {
                 objectName: "homeDiscount"
-                visible: card.fromHome && CourseCardRules.showsDiscount(card.course, true)
-                oldPrice: CourseCardRules.oldPriceText(card.course)
-                percent: CourseCardRules.discountText(card.course)
+                visible: card.fromHome && card.homeDiscount
+                oldPrice: card.oldPrice + " " + Translation.t("KD")
+                percent: card.discountText
             }
             Item { Layout.fillWidth: true }
             DiscountLine {
                 objectName: "listDiscount"
-                visible: !card.fromHome && CourseCardRules.showsDiscount(card.course, false)
-                oldPrice: CourseCardRules.oldPriceText(card.course)
-                percent: CourseCardRules.discountText(card.course)
+                visible: !card.fromHome && card.listDiscount
+                oldPrice: card.oldPrice + " " + Translation.t("KD")
+                percent: card.discountText
             }
             PriceChip {
                 objectName: "priceChip"
-                kind: CourseCardRules.chip(card.course)
-                text: CourseCardRules.chipText(card.course)
+                kind: card.chip
+                price: card.shownPrice
             }
         }
     }

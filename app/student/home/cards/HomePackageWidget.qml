@@ -6,11 +6,28 @@ import Pexa.Student.Home
 
 // One limited-time package as a card of the home feed or the see-all list:
 // picture with its countdown and cart button, name, price and offer badge.
+// It shows the roles of its row (PackageRow hands them over); its taps hand the
+// controller the row's record, read from `rows` when tapped.
 Item {
     id: card
     objectName: "homePackageWidget"
     readonly property real w: AppShell.width
-    property var packageData: ({})
+    // The list model the card's row is in, and the row.
+    property var rows: null
+    property int row: -1
+    property var name: null
+    property var secondCategoryName: null
+    property string image: ""
+    property bool inCart: false
+    // The card roles (student/catalogue/CardRoles.h).
+    property bool showsCart: false
+    property int chip: CourseCardRules.Price
+    property string shownPrice: ""
+    property bool homeDiscount: false
+    property bool listDiscount: false
+    property string oldPrice: ""
+    property string discountText: ""
+    property bool showsBadge: false
     property bool fromHome: false
     // The list's countdown for this package, -1 before it started.
     property int remainingSeconds: -1
@@ -19,8 +36,13 @@ Item {
     readonly property HomeController home: Registry.find("HomeController") as HomeController
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
-    readonly property string packageName: Translation.name(packageData.name)
-    readonly property string categoryName: Translation.name(packageData.second_category_name)
+    readonly property string packageName: Translation.name(name)
+    readonly property string categoryName: Translation.name(secondCategoryName)
+
+    // The row's record as the list holds it now.
+    function record() {
+        return rows && row >= 0 ? rows.get(row) : ({})
+    }
     readonly property real pad: w / 160
 
     width: fromHome ? w / 3.97 : w / 2.97
@@ -29,7 +51,7 @@ Item {
     Connections {
         target: card.homeEvents
         function onCartFinished(id: real, type: int, accepted: bool) {
-            if (type === 0 && id === card.packageData.id && accepted)
+            if (type === 0 && accepted && id === card.record().id)
                 card.changed()
         }
     }
@@ -56,7 +78,7 @@ Item {
                 Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.width * 2.97 / 5
                 AppImage {
                     anchors.fill: parent
-                    source: card.packageData.image || ""
+                    source: card.image
                     radius: 15
                 }
                 AbstractButton {
@@ -67,21 +89,21 @@ Item {
                     padding: 0
                     background: null
                     contentItem: Item {}
-                    onClicked: card.home?.openDetails(card.packageData)
+                    onClicked: card.home?.openDetails(card.record())
                 }
                 WidgetButton {
                     objectName: "packageCart"
                     anchors.top: parent.top
                     anchors.right: parent.right
                     anchors.margins: card.w / 240
-                    visible: PackageCardRules.showsCart(card.packageData)
+                    visible: card.showsCart
                     fromHome: card.fromHome
-                    text: Translation.t(card.packageData.in_cart === 1 ? "remove" : "Add To Cart")
-                    asset: card.packageData.in_cart === 1 ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
-                    onClicked: card.home?.packageCartTap(card.packageData, false)
+                    text: Translation.t(card.inCart ? "remove" : "Add To Cart")
+                    asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                    onClicked: card.home?.packageCartTap(card.record(), false)
                 }
                 PackageDurationWidget {
-                    visible: PackageCardRules.showsBadge(card.packageData)
+                    visible: card.showsBadge
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: 8
@@ -106,9 +128,9 @@ Item {
                 spacing: card.w / 320
                 DiscountLine {
                     objectName: "homeDiscount"
-                    visible: card.fromHome && PackageCardRules.showsDiscount(card.packageData)
-                    oldPrice: PackageCardRules.oldPriceText(card.packageData)
-                    percent: PackageCardRules.discountText(card.packageData)
+                    visible: card.fromHome && card.homeDiscount
+                    oldPrice: card.oldPrice + " " + Translation.t("KD")
+                    percent: card.discountText
                 }
                 CategoryLine {
                     visible: !card.fromHome
@@ -123,16 +145,15 @@ Item {
                 DiscountLine {
                     id: listDiscount
                     objectName: "listDiscount"
-                    visible: !card.fromHome && PackageCardRules.chip(card.packageData) === CourseCardRules.Price
-                             && PackageCardRules.showsDiscount(card.packageData)
-                    oldPrice: PackageCardRules.oldPriceText(card.packageData)
-                    percent: PackageCardRules.discountText(card.packageData)
+                    visible: !card.fromHome && card.listDiscount
+                    oldPrice: card.oldPrice + " " + Translation.t("KD")
+                    percent: card.discountText
                 }
                 PriceChip {
                     id: priceChip
                     objectName: "priceChip"
-                    kind: PackageCardRules.chip(card.packageData)
-                    text: PackageCardRules.chipText(card.packageData)
+                    kind: card.chip
+                    price: card.shownPrice
                 }
             }
         }

@@ -51,11 +51,8 @@ Column {
                 spacing: section.w / 100
                 clip: true
                 model: section.packages
-                delegate: HomePackageWidget {
-                    required property var record
-                    required property int remainingTime
-                    packageData: record
-                    remainingSeconds: remainingTime
+                delegate: PackageRow {
+                    rows: section.packages
                     fromHome: true
                 }
             }

@@ -142,56 +142,37 @@ Rectangle {
 
     Component {
         id: courseDelegate
-        Item {
+        CourseRow {
             id: courseCell
-            required property var record
             width: page.cellWidth
             height: page.cellHeight
-            GridView.onReused: courseCard.reused()
-            HomeCourseWidget {
-                id: courseCard
-                anchors.centerIn: parent
-                // The card fills its cell: its own width is for the feed's rows.
-                width: page.cellWidth - page.w / 100
-                course: courseCell.record
-                isLocked: courseCell.record.is_locked === 1
-                isBlocked: courseCell.record.is_blocked === 1
-                fromseeAll: true
-            }
+            rows: seeAllState.items
+            // The card fills its cell: its own width is for the feed's rows.
+            cardWidth: page.cellWidth - page.w / 100
+            fromseeAll: true
+            GridView.onReused: courseCell.reused()
         }
     }
     Component {
         id: packageDelegate
-        Item {
-            id: packageCell
-            required property var record
+        PackageRow {
             width: page.cellWidth
             height: page.cellHeight
-            HomePackageWidget {
-                anchors.centerIn: parent
-                // The card fills its cell: its own width is for the feed's rows.
-                width: page.cellWidth - page.w / 100
-                packageData: packageCell.record
-                remainingSeconds: packageCell.record.remainingTime === undefined
-                                  || packageCell.record.remainingTime === null ? -1 : packageCell.record.remainingTime
-                fromHome: false
-            }
+            rows: seeAllState.items
+            // The card fills its cell: its own width is for the feed's rows.
+            cardWidth: page.cellWidth - page.w / 100
+            fromHome: false
         }
     }
     Component {
         id: teacherDelegate
-        Item {
-            id: teacherCell
-            required property var record
+        TeacherRow {
             width: page.cellWidth
             height: page.cellHeight
-            HomeTeacherBox {
-                anchors.centerIn: parent
-                teacher: teacherCell.record
-                title: page.title
-                // Back from the profile: the list returns to where it was.
-                onChanged: page.restoreOffset()
-            }
+            rows: seeAllState.items
+            title: page.title
+            // Back from the profile: the list returns to where it was.
+            onChanged: page.restoreOffset()
         }
     }
 

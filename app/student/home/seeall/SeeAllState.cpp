@@ -17,75 +17,7 @@ CourseController *courses() { return ControllerRegistry::instance().findOrNull<C
 
 HomeController *home() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
 
-QVariant idOf(const QVariant &row) { return row.toMap().value(QStringLiteral("id")); }
 } // namespace
-
-// ---- SeeAllItems ----
-
-QVariant SeeAllItems::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_ids.size())
-        return {};
-    if (role == PositionRole)
-        return index.row();
-    if (role != RecordRole)
-        return {};
-    QVariant &row = m_rows[index.row()];
-    if (!row.isValid() && m_make)
-        row = m_make(index.row());
-    return row;
-}
-
-QHash<int, QByteArray> SeeAllItems::roleNames() const { return {{RecordRole, "record"}, {PositionRole, "position"}}; }
-
-void SeeAllItems::sync(const QVariantList &rows)
-{
-    QVariantList ids;
-    ids.reserve(rows.size());
-    for (const QVariant &row : rows)
-        ids.append(idOf(row));
-    // Made already: every row is compared, and a changed one is told.
-    syncLazily(ids, [rows](int i) { return rows.value(i); });
-    for (int i = 0; i < rows.size(); ++i)
-        m_rows[i] = rows[i];
-}
-
-void SeeAllItems::syncLazily(const QVariantList &ids, RowMaker make)
-{
-    const int old = int(m_ids.size());
-    int same = 0;
-    while (same < old && same < ids.size() && m_ids[same] == ids[same])
-        ++same;
-    if (same == old && ids.size() >= old) {
-        // The same rows, and maybe more: the rows a view has read are compared
-        // with the new list; the others are made from it when read.
-        m_make = std::move(make);
-        for (int i = 0; i < old; ++i) {
-            if (!m_rows[i].isValid())
-                continue;
-            const QVariant now = m_make(i);
-            if (now != m_rows[i]) {
-                m_rows[i] = now;
-                Q_EMIT dataChanged(index(i), index(i), {RecordRole});
-            }
-        }
-        if (ids.size() > old) {
-            beginInsertRows({}, old, int(ids.size()) - 1);
-            m_ids = ids;
-            m_rows.resize(ids.size());
-            endInsertRows();
-            Q_EMIT countChanged();
-        }
-        return;
-    }
-    beginResetModel();
-    m_ids = ids;
-    m_rows = QVariantList(ids.size());
-    m_make = std::move(make);
-    ++m_resets;
-    endResetModel();
-    Q_EMIT countChanged();
-}
 
 // ---- Paging ----
 
@@ -106,14 +38,17 @@ bool seeAllWantsPage(const SeeAllPaging &p)
 
 SeeAllState::SeeAllState(QObject *parent) : QObject(parent)
 {
+    const auto followResets = [this](RecordListModel *list) {
+        connect(list, &QAbstractItemModel::modelReset, this, [this, list] { listReset(list); });
+    };
     if (auto *c = courses()) {
-        connect(c, &CourseController::allCoursesChanged, this, &SeeAllState::syncItems);
-        connect(c, &CourseController::packagesChanged, this, &SeeAllState::syncItems);
+        followResets(c->courseList());
+        followResets(c->packageList());
         connect(c, &CourseController::isLoadingChanged, this, &SeeAllState::loadingChanged);
         connect(c, &CourseController::loadingMoreChanged, this, &SeeAllState::loadingChanged);
     }
     if (auto *h = home()) {
-        connect(h, &HomeController::teachersChanged, this, &SeeAllState::syncItems);
+        followResets(h->teacherList());
         connect(h, &HomeController::isLoadingChanged, this, &SeeAllState::loadingChanged);
     }
 }
@@ -145,7 +80,6 @@ void SeeAllState::setIsCourse(bool on)
     if (on == isCourse())
         return;
     m_kind = on ? SeeAllKind::Courses : (m_kind == SeeAllKind::Courses ? SeeAllKind::Teachers : m_kind);
-    syncItems();
     Q_EMIT kindChanged();
     Q_EMIT loadingChanged();
 }
@@ -156,7 +90,6 @@ void SeeAllState::setIsPackages(bool on)
     if (on == isPackages() || (on && isCourse()))
         return;
     m_kind = on ? SeeAllKind::Packages : SeeAllKind::Teachers;
-    syncItems();
     Q_EMIT kindChanged();
 }
 
@@ -165,44 +98,41 @@ int SeeAllState::filterType() const
     return int(m_kind == SeeAllKind::Packages ? FilterType::Packages : FilterType::Courses);
 }
 
-void SeeAllState::syncItems()
-{
-    const int resets = m_items.resets();
-    syncRows();
-    // New rows from the start (a reload, a heart's reload elsewhere): the paging starts again with them.
-    if (m_items.resets() != resets && m_page != 0) {
-        m_page = 0;
-        Q_EMIT pageChanged();
-    }
-}
-
-void SeeAllState::syncRows()
+RecordListModel *SeeAllState::items() const
 {
     switch (m_kind) {
     case SeeAllKind::Courses:
-        if (auto *c = courses()) {
-            const QList<models::home::Course> list = c->allCourses().courses;
-            QVariantList ids;
-            ids.reserve(list.size());
-            for (const models::home::Course &course : list)
-                ids.append(QVariant(course.id.value_or(0)));
-            m_items.syncLazily(ids, [list](int i) { return QVariant(list.value(i).toMap()); });
-        }
+        if (auto *c = courses())
+            return c->courseList();
         break;
     case SeeAllKind::Packages:
         if (auto *c = courses())
-            m_items.sync(c->packagesMaps());
+            return c->packageList();
         break;
     case SeeAllKind::Teachers:
         if (auto *h = home())
-            m_items.sync(h->teacherMaps());
+            return h->teacherList();
         break;
     }
+    return nullptr;
+}
+
+int SeeAllState::loadedCount() const
+{
+    const RecordListModel *list = items();
+    return list ? list->count() : 0;
+}
+
+void SeeAllState::listReset(const RecordListModel *list)
+{
+    if (list != items() || m_page == 0)
+        return;
+    m_page = 0;
+    Q_EMIT pageChanged();
 }
 
 QCoro::Task<> SeeAllState::load(int page)
 {
-    QPointer<SeeAllState> self(this);
     if (m_kind == SeeAllKind::Teachers) {
         if (auto *h = home()) {
             auto teachers = reported(h->getTeachers(), lcSeeAll, "teachers load", Report::Log);
@@ -217,18 +147,9 @@ QCoro::Task<> SeeAllState::load(int page)
                     ? reported(c->getCourses(page), lcSeeAll, "courses load", Report::Log)
                     : reported(c->getPackages(page, page == 0), lcSeeAll, "packages load", Report::Log);
     co_await std::move(list);
-    if (self)
-        syncItems();
 }
 
-void SeeAllState::start()
-{
-    // The rows follow the controllers from the page's creation on; converting
-    // a thousand records again here would only stall the page's second frame.
-    if (m_items.count() == 0)
-        syncItems();
-    detach(load(0), lcSeeAll, "first page", Report::Log);
-}
+void SeeAllState::start() { detach(load(0), lcSeeAll, "first page", Report::Log); }
 
 QCoro::Task<> SeeAllState::nextPage()
 {
@@ -240,12 +161,9 @@ QCoro::Task<> SeeAllState::nextPage()
     p.isLoading = c->isLoading();
     p.loadingMore = c->loadingMore();
     p.hasMorePackages = c->hasMorePackages();
-    if (m_kind == SeeAllKind::Courses) {
-        p.loaded = int(c->allCourses().courses.size());
-        p.totalCourses = c->allCourses().totalCourses;
-    } else {
-        p.loaded = int(c->packagesMaps().size());
-    }
+    p.loaded = loadedCount();
+    if (m_kind == SeeAllKind::Courses)
+        p.totalCourses = c->totalCourses();
     if (!seeAllWantsPage(p))
         co_return;
     QPointer<SeeAllState> self(this);
@@ -258,8 +176,7 @@ QCoro::Task<> SeeAllState::nextPage()
         co_return;
     m_asking = false;
     // Counted only when the page came: a refused one is asked for again.
-    const int after =
-        m_kind == SeeAllKind::Courses ? int(c->allCourses().courses.size()) : int(c->packagesMaps().size());
+    const int after = loadedCount();
     const bool arrived = after > before || (m_kind == SeeAllKind::Packages && !c->hasMorePackages());
     if (arrived) {
         m_page = next;

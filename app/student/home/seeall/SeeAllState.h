@@ -1,48 +1,12 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "core/listmodels/RecordListModel.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 #include <optional>
-
-// The cards of a see-all list as a list model, kept in step with the
-// controller's list: a longer list with the same start appends, the same ids
-// update in place (the countdowns tick without resetting the view), anything
-// else resets.
-class SeeAllItems : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("the see-all page's rows")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    enum Roles { RecordRole = Qt::UserRole, PositionRole };
-    explicit SeeAllItems(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void sync(const QVariantList &rows);
-    // Rows by their ids, each made by `make` when the view first reads it: a
-    // thousand records are not converted for the few rows on screen.
-    using RowMaker = std::function<QVariant(int)>;
-    void syncLazily(const QVariantList &ids, RowMaker make);
-    int count() const { return int(m_ids.size()); }
-    int resets() const { return m_resets; }
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QVariantList m_ids;
-    mutable QVariantList m_rows; // an invalid entry: not made yet
-    RowMaker m_make;
-    int m_resets = 0;
-};
 
 enum class SeeAllKind { Teachers, Courses, Packages };
 
@@ -69,7 +33,9 @@ class SeeAllState : public QObject
     Q_PROPERTY(bool isPackages READ isPackages WRITE setIsPackages NOTIFY kindChanged)
     Q_PROPERTY(int kind READ kindNumber NOTIFY kindChanged)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
-    Q_PROPERTY(SeeAllItems *items READ items CONSTANT)
+    // The list of its kind (the course controller's courses or packages, the
+    // home controller's teachers); a reset of it starts the paging again.
+    Q_PROPERTY(RecordListModel *items READ items NOTIFY kindChanged)
     // The strip's filter: packages on the package list, courses otherwise.
     Q_PROPERTY(int filterType READ filterType NOTIFY kindChanged)
     // The loads the cards wait for: the course controller's and the teacher list's.
@@ -90,7 +56,7 @@ public:
     int kindNumber() const { return int(m_kind); }
     int filterType() const;
     int page() const { return m_page; }
-    SeeAllItems *items() { return &m_items; }
+    RecordListModel *items() const;
     bool listLoading() const;
     bool loadingMore() const;
     static QString sectionTitle();
@@ -115,10 +81,10 @@ Q_SIGNALS:
     void loadingChanged();
 
 private:
-    void syncItems();
-    void syncRows();
+    // New rows from the start (a reload, a subject change): the paging starts again with them.
+    void listReset(const RecordListModel *list);
+    int loadedCount() const;
     SeeAllKind m_kind = SeeAllKind::Teachers;
-    SeeAllItems m_items;
     int m_page = 0;
     bool m_asking = false;
     bool m_left = false;

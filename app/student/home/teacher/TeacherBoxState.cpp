@@ -13,12 +13,39 @@
 
 Q_LOGGING_CATEGORY(lcTeacherBox, "pexa.teacherbox")
 
-void TeacherBoxState::setTeacher(const QVariantMap &teacher)
+namespace {
+template <class T>
+bool change(T &field, const T &value)
 {
-    if (teacher == m_teacher)
-        return;
-    m_teacher = teacher;
-    Q_EMIT teacherChanged();
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+} // namespace
+
+void TeacherBoxState::setTeacherId(qint64 id)
+{
+    if (change(m_teacherId, id))
+        Q_EMIT teacherChanged();
+}
+
+void TeacherBoxState::setFirstName(const QString &name)
+{
+    if (change(m_firstName, name))
+        Q_EMIT teacherChanged();
+}
+
+void TeacherBoxState::setLastName(const QString &name)
+{
+    if (change(m_lastName, name))
+        Q_EMIT teacherChanged();
+}
+
+void TeacherBoxState::setIsFollowing(bool following)
+{
+    if (change(m_isFollowing, following))
+        Q_EMIT teacherChanged();
 }
 
 void TeacherBoxState::setFromHome(bool fromHome)
@@ -37,27 +64,18 @@ void TeacherBoxState::setTitle(const QString &title)
     Q_EMIT titleChanged();
 }
 
+QString TeacherBoxState::fullName() const { return m_firstName + QLatin1Char(' ') + m_lastName; }
+
 void TeacherBoxState::setFromFav(bool fromFav)
 {
-    if (fromFav == m_fromFav)
-        return;
-    m_fromFav = fromFav;
-    Q_EMIT fromFavChanged();
-}
-
-QString TeacherBoxState::fullName() const
-{
-    return m_teacher.value(QStringLiteral("first_name")).toString() + QLatin1Char(' ')
-           + m_teacher.value(QStringLiteral("last_name")).toString();
+    if (change(m_fromFav, fromFav))
+        Q_EMIT fromFavChanged();
 }
 
 void TeacherBoxState::start()
 {
-    const bool following = m_fromFav || m_teacher.value(QStringLiteral("is_following")).toInt() == 1;
-    if (following == m_following)
-        return;
-    m_following = following;
-    Q_EMIT followingChanged();
+    if (change(m_following, m_fromFav || m_isFollowing))
+        Q_EMIT followingChanged();
 }
 
 void TeacherBoxState::follow()
@@ -69,7 +87,7 @@ void TeacherBoxState::follow()
     auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
     if (!home)
         return;
-    const qint64 id = m_teacher.value(QStringLiteral("id")).toLongLong();
+    const qint64 id = m_teacherId;
     [](QPointer<TeacherBoxState> self, QPointer<HomeController> home, qint64 id, bool was,
        bool fromFav) -> QCoro::Task<> {
         auto task = reported(home->followingTeacher(id, fromFav), lcTeacherBox, "follow", Report::Log);
@@ -90,7 +108,7 @@ void TeacherBoxState::follow()
 
 void TeacherBoxState::open()
 {
-    QVariantMap arguments{{QStringLiteral("id"), m_teacher.value(QStringLiteral("id")).toLongLong()},
+    QVariantMap arguments{{QStringLiteral("id"), m_teacherId},
                           {QStringLiteral("name"), fullName()},
                           {QStringLiteral("prePage"), m_fromHome ? QString() : m_title}};
     [](QPointer<TeacherBoxState> self, QVariantMap arguments) -> QCoro::Task<> {

@@ -2,18 +2,21 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // One teacher box of the home feed or the see-all list: its follow mark and
-// its two taps. The mark is read from the record once, at start; afterwards
+// its two taps, over its row's roles. The mark is read from `isFollowing` once, at start; afterwards
 // only an accepted follow flips it (the request toggles on the server, so a
 // refused or lost one leaves it as it is).
 class TeacherBoxState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap teacher READ teacher WRITE setTeacher NOTIFY teacherChanged)
+    Q_PROPERTY(qint64 teacherId READ teacherId WRITE setTeacherId NOTIFY teacherChanged)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY teacherChanged)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY teacherChanged)
+    // The row's `is_following`.
+    Q_PROPERTY(bool isFollowing READ isFollowing WRITE setIsFollowing NOTIFY teacherChanged)
     Q_PROPERTY(bool fromHome READ fromHome WRITE setFromHome NOTIFY fromHomeChanged)
     // The see-all list's title: the profile page's previous page label.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
@@ -24,8 +27,14 @@ class TeacherBoxState : public QObject
 public:
     explicit TeacherBoxState(QObject *parent = nullptr) : QObject(parent) {}
 
-    QVariantMap teacher() const { return m_teacher; }
-    void setTeacher(const QVariantMap &teacher);
+    qint64 teacherId() const { return m_teacherId; }
+    void setTeacherId(qint64 id);
+    QString firstName() const { return m_firstName; }
+    void setFirstName(const QString &name);
+    QString lastName() const { return m_lastName; }
+    void setLastName(const QString &name);
+    bool isFollowing() const { return m_isFollowing; }
+    void setIsFollowing(bool following);
     bool fromHome() const { return m_fromHome; }
     void setFromHome(bool fromHome);
     QString title() const { return m_title; }
@@ -35,7 +44,7 @@ public:
     bool following() const { return m_following; }
     QString fullName() const;
 
-    // The box was built: the mark from `is_following` (always set for a favourite).
+    // The box was built: the mark from `isFollowing` (always set for a favourite).
     Q_INVOKABLE void start();
     // The follow button: a visitor goes to sign in; otherwise one follow request.
     Q_INVOKABLE void follow();
@@ -52,7 +61,10 @@ Q_SIGNALS:
     void profileClosed();
 
 private:
-    QVariantMap m_teacher;
+    qint64 m_teacherId = 0;
+    QString m_firstName;
+    QString m_lastName;
+    bool m_isFollowing = false;
     bool m_fromHome = false;
     QString m_title;
     bool m_fromFav = false;

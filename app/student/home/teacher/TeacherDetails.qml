@@ -25,7 +25,10 @@ Item {
     readonly property bool loading: home === null || home.isLoading
     readonly property string bio: details.bio || ""
     readonly property var universities: details.second_category || []
-    readonly property var courses: details.courses || []
+    // The same controller for its list models (RecordListModel has no QML type of its own).
+    readonly property var rows: Registry.find("HomeController")
+    readonly property var courses: rows ? rows.teacherCourses : null
+    readonly property int courseCount: courses ? courses.count : 0
 
     Component.onCompleted: {
         teacherId = args.id || 0
@@ -208,7 +211,7 @@ Item {
                 MyDivider { Layout.fillWidth: true }
                 Label {
                     objectName: "coursesHeading"
-                    visible: page.courses.length > 0
+                    visible: page.courseCount > 0
                     text: "Courses"
                     font.weight: Font.Bold
                     font.pixelSize: page.small ? page.w / 28 : page.w / 85
@@ -223,15 +226,12 @@ Item {
                         readonly property real cardWidth: page.w / 2.97
                         readonly property int perRow: page.small ? 1 : Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(parent.width, Math.min(page.courses.length, perRow) * (cardWidth + spacing) - spacing)
+                        width: Math.min(parent.width, Math.min(page.courseCount, perRow) * (cardWidth + spacing) - spacing)
                         spacing: page.w / 80
                         Repeater {
                             model: page.courses
-                            delegate: HomeCourseWidget {
-                                required property var modelData
-                                course: modelData
-                                isLocked: modelData.is_locked === 1
-                                isBlocked: modelData.is_blocked === 1
+                            delegate: CourseRow {
+                                rows: page.courses
                                 fromTeach: true
                             }
                         }

@@ -8,7 +8,12 @@ import Pexa.Student.Home
 AbstractButton {
     id: box
     objectName: "homeTeacherBox"
-    property var teacher: ({})
+    property real teacherId: 0
+    property string firstName: ""
+    property string lastName: ""
+    property string photo: ""
+    property var secondCategoryName: null
+    property bool isFollowing: false
     // The number of teachers in the row.
     property int count: 0
     property bool fromHome: false
@@ -17,13 +22,16 @@ AbstractButton {
     readonly property bool following: boxState.following
     readonly property real w: AppShell.width
     readonly property real pad: w / 160
-    readonly property string categoryName: Translation.name(box.teacher.second_category_name)
+    readonly property string categoryName: Translation.name(box.secondCategoryName)
     // The profile page was closed.
     signal changed()
 
     TeacherBoxState {
         id: boxState
-        teacher: box.teacher
+        teacherId: box.teacherId
+        firstName: box.firstName
+        lastName: box.lastName
+        isFollowing: box.isFollowing
         fromHome: box.fromHome
         title: box.title
         onProfileClosed: box.changed()
@@ -54,12 +62,12 @@ AbstractButton {
             width: parent.width
             height: box.w / 6.7
             radius: box.fromHome ? 15 : 20
-            source: box.teacher.image || ""
+            source: box.photo
         }
         Label {
             objectName: "teacherBoxName"
             // An Arabic first name reads right to left whatever the language.
-            readonly property bool arabic: Constans.isNameArabic(box.teacher.first_name || "")
+            readonly property bool arabic: Constans.isNameArabic(box.firstName)
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: (arabic ? "\u200F" : "") + boxState.fullName
