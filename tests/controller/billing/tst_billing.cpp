@@ -198,8 +198,32 @@ private Q_SLOTS:
         QCOMPARE(billing->selectedUpcomingTotal().toTwoDecimals(), upcomingTotal);
         QCOMPARE(billing->selectedUpcomingIdList(), upcomingIds);
         QCOMPARE(billing->debtsPayLabel(), debtsLabel);
-        for (const QVariant &id : debtIds)
-            QVERIFY(billing->isInvoiceTicked(id.toLongLong())); // rows show the selection
+        // The rows show the selection, each by its `ticked` role.
+        for (RecordListModel *list : {billing->debtsListModel(), billing->upcomingListModel()})
+            for (int r = 0; r < list->count(); ++r) {
+                const QVariantMap shown = list->get(r);
+                const bool ticked = debtIds.contains(shown.value("id")) || upcomingIds.contains(shown.value("id"));
+                QCOMPARE(shown.value("ticked").toBool(), ticked);
+            }
+    }
+
+    // A tick changes that row's role in place; the list keeps its rows.
+    void aTickChangesItsRow()
+    {
+        loadLists();
+        RecordListModel *debts = billing->debtsListModel();
+        QVERIFY(debts->count() > 1);
+        QSignalSpy changed(debts, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(debts, &QAbstractItemModel::modelReset);
+        QVERIFY(billing->setInvoiceTicked(debts->get(1), true));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QVERIFY(debts->get(1).value("ticked").toBool());
+        QVERIFY(!debts->get(0).value("ticked").toBool());
+        QVERIFY(billing->setInvoiceTicked(debts->get(1), false));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!debts->get(1).value("ticked").toBool());
+        QCOMPARE(resets.size(), 0);
     }
 
     void unreadableAmountChangesNothing()
@@ -351,9 +375,13 @@ private Q_SLOTS:
         QFETCH(bool, menu);
         QFETCH(bool, opens);
         QFETCH(QString, second);
-        QCOMPARE(BillingController::orderShowsMenu(order), menu);
-        QCOMPARE(BillingController::orderOpensDetails(order), opens);
+        QVariantMap row = order;
+        BillingController::fillOrderRoles(row);
+        QCOMPARE(row.value("showsMenu").toBool(), menu);
+        QCOMPARE(row.value("opensDetails").toBool(), opens);
+        QCOMPARE(row.value("ticked").toBool(), false);
         QCOMPARE(BillingController::orderSecondLine(order), second);
+        QCOMPARE(row.value("secondLine").toInt() == BillingController::NoSecondLine, second.isEmpty());
     }
 
     void textsOfRows()

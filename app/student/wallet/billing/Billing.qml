@@ -152,9 +152,15 @@ FocusScope {
         delegate: Component {
             BillingItem {
                 required property var record
+                required property bool showsMenu
+                required property bool ticked
+                required property int secondLine
                 width: list.width
                 isDebt: list.isDebt
                 row: record ?? ({})
+                menuShown: showsMenu
+                invoiceTicked: ticked
+                secondKind: secondLine
                 controller: page.controller
             }
         }

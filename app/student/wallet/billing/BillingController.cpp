@@ -1,5 +1,7 @@
 #include "student/wallet/billing/BillingController.h"
 
+#include "core/listmodels/RowEdits.h"
+
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/NetworkService.h"
@@ -98,6 +100,15 @@ BillingController::BillingController(QObject *parent)
     m_orderRows.setParent(this);
     m_debtRows.setParent(this);
     m_upcomingRows.setParent(this);
+    m_orderRows.setComputedRoles(rowRoleNames(), [](const Billing &, QVariantMap &row) { fillOrderRoles(row); });
+    const auto invoiceRoles = [this](const DebtData &d, QVariantMap &row) {
+        row.insert(QStringLiteral("showsMenu"), false);
+        row.insert(QStringLiteral("opensDetails"), false);
+        row.insert(QStringLiteral("secondLine"), int(NoSecondLine));
+        row.insert(QStringLiteral("ticked"), isInvoiceTicked(d.id.value_or(0)));
+    };
+    m_debtRows.setComputedRoles(rowRoleNames(), invoiceRoles);
+    m_upcomingRows.setComputedRoles(rowRoleNames(), invoiceRoles);
     m_detailsMap = m_details.toMap();
     connect(this, &BillingController::payAllActiveChanged, this, &BillingController::selectionChanged);
 }
@@ -213,7 +224,16 @@ const BillingController::Selection &BillingController::selectionFor(int tab) con
 void BillingController::selectionTouched()
 {
     ++m_revision;
+    retick();
     Q_EMIT selectionChanged();
+}
+
+void BillingController::retick()
+{
+    // The same record again: only a row whose `ticked` differs now tells it.
+    const auto same = [](DebtData &) {};
+    rows::updateAll(m_debtRows, same);
+    rows::updateAll(m_upcomingRows, same);
 }
 
 bool BillingController::setInvoiceTicked(const QVariantMap &invoice, bool ticked)
@@ -439,18 +459,39 @@ bool BillingController::orderOpensDetails(const QVariantMap &o)
     return canceled.isValid() && !canceled.isNull() && !canceled.toBool();
 }
 
-QString BillingController::orderSecondLine(const QVariantMap &o)
+BillingController::SecondLine BillingController::orderSecondKind(const QVariantMap &o)
 {
     if (isTrue(o.value(QStringLiteral("is_refunded"))) || isTrue(o.value(QStringLiteral("is_canceled"))))
-        return {};
+        return NoSecondLine;
     const QVariant subscription = o.value(QStringLiteral("is_subscription"));
     const bool isSubscription = subscription.isNull() || !subscription.isValid() || subscription.toLongLong() != 0;
     if (!isSubscription)
-        return o.value(QStringLiteral("teacher_full_name")).toString();
+        return TeacherName;
     const QVariant left = o.value(QStringLiteral("invoices_left"));
-    if (left.isValid() && !left.isNull() && left.toLongLong() != 0)
-        return QString::number(left.toLongLong()) + QLatin1Char(' ') + translate(QStringLiteral("Invoice(s) left"));
-    return translate(QStringLiteral("Paid"));
+    return left.isValid() && !left.isNull() && left.toLongLong() != 0 ? InvoicesLeft : AllPaid;
+}
+
+QString BillingController::orderSecondLine(const QVariantMap &o)
+{
+    switch (orderSecondKind(o)) {
+    case TeacherName: return o.value(QStringLiteral("teacher_full_name")).toString();
+    case InvoicesLeft:
+        return QString::number(o.value(QStringLiteral("invoices_left")).toLongLong()) + QLatin1Char(' ')
+               + translate(QStringLiteral("Invoice(s) left"));
+    case AllPaid: return translate(QStringLiteral("Paid"));
+    case NoSecondLine: break;
+    }
+    return {};
+}
+
+QList<QByteArray> BillingController::rowRoleNames() { return {"showsMenu", "opensDetails", "secondLine", "ticked"}; }
+
+void BillingController::fillOrderRoles(QVariantMap &row)
+{
+    row.insert(QStringLiteral("showsMenu"), orderShowsMenu(row));
+    row.insert(QStringLiteral("opensDetails"), orderOpensDetails(row));
+    row.insert(QStringLiteral("secondLine"), int(orderSecondKind(row)));
+    row.insert(QStringLiteral("ticked"), false);
 }
 
 QString BillingController::deliveryText(const QVariant &status)

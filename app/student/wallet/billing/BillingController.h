@@ -132,10 +132,20 @@ public:
     Q_INVOKABLE static bool paymentTickable(const QVariantMap &payment);
     // The details invoice title, laid out left to right.
     Q_INVOKABLE static QString paymentTitle(const QVariantMap &payment, const QString &lang);
-    // The order row's rules.
-    Q_INVOKABLE static bool orderShowsMenu(const QVariantMap &order);
-    Q_INVOKABLE static bool orderOpensDetails(const QVariantMap &order);
-    Q_INVOKABLE static QString orderSecondLine(const QVariantMap &order);
+    // The order row's rules, which its roles carry: `showsMenu`, `opensDetails`
+    // and `secondLine` (a SecondLine; the texts are put together in QML).
+    static bool orderShowsMenu(const QVariantMap &order);
+    static bool orderOpensDetails(const QVariantMap &order);
+    enum SecondLine { NoSecondLine, TeacherName, InvoicesLeft, AllPaid };
+    Q_ENUM(SecondLine)
+    static SecondLine orderSecondKind(const QVariantMap &order);
+    // The second line as the row shows it in the UI language.
+    static QString orderSecondLine(const QVariantMap &order);
+    // Every row of the three lists carries `showsMenu`, `opensDetails`,
+    // `secondLine` and `ticked` (an invoice ticked for paying); an invoice row
+    // never shows the menu or opens details, an order is never ticked.
+    static QList<QByteArray> rowRoleNames();
+    static void fillOrderRoles(QVariantMap &row);
     // The delivery line's key by `delivery_status`; empty for none.
     Q_INVOKABLE static QString deliveryText(const QVariant &status);
     // "/Billing"'s argument ("value" or "tab"): true opens All and leads back
@@ -175,6 +185,8 @@ private:
     Selection &selectionFor(int tab);
     const Selection &selectionFor(int tab) const;
     void selectionTouched();
+    // The invoice rows whose tick changed tell it (their `ticked` role).
+    void retick();
     // Opens the payment page and empties the selections when it closes.
     void openInstallmentPay(Money total, const QList<qint64> &ids);
     void fillLists();

@@ -9,6 +9,10 @@ Item {
     id: item
     objectName: isDebt ? "invoiceRow_" + (row.id ?? "") : "orderRow_" + (row.id ?? "")
     property var row: ({})
+    // The row's rule roles (BillingController::rowRoleNames).
+    property bool menuShown: false
+    property bool invoiceTicked: false
+    property int secondKind: BillingController.NoSecondLine
     property bool isDebt: false
     property BillingController controller: null
     readonly property real w: AppShell.width
@@ -41,17 +45,16 @@ Item {
                 objectName: "invoiceTick"
                 visible: item.isDebt
                 Accessible.name: (item.controller?.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language) ?? "")
-                checked: item.controller !== null && item.controller.selectionRevision >= 0
-                         && item.controller.isInvoiceTicked(item.row.id ?? 0)
+                checked: item.invoiceTicked
                 onToggled: {
-                    if (item.controller === null || !item.controller.setInvoiceTicked(item.row, checked))
-                        checked = Qt.binding(() => item.controller !== null && item.controller.selectionRevision >= 0
-                                                   && item.controller.isInvoiceTicked(item.row.id ?? 0))
+                    item.controller?.setInvoiceTicked(item.row, checked)
+                    // The row's role says whether it took: a refused tick shows unticked again.
+                    checked = Qt.binding(() => item.invoiceTicked)
                 }
             }
             AbstractButton {
                 objectName: "orderMenu"
-                visible: !item.isDebt && (item.controller?.orderShowsMenu(item.row) ?? false)
+                visible: !item.isDebt && item.menuShown
                 implicitWidth: 30
                 implicitHeight: 30
                 text: Translation.t("Withdraw")
@@ -98,7 +101,16 @@ Item {
             Label {
                 objectName: "rowSecond"
                 Layout.fillWidth: true
-                text: item.isDebt ? (item.row.name ?? "") : (item.controller?.orderSecondLine(item.row) ?? "")
+                text: {
+                    if (item.isDebt)
+                        return item.row.name ?? ""
+                    switch (item.secondKind) {
+                    case BillingController.TeacherName: return item.row.teacher_full_name ?? ""
+                    case BillingController.InvoicesLeft: return item.row.invoices_left + " " + Translation.t("Invoice(s) left")
+                    case BillingController.AllPaid: return Translation.t("Paid")
+                    default: return ""
+                    }
+                }
                 font.pixelSize: item.textSize * 0.9
                 color: Theme.hint
                 elide: Text.ElideRight
