@@ -35,7 +35,7 @@ class SeeAllState : public QObject
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     // The list of its kind (the course controller's courses or packages, the
     // home controller's teachers); a reset of it starts the paging again.
-    Q_PROPERTY(RecordListModel *items READ items NOTIFY kindChanged)
+    Q_PROPERTY(QAbstractListModel *items READ itemModel NOTIFY kindChanged)
     // The strip's filter: packages on the package list, courses otherwise.
     Q_PROPERTY(int filterType READ filterType NOTIFY kindChanged)
     // The loads the cards wait for: the course controller's and the teacher list's.
@@ -57,6 +57,7 @@ public:
     int filterType() const;
     int page() const { return m_page; }
     RecordListModel *items() const;
+    QAbstractListModel *itemModel() const { return items(); }
     bool listLoading() const;
     bool loadingMore() const;
     static QString sectionTitle();

@@ -12,7 +12,8 @@ class TeacherBoxState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 teacherId READ teacherId WRITE setTeacherId NOTIFY teacherChanged)
+    // A number to QML (qmllint 6.4 knows no qint64).
+    Q_PROPERTY(double teacherId READ teacherNumber WRITE setTeacherNumber NOTIFY teacherChanged)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY teacherChanged)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY teacherChanged)
     // The row's `is_following`.
@@ -29,6 +30,8 @@ public:
 
     qint64 teacherId() const { return m_teacherId; }
     void setTeacherId(qint64 id);
+    double teacherNumber() const { return double(m_teacherId); }
+    void setTeacherNumber(double id) { setTeacherId(qint64(id)); }
     QString firstName() const { return m_firstName; }
     void setFirstName(const QString &name);
     QString lastName() const { return m_lastName; }
