@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Chat
 
 // The voice-note button: a tap with no files picked plays the record sound and,
 // 700 ms later, starts a recording or cancels the running one.

@@ -1,4 +1,5 @@
 pexa_feature(URI Pexa.Chat
     SOURCES ChatLog.h ChatController.h ChatController.cpp ConversationList.h ConversationList.cpp
-        ChatRules.h ChatRules.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp
-    QML RecordButton.qml)
+        ChatRules.h ChatRules.cpp ChatDownload.h ChatDownload.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp
+    QML RecordButton.qml ChatButton.qml ProgressRing.qml MessageWidget.qml MessageMeta.qml MessageBadge.qml
+        TextBubble.qml FileBubble.qml)

@@ -4,6 +4,7 @@
 #include "core/values/Settings.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QUrlQuery>
 
@@ -65,6 +66,16 @@ bool UrlLauncher::tryLaunch(const QString &address)
     } catch (const LaunchError &) {
         return false;
     }
+}
+
+bool UrlLauncher::openFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !open(QUrl::fromLocalFile(info.absoluteFilePath()))) {
+        qCWarning(lcLaunch).noquote() << "Could not open the file" << info.fileName();
+        return false;
+    }
+    return true;
 }
 
 QUrl UrlLauncher::whatsappLink(const QString &phone)

@@ -32,6 +32,9 @@ public:
     void launchUrlFun(const QString &address, bool website = false);
     // Like launchUrlFun, but a failure is only logged; false then.
     bool tryLaunch(const QString &address);
+    // Opens a file on this machine with the system's program for it (through the
+    // same opener); false, logged, for a missing file or when nothing opened it.
+    bool openFile(const QString &path);
 
     // The chat link of a phone number: its digits as the `phone` of the send address.
     static QUrl whatsappLink(const QString &phone);

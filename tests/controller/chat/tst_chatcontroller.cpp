@@ -537,6 +537,55 @@ private Q_SLOTS:
         QCOMPARE(c->messages().at(0).type, QString("voice"));
     }
 
+    // ---- playback ----
+
+    // One note plays at a time: starting another resets the first; the same one pauses and resumes.
+    void voiceNotesShareOnePlayer()
+    {
+        const QString first = "http://127.0.0.1:1/chat_files/1/a.wav";
+        const QString second = "https://files.example/b.wav";
+        c->playVoice(1, first);
+        QCOMPARE(media->player->calls, (QStringList{"source " + first, "play"}));
+        QCOMPARE(c->playingMessageId(), qint64(1));
+        QCOMPARE(c->playerState(), int(VoicePlayer::Playing));
+        Q_EMIT media->player->durationChanged(2000);
+        Q_EMIT media->player->positionChanged(500);
+        QCOMPARE(c->audioDuration(), qint64(2000));
+        QCOMPARE(c->audioPosition(), qint64(500));
+
+        media->player->calls.clear();
+        c->playVoice(1, first);
+        c->playVoice(1, first);
+        QCOMPARE(media->player->calls, (QStringList{"pause", "play"}));
+
+        media->player->calls.clear();
+        c->playVoice(2, second);
+        QCOMPARE(media->player->calls, (QStringList{"source " + second, "play"}));
+        QCOMPARE(c->playingMessageId(), qint64(2));
+        QCOMPARE(c->audioDuration(), qint64(0));
+        QCOMPARE(c->audioPosition(), qint64(0));
+
+        c->seekVoice(750.4);
+        QCOMPARE(media->player->calls.last(), QString("seek 750"));
+    }
+
+    void playbackWhileRecordingDoesNothing()
+    {
+        PEXA_AWAIT(c->startRecording());
+        QVERIFY(c->isRecording());
+        c->playVoice(1, "https://files.example/a.wav");
+        QVERIFY(!media->player || media->player->calls.isEmpty());
+        QCOMPARE(c->playingMessageId(), qint64(0));
+    }
+
+    // A note at an address that is not allowed is not loaded; it still becomes the playing one.
+    void voiceNoteAtARefusedAddress()
+    {
+        c->playVoice(3, "file:///etc/passwd");
+        QCOMPARE(media->player->calls, QStringList{"play"});
+        QCOMPARE(c->playingMessageId(), qint64(3));
+    }
+
     // ---- pinning ----
 
     void pinFlipsAtOnce_data()

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "chat/ChatDownload.h"
 #include "chat/ChatRules.h"
 #include "chat/WavWriter.h"
 #include "core/utils/Translation.h"
@@ -165,6 +166,259 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, text);
         QCOMPARE(chat::timeText(createdAt, language), text);
+    }
+
+    // Text and file x own and other x pending, failed, done x teacher and student.
+    void bubbles_data()
+    {
+        using chat::Mark;
+        using chat::Tap;
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("mine");
+        QTest::addColumn<bool>("teacher");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("pin");
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<bool>("player");
+        QTest::addColumn<int>("tap");
+        auto row = [](const char *name, QString type, bool mine, bool teacher, bool pending, bool failed, bool read,
+                      bool pin, Mark mark, bool player, Tap tap) {
+            QTest::newRow(name) << type << mine << teacher << pending << failed << read << pin << int(mark) << player
+                                << int(tap);
+        };
+        row("own text, unread, student", "", true, false, false, false, false, false, Mark::Single, false,
+            Tap::Nothing);
+        row("own text, read, student", "", true, false, false, false, true, false, Mark::Double, false, Tap::Nothing);
+        row("own text, teacher: pin", "", true, true, false, false, true, true, Mark::Double, false, Tap::Nothing);
+        row("other text, teacher: pin", "", false, true, false, false, false, true, Mark::None, false, Tap::Nothing);
+        row("other text, student", "", false, false, false, false, true, false, Mark::None, false, Tap::Nothing);
+        row("own pdf, pending", "doc", true, false, true, false, false, false, Mark::Pending, false, Tap::Nothing);
+        row("own pdf, failed", "doc", true, false, false, true, false, false, Mark::Failed, false, Tap::Retry);
+        row("own pdf, done, read", "doc", true, false, false, false, true, false, Mark::Double, false, Tap::Open);
+        row("own pdf, teacher: no pin", "doc", true, true, false, false, false, false, Mark::Single, false, Tap::Open);
+        row("other image, teacher: no pin", "image", false, true, false, false, false, false, Mark::None, false,
+            Tap::Open);
+        row("other video, student", "video", false, false, false, false, false, false, Mark::None, false, Tap::Open);
+        row("own voice, pending: name", "voice", true, false, true, false, false, false, Mark::Pending, false,
+            Tap::Nothing);
+        row("own voice, failed: name", "voice", true, false, false, true, false, false, Mark::Failed, false,
+            Tap::Retry);
+        row("own voice, done: player", "voice", true, false, false, false, false, false, Mark::Single, true,
+            Tap::Nothing);
+        row("other voice: player", "voice", false, true, false, false, false, false, Mark::None, true, Tap::Nothing);
+        row("other kind: nothing opens", "sticker", false, false, false, false, false, false, Mark::None, false,
+            Tap::Nothing);
+    }
+    void bubbles()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, mine);
+        QFETCH(bool, teacher);
+        QFETCH(bool, pending);
+        QFETCH(bool, failed);
+        QFETCH(bool, read);
+        QFETCH(bool, pin);
+        QFETCH(int, mark);
+        QFETCH(bool, player);
+        QFETCH(int, tap);
+        const chat::Bubble b = chat::bubble({type, mine, teacher, pending, failed, read});
+        QCOMPARE(b.text, type.isEmpty());
+        QCOMPARE(b.pin, pin);
+        QCOMPARE(chat::markName(b.mark), chat::markName(chat::Mark(mark)));
+        QCOMPARE(b.player, player);
+        QCOMPARE(chat::tapName(b.tap), chat::tapName(chat::Tap(tap)));
+    }
+
+    // `my_message` other than 0 is own; a missing value counts as own.
+    void ownership_data()
+    {
+        QTest::addColumn<QVariant>("myMessage");
+        QTest::addColumn<bool>("mine");
+        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("0 as a long") << QVariant(qlonglong(0)) << false;
+        QTest::newRow("missing") << QVariant() << true;
+        QTest::newRow("null") << QVariant::fromValue(nullptr) << true;
+    }
+    void ownership()
+    {
+        QFETCH(QVariant, myMessage);
+        QFETCH(bool, mine);
+        QCOMPARE(chat::isMine(myMessage), mine);
+    }
+
+    void shownTexts_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("mine");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("own, windows path") << "C:\\Users\\Sara\\homework.pdf" << true << "C:\\Users\\Sara\\homework.pdf"
+                                           << "homework.pdf";
+        QTest::newRow("own, slash path") << "/tmp/voice/1.wav" << true << "/tmp/voice/1.wav"
+                                         << "1.wav";
+        QTest::newRow("other's whole name") << "C:\\Users\\Omar\\a.pdf" << false << "C:\\Users\\Omar\\a.pdf"
+                                            << "C:\\Users\\Omar\\a.pdf";
+        QTest::newRow("own, empty") << "" << true << ""
+                                    << "";
+        QTest::newRow("other's, empty: a blank") << "" << false << " "
+                                                 << "";
+    }
+    void shownTexts()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, mine);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QCOMPARE(chat::shownText(value, mine), text);
+        QCOMPARE(chat::shownName(value, mine), name);
+    }
+
+    void pickedChip_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one picture") << QStringList{"/home/u/board.png"} << "en"
+                                     << "assets/images/img_msg.svg"
+                                     << "board.png";
+        QTest::newRow("one voice note, windows") << QStringList{"C:\\voice\\1.wav"} << "ar"
+                                                 << "assets/images/aud_msg.svg"
+                                                 << "1.wav";
+        QTest::newRow("two files, en") << QStringList{"/a.png", "/b.mp4"} << "en"
+                                       << "assets/images/doc_msg.svg"
+                                       << "2 files";
+        QTest::newRow("three files, ar") << QStringList{"/a.png", "/b.mp4", "/c.pdf"} << "ar"
+                                         << "assets/images/doc_msg.svg"
+                                         << "3 " + Translation::instance().lookup("files", "ar");
+        QTest::newRow("none") << QStringList{} << "en"
+                              << ""
+                              << "";
+    }
+    void pickedChip()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, language);
+        QFETCH(QString, icon);
+        QFETCH(QString, label);
+        QCOMPARE(chat::pickedIcon(paths), icon);
+        QCOMPARE(chat::pickedLabel(paths, language), label);
+    }
+
+    // Server addresses open only over https (http only to this machine).
+    void openTargets_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("video") << "video"
+                               << "https://files.example/v/1" << int(chat::OpenTarget::Page) << "/VideoWebView"
+                               << "url";
+        QTest::newRow("image") << "image"
+                               << "https://files.example/p.png" << int(chat::OpenTarget::Page) << "/FullImage"
+                               << "pictureAddress";
+        QTest::newRow("image on the stand-in")
+            << "image"
+            << "http://127.0.0.1:8080/p.png" << int(chat::OpenTarget::Page) << "/FullImage"
+            << "pictureAddress";
+        QTest::newRow("doc") << "doc"
+                             << "https://files.example/a.pdf" << int(chat::OpenTarget::Download) << ""
+                             << "url";
+        QTest::newRow("voice") << "voice"
+                               << "https://files.example/a.wav" << int(chat::OpenTarget::Nothing) << ""
+                               << "";
+        QTest::newRow("other kind") << "sticker"
+                                    << "https://files.example/s" << int(chat::OpenTarget::Nothing) << ""
+                                    << "";
+        QTest::newRow("plain http elsewhere") << "image"
+                                              << "http://files.example/p.png" << int(chat::OpenTarget::Nothing) << ""
+                                              << "";
+        QTest::newRow("file") << "doc"
+                              << "file:///etc/passwd" << int(chat::OpenTarget::Nothing) << ""
+                              << "";
+        QTest::newRow("ftp") << "doc"
+                             << "ftp://files.example/a.pdf" << int(chat::OpenTarget::Nothing) << ""
+                             << "";
+        QTest::newRow("missing") << "video"
+                                 << "" << int(chat::OpenTarget::Nothing) << ""
+                                 << "";
+    }
+    void openTargets()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, address);
+        QFETCH(int, kind);
+        QFETCH(QString, route);
+        QFETCH(QString, key);
+        const chat::OpenTarget t = chat::openTarget(type, address);
+        QCOMPARE(int(t.kind), kind);
+        QCOMPARE(t.route, route);
+        if (!key.isEmpty())
+            QCOMPARE(t.arguments.value(key).toString(), address);
+    }
+
+    void downloadNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "https://f.example/chat/report.pdf"
+                               << "report.pdf";
+        QTest::newRow("percent-decoded") << "https://f.example/chat/my%20notes.pdf"
+                                         << "my notes.pdf";
+        QTest::newRow("encoded separators") << "https://f.example/chat/..%2F..%2Fevil.sh"
+                                            << "evil.sh";
+        QTest::newRow("backslashes") << "https://f.example/chat/..%5C..%5Cwin.bat"
+                                     << "win.bat";
+        QTest::newRow("leading dots") << "https://f.example/.bashrc"
+                                      << "bashrc";
+        QTest::newRow("dot dot") << "https://f.example/a/.."
+                                 << "document";
+        QTest::newRow("control characters") << "https://f.example/a%0Ab%07.txt"
+                                            << "ab.txt";
+        QTest::newRow("reserved name") << "https://f.example/CON.txt"
+                                       << "document";
+        QTest::newRow("reserved, lower case") << "https://f.example/lpt1"
+                                              << "document";
+        QTest::newRow("nothing") << "https://f.example/"
+                                 << "document";
+        QTest::newRow("long, extension kept")
+            << "https://f.example/" + QString(150, 'a') + ".pdf" << QString(96, 'a') + ".pdf";
+    }
+    void downloadNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        QCOMPARE(ChatDownload::fileNameFor(QUrl(address)), name);
+    }
+
+    void downloadsThatOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("pdf") << "a.pdf" << true;
+        QTest::newRow("word") << "a.docx" << true;
+        QTest::newRow("old word") << "a.doc" << true;
+        QTest::newRow("spreadsheet") << "a.xlsx" << true;
+        QTest::newRow("open document") << "a.odt" << true;
+        QTest::newRow("text") << "a.txt" << true;
+        QTest::newRow("picture") << "a.png" << true;
+        QTest::newRow("audio") << "a.mp3" << true;
+        QTest::newRow("video") << "a.mp4" << true;
+        QTest::newRow("program") << "report.exe" << false;
+        QTest::newRow("shell script") << "evil.sh" << false;
+        QTest::newRow("batch file") << "run.bat" << false;
+        QTest::newRow("no extension") << "document" << false;
+    }
+    void downloadsThatOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        QCOMPARE(ChatDownload::opensByItself("/tmp/" + name), opens);
     }
 
     // One second of 16-bit mono PCM: a header that ffprobe reads as pcm_s16le of
