@@ -15,7 +15,7 @@ RouteDef quizPlaceholder(QLatin1StringView name) { return placeholder(name, true
 PEXA_ROUTES(placeholder(routes::notesStore),
 
             // The notification router's targets.
-            placeholder(routes::chatMessages), placeholder(routes::billingTeacher),
+            placeholder(routes::billingTeacher),
 
             // Quizzes.
             quizPlaceholder(routes::quizzScreen), quizPlaceholder(routes::passQuizze),

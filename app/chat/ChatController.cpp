@@ -408,16 +408,16 @@ VoicePlayer &ChatController::player()
     return *m_player;
 }
 
-void ChatController::after(std::chrono::milliseconds delay, std::function<void()> then)
+void ChatController::after(QObject *guard, std::chrono::milliseconds delay, std::function<void()> then)
 {
     auto *slot = new std::unique_ptr<Ticker>;
-    QPointer<ChatController> self(this);
-    *slot = Clock::instance().every(delay, [self, slot, then = std::move(then)] {
+    QPointer<QObject> alive(guard);
+    *slot = Clock::instance().every(delay, [alive, slot, then = std::move(then)] {
         std::unique_ptr<Ticker> mine = std::move(*slot);
         delete slot;
         if (mine)
             mine->stop();
-        if (self)
+        if (alive)
             then();
     });
 }
@@ -437,7 +437,7 @@ QCoro::Task<> ChatController::onRecordTap()
         if (!played)
             qCDebug(lcChat) << "the record sound did not play";
     }
-    after(kRecordDelay, [this] {
+    after(this, kRecordDelay, [this] {
         if (m_isRecording)
             detach(cancelRecording(), lcChat, "recording cancel", Report::Log);
         else

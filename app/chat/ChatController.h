@@ -143,6 +143,9 @@ public:
     RecordListModel *chatLecturesModel() const { return m_chatLectures.get(); }
     VoicePlayer &player();
 
+    // Runs `then` once after `delay` on the clock, unless `guard` is gone by then.
+    static void after(QObject *guard, std::chrono::milliseconds delay, std::function<void()> then);
+
 Q_SIGNALS:
     void chatChanged();
     void uploadProgressChanged();
@@ -175,8 +178,6 @@ private:
     QString ownImage() const;
 
     VoiceRecorder &recorder();
-    // Runs `then` once after `delay` on the clock, unless the controller is gone.
-    void after(std::chrono::milliseconds delay, std::function<void()> then);
 
     Chat m_chat;
     std::unique_ptr<ConversationList> m_messages;

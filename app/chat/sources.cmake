@@ -1,5 +1,7 @@
 pexa_feature(URI Pexa.Chat
     SOURCES ChatLog.h ChatController.h ChatController.cpp ConversationList.h ConversationList.cpp
-        ChatRules.h ChatRules.cpp ChatDownload.h ChatDownload.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp
+        ChatRules.h ChatRules.cpp ChatDownload.h ChatDownload.cpp ChatMessagesPage.h ChatMessagesPage.cpp
+        ChatRoutes.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp
     QML RecordButton.qml ChatButton.qml ProgressRing.qml MessageWidget.qml MessageMeta.qml MessageBadge.qml
-        TextBubble.qml FileBubble.qml)
+        TextBubble.qml FileBubble.qml PickFileMessageWidget.qml
+        ChatMessages.qml)

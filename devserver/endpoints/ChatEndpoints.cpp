@@ -18,7 +18,8 @@
 // and keeps the files, served back at "chat_files/<id>/<name>"; a student's
 // message is answered by the teacher at the first poll 5 s later;
 // "teacher/chats/pin_message" toggles a message's mark. "chat_files/demo/<name>"
-// serves a small document of any name.
+// serves a small document of any name; the conversation of lecture 903 holds
+// one file of every kind the client opens, saves or refuses.
 namespace devserver {
 namespace {
 const QString kKey = QStringLiteral("chat");
@@ -177,6 +178,51 @@ QJsonArray seeded(DevServer &s, const Request &r)
     return out;
 }
 
+// The demo student's conversation of lecture 903: one file of every kind the
+// client must open, save or refuse, from the teacher, today.
+QJsonArray filesSeeded(DevServer &s, const Request &r)
+{
+    struct File
+    {
+        QString type;
+        QString name;
+        QString address;
+    };
+    const QString root = s.restRoot(r);
+    const QList<File> list{
+        {"image", "board.png", pictureUrl(r, QStringLiteral("course"), 9012)},
+        {"video", "worked-example.mp4", root + "host/video/9011"},
+        {"voice", "answer.wav", {}},
+        {"doc", "lecture-summary.pdf", root + "chat_files/demo/lecture-summary.pdf"},
+        {"doc", "../../evil.sh", root + "chat_files/demo/..%5C..%5Cevil.sh"},
+        {"doc", "report.exe", root + "chat_files/demo/report.exe"},
+        {"doc", "missing.pdf", root + "chat_files/404/missing.pdf"},
+        {"doc", "hosts", "file:///etc/hosts"},
+        {"doc", "notes.pdf", "ftp://127.0.0.1/notes.pdf"},
+    };
+    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-qint64(list.size()) * 60);
+    QJsonArray out;
+    qint64 id = 51001;
+    for (const File &f : list) {
+        QString address = f.address;
+        if (f.type == QLatin1String("voice")) {
+            files().insert(id, {QStringLiteral("voice.wav"), demoVoice()});
+            address = QStringLiteral("%1chat_files/%2/voice.wav").arg(root).arg(id);
+        }
+        out.append(QJsonObject{{"id", id},
+                               {"from_student", false},
+                               {"message", QString()},
+                               {"type", f.type},
+                               {"file_name", f.name},
+                               {"file", address},
+                               {"created_at", iso(start.addSecs((id - 51001) * 60))},
+                               {"read_at", iso(start.addSecs((id - 51001) * 60 + 30))},
+                               {"pinned", 0}});
+        ++id;
+    }
+    return out;
+}
+
 QString conversationKey(int lectureId, qint64 studentId)
 {
     return QStringLiteral("%1:%2").arg(lectureId).arg(studentId);
@@ -188,6 +234,7 @@ QJsonArray conversation(DevServer &s, const Request &r, const QString &key)
     if (!all.contains(QStringLiteral("seeded"))) {
         all.insert(QStringLiteral("seeded"), true);
         all.insert(conversationKey(901, 101), seeded(s, r));
+        all.insert(conversationKey(903, 101), filesSeeded(s, r));
         all.insert(QStringLiteral("next_id"), 60001);
         store(s, all);
     }

@@ -89,17 +89,17 @@ bool route(const QVariantMap &data)
         if (!n)
             return false;
         if (!student.isNull() && student.toString().isEmpty()) {
-            router.toNamed(
-                routes::chatMessages,
-                {{QStringLiteral("id"), *n}, {QStringLiteral("isTeacher"), false}, {QStringLiteral("fromPush"), true}});
+            router.toNamed(routes::chatMessages, {{QStringLiteral("lectureId"), *n},
+                                                  {QStringLiteral("isTeacher"), false},
+                                                  {QStringLiteral("fromNotification"), true}});
         } else if (!student.isNull()) {
             const auto s = number(student);
             if (!s)
                 return false;
-            router.toNamed(routes::chatMessages, {{QStringLiteral("id"), *n},
+            router.toNamed(routes::chatMessages, {{QStringLiteral("lectureId"), *n},
                                                   {QStringLiteral("studentId"), *s},
                                                   {QStringLiteral("isTeacher"), true},
-                                                  {QStringLiteral("fromPush"), true}});
+                                                  {QStringLiteral("fromNotification"), true}});
         }
     } else if (type == QLatin1String("paylink")) {
         router.toNamed(routes::billingTeacher, {{QStringLiteral("value"), 2}});

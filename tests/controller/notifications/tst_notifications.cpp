@@ -134,10 +134,14 @@ private Q_SLOTS:
         QTest::newRow("balance") << QVariantMap{{"type", "balance"}} << 3 << "/TotalBalance" << QVariantMap{} << none;
         QTest::newRow("chat, student") << QVariantMap{{"type", "chat"}, {"id", "12"}, {"studentid", ""}} << 3
                                        << "/ChatMessages"
-                                       << QVariantMap{{"id", 12}, {"isTeacher", false}, {"fromPush", true}} << none;
+                                       << QVariantMap{{"lectureId", 12},
+                                                      {"isTeacher", false},
+                                                      {"fromNotification", true}}
+                                       << none;
         QTest::newRow("chat, teacher")
             << QVariantMap{{"type", "chat"}, {"id", "12"}, {"studentid", "7"}} << 2 << "/ChatMessages"
-            << QVariantMap{{"id", 12}, {"studentId", 7}, {"isTeacher", true}, {"fromPush", true}} << none;
+            << QVariantMap{{"lectureId", 12}, {"studentId", 7}, {"isTeacher", true}, {"fromNotification", true}}
+            << none;
         QTest::newRow("chat without student")
             << QVariantMap{{"type", "chat"}, {"id", "12"}} << 3 << "" << QVariantMap{} << none;
         QTest::newRow("paylink") << QVariantMap{{"type", "paylink"}} << 2 << "/BillingTeacher"

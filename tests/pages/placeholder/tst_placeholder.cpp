@@ -55,8 +55,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("escape"); // or the arrow
-        QTest::newRow("chat, Escape") << QString(routes::chatMessages) << true;
-        QTest::newRow("chat, the arrow") << QString(routes::chatMessages) << false;
+        QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
+        QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
         QTest::newRow("notes store, Escape") << QString(routes::notesStore) << true;
         QTest::newRow("all chats, the arrow") << QString(routes::allChats) << false;
     }

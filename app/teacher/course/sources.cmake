@@ -1,0 +1,1 @@
+pexa_feature(URI Pexa.Teacher.Course SOURCES CourseTeacherController.h CourseTeacherController.cpp)
