@@ -19,7 +19,8 @@
 // message is answered by the teacher at the first poll 5 s later;
 // "teacher/chats/pin_message" toggles a message's mark. "chat_files/demo/<name>"
 // serves a small document of any name; the conversation of lecture 903 holds
-// one file of every kind the client opens, saves or refuses.
+// one file of every kind the client opens, saves or refuses; "chat_files/big/<name>"
+// is a 64 MB document.
 namespace devserver {
 namespace {
 const QString kKey = QStringLiteral("chat");
@@ -512,6 +513,9 @@ QByteArray contentType(const QString &name)
 
 Reply chatFile(DevServer &, const Request &r)
 {
+    // A 64 MB document of any name, for the download benchmark.
+    if (r.param("id") == QLatin1String("big"))
+        return Reply{200, QByteArray(64 * 1024 * 1024, 'x'), contentType(r.param("name"))};
     // Documents of any name, for the download's names and kinds.
     if (r.param("id") == QLatin1String("demo")) {
         const QString n = r.param("name");
