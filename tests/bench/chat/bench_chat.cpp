@@ -5,6 +5,7 @@
 // at the end; then a 64 MB chat document's download time and the rise of the
 // resident memory meanwhile. Run it on a real X display (Xvfb).
 #include "Await.h"
+#include "BenchLoop.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -28,35 +29,13 @@
 #include <vector>
 
 namespace {
+using bench::FrameClock;
+using bench::median;
+using bench::spin;
+using bench::waitFor;
+
 constexpr int kMessages = 2000;
 constexpr qreal kStep = 60;
-
-void spin()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class F>
-bool waitFor(F done, int ms = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        spin();
-    }
-    return true;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Newest first, 60 days back from now: texts in both scripts, pictures, documents and voice notes.
 QJsonObject conversation(const QString &restRoot)
@@ -98,18 +77,6 @@ QJsonObject conversation(const QString &restRoot)
         {"success", true},
         {"data", QJsonObject{{"name", "Omar Saleh"}, {"messages", list}, {"total", kMessages}, {"lecture", lecture}}}};
 }
-
-struct FrameClock
-{
-    QElapsedTimer clock;
-    std::vector<qint64> swaps;
-    explicit FrameClock(QQuickWindow *w)
-    {
-        clock.start();
-        QObject::connect(
-            w, &QQuickWindow::frameSwapped, w, [this] { swaps.push_back(clock.nsecsElapsed()); }, Qt::QueuedConnection);
-    }
-};
 
 int scrolling(StandInFixture &f)
 {

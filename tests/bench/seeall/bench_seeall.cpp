@@ -6,6 +6,7 @@
 // bare|cards`); the parent prints the medians and the ratios. Run it on a real
 // X display (Xvfb) for frame intervals that mean something.
 #include "Await.h"
+#include "BenchLoop.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -31,37 +32,13 @@
 #include <vector>
 
 namespace {
+using bench::FrameClock;
+using bench::median;
+using bench::spin;
+using bench::waitFor;
+
 constexpr int kCards = 1000;
 constexpr qreal kStep = 60; // pixels per frame while scrolling
-
-// One turn of the event loop as the program's own loop runs it: processEvents
-// outside exec() leaves deferred deletions (a list's released cards) undone.
-void spin()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class F>
-bool waitFor(F done, int ms = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        spin();
-    }
-    return true;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QJsonObject coursesReply(const QString &restRoot)
 {
@@ -86,19 +63,6 @@ QJsonObject coursesReply(const QString &restRoot)
              QJsonArray{QJsonObject{{"url", restRoot + QStringLiteral("pictures/course/%1.png").arg(id % 60 + 1)}}}}});
     return {{"success", true}, {"data", QJsonObject{{"courses", list}, {"total_courses", kCards}}}};
 }
-
-// Swaps of the window, timed on the main thread.
-struct FrameClock
-{
-    QElapsedTimer clock;
-    std::vector<qint64> swaps; // ns
-    explicit FrameClock(QQuickWindow *w)
-    {
-        clock.start();
-        QObject::connect(
-            w, &QQuickWindow::frameSwapped, w, [this] { swaps.push_back(clock.nsecsElapsed()); }, Qt::QueuedConnection);
-    }
-};
 
 // Measures one list: `open` shows it, `ready` says it is filled, `flickable` is scrolled to its end.
 int measure(QQuickView *view, const std::function<void()> &open, const std::function<bool()> &ready,
