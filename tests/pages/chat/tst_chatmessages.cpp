@@ -274,6 +274,47 @@ private Q_SLOTS:
         QVERIFY(constans().chatOpenedFromNotification());
     }
 
+    // The demo files conversation (lecture 903): a picture opens its page, a "file:" document nothing.
+    void fileTaps()
+    {
+        QVariantMap args = student();
+        args.insert("lectureId", 903);
+        open(args);
+        waitForPages();
+        QMetaObject::invokeMethod(item("chatList"), "positionViewAtEnd");
+        m_page.settle();
+        const auto chip = [this](const QString &name) -> QQuickItem * {
+            std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *i) -> QQuickItem * {
+                if (i->objectName() == "fileChip" && i->isVisible() && i->property("name").toString() == name)
+                    return i;
+                for (QQuickItem *child : i->childItems())
+                    if (QQuickItem *found = find(child))
+                        return found;
+                return nullptr;
+            };
+            return find(item("chatList"));
+        };
+        QQuickItem *picture = chip("board.png");
+        QVERIFY(picture);
+        const qsizetype before = f.server.requests().size();
+        QMetaObject::invokeMethod(item("chatList"), "positionViewAtBeginning");
+        m_page.settle();
+        QQuickItem *local = chip("hosts");
+        QVERIFY(local);
+        m_page.click(local);
+        QTest::qWait(100);
+        QCOMPARE(Router::instance().current(), QString(routes::chatMessages));
+        QVERIFY(!Overlay::instance().loading());
+        const QJsonArray after = f.server.requests();
+        for (qsizetype i = before; i < after.size(); ++i)
+            QVERIFY(!after.at(i).toObject().value("path").toString().startsWith("chat_files"));
+        QMetaObject::invokeMethod(item("chatList"), "positionViewAtEnd");
+        m_page.settle();
+        m_page.click(chip("board.png"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::fullImage));
+        QVERIFY(Router::instance().arguments().value("pictureAddress").toString().startsWith("http://127.0.0.1"));
+    }
+
     void screenshots()
     {
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
