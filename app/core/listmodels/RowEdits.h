@@ -37,6 +37,25 @@ int updateAll(RecordList<T> &list, Change change)
         list, [](const T &) { return true; }, std::move(change));
 }
 
+// Takes out every row whose record `match` takes; the number of rows it took.
+template <models::Record T, class Match>
+int removeWhere(RecordList<T> &list, Match match)
+{
+    int taken = 0;
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (match(list.at(i))) {
+            list.removeAt(i);
+            ++taken;
+        }
+    return taken;
+}
+
+template <models::Record T, class Id>
+int removeId(RecordList<T> &list, const Id &id)
+{
+    return removeWhere(list, [&id](const T &r) { return r.id.value_or(0) == id; });
+}
+
 // A plain list of records (a record's nested list): the records with this id,
 // changed; true when there was one.
 template <class T, class Id, class Change>

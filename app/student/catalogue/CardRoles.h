@@ -63,4 +63,12 @@ void addPackageRoles(RecordList<T> &list, QList<QByteArray> more = {}, typename 
     });
 }
 
+// The role `closed` alone (locked or blocked), for found and bought items.
+template <models::Record T>
+void addClosedRole(RecordList<T> &list)
+{
+    list.setComputedRoles({QByteArrayLiteral("closed")},
+                          [](const T &, QVariantMap &row) { row.insert(QStringLiteral("closed"), courseClosed(row)); });
+}
+
 } // namespace cardroles

@@ -124,22 +124,20 @@ Item {
                     ListView {
                         id: teachersTab
                         objectName: "favoriteTeachers"
-                        readonly property var teachers: page.favorite.teachers || []
                         anchors.fill: parent
-                        visible: teachers.length > 0
+                        visible: count > 0
                         clip: true
                         spacing: 12
-                        model: teachers
-                        delegate: SearchTeacher {
-                            required property var modelData
+                        model: page.rows ? page.rows.favoriteTeachers : null
+                        delegate: TeacherResultRow {
                             width: teachersTab.width
-                            teacher: modelData
+                            rows: teachersTab.model
                             fromFav: true
                         }
                     }
                     NoItemsWidget {
                         objectName: "favoriteEmpty1"
-                        visible: teachersTab.teachers.length === 0
+                        visible: teachersTab.count === 0
                         width: parent.width
                         height: page.h / 2
                         image: "assets/images/noFavorite.png"

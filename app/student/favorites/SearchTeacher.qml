@@ -8,7 +8,13 @@ import Pexa.Student.Home
 // row opens the teacher's profile.
 AbstractButton {
     id: card
-    property var teacher: ({})
+    // The roles the row shows (TeacherResultRow hands them over).
+    property double teacherId: 0
+    property string firstName: ""
+    property string lastName: ""
+    property string photo: ""
+    property var secondCategoryName: null
+    property bool isFollowing: false
     property bool fromFav: false
     // The profile page's previous page label.
     property string title: ""
@@ -16,10 +22,10 @@ AbstractButton {
 
     TeacherBoxState {
         id: boxState
-        teacherId: card.teacher.id || 0
-        firstName: card.teacher.first_name || ""
-        lastName: card.teacher.last_name || ""
-        isFollowing: card.teacher.is_following === 1
+        teacherId: card.teacherId
+        firstName: card.firstName
+        lastName: card.lastName
+        isFollowing: card.isFollowing
         fromFav: card.fromFav
         title: card.title
     }
@@ -47,13 +53,13 @@ AbstractButton {
             width: 56
             height: 56
             radius: 500
-            source: card.teacher.image || ""
+            source: card.photo
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Label { text: boxState.fullName.trim(); color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
-            Label { text: Translation.name(card.teacher.second_category_name); color: Theme.muted; font.pixelSize: 13 }
+            Label { text: Translation.name(card.secondCategoryName); color: Theme.muted; font.pixelSize: 13 }
         }
     }
     AppButton {

@@ -1,2 +1,2 @@
 pexa_feature(URI Pexa.Student.Favorites SOURCES FavoritesRoutes.cpp LectureRow.h LectureRow.cpp
-    QML Favorites.qml FavoritesLoading.qml SearchTeacher.qml LectureItem.qml)
+    QML Favorites.qml FavoritesLoading.qml SearchTeacher.qml TeacherResultRow.qml LectureItem.qml)

@@ -409,6 +409,7 @@ void HomeController::confirmOtherUniversity(qint64 id, int type, const QString &
 void HomeController::setFavorite(models::category::Favorite f)
 {
     m_favoriteCourses.refresh(std::exchange(f.courses, {}));
+    m_favoriteTeachers.refresh(std::exchange(f.teachers, {}));
     m_favorite = std::move(f);
     Q_EMIT favoriteChanged();
 }
@@ -417,6 +418,7 @@ models::category::Favorite HomeController::favorite() const
 {
     models::category::Favorite f = m_favorite;
     f.courses = m_favoriteCourses.records();
+    f.teachers = m_favoriteTeachers.records();
     return f;
 }
 

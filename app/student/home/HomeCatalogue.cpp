@@ -189,7 +189,8 @@ QCoro::Task<bool> HomeController::followingTeacher(qint64 id, bool fromFav)
     // A refusal or no reply leaves every list and mark as it was.
     const bool accepted = reply && reply->succeeded();
     if (accepted && fromFav) {
-        m_favorite.teachers.removeIf([id](const auto &t) { return t.id.value_or(0) == id; });
+        if (const int row = m_favoriteTeachers.indexOfId(id); row >= 0)
+            m_favoriteTeachers.removeAt(row);
         noteFollowing(id, false);
         Q_EMIT favoriteChanged();
         detach(getHome(true), lcCatalogue, "home reload", Report::Log);

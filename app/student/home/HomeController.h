@@ -88,9 +88,11 @@ class HomeController : public Controller
     // The teacher profile's courses and the favourite courses, with the card roles.
     Q_PROPERTY(RecordListModel *teacherCourses READ teacherCourses CONSTANT)
     Q_PROPERTY(RecordListModel *favoriteCourses READ favoriteCourses CONSTANT)
+    // The followed teachers of the favourites: an accepted unfollow takes its row out.
+    Q_PROPERTY(RecordListModel *favoriteTeachers READ favoriteTeachers CONSTANT)
     Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
     Q_PROPERTY(QVariantList seenStories READ seenStoryList WRITE setSeenStoryList NOTIFY seenStoriesChanged)
-    // The favourites besides their courses (teachers, lectures, sub-courses).
+    // The favourites besides their courses and teachers (lectures, sub-courses).
     Q_PROPERTY(QVariantMap favorite READ favoriteMap NOTIFY favoriteChanged)
     // The scroll view of the home list (a Flickable); the home page attaches it.
     Q_PROPERTY(QObject *scrollController READ scrollController WRITE setScrollController NOTIFY scrollControllerChanged)
@@ -158,6 +160,7 @@ public:
     QVariantMap teachersDetailsMap() const { return m_teachersDetails.toMap(); }
     RecordListModel *teacherCourses() { return &m_teacherCourses; }
     RecordListModel *favoriteCourses() { return &m_favoriteCourses; }
+    RecordListModel *favoriteTeachers() { return &m_favoriteTeachers; }
     const QList<models::home::AddOn> &attendances() const { return m_attendances; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
     // The attendance options (ids 0 and -1) of a course's add-ons, in their
@@ -354,9 +357,10 @@ private:
 
     // Cart and favourites
     void applyPackageMarks(const QJsonObject &data);
-    // Without its courses, which live in m_favoriteCourses.
+    // Without its courses and teachers, which live in the lists.
     models::category::Favorite m_favorite;
     RecordList<models::home::Course> m_favoriteCourses{1000};
+    RecordList<models::category::Teacher> m_favoriteTeachers{1000};
     // Catalogue cards
     int m_detailsDialog = 0;
 };

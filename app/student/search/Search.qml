@@ -17,9 +17,10 @@ Rectangle {
         SearchControllers.ensure()
         return Registry.find("SearchController") as SearchController
     }
-    readonly property var result: controller ? controller.result : ({})
-    readonly property var courses: result.courses || []
-    readonly property var teachers: result.teachers || []
+    // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
+    readonly property var lists: controller
+    readonly property int courseCount: lists ? lists.foundCourses.count : 0
+    readonly property int teacherCount: lists ? lists.foundTeachers.count : 0
     readonly property bool loading: controller ? controller.isLoading : false
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -81,14 +82,14 @@ Rectangle {
 
         LoaderView { objectName: "searchLoading"; anchors.centerIn: parent; visible: page.loading }
         SearchResultsEmpty {
-            visible: !page.loading && page.courses.length === 0 && page.teachers.length === 0
+            visible: !page.loading && page.courseCount === 0 && page.teacherCount === 0
             anchors.horizontalCenter: parent.horizontalCenter
             y: page.w / 40
             width: parent.width
         }
         Flickable {
             objectName: "searchResults"
-            visible: !page.loading && (page.courses.length > 0 || page.teachers.length > 0)
+            visible: !page.loading && (page.courseCount > 0 || page.teacherCount > 0)
             anchors.fill: parent
             anchors.margins: page.w / 80
             contentHeight: results.height
@@ -97,29 +98,25 @@ Rectangle {
                 id: results
                 width: parent.width
                 spacing: page.w / 160
-                TitleWidget { visible: page.courses.length > 0; width: parent.width; title: "Courses"; showSeeAll: false }
+                TitleWidget { visible: page.courseCount > 0; width: parent.width; title: "Courses"; showSeeAll: false }
                 Repeater {
-                    model: page.courses
-                    SearchCourse {
-                        required property var modelData
+                    model: page.lists ? page.lists.foundCourses : null
+                    CourseResultRow {
                         width: results.width
-                        course: modelData
-                        isLocked: modelData.is_locked === 1
-                        isBlocked: modelData.is_blocked === 1
+                        rows: page.lists ? page.lists.foundCourses : null
                     }
                 }
                 TitleWidget {
-                    visible: page.teachers.length > 0
+                    visible: page.teacherCount > 0
                     width: parent.width
                     title: "Teachers’ Guide"
                     showSeeAll: false
                 }
                 Repeater {
-                    model: page.teachers
-                    SearchTeacher {
-                        required property var modelData
+                    model: page.lists ? page.lists.foundTeachers : null
+                    TeacherResultRow {
                         width: results.width
-                        teacher: modelData
+                        rows: page.lists ? page.lists.foundTeachers : null
                         fromFav: false
                     }
                 }

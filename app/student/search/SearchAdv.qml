@@ -17,13 +17,14 @@ Rectangle {
         SearchControllers.ensure()
         return Registry.find("SearchController") as SearchController
     }
-    readonly property var result: controller ? controller.result : ({})
+    // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
+    readonly property var lists: controller
     readonly property bool loading: controller ? controller.isLoading : false
     readonly property var tabs: [
-        { label: "Courses", list: result.courses || [] },
-        { label: "Teachers", list: result.teachers || [] },
-        { label: "Sub-Courses", list: result.sub_courses || [] },
-        { label: "Lectures", list: result.lectures || [] }
+        { label: "Courses", list: lists ? lists.foundCourses : null },
+        { label: "Teachers", list: lists ? lists.foundTeachers : null },
+        { label: "Sub-Courses", list: lists ? lists.foundSubCourses : null },
+        { label: "Lectures", list: lists ? lists.foundLectures : null }
     ]
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -106,32 +107,32 @@ Rectangle {
                 spacing: page.w / 160
                 clip: true
                 // On top of an empty list (not its header: Qt 6.4 builds no list header in this file).
-                SearchResultsEmpty { visible: tabList.items.length === 0; width: tabList.width }
+                SearchResultsEmpty { visible: tabList.count === 0; width: tabList.width }
                 model: items
-                delegate: Item {
-                    id: cell
-                    required property var modelData
-                    width: ListView.view.width
-                    height: 96
-                    SearchCourse {
-                        visible: tabList.index === 0
-                        anchors.fill: parent
-                        course: tabList.index === 0 ? cell.modelData : ({})
-                        isLocked: cell.modelData.is_locked === 1
-                        isBlocked: cell.modelData.is_blocked === 1
+                delegate: index === 0 ? courseCell : index === 1 ? teacherCell : lectureCell
+                Component {
+                    id: courseCell
+                    CourseResultRow {
+                        width: ListView.view.width
+                        height: 96
+                        rows: tabList.items
                         fromSearch: true
                     }
-                    SearchTeacher {
-                        visible: tabList.index === 1
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        teacher: tabList.index === 1 ? cell.modelData : ({})
+                }
+                Component {
+                    id: teacherCell
+                    TeacherResultRow {
+                        width: ListView.view.width
+                        rows: tabList.items
                         fromFav: false
                     }
-                    SubCourseLectureWidget {
-                        visible: tabList.index > 1
-                        anchors.fill: parent
-                        entry: tabList.index > 1 ? cell.modelData : ({})
+                }
+                Component {
+                    id: lectureCell
+                    LectureResultRow {
+                        width: ListView.view.width
+                        height: 96
+                        rows: tabList.items
                         fromSearch: true
                         isLecture: tabList.index === 3
                     }

@@ -1,5 +1,6 @@
 #include "student/search/SearchController.h"
 
+#include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
@@ -9,6 +10,7 @@
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
+#include "student/catalogue/CardRoles.h"
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
@@ -26,44 +28,47 @@ namespace {
 QString encoded(const QString &key) { return QString::fromLatin1(QUrl::toPercentEncoding(key)); }
 } // namespace
 
+SearchController::SearchController(QObject *parent) : Controller(parent), m_isLoading(false)
+{
+    cardroles::addClosedRole(m_courses);
+    cardroles::addClosedRole(m_subCourses);
+    cardroles::addClosedRole(m_lectures);
+}
+
 SearchController *SearchController::ensure() { return ControllerRegistry::instance().ensure<SearchController>(); }
 
 void SearchController::onInit()
 {
-    // The found courses carry the marks the student changes elsewhere.
+    // The found courses carry the marks the student changes elsewhere, each in its row.
     auto &events = CatalogueEvents::instance();
-    const auto follow = [this](auto change) {
-        bool touched = false;
-        for (auto &c : m_result.courses)
-            touched = change(c) || touched;
-        if (touched)
-            Q_EMIT resultChanged();
-    };
-    connect(&events, &CatalogueEvents::cartMarked, this, [follow](int type, qint64 id, bool inCart) {
+    connect(&events, &CatalogueEvents::cartMarked, this, [this](int type, qint64 id, bool inCart) {
         if (type == catalogue::Course)
-            follow([id, inCart](models::search::Course &c) {
-                const bool hit = c.id.value_or(0) == id && c.inCart.value_or(0) != (inCart ? 1 : 0);
-                if (hit)
-                    c.inCart = inCart ? 1 : 0;
-                return hit;
-            });
+            rows::updateId(m_courses, id, [inCart](models::search::Course &c) { c.inCart = inCart ? 1 : 0; });
     });
-    connect(&events, &CatalogueEvents::favouriteChanged, this, [follow](int type, qint64 id, bool value) {
+    connect(&events, &CatalogueEvents::favouriteChanged, this, [this](int type, qint64 id, bool value) {
         if (type == catalogue::Course)
-            follow([id, value](models::search::Course &c) {
-                const bool hit = c.id.value_or(0) == id && c.isFavorite.value_or(0) != (value ? 1 : 0);
-                if (hit)
-                    c.isFavorite = value ? 1 : 0;
-                return hit;
-            });
+            rows::updateId(m_courses, id, [value](models::search::Course &c) { c.isFavorite = value ? 1 : 0; });
     });
-    connect(&events, &CatalogueEvents::cartCleared, this, [follow] {
-        follow([](models::search::Course &c) {
-            const bool hit = c.inCart.value_or(0) != 0;
-            c.inCart = 0;
-            return hit;
-        });
-    });
+    connect(&events, &CatalogueEvents::cartCleared, this,
+            [this] { rows::updateAll(m_courses, [](models::search::Course &c) { c.inCart = 0; }); });
+}
+
+models::search::Search SearchController::result() const
+{
+    models::search::Search r;
+    r.courses = m_courses.records();
+    r.teachers = m_teachers.records();
+    r.subCourses = m_subCourses.records();
+    r.lectures = m_lectures.records();
+    return r;
+}
+
+void SearchController::showResult(models::search::Search result)
+{
+    m_courses.setRecords(std::move(result.courses));
+    m_teachers.setRecords(std::move(result.teachers));
+    m_subCourses.setRecords(std::move(result.subCourses));
+    m_lectures.setRecords(std::move(result.lectures));
 }
 
 void SearchController::setText(const QString &text)
@@ -92,7 +97,7 @@ QCoro::Task<> SearchController::getSearchResult()
     const int tag = ++m_searchTag;
     QPointer<SearchController> self(this);
     setIsLoading(true);
-    m_result = {};
+    showResult({});
     m_hasResult = false;
     Q_EMIT resultChanged();
     const auto &c = constans();
@@ -107,7 +112,7 @@ QCoro::Task<> SearchController::getSearchResult()
         auto read = reply->record<models::search::Search>();
         if (read.ok()) {
             CatalogueMarks::instance().applyAll(catalogue::Course, read.value->courses);
-            m_result = std::move(*read.value);
+            showResult(std::move(*read.value));
             m_hasResult = true;
         } else {
             qCWarning(lcSearch) << "unreadable result:" << read.error;

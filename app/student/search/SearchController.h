@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "models/SearchModels.h"
@@ -19,13 +20,19 @@ class SearchController : public Controller
     QML_UNCREATABLE("registered by the views that search")
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QVariantMap result READ resultMap NOTIFY resultChanged)
+    // The found courses, teachers, sub-courses and lectures, each row with the
+    // role `closed` (locked or blocked): a mark changes its row in place, a new
+    // search replaces them.
+    Q_PROPERTY(RecordListModel *foundCourses READ foundCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *foundTeachers READ foundTeachers CONSTANT)
+    Q_PROPERTY(RecordListModel *foundSubCourses READ foundSubCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *foundLectures READ foundLectures CONSTANT)
     // A search succeeded since the result was last cleared.
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap teacherResult READ teacherResultMap NOTIFY teacherResultChanged)
 
 public:
-    explicit SearchController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+    explicit SearchController(QObject *parent = nullptr);
 
     // The registered one, registered first when there is none.
     static SearchController *ensure();
@@ -56,8 +63,12 @@ public:
     static QString searchPath(const QString &key, qint64 first, qint64 second, qint64 third);
     static QString teacherSearchPath(const QString &key);
 
-    const models::search::Search &result() const { return m_result; }
-    QVariantMap resultMap() const { return m_result.toMap(); }
+    // The last result, with its rows as they are now.
+    models::search::Search result() const;
+    RecordListModel *foundCourses() { return &m_courses; }
+    RecordListModel *foundTeachers() { return &m_teachers; }
+    RecordListModel *foundSubCourses() { return &m_subCourses; }
+    RecordListModel *foundLectures() { return &m_lectures; }
     bool hasResult() const { return m_hasResult; }
     const models::teacher::SearchTeacher &teacherResult() const { return m_teacherResult; }
     QVariantMap teacherResultMap() const { return m_teacherResult.toMap(); }
@@ -70,7 +81,11 @@ Q_SIGNALS:
 
 private:
     QString m_text;
-    models::search::Search m_result;
+    void showResult(models::search::Search result);
+    RecordList<models::search::Course> m_courses{1000};
+    RecordList<models::category::Teacher> m_teachers{1000};
+    RecordList<models::search::Lecture> m_subCourses{1000};
+    RecordList<models::search::Lecture> m_lectures{1000};
     bool m_hasResult = false;
     models::teacher::SearchTeacher m_teacherResult;
     int m_searchTag = 0;

@@ -9,20 +9,32 @@ import Pexa.Student.Subscriptions
 AbstractButton {
     id: card
     readonly property real w: AppShell.width
-    property var course: ({})
-    property bool isLocked: false
-    property bool isBlocked: false
+    // The list model the card's row is in, and the row: a tap hands on its record.
+    property var rows: null
+    property int row: -1
+    // The roles the card shows (CourseResultRow hands them over).
+    property var name: null
+    property var media: null
+    property string teacherFirstName: ""
+    property string teacherLastName: ""
+    property string teacherImage: ""
+    property var secondCategoryName: null
+    // Locked or blocked.
+    property bool closed: false
     property bool fromSubscription: false
     // The advanced search's tab.
     property bool fromSearch: false
     readonly property SubscriptionsController subscriptions:
         Registry.find("SubscriptionsController") as SubscriptionsController
-    readonly property string picture: course.media && course.media.length > 0 ? (course.media[0].url || "") : ""
-    readonly property string teacherName: [course.teacher_first_name || "", course.teacher_last_name || ""].join(" ").trim()
-    signal lockedChosen(int courseId)
+    readonly property string picture: media && media.length > 0 ? (media[0].url || "") : ""
+    readonly property string teacherName: (teacherFirstName + " " + teacherLastName).trim()
+
+    function record() {
+        return rows && row >= 0 ? rows.get(row) : ({})
+    }
 
     objectName: "searchCourse"
-    text: Translation.name(course.name)
+    text: Translation.name(name)
     Accessible.name: text
     implicitHeight: 96
     padding: 0
@@ -41,14 +53,14 @@ AbstractButton {
             }
             Rectangle {
                 objectName: "lockVeil"
-                visible: card.isLocked || card.isBlocked
+                visible: card.closed
                 anchors.fill: parent
                 radius: 10
                 color: Theme.background
                 opacity: 0.6
             }
             AppIcon {
-                visible: card.isLocked || card.isBlocked
+                visible: card.closed
                 anchors.centerIn: parent
                 width: 28
                 height: 28
@@ -73,12 +85,12 @@ AbstractButton {
             Row {
                 spacing: 8
                 AppImage {
-                    visible: !!card.course.teacher_image
+                    visible: card.teacherImage !== ""
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
                     radius: 12
-                    source: card.course.teacher_image || ""
+                    source: card.teacherImage
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
@@ -96,7 +108,7 @@ AbstractButton {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Translation.name(card.course.second_category_name)
+                    text: Translation.name(card.secondCategoryName)
                     color: Theme.muted
                     font.pixelSize: 13
                     elide: Text.ElideRight
@@ -105,9 +117,7 @@ AbstractButton {
         }
     }
     onClicked: {
-        if (isLocked || isBlocked)
-            lockedChosen(course.id)
         if (subscriptions)
-            subscriptions.openSearchCourse(course, fromSubscription ? 2 : (fromSearch ? 1 : 0))
+            subscriptions.openSearchCourse(record(), fromSubscription ? 2 : (fromSearch ? 1 : 0))
     }
 }

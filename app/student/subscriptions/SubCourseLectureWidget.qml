@@ -11,21 +11,36 @@ AbstractButton {
     id: card
     objectName: "subCourseLectureRow"
     readonly property real w: AppShell.width
-    property var entry: ({})
+    // The list model the card's row is in, and the row: a tap hands on its record.
+    property var rows: null
+    property int row: -1
+    // The roles the card shows (LectureResultRow hands them over).
+    property var name: null
+    property var courseName: null
+    property var subCourseName: null
+    property string teacherFirstName: ""
+    property string teacherLastName: ""
+    property string teacherImage: ""
+    property var secondCategoryName: null
+    // Locked or blocked.
+    property bool closed: false
     property bool fromSubscription: false
     property bool fromSearch: false
     property bool isLecture: false
     readonly property SubscriptionsController subscriptions: Registry.isRegistered("SubscriptionsController")
         ? Registry.find("SubscriptionsController") as SubscriptionsController : null
-    readonly property bool locked: entry.is_blocked === 1 || entry.is_locked === 1
     readonly property string courseLine: {
-        const course = CourseCardRules.shortCourseName(Translation.name(entry.course_name))
-        return isLecture ? course + " - " + Translation.name(entry.sub_course_name) : course
+        const course = CourseCardRules.shortCourseName(Translation.name(courseName))
+        return isLecture ? course + " - " + Translation.name(subCourseName) : course
     }
-    readonly property string teacher: [entry.teacher_first_name || "", entry.teacher_last_name || ""].join(" ").trim()
-    readonly property string category: Translation.name(entry.second_category_name)
+    readonly property string teacher: (teacherFirstName + " " + teacherLastName).trim()
+    readonly property string category: Translation.name(secondCategoryName)
 
-    text: Translation.name(entry.name)
+    function record() {
+        return rows && row >= 0 ? rows.get(row) : ({})
+    }
+
+    text: Translation.name(name)
     Accessible.name: text
     implicitHeight: 96
     padding: 0
@@ -40,7 +55,7 @@ AbstractButton {
             spacing: 8
             AppIcon {
                 objectName: "rowLock"
-                visible: card.locked
+                visible: card.closed
                 Layout.preferredWidth: 18
                 Layout.preferredHeight: 18
                 asset: "assets/images/lockIcon.svg"
@@ -79,7 +94,7 @@ AbstractButton {
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 radius: 10
-                source: card.entry.teacher_image || ""
+                source: card.teacherImage
             }
             Label {
                 text: card.teacher
@@ -104,5 +119,5 @@ AbstractButton {
             }
         }
     }
-    onClicked: subscriptions?.openRow(entry, isLecture, fromSubscription, fromSearch)
+    onClicked: subscriptions?.openRow(record(), isLecture, fromSubscription, fromSearch)
 }

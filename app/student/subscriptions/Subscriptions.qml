@@ -15,8 +15,10 @@ Item {
     property SubscriptionsController subscriptions: null
     // Opened after a payment, with the rest of the stack replaced: leaving goes home.
     property bool backToHome: false
-    readonly property var record: subscriptions ? subscriptions.subscriptions : ({})
-    readonly property var tabKeys: ["courses", "sub_courses", "services", "lectures"]
+    // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
+    readonly property var lists: subscriptions
+    readonly property var tabLists: lists ? [lists.courseList, lists.subCourseList, lists.serviceList, lists.lectureList]
+                                          : [null, null, null, null]
 
     function platformBack() {
         if (backToHome)
@@ -93,26 +95,52 @@ Item {
                     delegate: Item {
                         id: tabPage
                         required property int index
-                        readonly property var entries: page.record[page.tabKeys[index]] || []
+                        readonly property var entries: page.tabLists[index]
                         ListView {
                             id: list
                             objectName: "subscriptionList" + tabPage.index
                             anchors.fill: parent
-                            visible: tabPage.entries.length > 0
+                            visible: count > 0
                             clip: true
                             spacing: 12
                             model: tabPage.entries
-                            delegate: SubscriptionCard {
-                                required property var modelData
-                                width: list.width
-                                entry: modelData
-                                tab: tabPage.index
+                            delegate: tabPage.index === 0 ? courseCell : lectureCell
+                            Component {
+                                id: courseCell
+                                CourseResultRow {
+                                    id: course
+                                    width: list.width
+                                    height: 116
+                                    rows: tabPage.entries
+                                    fromSubscription: true
+                                    SubscriptionMore {
+                                        rows: tabPage.entries
+                                        row: course.index
+                                        tab: 0
+                                    }
+                                }
+                            }
+                            Component {
+                                id: lectureCell
+                                LectureResultRow {
+                                    id: lecture
+                                    width: list.width
+                                    height: 116
+                                    rows: tabPage.entries
+                                    fromSubscription: true
+                                    isLecture: tabPage.index === 3
+                                    SubscriptionMore {
+                                        rows: tabPage.entries
+                                        row: lecture.index
+                                        tab: tabPage.index
+                                    }
+                                }
                             }
                         }
                         NoItemsWidget {
                             objectName: "subscriptionEmpty" + tabPage.index
                             anchors.fill: parent
-                            visible: tabPage.entries.length === 0
+                            visible: list.count === 0
                             image: "assets/images/noSubscription.png"
                             title: Translation.t("No Subscriptions")
                             message: Translation.t("Looks like you have not Subscriptions\n anything yet")

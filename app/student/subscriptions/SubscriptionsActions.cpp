@@ -1,6 +1,7 @@
 // Partial refunds of a subscribed item and the locked-course sheet.
 #include "student/subscriptions/SubscriptionsController.h"
 
+#include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
@@ -31,13 +32,6 @@ void showWithdrawPopUp(const QString &message)
         QStringLiteral("WindowsDialog"),
         {{QStringLiteral("childSource"), CheckoutPages::kWithdrawPopUp},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
-}
-
-template <class List>
-void dropId(std::optional<List> &list, qint64 id)
-{
-    if (list)
-        list->removeIf([id](const auto &e) { return e.id.value_or(0) == id; });
 }
 
 QString statusText(const QJsonValue &v)
@@ -82,20 +76,20 @@ QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int 
                   {QStringLiteral("type"), type}}}});
     } else if (reply->succeeded()) {
         if (type == QLatin1String("Course"))
-            dropId(m_subscriptions.courses, id);
+            rows::removeId(m_courses, id);
         else if (type == QLatin1String("SubCourse"))
-            dropId(isService ? m_subscriptions.services : m_subscriptions.subCourses, id);
+            rows::removeId(isService ? m_services : m_subCourses, id);
         else if (type == QLatin1String("ClassCourse"))
-            dropId(m_subscriptions.lectures, id);
+            rows::removeId(m_lectures, id);
         Q_EMIT changed();
         Q_EMIT CatalogueEvents::instance().subscriptionsChanged();
         // A package refunds its other courses with this one.
         const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
-        if (ids.isArray() && m_subscriptions.courses) {
+        if (ids.isArray()) {
             QSet<qint64> gone;
             for (const QJsonValue &v : ids.toArray())
                 gone.insert(v.toInteger());
-            m_subscriptions.courses->removeIf([&gone](const auto &e) { return gone.contains(e.id.value_or(0)); });
+            rows::removeWhere(m_courses, [&gone](const auto &e) { return gone.contains(e.id.value_or(0)); });
         }
         showWithdrawPopUp(reply->message);
     } else if (checkOnly == 0) {

@@ -1,5 +1,6 @@
 #include "student/subscriptions/SubscriptionsController.h"
 
+#include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
@@ -12,11 +13,55 @@
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
+#include "student/catalogue/CardRoles.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSubscriptions, "pexa.subscriptions")
+
+SubscriptionsController::SubscriptionsController(QObject *parent) : Controller(parent), m_isLoading(false)
+{
+    cardroles::addClosedRole(m_courses);
+    cardroles::addClosedRole(m_subCourses);
+    cardroles::addClosedRole(m_services);
+    cardroles::addClosedRole(m_lectures);
+}
+
+namespace {
+// The list's rows from the record's list, which keeps only that it was there.
+template <class T>
+void take(RecordList<T> &rows, std::optional<QList<T>> &list)
+{
+    rows.refresh(list ? std::exchange(*list, {}) : QList<T>{});
+}
+
+template <class T>
+void give(std::optional<QList<T>> &list, const RecordList<T> &rows)
+{
+    if (list)
+        list = rows.records();
+}
+} // namespace
+
+void SubscriptionsController::setSubscriptions(models::search::SubscriptionsModel record)
+{
+    take(m_courses, record.courses);
+    take(m_subCourses, record.subCourses);
+    take(m_services, record.services);
+    take(m_lectures, record.lectures);
+    m_subscriptions = std::move(record);
+}
+
+models::search::SubscriptionsModel SubscriptionsController::subscriptions() const
+{
+    models::search::SubscriptionsModel record = m_subscriptions;
+    give(record.courses, m_courses);
+    give(record.subCourses, m_subCourses);
+    give(record.services, m_services);
+    give(record.lectures, m_lectures);
+    return record;
+}
 
 QCoro::Task<> SubscriptionsController::getMySubscriptions()
 {
@@ -32,7 +77,7 @@ QCoro::Task<> SubscriptionsController::getMySubscriptions()
         auto read = reply->record<models::search::SubscriptionsModel>();
         if (!read.ok())
             throw DecodeError(QStringLiteral("my_subscriptions: ") + read.error);
-        m_subscriptions = std::move(*read.value);
+        setSubscriptions(std::move(*read.value));
     }
 }
 
@@ -43,9 +88,7 @@ void SubscriptionsController::load()
 
 void SubscriptionsController::removeCourse(qint64 id)
 {
-    if (!m_subscriptions.courses)
-        return;
-    if (m_subscriptions.courses->removeIf([id](const auto &e) { return e.id.value_or(0) == id; }) > 0)
+    if (rows::removeId(m_courses, id) > 0)
         Q_EMIT changed();
 }
 

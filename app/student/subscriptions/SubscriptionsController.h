@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "models/SearchModels.h"
@@ -16,11 +17,16 @@ class SubscriptionsController : public Controller
     QML_ELEMENT
     QML_UNCREATABLE("registered by its binding")
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
-    Q_PROPERTY(QVariantMap subscriptions READ subscriptionsMap NOTIFY changed)
+    // The four tabs, each row with the role `closed` (locked or blocked): a
+    // refund takes its rows out, a load changes the rows in place or replaces them.
+    Q_PROPERTY(RecordListModel *courseList READ courseList CONSTANT)
+    Q_PROPERTY(RecordListModel *subCourseList READ subCourseList CONSTANT)
+    Q_PROPERTY(RecordListModel *serviceList READ serviceList CONSTANT)
+    Q_PROPERTY(RecordListModel *lectureList READ lectureList CONSTANT)
     Q_PROPERTY(QVariantMap lockedCourses READ lockedCoursesMap NOTIFY changed)
 
 public:
-    explicit SubscriptionsController(QObject *parent = nullptr) : Controller(parent), m_isLoading(false) {}
+    explicit SubscriptionsController(QObject *parent = nullptr);
 
     // A transport failure goes on to the caller after the flag is lowered.
     QCoro::Task<> getMySubscriptions();
@@ -63,14 +69,24 @@ public:
     // Drops a subscribed course (a package refunded elsewhere took it).
     void removeCourse(qint64 id);
 
-    const models::search::SubscriptionsModel &subscriptions() const { return m_subscriptions; }
-    QVariantMap subscriptionsMap() const { return m_subscriptions.toMap(); }
+    // The record as loaded, with its lists as they are now.
+    models::search::SubscriptionsModel subscriptions() const;
+    RecordListModel *courseList() { return &m_courses; }
+    RecordListModel *subCourseList() { return &m_subCourses; }
+    RecordListModel *serviceList() { return &m_services; }
+    RecordListModel *lectureList() { return &m_lectures; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void setSubscriptions(models::search::SubscriptionsModel record);
+    // Which lists the record had; their rows live in the lists below.
     models::search::SubscriptionsModel m_subscriptions;
+    RecordList<models::search::Course> m_courses{1000};
+    RecordList<models::search::Lecture> m_subCourses{1000};
+    RecordList<models::search::Lecture> m_services{1000};
+    RecordList<models::search::Lecture> m_lectures{1000};
     models::category::LockedCourses m_lockedCourses;
 };
 

@@ -1,3 +1,3 @@
 pexa_feature(URI Pexa.Student.Subscriptions SOURCES SubscriptionsPages.h SubscriptionsController.h SubscriptionsController.cpp SubscriptionsActions.cpp SubscriptionsSearch.cpp
-    QML Subscriptions.qml SubscriptionsLoading.qml SubscriptionCard.qml SubscriptionBottomSheet.qml SearchCourse.qml
-    SubCourseLectureWidget.qml CouseLockedBottomSheet.qml LockedCourseItem.qml)
+    QML Subscriptions.qml SubscriptionsLoading.qml SubscriptionMore.qml SubscriptionBottomSheet.qml SearchCourse.qml CourseResultRow.qml
+    SubCourseLectureWidget.qml LectureResultRow.qml CouseLockedBottomSheet.qml LockedCourseItem.qml)

@@ -402,7 +402,13 @@ private Q_SLOTS:
         QVERIFY(f.script("order/partial_refund",
                          envelope(true, QJsonObject{{"package_courses_ids", QJsonArray{31, 41, 77}}}, "Done")));
         const int homeLoads = f.requestsTo("home").size();
+        // The rows go one by one; the lists are not rebuilt.
+        QSignalSpy removed(subs->courseList(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(subs->courseList(), &QAbstractItemModel::modelReset);
+        const int courses = subs->courseList()->count();
         PEXA_AWAIT(subs->refundOrder("SubCourse", 57, 0, false));
+        QCOMPARE(removed.size(), courses);
+        QCOMPARE(resets.size(), 0);
         QVERIFY(subs->subscriptions().courses->isEmpty());
         QVERIFY(subs->subscriptions().subCourses->isEmpty());
         QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);

@@ -144,11 +144,16 @@ private Q_SLOTS:
         box.start();
         QVERIFY(box.following());
         QSignalSpy done(&box, &TeacherBoxState::followFinished);
+        QSignalSpy removed(home->favoriteTeachers(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(home->favoriteTeachers(), &QAbstractItemModel::modelReset);
         box.follow();
         QTRY_COMPARE(done.size(), 1);
         QVERIFY(done.first().first().toBool());
         QVERIFY(!box.following());
         QVERIFY(home->favorite().teachers.isEmpty());
+        // Its row goes; the list is not rebuilt.
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(resets.size(), 0);
     }
 
     // The mark stays the box's own: a later record does not reset it until the box starts again.

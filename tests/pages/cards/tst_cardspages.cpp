@@ -332,8 +332,8 @@ private Q_SLOTS:
     void theSearchTeacherRow()
     {
         f.signIn();
-        host("SearchTeacher { objectName: \"teacherRow\"; width: 600; teacher: ({ id: 201, first_name: \"Ali\", "
-             "last_name: \"Salem\", is_following: 0 }) }");
+        host("SearchTeacher { objectName: \"teacherRow\"; width: 600; teacherId: 201; firstName: \"Ali\"; "
+             "lastName: \"Salem\"; isFollowing: false }");
         QTRY_VERIFY(m_page.item("followButton"));
         QCOMPARE(m_page.item("followButton")->property("label").toString(), translate(QStringLiteral("Follow")));
         m_page.verifyNamedControls();

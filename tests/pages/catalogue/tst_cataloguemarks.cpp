@@ -176,6 +176,16 @@ private Q_SLOTS:
         search->setText(home()->homeCourses()->get(0).value("name").toMap().value("en").toString());
         PEXA_AWAIT(search->getSearchResult());
         QCOMPARE(inCartOf(search->result().courses, id), 1);
+        // The found course's row changes in place.
+        RecordListModel *found = search->foundCourses();
+        int foundRow = -1;
+        for (int r = 0; r < found->count() && foundRow < 0; ++r)
+            if (found->get(r).value("id").toLongLong() == id)
+                foundRow = r;
+        QVERIFY(foundRow >= 0);
+        QCOMPARE(found->get(foundRow).value("in_cart").toInt(), 1);
+        QSignalSpy foundChanged(found, &QAbstractItemModel::dataChanged);
+        QSignalSpy foundReset(found, &QAbstractItemModel::modelReset);
 
         QVERIFY(PEXA_AWAIT(course()->getCourseDetails(int(id))));
         QCOMPARE(course()->courseDetails().inCart.value_or(0), 1);
@@ -187,6 +197,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!seeAllCard || field(seeAllCard.data(), "inCart") == 0);
         QCOMPARE(home()->homeCourses()->get(0).value("in_cart").toInt(), 0);
         QCOMPARE(inCartOf(search->result().courses, id), 0);
+        QCOMPARE(found->get(foundRow).value("in_cart").toInt(), 0);
+        QVERIFY(!foundChanged.isEmpty());
+        QCOMPARE(foundReset.size(), 0);
         QCOMPARE(course()->courseDetails().inCart.value_or(0), 0);
         QVERIFY(inCartOf(course()->allCourses().courses, id) != 1);
     }

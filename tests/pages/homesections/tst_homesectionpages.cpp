@@ -229,6 +229,9 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed(routes::search));
         QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Search/Search.qml"))));
         QTRY_VERIFY(m_page.item(QStringLiteral("searchResults"))->isVisible());
+        // The found courses' cards show their rows' roles.
+        QTRY_VERIFY(m_page.item(QStringLiteral("searchCourse")));
+        QVERIFY(!m_page.item(QStringLiteral("searchCourse"))->property("text").toString().isEmpty());
         m_page.verifyNamedControls();
         m_page.shot(QStringLiteral("search"));
 
