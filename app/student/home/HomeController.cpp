@@ -74,6 +74,15 @@ HomeController::HomeController(QObject *parent)
                                    row.insert(QStringLiteral("remainingTime"),
                                               p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
                                });
+    m_attendanceList.setComputedRoles({QByteArrayLiteral("chosen")}, [this](const models::home::AddOn &a,
+                                                                            QVariantMap &row) {
+        const int at = m_selectedAttendance;
+        row.insert(QStringLiteral("chosen"),
+                   at >= 0 && at < m_attendanceList.count() && m_attendanceList.at(at).id == a.id);
+    });
+    // The same records again: only the rows whose `chosen` differs now tell it.
+    connect(this, &HomeController::selectedAttendanceChanged, this,
+            [this] { rows::updateAll(m_attendanceList, [](models::home::AddOn &) {}); });
     connect(&m_panel, &LevelPanel::panelShownChanged, this, &HomeController::panelShownChanged);
     connect(&m_panel, &LevelPanel::showThirdLevelChanged, this, &HomeController::showThirdLevelChanged);
     connect(&m_panel, &LevelPanel::showSearchBarChanged, this, &HomeController::showSearchBarChanged);
@@ -433,7 +442,7 @@ void HomeController::onSelectAttendance(int position)
 
 void HomeController::setAttendances(const QList<models::home::AddOn> &addOns)
 {
-    m_attendances = addOns;
+    m_attendanceList.refresh(addOns);
     Q_EMIT attendancesChanged();
 }
 
@@ -453,14 +462,6 @@ void HomeController::addAttendances(const QList<models::home::AddOn> &addOns)
 void HomeController::addAttendancesForCourse(const models::course_details::CourseDetails &course)
 {
     addAttendances(course.addOns);
-}
-
-QVariantList HomeController::attendanceMaps() const
-{
-    QVariantList out;
-    for (const auto &a : m_attendances)
-        out.append(a.toMap());
-    return out;
 }
 
 // ---- Level picks ----

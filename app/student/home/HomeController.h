@@ -90,7 +90,9 @@ class HomeController : public Controller
     Q_PROPERTY(RecordListModel *favoriteCourses READ favoriteCourses CONSTANT)
     // The followed teachers of the favourites: an accepted unfollow takes its row out.
     Q_PROPERTY(RecordListModel *favoriteTeachers READ favoriteTeachers CONSTANT)
-    Q_PROPERTY(QVariantList attendances READ attendanceMaps NOTIFY attendancesChanged)
+    // The attendance options of the add-ons picker, with the role `chosen` (the
+    // option at `selectedAttendance`), which a choice changes in its rows.
+    Q_PROPERTY(RecordListModel *attendanceList READ attendanceList CONSTANT)
     Q_PROPERTY(QVariantList seenStories READ seenStoryList WRITE setSeenStoryList NOTIFY seenStoriesChanged)
     // The favourites besides their courses and teachers (lectures, sub-courses).
     Q_PROPERTY(QVariantMap favorite READ favoriteMap NOTIFY favoriteChanged)
@@ -161,13 +163,13 @@ public:
     RecordListModel *teacherCourses() { return &m_teacherCourses; }
     RecordListModel *favoriteCourses() { return &m_favoriteCourses; }
     RecordListModel *favoriteTeachers() { return &m_favoriteTeachers; }
-    const QList<models::home::AddOn> &attendances() const { return m_attendances; }
+    const QList<models::home::AddOn> &attendances() const { return m_attendanceList.records(); }
+    RecordListModel *attendanceList() { return &m_attendanceList; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
     // The attendance options (ids 0 and -1) of a course's add-ons, in their
     // order, with none chosen: what the add-ons picker offers.
     void addAttendances(const QList<models::home::AddOn> &addOns);
     void addAttendancesForCourse(const models::course_details::CourseDetails &course);
-    QVariantList attendanceMaps() const;
     const QList<std::optional<int>> &seenStories() const { return m_seenStories; }
     void setSeenStories(const QList<std::optional<int>> &ids);
     QVariantList seenStoryList() const;
@@ -349,7 +351,7 @@ private:
     // Without its courses, which live in m_teacherCourses.
     models::notification::TeachersDetails m_teachersDetails;
     RecordList<models::home::Course> m_teacherCourses{1000};
-    QList<models::home::AddOn> m_attendances;
+    RecordList<models::home::AddOn> m_attendanceList{1000};
     QList<std::optional<int>> m_seenStories;
     QPointer<QObject> m_scrollController;
     QMetaObject::Connection m_scrollWatch;

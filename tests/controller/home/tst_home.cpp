@@ -220,6 +220,30 @@ private Q_SLOTS:
         QCOMPARE(home->selectedAttendance(), -1);
     }
 
+    // A choice changes the `chosen` role of the rows it concerns; the options stay.
+    void attendanceChoiceChangesItsRows()
+    {
+        models::home::AddOn golden;
+        golden.id = -1;
+        models::home::AddOn plain;
+        plain.id = 0;
+        home->setAttendances({golden, plain});
+        RecordListModel *options = home->attendanceList();
+        QCOMPARE(options->count(), 2);
+        QSignalSpy changed(options, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(options, &QAbstractItemModel::modelReset);
+        home->onSelectAttendance(1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QVERIFY(options->get(1).value("chosen").toBool());
+        QVERIFY(!options->get(0).value("chosen").toBool());
+        home->onSelectAttendance(0); // the other one: both rows change
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(options->get(0).value("chosen").toBool());
+        QVERIFY(!options->get(1).value("chosen").toBool());
+        QCOMPARE(resets.size(), 0);
+    }
+
     void myprofileTakesTheLevelsFromTheUser_data()
     {
         QTest::addColumn<QJsonArray>("sections");

@@ -9,20 +9,26 @@ import Pexa.Student.Home
 ItemDelegate {
     id: line
     readonly property real w: AppShell.width
-    required property var addOn     // an entry of HomeController.attendances
-    required property int position
+    // A row of HomeController.attendanceList: the roles it shows.
+    required property int index
+    required property var name
+    required property var price
+    required property bool chosen
+    // The list model the row is in: the option's id ("id" names the object in
+    // QML) is read from the row once, a row with another id is a new row.
+    property var rows: null
+    readonly property int optionId: rows && index >= 0 ? rows.get(index).id ?? 0 : 0
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property bool chosen: home !== null && home.selectedAttendance === position
-    readonly property string name: Translation.name(addOn.name)
+    readonly property string optionName: Translation.name(name)
 
     width: w / 1.69
-    text: name
-    Accessible.name: name
+    text: optionName
+    Accessible.name: optionName
     Accessible.role: Accessible.RadioButton
     Accessible.checked: chosen
     padding: w / 200
     background: null
-    onClicked: home?.onSelectAttendance(position)
+    onClicked: home?.onSelectAttendance(index)
 
     contentItem: RowLayout {
         spacing: line.w / 128
@@ -38,15 +44,15 @@ ItemDelegate {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
-            text: line.name
+            text: line.optionName
             elide: Text.ElideRight
-            font.family: AppShell.fontFor(line.name)
+            font.family: AppShell.fontFor(line.optionName)
             font.pixelSize: line.w / 91
             color: Theme.textDark
         }
         IconButton {
             objectName: "optionHelp"
-            visible: line.addOn.id === 0 || line.addOn.id === -1
+            visible: line.optionId === 0 || line.optionId === -1
             Layout.preferredWidth: line.w / 90
             Layout.preferredHeight: line.w / 90
             text: Translation.t("Help")
@@ -55,8 +61,8 @@ ItemDelegate {
             tint: Theme.icon
             onClicked: AppOverlay.openDialog("WindowsDialog", { child: "HelpBottomSheet", childProperties: {
                 title: "", content: true,
-                body: Translation.t(line.addOn.id === -1 ? "goldenHelpInfoAttend" : "helpInfoAttend") } })
+                body: Translation.t(line.optionId === -1 ? "goldenHelpInfoAttend" : "helpInfoAttend") } })
         }
-        AddOnPill { text: "+" + (line.addOn.price ?? "") + " KD" }
+        AddOnPill { text: "+" + (line.price ?? "") + " KD" }
     }
 }

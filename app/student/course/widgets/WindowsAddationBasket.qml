@@ -23,6 +23,8 @@ Rectangle {
     property alias fromCourse: picker.fromCourse
     readonly property AddOnsPicker pickerState: picker
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
+    readonly property var rows: Registry.find("HomeController")
     signal refresh()
 
     AddOnsPicker {
@@ -98,12 +100,9 @@ Rectangle {
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.cardBorder }
                 Repeater {
-                    model: card.home ? card.home.attendances : []
+                    model: card.rows ? card.rows.attendanceList : null
                     delegate: AddationBasketAttendance {
-                        required property var modelData
-                        required property int index
-                        addOn: modelData
-                        position: index
+                        rows: card.rows ? card.rows.attendanceList : null
                     }
                 }
             }
