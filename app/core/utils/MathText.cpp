@@ -81,15 +81,17 @@ double MathText::fitScale(double naturalWidth, double available)
 
 double MathText::placeholderHeight(double pixelSize) { return std::ceil(boundedPixelSize(pixelSize) * 1.5); }
 
-QVariantMap MathText::readAnswer(const QVariant &answer)
+QVariantMap MathText::readBox(const QString &title)
 {
-    const QVariantMap m = answer.toMap();
-    const double width = m.value(QStringLiteral("width")).toDouble();
-    const double height = m.value(QStringLiteral("height")).toDouble();
-    const bool sized = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+    const QStringList parts = title.split(QLatin1Char(' '));
+    bool wOk = false, hOk = false;
+    const double width = parts.value(1).toDouble(&wOk);
+    const double height = parts.value(2).toDouble(&hOk);
+    const bool box = parts.size() == 4 && parts.at(0) == QLatin1String("box");
+    const bool sized = box && wOk && hOk && std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
     return {{QStringLiteral("width"), sized ? width : 0.0},
             {QStringLiteral("height"), sized ? height : 0.0},
-            {QStringLiteral("failed"), m.value(QStringLiteral("failed")).toBool()}};
+            {QStringLiteral("failed"), box && parts.at(3) == QLatin1String("1")}};
 }
 
 void MathText::logConsole(int level, const QString &message, int line)

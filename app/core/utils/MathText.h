@@ -44,8 +44,9 @@ public:
     Q_INVOKABLE static double fitScale(double naturalWidth, double available);
     // The height kept until the first answer: one line of the given size.
     Q_INVOKABLE static double placeholderHeight(double pixelSize);
-    // The page's answer as {width, height, failed}; width and height 0 when it is not one.
-    Q_INVOKABLE static QVariantMap readAnswer(const QVariant &answer);
+    // The box the page tells in its title ("box <width> <height> <failed 0|1>") as
+    // {width, height, failed}; width and height 0 when the title is not one.
+    Q_INVOKABLE static QVariantMap readBox(const QString &title);
     // A console message of the page, into the log.
     Q_INVOKABLE static void logConsole(int level, const QString &message, int line);
 

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!v->property("failed").toBool());
         QCOMPARE(probe(0, QStringLiteral("document.querySelectorAll('#box .katex-display .mfrac').length")).toInt(), 1);
         // The KaTeX faces came from the resources.
-        QCOMPARE(probe(0, QStringLiteral("document.fonts.check('24px KaTeX_Main')")).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(0, QStringLiteral("document.fonts.check('24px KaTeX_Main')")).toBool(), 10000);
         QCOMPARE(quickitems_detail::accessibleName(v), QStringLiteral("\\frac{a}{b}"));
         m_page.verifyNamedControls();
     }

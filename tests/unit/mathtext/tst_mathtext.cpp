@@ -134,25 +134,26 @@ private Q_SLOTS:
 
     void answersAreReadLeniently_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("box") << QVariant(QVariantMap{{"width", 120}, {"height", 40}, {"failed", false}}) << 120.0
-                             << 40.0 << false;
-        QTest::newRow("failed") << QVariant(QVariantMap{{"width", 80}, {"height", 20}, {"failed", true}}) << 80.0
-                                << 20.0 << true;
-        QTest::newRow("nothing (a page that threw)") << QVariant() << 0.0 << 0.0 << false;
-        QTest::newRow("text") << QVariant(QStringLiteral("oops")) << 0.0 << 0.0 << false;
-        QTest::newRow("no height") << QVariant(QVariantMap{{"width", 80}}) << 0.0 << 0.0 << false;
+        QTest::newRow("box") << "box 120 40 0" << 120.0 << 40.0 << false;
+        QTest::newRow("failed") << "box 80 20 1" << 80.0 << 20.0 << true;
+        QTest::newRow("the page's own title") << "ready" << 0.0 << 0.0 << false;
+        QTest::newRow("empty") << "" << 0.0 << 0.0 << false;
+        QTest::newRow("no height") << "box 80" << 0.0 << 0.0 << false;
+        QTest::newRow("not numbers") << "box NaN x 0" << 0.0 << 0.0 << false;
+        QTest::newRow("zero") << "box 0 20 0" << 0.0 << 0.0 << false;
+        QTest::newRow("something else") << "boxes 80 20 1" << 0.0 << 0.0 << false;
     }
     void answersAreReadLeniently()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(QString, title);
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, failed);
-        const QVariantMap box = MathText::readAnswer(answer);
+        const QVariantMap box = MathText::readBox(title);
         QCOMPARE(box.value("width").toDouble(), width);
         QCOMPARE(box.value("height").toDouble(), height);
         QCOMPARE(box.value("failed").toBool(), failed);

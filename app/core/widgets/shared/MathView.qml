@@ -33,12 +33,16 @@ Item {
     Accessible.role: Accessible.Equation
     Accessible.name: tex
 
+    // The web view keeps its first size: a page made larger later may go on
+    // showing only its first area, so it starts as wide as the view and a few
+    // lines high, and the view crops it to the formula. It moves to centre the
+    // formula, which the page draws at its top left.
     Loader {
         id: web
         active: view.shown
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: view.typeset ? Math.ceil(view.naturalWidth * view.scale) : Math.max(1, view.width)
-        height: view.implicitHeight
+        x: view.typeset ? Math.max(0, Math.floor((view.width - view.naturalWidth * view.scale) / 2)) : 0
+        width: Math.max(1, view.width)
+        height: Math.max(Math.ceil(view.naturalHeight * view.scale), Math.ceil(MathText.boundedPixelSize(view.pixelSize) * 5))
         source: "MathWebView.qml"
         onLoaded: {
             item.tex = Qt.binding(() => view.tex)

@@ -50,6 +50,12 @@ WebEngineView {
         if (title === "ready" && !pageReady) {
             pageReady = true
             renderNow()
+        } else if (pageReady) {
+            // The page tells the box of its latest formula in its title.
+            const box = MathText.readBox(title)
+            failed = box.failed
+            boxWidth = box.width
+            boxHeight = box.height
         }
     }
     onLoadingChanged: info => {
@@ -82,13 +88,8 @@ WebEngineView {
         if (call === sent)
             return
         sent = call
-        runJavaScript(call, answer => {
-            if (call !== web.sent)
-                return // a newer formula is on its way
-            const box = MathText.readAnswer(answer)
-            web.failed = box.failed
-            web.boxWidth = box.width
-            web.boxHeight = box.height
-        })
+        // No answer is awaited (the box comes as the title): a view that goes
+        // away leaves no script call waiting for it.
+        runJavaScript(call)
     }
 }

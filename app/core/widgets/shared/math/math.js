@@ -1,12 +1,31 @@
 "use strict";
 
 var ERROR_COLOR = "#E00000";
+var renders = 0;
+
+// The box's size now, and whether KaTeX could not read the formula.
+function measure() {
+    var box = document.getElementById("box");
+    var r = box.getBoundingClientRect();
+    return {
+        width: Math.ceil(r.width),
+        height: Math.ceil(r.height),
+        failed: box.querySelector(".katex-error") !== null
+    };
+}
+
+// The box goes out as the title, "box <width> <height> <failed 0|1>": the view
+// reads it there, so no script answer is pending when a view goes away.
+function tell(m) {
+    document.title = "box " + m.width + " " + m.height + " " + (m.failed ? 1 : 0);
+}
 
 // The page's one entry, called with JSON-encoded arguments: typesets `tex` (no
-// delimiters) as display math in `color` at `pixelSize` CSS pixels and answers
+// delimiters) as display math in `color` at `pixelSize` CSS pixels and tells
 // the box's size. KaTeX runs untrusted: no links, pictures or HTML from the TeX;
 // a formula it cannot read shows its source in red.
 function render(tex, color, pixelSize) {
+    var mine = ++renders;
     var box = document.getElementById("box");
     box.style.color = String(color);
     box.style.fontSize = Number(pixelSize) + "px";
@@ -29,23 +48,15 @@ function render(tex, color, pixelSize) {
         source.textContent = String(tex);
         box.replaceChildren(source);
     }
-    var r = box.getBoundingClientRect();
-    return {
-        width: Math.ceil(r.width),
-        height: Math.ceil(r.height),
-        failed: box.querySelector(".katex-error") !== null
-    };
+    tell(measure());
+    // Faces the formula uses load only now: once they are in, the box again
+    // (unless a newer formula came meanwhile).
+    document.fonts.ready.then(function () {
+        if (mine === renders)
+            tell(measure());
+    });
 }
 
-// The faces are loaded before the first formula, so its measured size is the
-// drawn one; the view waits for this title (3 s at most: a face that does not
-// come leaves the fallback font, not an empty view).
-(function () {
-    var loads = [];
-    document.fonts.forEach(function (face) {
-        loads.push(face.load().catch(function () { return null; }));
-    });
-    var ready = function () { document.title = "ready"; };
-    Promise.all(loads).then(ready);
-    setTimeout(ready, 3000);
-})();
+// Only the faces a formula uses are fetched, when it is drawn: asking for all
+// of them in every view kept pages loading.
+document.title = "ready";
