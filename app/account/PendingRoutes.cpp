@@ -18,8 +18,8 @@ PEXA_ROUTES(placeholder(routes::notesStore),
             placeholder(routes::billingTeacher),
 
             // Quizzes.
-            quizPlaceholder(routes::quizzScreen), quizPlaceholder(routes::passQuizze),
-            quizPlaceholder(routes::attemptScreen), quizPlaceholder(routes::reviewAttemptQuestions),
+            quizPlaceholder(routes::passQuizze), quizPlaceholder(routes::attemptScreen),
+            quizPlaceholder(routes::reviewAttemptQuestions),
             quizPlaceholder(routes::reviewQuestionScreen), quizPlaceholder(routes::myWeaknessScreen),
             quizPlaceholder(routes::watchVideoScreen),
 

@@ -156,6 +156,23 @@ QtObject {
     readonly property color chatRingTrack: Qt.rgba(1, 1, 1, 0.35)
     readonly property color chatDayPill: "#E4E7EE"
     readonly property color chatVeil: "transparent"
+    // The quiz page: answer cards (their line, chosen, right and wrong), the
+    // Done button while nothing is chosen, the countdown chip and bar, the
+    // counter's ring, the rules around the question.
+    readonly property color quizAnswerLine: "#333534"
+    readonly property color quizChosen: "#1D377F"
+    readonly property color quizRight: "#27AE60"
+    readonly property color quizWrong: "#EB5757"
+    readonly property color quizDoneMuted: "#8E9BBF"
+    readonly property color quizDone: "#1D377F"
+    readonly property color quizTimer: "#1D377F"
+    readonly property color quizTimerStopped: "#F88B25"
+    readonly property color quizTrack: "#EEEEEE"
+    readonly property color quizTimeLine: "#1D377F"
+    readonly property color quizCounter: "#1D377F"
+    readonly property color quizCounterRing: "#E6ECFB"
+    readonly property color quizRule: "#EEEEEE"
+    readonly property color quizLink: "#1D377F"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -10,7 +10,11 @@
 //   9011 (lecture 901) three questions, 90 s: rich text with a list and a link, pictures on the
 //        question and its answers, TeX on a question and its answers;
 //   9012 (901, not bought), 9013 (901, untimed: no time_in_seconds), 9021 (902, not bought);
-//   9019 on no lecture card: one question (90191) whose answers are refused.
+//   9019 on no lecture card: one question (90191) whose answers are refused;
+//   9015 on no lecture card, 120 s, formulas: a question with a picture, text and TeX in it and its
+//        answers; one without text whose formulas are untrusted (\href, \includegraphics of this
+//        stand-in: "{origin}" becomes its address), unfinished and long, without explanation; one
+//        with text only and a picture as its explanation.
 // "quizz" gives the current attempt's next question (start=1 a new attempt, attempt=n that
 // attempt, skip=1 skips the question on screen first); "quizz/answer" records an answer;
 // "quizz_score" closes the attempt (close=1: left early) and scores it, 5 coins on the first
@@ -32,9 +36,10 @@ struct QuestionDef
     QString equation;
     bool withPicture;
     QList<Answer> answers;
-    int correct; // index into answers
-    QJsonObject explanation;
+    int correct;             // index into answers
+    QJsonObject explanation; // empty: the question has none
     bool withVideo;
+    bool explanationPicture = false; // a picture in the explanation, without one on the question
 };
 
 struct QuizDef
@@ -144,6 +149,49 @@ const QList<QuizDef> &quizzes()
            0,
            name("<p>45° without air.</p>", "<p>45° دون هواء.</p>"),
            false}}},
+        {9015,
+         0,
+         name("Formulas", "معادلات"),
+         name("Three questions with formulas.", "ثلاثة أسئلة فيها معادلات."),
+         1,
+         3,
+         120,
+         {{90151,
+           name("<p>A body of mass <b>m</b> moves at speed <b>v</b>. Its kinetic energy is</p>",
+                "<p>جسم كتلته <b>m</b> يتحرك بسرعة <b>v</b>. طاقته الحركية</p>"),
+           QStringLiteral("E_k = \\,?"),
+           true,
+           {{"half of it:", "نصفها:", QStringLiteral("\\frac{1}{2} m v^2")},
+            {"", "", QStringLiteral("m v^2")},
+            {"twice:", "ضعفها:", QStringLiteral("2 m v^2")},
+            {"", "", QStringLiteral("\\sqrt{m v}")}},
+           0,
+           name("<p>The work done to bring it to speed v.</p>", "<p>الشغل المبذول لإيصاله إلى السرعة v.</p>"),
+           true},
+          {90152,
+           name("", ""),
+           QStringLiteral("\\href{{origin}/x}{x} + 1"),
+           false,
+           {{"", "", QStringLiteral("\\includegraphics[height=1em]{{origin}/public/api/pictures/course/7.png}")},
+            {"", "", QStringLiteral("\\frac{1}{")},
+            {"", "",
+             QStringLiteral(
+                 "f(x) = a_0 + a_1 x + a_2 x^2 + a_3 x^3 + a_4 x^4 + a_5 x^5 + a_6 x^6 + a_7 x^7 + "
+                 "a_8 x^8 + a_9 x^9 + a_{10} x^{10} + a_{11} x^{11} + a_{12} x^{12} + a_{13} x^{13} + a_{14} x^{14} + "
+                 "a_{15} x^{15} + a_{16} x^{16} + a_{17} x^{17} + a_{18} x^{18} + a_{19} x^{19} + a_{20} x^{20}")},
+            {"", "", QStringLiteral("\\frac{a}{b}")}},
+           3,
+           {},
+           false},
+          {90153,
+           name("<p>Which quantity has no unit?</p>", "<p>أي كمية ليس لها وحدة؟</p>"),
+           {},
+           false,
+           {{"the refractive index", "معامل الانكسار", {}}, {"the speed of light", "سرعة الضوء", {}}},
+           0,
+           {},
+           false,
+           true}}},
         {9019,
          0,
          name("Closed quiz", "اختبار مغلق"),
@@ -272,14 +320,21 @@ int lastAttempt(const Progress &p)
 
 // ---- replies ----
 
+// A formula naming this stand-in: "{origin}" becomes "http://host:port".
+QString withOrigin(const Request &r, QString tex)
+{
+    return tex.replace(QStringLiteral("{origin}"), QStringLiteral("http://") + r.host);
+}
+
 QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, const Attempt &attempt)
 {
     const QuestionDef &q = quiz.questions.at(index);
     QJsonArray answers;
     for (int i = 0; i < q.answers.size(); ++i) {
         const Answer &a = q.answers.at(i);
-        QJsonObject answer{{"id", answerId(q, i)},   {"quizz_id", quiz.id},        {"quizz_question_id", q.id},
-                           {"equation", a.equation}, {"answer", name(a.en, a.ar)}, {"correct", i == q.correct ? 1 : 0}};
+        QJsonObject answer{{"id", answerId(q, i)},       {"quizz_id", quiz.id},
+                           {"quizz_question_id", q.id},  {"equation", withOrigin(r, a.equation)},
+                           {"answer", name(a.en, a.ar)}, {"correct", i == q.correct ? 1 : 0}};
         if (a.withPicture)
             answer.insert("image", pictureUrl(r, QStringLiteral("course"), answerId(q, i)));
         answers.append(answer);
@@ -288,19 +343,22 @@ QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, con
                     {"quizz_id", quiz.id},
                     {"quizz_name", pick(r, quiz.title)},
                     {"question", q.text},
-                    {"equation", q.equation},
+                    {"equation", withOrigin(r, q.equation)},
                     {"multi", 0},
                     {"show_order", index + 1},
                     {"class_id", quiz.lecture},
                     {"is_flagged", 0},
-                    {"correct_answer_text", q.explanation},
                     {"answers", answers},
                     {"has_next", index + 1 < quiz.questions.size()},
                     {"has_media", false},
                     {"current_question", index + 1},
                     {"total_question", int(quiz.questions.size())}};
+    // The record always has it; a question without an explanation sends empty texts.
+    out.insert("correct_answer_text", q.explanation.isEmpty() ? name("", "") : q.explanation);
     if (q.withPicture) {
         out.insert("image", pictureUrl(r, QStringLiteral("course"), q.id));
+        out.insert("correct_answer_image", pictureUrl(r, QStringLiteral("course"), q.id + 1));
+    } else if (q.explanationPicture) {
         out.insert("correct_answer_image", pictureUrl(r, QStringLiteral("course"), q.id + 1));
     }
     if (q.withVideo)

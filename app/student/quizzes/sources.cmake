@@ -1,3 +1,5 @@
 pexa_feature(URI Pexa.Student.Quizzes
-    SOURCES QuizzesPages.h QuizzeController.h QuizzeController.cpp
-    QML QuisseWidget.qml StartQuizzDialog.qml)
+    SOURCES QuizzesPages.h QuizzeController.h QuizzeController.cpp QuizRules.h QuizRules.cpp
+        QuizzScreenState.h QuizzScreenState.cpp QuizRoutes.cpp
+    QML QuisseWidget.qml StartQuizzDialog.qml QuizzScreen.qml QuizzAppBar.qml QuizzTimeLineWidget.qml
+        QuestionScreenContent.qml AnswerWidget.qml)
