@@ -137,6 +137,11 @@ QtObject {
     readonly property color teacherRingTop: "#F88B25"
     readonly property color teacherRingBottom: "#FFD3A8"
     readonly property color adsPanelBorder: "#EBEBEB"
+    // Notes store cards: a note's tick, pale while its whole course holds it; a package's selector ring
+    readonly property color noteTick: "#0073FA"
+    readonly property color noteTickPale: Qt.rgba(0x00 / 255, 0x73 / 255, 0xFA / 255, 0.3)
+    readonly property color packageSelectorOn: "#435DA5"
+    readonly property color packageSelectorOff: "#AEAEAE"
     // Student billing
     readonly property color billingDarkRed: "#A40000"
     readonly property color billingAmber: "#E0A800"

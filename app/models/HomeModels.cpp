@@ -260,4 +260,20 @@ const Schema<AllCourses> &AllCourses::schema()
     return s;
 }
 
+const Schema<NotesStoreModel> &NotesStoreModel::schema()
+{
+    static const Schema<NotesStoreModel> s{
+        {
+            field<&NotesStoreModel::packages, ListOrEmpty<Package>>("packages"),
+            field<&NotesStoreModel::courses, ListOrEmpty<Course>>("courses"),
+            field<&NotesStoreModel::totalCourses, Int>("total_courses"),
+            field<&NotesStoreModel::freeShippingAmount, Text>("free_shipping_amount"),
+            field<&NotesStoreModel::total, Text>("total"),
+            field<&NotesStoreModel::notesCount, Int>("notes_count"),
+            field<&NotesStoreModel::hasCart, Int>("has_cart"),
+        },
+        {"packages", "courses", "total_courses", "free_shipping_amount", "total", "notes_count"}};
+    return s;
+}
+
 } // namespace models::home

@@ -18,6 +18,7 @@ struct AllCourses;
 struct StoryItemModel;
 struct StoryModel;
 struct MySubscriptions;
+struct NotesStoreModel;
 
 // A printed note sold with a course.
 struct Notes
@@ -226,6 +227,21 @@ struct AllCourses
     std::optional<qint64> totalCourses{};
 
     PEXA_RECORD(AllCourses)
+};
+
+// One page of the notes store's catalogue.
+struct NotesStoreModel
+{
+    QList<Package> packages{};
+    QList<Course> courses{};
+    std::optional<qint64> totalCourses{};
+    std::optional<QString> freeShippingAmount{};
+    std::optional<QString> total{};
+    std::optional<qint64> notesCount{};
+    // Read, never written: the written form serves the debug line only.
+    std::optional<qint64> hasCart{};
+
+    PEXA_RECORD(NotesStoreModel)
 };
 
 } // namespace models::home

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "NotesStore.h"
 #include "RunState.h"
 
 #include <QDate>
@@ -59,9 +60,85 @@ QJsonObject marks(DevServer &s, const Request &r)
             {QStringLiteral("remove_package_courses_ids"), QJsonArray()}};
 }
 
+// ---- the notes store's cart (for_notes_store 1) ----
+// Each reply names what went in or out: a package its courses and notes, a
+// course its notes, a note itself.
+QJsonObject storeReply(DevServer &s, const Request &r, const notes::Item &item, const QString &type, qint64 id,
+                       bool added)
+{
+    QJsonObject data = notes::storeTotals(s, owner(r));
+    data.insert(QStringLiteral("cart_count"), items(s, r).size());
+    const QString side = added ? QStringLiteral("add") : QStringLiteral("remove");
+    if (type == QLatin1String("Package"))
+        data.insert(side + QStringLiteral("_package_id"), id);
+    if (!item.courses.isEmpty())
+        data.insert(side + QStringLiteral("_package_courses_ids"), item.courses);
+    if (!item.notes.isEmpty())
+        data.insert(side + QStringLiteral("_package_notes_ids"), item.notes);
+    return data;
+}
+
+Reply storeAdd(DevServer &s, const Request &r, const QJsonObject &body)
+{
+    const QString type = body.value(QStringLiteral("type")).toString();
+    const qint64 id = body.value(QStringLiteral("id")).toInteger();
+    QJsonArray keys = notes::storeCart(s, owner(r));
+    if (type == QLatin1String("SubmitNote")) {
+        // The store cart's notes go into the real cart; the total stays what was submitted.
+        const QJsonObject totals = notes::storeTotals(s, owner(r));
+        QJsonArray cart = items(s, r);
+        const qint64 university = cartData(s).value(QStringLiteral("default_university")).toInteger();
+        for (const QJsonValue &n : notes::storeNotes(s, owner(r))) {
+            const QString k = key(QStringLiteral("SubCourse"), n.toInteger());
+            bool listed = false;
+            for (const QJsonValue &v : cart)
+                listed = listed || v.toObject().value(QStringLiteral("key")).toString() == k;
+            if (!listed)
+                cart.append(QJsonObject{{QStringLiteral("key"), k}, {QStringLiteral("university"), university}});
+        }
+        store(s, r, cart);
+        notes::putStoreCart(s, owner(r), QJsonArray());
+        return ok(QJsonObject{{QStringLiteral("cart_count"), cart.size()}, {QStringLiteral("total"), totals.value("total")}},
+                  pick(r, QJsonObject{{"en", "Added to the cart"}, {"ar", "تمت الإضافة إلى السلة"}}));
+    }
+    const notes::Item item = notes::item(type, id);
+    if (!item.found)
+        return fail(pick(r, QJsonObject{{"en", "This item is not sold here"}, {"ar", "هذا العنصر غير متوفر"}}));
+    if (notes::otherUniversity(type, id)) {
+        if (body.value(QStringLiteral("ignore_semester_diff")).toInteger() != 1)
+            return fail(pick(r, QJsonObject{{"en", "Items from another university are in the cart"},
+                                            {"ar", "توجد في السلة عناصر من جامعة أخرى"}}),
+                        407);
+        keys = {}; // the old items make way
+    }
+    if (keys.contains(QJsonValue(key(type, id))))
+        return fail(pick(r, QJsonObject{{"en", "Already in the cart"}, {"ar", "موجود في السلة بالفعل"}}));
+    keys.append(key(type, id));
+    notes::putStoreCart(s, owner(r), keys);
+    return ok(storeReply(s, r, item, type, id, true),
+              pick(r, QJsonObject{{"en", "Added to the cart"}, {"ar", "تمت الإضافة إلى السلة"}}));
+}
+
+Reply storeRemove(DevServer &s, const Request &r, const QJsonObject &body)
+{
+    const QString type = body.value(QStringLiteral("type")).toString();
+    const qint64 id = body.value(QStringLiteral("id")).toInteger();
+    QJsonArray keys = notes::storeCart(s, owner(r));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys.at(i).toString() != key(type, id))
+            continue;
+        keys.removeAt(i);
+        notes::putStoreCart(s, owner(r), keys);
+        return ok(storeReply(s, r, notes::item(type, id), type, id, false));
+    }
+    return fail(pick(r, QJsonObject{{"en", "This item is not in the cart"}, {"ar", "هذا العنصر غير موجود في السلة"}}));
+}
+
 Reply cartAdd(DevServer &s, const Request &r)
 {
     const QJsonObject body = r.jsonBody();
+    if (body.value(QStringLiteral("for_notes_store")).toInteger() == 1)
+        return storeAdd(s, r, body);
     const QString type = body.value(QStringLiteral("type")).toString();
     const qint64 id = body.value(QStringLiteral("id")).toInteger();
     const qint64 university = universityOf(s, body);
@@ -91,6 +168,8 @@ Reply cartAdd(DevServer &s, const Request &r)
 Reply cartRemove(DevServer &s, const Request &r)
 {
     const QJsonObject body = r.jsonBody();
+    if (body.value(QStringLiteral("for_notes_store")).toInteger() == 1)
+        return storeRemove(s, r, body);
     const QString type = body.value(QStringLiteral("type")).toString();
     const qint64 id = body.value(QStringLiteral("id")).toInteger();
     QJsonArray cart = items(s, r);
@@ -250,6 +329,17 @@ CartView cartView(DevServer &s, const Request &r)
     for (const QString &k : keys) {
         if (catalogue.contains(k))
             continue;
+        // A note the notes store moved into the cart.
+        const QJsonObject storeNote = notes::cartRecord(k);
+        if (!storeNote.isEmpty()) {
+            const qint64 price = fils(storeNote.value(QStringLiteral("price")));
+            subTotal += price;
+            notes += price;
+            QJsonArray into = lists.value(QStringLiteral("notes")).toArray();
+            into.append(storeNote);
+            lists.insert(QStringLiteral("notes"), into);
+            continue;
+        }
         const auto [list, record] = pageRecord(s, r, k);
         if (record.isEmpty())
             continue;

@@ -167,12 +167,52 @@ void HomeController::packageCartTap(const QVariantMap &package, bool detailsDial
     }(this, package, detailsDialog);
 }
 
-void HomeController::openDetails(const QVariantMap &package)
+int HomeController::showNoteDetails(std::function<void()> onAddOrRemove, const QVariantMap &package)
 {
-    m_detailsDialog = Overlay::instance().openDialog(
+    return Overlay::instance().openDialog(DialogRequest{
         QStringLiteral("WindowsDialog"),
         {{QStringLiteral("childSource"), HomePages::kNoteDetailsDialog},
-         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("packageData"), package}}}});
+         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("packageData"), package}}}},
+        false,
+        [onAddOrRemove = std::move(onAddOrRemove)](int, const QString &action) {
+            if (action == QLatin1String("addOrRemove") && onAddOrRemove)
+                onAddOrRemove();
+        }});
+}
+
+void HomeController::openDetails(const QVariantMap &package)
+{
+    QPointer<HomeController> self(this);
+    m_detailsDialog = showNoteDetails(
+        [self, package] {
+            if (self)
+                self->packageCartTap(package, true);
+        },
+        package);
+}
+
+void HomeController::setStoreLabelAnimationController(QObject *animation)
+{
+    if (m_storeLabelAnimation == animation)
+        return;
+    m_storeLabelAnimation = animation;
+    Q_EMIT storeLabelAnimationControllerChanged();
+}
+
+void HomeController::openNotesStore()
+{
+    detach(
+        [](QPointer<HomeController> self) -> QCoro::Task<> {
+            auto open = Router::instance().toNamedForResult(QString(routes::notesStore));
+            co_await std::move(open);
+            if (!self)
+                co_return;
+            auto reload = self->getHome(false, true);
+            co_await std::move(reload);
+            if (self && (self->showThirdLevel() || self->showSearchBar()))
+                self->m_panel.close();
+        }(this),
+        lcCatalogue, "notes store", Report::Log);
 }
 
 // ---- Teachers ----

@@ -366,7 +366,13 @@ int HomeController::remainingSeconds(int position) const
 
 int HomeController::runningCountdowns() const { return m_countdowns.running(); }
 
-QVariantMap HomeController::homeMap() const { return m_home.toMap(); }
+QVariantMap HomeController::homeMap() const
+{
+    QVariantMap map = m_home.toMap();
+    // The payload's written form leaves `show_store` out; the store button reads it.
+    map.insert(QStringLiteral("show_store"), m_home.showStore.value_or(0));
+    return map;
+}
 
 // ---- Marks changed anywhere ----
 

@@ -60,6 +60,11 @@ class HomeController : public Controller
     PEXA_PROPERTY(bool, isSectionsLoading, setIsSectionsLoading);
     PEXA_PROPERTY(bool, isFavoritesLoaded, setIsFavoritesLoaded);
     PEXA_PROPERTY(bool, isScrolling, setIsScrolling);
+    // While set, the notes store button's label has no width.
+    PEXA_PROPERTY(bool, isStoreLabelCollapsed, setIsStoreLabelCollapsed) = false;
+    // The entry animation of the store button's label, handed over by the button.
+    Q_PROPERTY(QObject *storeLabelAnimationController READ storeLabelAnimationController WRITE
+                   setStoreLabelAnimationController NOTIFY storeLabelAnimationControllerChanged)
     Q_PROPERTY(bool showThirdLevel READ showThirdLevel WRITE setShowThirdLevel NOTIFY showThirdLevelChanged)
     Q_PROPERTY(bool showSearchBar READ showSearchBar WRITE setShowSearchBar NOTIFY showSearchBarChanged)
     PEXA_PROPERTY(int, firstLevelIndex, setFirstLevelIndex);
@@ -230,6 +235,14 @@ public:
     QCoro::Task<bool> onTapAddToCart(QVariantMap package, bool detailsDialog = false);
     // The package details dialog; its button runs the package's cart action.
     Q_INVOKABLE void openDetails(const QVariantMap &package);
+    // The package details dialog over the current page; its cart button runs
+    // `onAddOrRemove`. Gives the dialog's id.
+    static int showNoteDetails(std::function<void()> onAddOrRemove, const QVariantMap &package);
+    // The home's store button: "/NotesStore" on top; when it closes, the home
+    // reloads without its loading state and closes its own panel.
+    Q_INVOKABLE void openNotesStore();
+    QObject *storeLabelAnimationController() const { return m_storeLabelAnimation; }
+    void setStoreLabelAnimationController(QObject *animation);
     // The teacher profile page.
     Q_INVOKABLE void openTeacher(qint64 id, const QString &name, const QString &prePage = {});
     Q_INVOKABLE void loadTeacherDetails(qint64 id);
@@ -302,6 +315,7 @@ Q_SIGNALS:
     void seenStoriesChanged();
     void favoriteChanged();
     void scrollControllerChanged();
+    void storeLabelAnimationControllerChanged();
     // Any load of this controller ended: watchers of the whole controller redraw.
     void changed();
     // The reload step's hook for the notes store (NotesStoreController.onRefreshList).
@@ -365,4 +379,5 @@ private:
     RecordList<models::category::Teacher> m_favoriteTeachers{1000};
     // Catalogue cards
     int m_detailsDialog = 0;
+    QPointer<QObject> m_storeLabelAnimation;
 };

@@ -309,20 +309,12 @@ Rectangle {
         onClicked: if (page.account) page.account.support()
     }
 
-    AppButton {
-        objectName: "notesStoreButton"
-        visible: Constans.isLive && page.homeData.show_store === 1 && !page.isLoading
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: page.w / 64
-        width: page.w / 8
-        height: page.w / 28
-        implicitWidth: width
-        radius: height / 2
-        backgroundColor: Theme.primary
-        iconSource: "qrc:/assets/images/notes_store.svg"
-        text: Translation.t("Notes Store")
-        labelSize: page.w / 90
-        onClicked: Router.toNamed(RouteNames.notesStore)
+    // In the header, after the logo on the reading side.
+    NotesStoreButton {
+        z: 3
+        anchors.left: bar.left
+        anchors.leftMargin: page.w / 28
+        anchors.verticalCenter: bar.verticalCenter
+        height: page.w / 18
     }
 }

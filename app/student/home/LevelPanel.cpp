@@ -67,6 +67,14 @@ void LevelPanel::showHideThirdLevel()
     resetValues();
 }
 
+void LevelPanel::close()
+{
+    m_panelTimer.reset();
+    setShowThirdLevel(false);
+    setShowSearchBar(false);
+    playPanel(false);
+}
+
 void LevelPanel::showHideSearchBar()
 {
     m_panelTimer.reset();

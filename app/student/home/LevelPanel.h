@@ -42,6 +42,8 @@ public:
     void showHideSearchBar();
     // Arms the 15 s auto-close.
     void resetValues();
+    // Both flags down at once and the panel played backwards (a page on top came back).
+    void close();
     bool panelTimerArmed() const { return m_panelTimer != nullptr && m_panelTimer->isActive(); }
 
     // The chosen second level of the tree; null when the positions are outside it.

@@ -2,7 +2,7 @@ pexa_feature(URI Pexa.Student.Home SOURCES HomePages.h HomeController.h HomeCont
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
     HomePageActions.h HomePageActions.cpp HomePanel.cpp LevelPanel.h LevelPanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
-    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml
+    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml NotesStoreButton.qml
         widgets/HomeTeacherBox.qml widgets/TeacherRow.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml
         cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/CourseRow.qml cards/PackageRow.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml

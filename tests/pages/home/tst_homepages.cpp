@@ -207,6 +207,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("courseRow"))->property("count").toInt() > 0, 20000);
         QTRY_VERIFY(!home->isLoading());
         QVERIFY(m_page.item(QStringLiteral("coursesBlock"))->isVisible());
+        QVERIFY(m_page.item(QStringLiteral("notesStoreButton"))->isVisible());
         m_page.verifyNamedControls();
         m_page.shot(QStringLiteral("home-loaded"));
     }

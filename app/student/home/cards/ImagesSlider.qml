@@ -3,12 +3,15 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// A package's pictures, one a page, paged by a swipe; dots show the page.
+// A package's pictures, one a page, paged by a swipe and never by itself;
+// dots show the page. A tap that is no swipe is reported.
 Item {
     id: slider
     objectName: "imagesSlider"
     readonly property real w: AppShell.width
     property var images: []
+    readonly property int currentIndex: pages.currentIndex
+    signal tapped()
     implicitWidth: w / 2.2
     implicitHeight: w / 4.4
 
@@ -22,6 +25,10 @@ Item {
                 required property string modelData
                 source: modelData
                 radius: 15
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: slider.tapped()
+                }
             }
         }
     }

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Home
 
-// A package's pictures and description with its cart button; the button runs
-// the package card's cart action, which closes this dialog.
+// A package's pictures and description with its cart button. The button only
+// reports the action "addOrRemove": each opener runs its own cart callback,
+// which closes the dialog when it wants to. A tap that no button, link or
+// swipe takes closes it, on the card as around it. The package is read once.
 Rectangle {
     id: dialog
     objectName: "noteDetailsDialog"
@@ -12,7 +13,6 @@ Rectangle {
     readonly property real h: Window.height > 0 ? Window.height : 800
     property int dialogId: 0
     property var packageData: ({})
-    readonly property HomeController home: Registry.find("HomeController") as HomeController
     readonly property bool purchased: packageData.is_purchased === 1
     readonly property string description: Translation.name(packageData.description)
     readonly property var images: packageData.images || []
@@ -21,6 +21,14 @@ Rectangle {
     height: Math.min(h * 0.85, column.implicitHeight + w / 32)
     radius: w / 64
     color: Theme.background
+
+    function dismiss() { AppOverlay.close(dialog.dialogId) }
+
+    MouseArea {
+        objectName: "detailsFreeTap"
+        anchors.fill: parent
+        onClicked: dialog.dismiss()
+    }
 
     Column {
         id: column
@@ -33,25 +41,37 @@ Rectangle {
             height: Math.min(contentHeight, dialog.h * 0.85 - buttons.height - dialog.w / 16)
             contentWidth: availableWidth
             clip: true
-            Column {
+            Item {
                 width: parent.width
-                spacing: dialog.w / 120
-                ImagesSlider {
-                    visible: dialog.images.length > 0
-                    width: parent.width
-                    height: visible ? width / 2 : 0
-                    images: dialog.images
+                implicitWidth: scrolled.implicitWidth
+                implicitHeight: scrolled.implicitHeight
+                // A tap on the scrolled part that no link takes.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: dialog.dismiss()
                 }
-                Label {
-                    objectName: "packageDescription"
+                Column {
+                    id: scrolled
                     width: parent.width
-                    text: RichText.html(dialog.description)
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: dialog.w / 90
-                    font.family: AppShell.fontFor(dialog.description)
-                    onLinkActivated: (link) => RichText.open(link)
-                    HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                    spacing: dialog.w / 120
+                    ImagesSlider {
+                        visible: dialog.images.length > 0
+                        width: parent.width
+                        height: visible ? width / 2 : 0
+                        images: dialog.images
+                        onTapped: dialog.dismiss()
+                    }
+                    Label {
+                        objectName: "packageDescription"
+                        width: parent.width
+                        text: RichText.html(dialog.description)
+                        textFormat: Text.RichText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: dialog.w / 90
+                        font.family: AppShell.fontFor(dialog.description)
+                        onLinkActivated: (link) => RichText.open(link)
+                        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                    }
                 }
             }
         }
@@ -68,7 +88,7 @@ Rectangle {
                 backgroundColor: Theme.brand
                 onClicked: {
                     if (!dialog.purchased)
-                        dialog.home?.packageCartTap(dialog.packageData, true)
+                        AppOverlay.act(dialog.dialogId, "addOrRemove")
                 }
             }
             AppButton {
@@ -79,7 +99,7 @@ Rectangle {
                 backgroundColor: Theme.background
                 labelColor: Theme.brand
                 borderColor: Theme.brand
-                onClicked: AppOverlay.close(dialog.dialogId)
+                onClicked: dialog.dismiss()
             }
         }
     }
