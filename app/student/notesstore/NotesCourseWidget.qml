@@ -109,54 +109,17 @@ Rectangle {
 
         Repeater {
             model: card.notes
-            delegate: RowLayout {
-                id: noteRow
+            delegate: NotesCourseNote {
                 required property var modelData
                 required property int index
-                readonly property int withCourse: card.inCartWithCourse[index] || 0
-                readonly property string noteName: Translation.name(modelData.name)
                 objectName: "note" + index
                 width: column.width
-                spacing: card.w / 160
-                AppImage {
-                    objectName: "noteImage"
-                    Layout.preferredWidth: card.w / 32
-                    Layout.preferredHeight: card.w / 32
-                    source: noteRow.modelData.image || ""
-                    radius: card.w / 200
-                    MouseArea { anchors.fill: parent; onClicked: card.tapImage() }
-                }
-                Label {
-                    objectName: "noteName"
-                    Layout.preferredWidth: Constans.isLargeScreen ? card.w / 7 : card.w / 3.6
-                    text: noteRow.noteName
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.family: AppShell.fontFor(noteRow.noteName)
-                    font.pixelSize: card.w / 110
-                    color: Theme.textDark
-                }
-                Item { Layout.fillWidth: true; Layout.preferredHeight: 1 }
-                PriceChip {
-                    objectName: "notePill"
-                    kind: NotesCardRules.notePill(noteRow.modelData)
-                    text: NotesCardRules.notePillText(noteRow.modelData)
-                }
-                NoteTick {
-                    objectName: "noteTick"
-                    visible: NotesCardRules.showsNoteTick(noteRow.modelData)
-                    text: noteRow.noteName
-                    ticked: NotesCardRules.noteTicked(noteRow.modelData, noteRow.withCourse)
-                    pale: NotesCardRules.notePale(noteRow.withCourse)
-                    onClicked: {
-                        const id = noteRow.modelData.id
-                        switch (NotesCardRules.noteTickAction(noteRow.modelData, noteRow.withCourse)) {
-                        case NotesCardRules.Add: card.addNote(id, 2, card.courseId); break
-                        case NotesCardRules.Remove: card.removeNote(id, 2, card.courseId); break
-                        default: break
-                        }
-                    }
-                }
+                note: modelData
+                withCourse: card.inCartWithCourse[index] || 0
+                courseId: card.courseId
+                onTapImage: card.tapImage()
+                onAddNote: (noteId, itemType, courseId) => card.addNote(noteId, itemType, courseId)
+                onRemoveNote: (noteId, itemType, courseId) => card.removeNote(noteId, itemType, courseId)
             }
         }
     }
