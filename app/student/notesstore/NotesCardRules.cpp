@@ -30,12 +30,34 @@ bool noCourseDiscount(const QVariantMap &c)
 }
 } // namespace
 
-QString NotesCardRules::moneyText(const QVariant &price)
+QString NotesCardRules::amount(const QVariant &price)
 {
     const QString text = price.isNull() || !price.isValid() ? QStringLiteral("0.00") : price.toString().trimmed();
     const auto m = Money::parse(text);
-    return (m ? m->toTwoDecimals() : text) + QLatin1Char(' ') + translate(QStringLiteral("KD"));
+    return m ? m->toTwoDecimals() : text;
 }
+
+QString NotesCardRules::moneyText(const QVariant &price)
+{
+    return amount(price) + QLatin1Char(' ') + translate(QStringLiteral("KD"));
+}
+
+namespace {
+QVariant coursePillPrice(const QVariantMap &c)
+{
+    return noCourseDiscount(c) ? c.value(QStringLiteral("price")) : c.value(QStringLiteral("price_after_discount"));
+}
+QVariant packagePillPrice(const QVariantMap &p)
+{
+    return present(p, "price") ? p.value(QStringLiteral("price")) : p.value(QStringLiteral("old_price"));
+}
+} // namespace
+
+QString NotesCardRules::coursePillAmount(const QVariantMap &c) { return amount(coursePillPrice(c)); }
+
+QString NotesCardRules::notePillAmount(const QVariantMap &n) { return amount(n.value(QStringLiteral("price"))); }
+
+QString NotesCardRules::packagePillAmount(const QVariantMap &p) { return amount(packagePillPrice(p)); }
 
 QString NotesCardRules::pillText(int pill, const QString &price)
 {
@@ -61,9 +83,7 @@ int NotesCardRules::coursePill(const QVariantMap &c) { return bought(c) ? Subscr
 
 QString NotesCardRules::coursePillText(const QVariantMap &c)
 {
-    const QVariant shown = noCourseDiscount(c) ? c.value(QStringLiteral("price"))
-                                               : c.value(QStringLiteral("price_after_discount"));
-    return pillText(coursePill(c), moneyText(shown));
+    return pillText(coursePill(c), moneyText(coursePillPrice(c)));
 }
 
 bool NotesCardRules::showsCourseTick(const QVariantMap &c) { return !bought(c); }
@@ -108,8 +128,7 @@ int NotesCardRules::packagePill(const QVariantMap &p)
 
 QString NotesCardRules::packagePillText(const QVariantMap &p)
 {
-    const QVariant shown = present(p, "price") ? p.value(QStringLiteral("price")) : p.value(QStringLiteral("old_price"));
-    return pillText(packagePill(p), moneyText(shown));
+    return pillText(packagePill(p), moneyText(packagePillPrice(p)));
 }
 
 bool NotesCardRules::showsSelector(const QVariantMap &p) { return !bought(p); }

@@ -63,4 +63,9 @@ public:
 
     // The translated text of a pill.
     Q_INVOKABLE static QString pillText(int pill, const QString &price);
+    // The amount a price pill shows, without the currency word (the chip adds it).
+    Q_INVOKABLE static QString amount(const QVariant &price);
+    Q_INVOKABLE static QString coursePillAmount(const QVariantMap &course);
+    Q_INVOKABLE static QString notePillAmount(const QVariantMap &note);
+    Q_INVOKABLE static QString packagePillAmount(const QVariantMap &package);
 };

@@ -44,7 +44,7 @@ RowLayout {
     PriceChip {
         objectName: "notePill"
         kind: NotesCardRules.notePill(row.note)
-        text: NotesCardRules.notePillText(row.note)
+        price: NotesCardRules.notePillAmount(row.note)
     }
     NoteTick {
         objectName: "noteTick"

@@ -89,7 +89,7 @@ Rectangle {
                     objectName: "coursePill"
                     anchors.verticalCenter: parent.verticalCenter
                     kind: NotesCardRules.coursePill(card.course)
-                    text: NotesCardRules.coursePillText(card.course)
+                    price: NotesCardRules.coursePillAmount(card.course)
                 }
             }
             NoteTick {

@@ -83,7 +83,7 @@ Rectangle {
                             objectName: "packagePill"
                             anchors.verticalCenter: parent.verticalCenter
                             kind: NotesCardRules.packagePill(card.notesPackage)
-                            text: NotesCardRules.packagePillText(card.notesPackage)
+                            price: NotesCardRules.packagePillAmount(card.notesPackage)
                         }
                     }
                 }
