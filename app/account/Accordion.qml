@@ -5,7 +5,7 @@ import Pexa
 import Pexa.Account
 
 // One question: a tap opens or closes the answer and, with a video, its picture.
-AbstractButton {
+Tappable {
     id: card
     readonly property real w: AppShell.width
     property string questionText: ""

@@ -59,7 +59,7 @@ Rectangle {
             Item {
                 width: parent.width
                 height: picture.height
-                AbstractButton {
+                Tappable {
                     id: picture
                     objectName: "basicPicture"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -153,7 +153,7 @@ Rectangle {
             }
             Repeater {
                 model: Constans.after411Res ? 0 : 3
-                delegate: AbstractButton {
+                delegate: Tappable {
                     id: box
                     required property int index
                     objectName: "levelBox" + index

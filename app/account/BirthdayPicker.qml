@@ -29,11 +29,17 @@ Dialog {
         spacing: 8
         padding: 12
         Button {
+            id: pickerOk
+            Accessible.onPressAction: Press.click(pickerOk)
+            Keys.onPressed: (event) => Press.key(pickerOk, event)
             objectName: "pickerOk"
             text: Translation.t("OK")
             onClicked: picker.accept()
         }
         Button {
+            id: pickerCancel
+            Accessible.onPressAction: Press.click(pickerCancel)
+            Keys.onPressed: (event) => Press.key(pickerCancel, event)
             objectName: "pickerCancel"
             text: Translation.t("Cancel")
             onClicked: picker.reject()

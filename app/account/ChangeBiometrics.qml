@@ -36,6 +36,8 @@ SettingsPanel {
         }
         Switch {
             id: toggle
+            Accessible.onPressAction: Press.click(toggle)
+            Keys.onPressed: (event) => Press.key(toggle, event)
             objectName: "biometricSwitch"
             checked: row.on
             Accessible.name: row.label

@@ -19,6 +19,8 @@ SettingsPanel {
 
     component Option: ItemDelegate {
         id: option
+        Accessible.onPressAction: Press.click(option)
+        Keys.onPressed: (event) => Press.key(option, event)
         property bool selected: false
         property string fontFamily: AppShell.fontFamily
         width: parent ? parent.width : 0

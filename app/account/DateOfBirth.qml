@@ -45,7 +45,7 @@ Rectangle {
             width: parent.width
             coins: page.fieldCoins.birthday
         }
-        AbstractButton {
+        Tappable {
             id: dateBox
             objectName: "birthdayBox"
             width: parent.width
@@ -73,7 +73,7 @@ Rectangle {
             width: parent.width
             coins: page.fieldCoins.gender
         }
-        AbstractButton {
+        Tappable {
             id: genderBox
             objectName: "genderBox"
             width: parent.width

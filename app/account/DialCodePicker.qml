@@ -7,7 +7,7 @@ import Pexa.Account
 
 // A country dial-code picker in front of a phone field: shows `code` and
 // offers the bundled countries, searchable by name or code.
-AbstractButton {
+Tappable {
     id: picker
     objectName: "dialCodePicker"
     property string code: "+965"
@@ -62,6 +62,8 @@ AbstractButton {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: ItemDelegate {
                     id: country
+                    Accessible.onPressAction: Press.click(country)
+                    Keys.onPressed: (event) => Press.key(country, event)
                     required property var modelData
                     width: ListView.view.width
                     height: 40

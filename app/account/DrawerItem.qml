@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // One entry tile of a drawer: the icon in a light circle, the title under it.
-AbstractButton {
+Tappable {
     id: tile
     property string iconAsset: ""
     property string title: "" // a translation key

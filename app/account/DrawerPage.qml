@@ -43,7 +43,7 @@ Rectangle {
                 objectName: "drawerHeader"
                 width: parent.width
                 height: drawer.w / 7.48
-                AbstractButton {
+                Tappable {
                     id: picture
                     objectName: "drawerPicture"
                     visible: drawer.signedIn && drawer.image !== ""
@@ -94,7 +94,7 @@ Rectangle {
                     vector: true
                     onClicked: drawer.open(RouteNames.profile)
                 }
-                AbstractButton {
+                Tappable {
                     id: coins
                     objectName: "coinsBadge"
                     visible: drawer.live && drawer.signedIn
@@ -166,7 +166,7 @@ Rectangle {
                 }
             }
 
-            AbstractButton {
+            Tappable {
                 id: status
                 objectName: "drawerStatus"
                 visible: drawer.signedIn
@@ -220,7 +220,7 @@ Rectangle {
                 }
             }
 
-            AbstractButton {
+            Tappable {
                 objectName: "makerLink"
                 visible: Constans.makerLinkShown === "1"
                 anchors.horizontalCenter: parent.horizontalCenter

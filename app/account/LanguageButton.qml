@@ -6,7 +6,7 @@ import Pexa
 
 // The language drop-down of the sign-in pages: the label follows the UI
 // language, the menu offers `languages` with `selectedIndex` as its current row.
-AbstractButton {
+Tappable {
     id: button
     objectName: "languageButton"
     property var languages: []
@@ -64,6 +64,8 @@ AbstractButton {
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: ItemDelegate {
                 id: row2
+                Accessible.onPressAction: Press.click(row2)
+                Keys.onPressed: (event) => Press.key(row2, event)
                 required property string modelData
                 required property int index
                 width: ListView.view.width

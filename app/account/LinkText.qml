@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // A tappable text with a thin rule under it (a little shorter in English).
-AbstractButton {
+Tappable {
     id: link
     implicitWidth: contentItem.implicitWidth
     implicitHeight: contentItem.implicitHeight + 6

@@ -109,6 +109,9 @@ Rectangle {
                 Repeater {
                     model: page.signIn ? page.signIn.rememberedNumbers : []
                     delegate: ItemDelegate {
+                        id: entry
+                        Accessible.onPressAction: Press.click(entry)
+                        Keys.onPressed: (event) => Press.key(entry, event)
                         required property string modelData
                         width: parent ? parent.width : 0
                         text: modelData
@@ -134,6 +137,9 @@ Rectangle {
                 trailing: EyeButton { height: 52; signIn: page.signIn }
             }
             CheckBox {
+                id: savePassword
+                Accessible.onPressAction: Press.click(savePassword)
+                Keys.onPressed: (event) => Press.key(savePassword, event)
                 objectName: "savePassword"
                 width: parent.width
                 font.pixelSize: 15

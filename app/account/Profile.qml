@@ -44,7 +44,7 @@ Rectangle {
             width: page.rowWidth
             spacing: 14
 
-            AbstractButton {
+            Tappable {
                 id: picture
                 objectName: "profilePicture"
                 anchors.horizontalCenter: parent.horizontalCenter

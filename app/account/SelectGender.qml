@@ -34,7 +34,7 @@ Rectangle {
         }
         Repeater {
             model: [{ value: 1, key: "Male" }, { value: 2, key: "Female" }]
-            delegate: AbstractButton {
+            delegate: Tappable {
                 id: option
                 required property var modelData
                 readonly property bool chosen: card.profile && card.profile.gender === modelData.value

@@ -4,7 +4,7 @@ import Pexa
 
 // A level card: the picture above the label; a tap picks it. A level without
 // a picture shows a plain tile.
-AbstractButton {
+Tappable {
     id: card
     property string label: ""
     property string picture: ""

@@ -113,7 +113,7 @@ Rectangle {
                 isLogout: true
                 onTapped: page.openDialog("LogoutBottomSheet")
             }
-            AbstractButton {
+            Tappable {
                 objectName: "deleteAccountButton"
                 visible: page.signedIn && !page.fromHomeTeacher
                 anchors.horizontalCenter: Constans.isLargeScreen ? parent.horizontalCenter : undefined

@@ -27,6 +27,8 @@ Column {
 
     ItemDelegate {
         id: row
+        Accessible.onPressAction: Press.click(row)
+        Keys.onPressed: (event) => Press.key(row, event)
         objectName: "settingRow"
         width: item.isLogout ? item.width * 0.6 : item.width
         anchors.horizontalCenter: item.isLogout ? item.horizontalCenter : undefined

@@ -65,6 +65,8 @@ Item {
 
     Button {
         id: bubble
+        Accessible.onPressAction: Press.click(bubble)
+        Keys.onPressed: (event) => Press.key(bubble, event)
         objectName: "featureTourBubble"
         readonly property bool below: layer.hole.y + layer.hole.height + height + 12 <= layer.height
         x: Math.max(12, Math.min(layer.width - width - 12, layer.hole.x + layer.hole.width / 2 - width / 2))

@@ -39,6 +39,9 @@ Rectangle {
         Button {
             objectName: "shareCopy"
             anchors.horizontalCenter: parent.horizontalCenter
+            id: shareCopy
+            Accessible.onPressAction: Press.click(shareCopy)
+            Keys.onPressed: (event) => Press.key(shareCopy, event)
             text: Translation.t("Copy")
             onClicked: {
                 if (Share.shareText(sheet.text) === Share.Copied)

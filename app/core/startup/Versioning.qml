@@ -66,7 +66,7 @@ Rectangle {
             onClicked: if (page.main) page.main.openDownloadLink()
         }
         // A real button drawn as a text link, so that keyboard users reach it too.
-        AbstractButton {
+        Tappable {
             id: skip
             objectName: "skipButton"
             anchors.horizontalCenter: parent.horizontalCenter

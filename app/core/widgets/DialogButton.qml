@@ -5,6 +5,8 @@ import Pexa
 // The filled or outlined button of the shared dialogs.
 Button {
     id: button
+    Accessible.onPressAction: Press.click(button)
+    Keys.onPressed: (event) => Press.key(button, event)
     property color tint: Theme.primary
     property bool outlined: false
     implicitHeight: 44

@@ -63,7 +63,7 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                AbstractButton {
+                Tappable {
                     objectName: "toastRemove"
                     visible: toast.showRemove
                     text: Translation.t("remove")

@@ -26,6 +26,9 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
         ItemDelegate {
+            id: branchHeader
+            Accessible.onPressAction: Press.click(branchHeader)
+            Keys.onPressed: (event) => Press.key(branchHeader, event)
             objectName: "branchHeader"
             width: parent.width
             padding: 0

@@ -64,6 +64,9 @@ FocusScope {
                 color: Theme.text
             }
             Button {
+                id: clearCartButton
+                Accessible.onPressAction: Press.click(clearCartButton)
+                Keys.onPressed: (event) => Press.key(clearCartButton, event)
                 objectName: "clearCartButton"
                 visible: pageState.showClear
                 text: Translation.t("Clear")
@@ -279,6 +282,9 @@ FocusScope {
                         }
                     }
                     ItemDelegate {
+                        id: addMoreNotes
+                        Accessible.onPressAction: Press.click(addMoreNotes)
+                        Keys.onPressed: (event) => Press.key(addMoreNotes, event)
                         objectName: "addMoreNotes"
                         text: Translation.t("add more for maore saving")
                         Accessible.name: text

@@ -9,6 +9,8 @@ import Pexa.Student.Cart
 // A tap removes the selected option or adds this one (CartPageState.tapOption).
 ItemDelegate {
     id: line
+    Accessible.onPressAction: Press.click(line)
+    Keys.onPressed: (event) => Press.key(line, event)
     readonly property real w: AppShell.width
     required property var option     // a map of cartrows::courseRow's "options"
     required property int coursePosition

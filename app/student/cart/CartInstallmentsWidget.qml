@@ -32,7 +32,7 @@ Column {
             color: Theme.text
         }
         Item { Layout.fillWidth: true }
-        AbstractButton {
+        Tappable {
             id: note
             objectName: "installmentDeclaration"
             visible: block.optionCount === 1 && InstallmentRules.declarationShown(block.currentOptions)

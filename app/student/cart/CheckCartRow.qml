@@ -19,6 +19,8 @@ RowLayout {
     spacing: w / 128
     CheckBox {
         id: box
+        Accessible.onPressAction: Press.click(box)
+        Keys.onPressed: (event) => Press.key(box, event)
         objectName: "addOnCheck"
         checkable: false
         checked: line.addOn.checked

@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Cart
 
 // One half of the method selector; a lone button is rounded on every corner.
-AbstractButton {
+Tappable {
     id: button
     readonly property real w: AppShell.width
     // CartController.PickUp or CartController.Delivery

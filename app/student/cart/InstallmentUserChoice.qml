@@ -39,6 +39,8 @@ Rectangle {
             }
             Switch {
                 id: toggle
+                Accessible.onPressAction: Press.click(toggle)
+                Keys.onPressed: (event) => Press.key(toggle, event)
                 objectName: "userChoiceSwitch"
                 Accessible.name: Translation.t("customizeTheFirstAmount")
                 checked: box.on

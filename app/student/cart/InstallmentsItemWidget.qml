@@ -6,7 +6,7 @@ import Pexa.Student.Cart
 
 // One option tile: radio mark and name; the struck plan total with the
 // discount when there is one; the option's total in a pill.
-AbstractButton {
+Tappable {
     id: tile
     objectName: "installmentOption"
     readonly property real w: AppShell.width

@@ -120,6 +120,9 @@ Column {
                 visible: block.values.addressComplete !== true
                 width: parent.width
                 padding: 0
+                id: addYourAddress
+                Accessible.onPressAction: Press.click(addYourAddress)
+                Keys.onPressed: (event) => Press.key(addYourAddress, event)
                 background: null
                 text: Translation.t("addYourAddress")
                 Accessible.name: text

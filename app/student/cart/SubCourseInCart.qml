@@ -58,6 +58,9 @@ CartRowCard {
             visible: rowView.row.hasAttendance
             width: parent.width
             CheckBox {
+                id: attendanceCheck
+                Accessible.onPressAction: Press.click(attendanceCheck)
+                Keys.onPressed: (event) => Press.key(attendanceCheck, event)
                 objectName: "attendanceCheck"
                 checkable: false
                 checked: rowView.row.attendanceChosen

@@ -192,6 +192,9 @@ Rectangle {
                 }
             }
             CheckBox {
+                id: defaultAddress
+                Accessible.onPressAction: Press.click(defaultAddress)
+                Keys.onPressed: (event) => Press.key(defaultAddress, event)
                 objectName: "defaultAddress"
                 visible: form.completeAddress
                 text: Translation.t("set as default address")

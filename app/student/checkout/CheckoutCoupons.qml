@@ -37,6 +37,9 @@ ColumnLayout {
             color: Theme.textDark
         }
         Button {
+            id: createFriendCoupon
+            Accessible.onPressAction: Press.click(createFriendCoupon)
+            Keys.onPressed: (event) => Press.key(createFriendCoupon, event)
             objectName: "createFriendCoupon"
             text: "+ " + Translation.t("Create a friends coupon")
             Accessible.name: Translation.t("Create a friends coupon")
@@ -99,6 +102,8 @@ ColumnLayout {
                 }
                 Button {
                     id: applyButton
+                    Accessible.onPressAction: Press.click(applyButton)
+                    Keys.onPressed: (event) => Press.key(applyButton, event)
                     objectName: "applyCoupon"
                     readonly property bool locked: coupons.pageState.couponLocked
                     anchors.right: parent.right

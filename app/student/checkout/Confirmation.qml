@@ -126,6 +126,8 @@ FocusScope {
             // 3. and 4. The balance.
             ItemDelegate {
                 id: balanceButton
+                Accessible.onPressAction: Press.click(balanceButton)
+                Keys.onPressed: (event) => Press.key(balanceButton, event)
                 objectName: "useBalanceButton"
                 Layout.fillWidth: true
                 text: Translation.t("Use Balance")
@@ -179,6 +181,8 @@ FocusScope {
             // 5. and 6. The coins (none on an active-class checkout; an empty button on a locked one).
             ItemDelegate {
                 id: coinsButton
+                Accessible.onPressAction: Press.click(coinsButton)
+                Keys.onPressed: (event) => Press.key(coinsButton, event)
                 objectName: "useCoinsButton"
                 visible: confirmation.showCoinsButton
                 Layout.fillWidth: true
@@ -258,6 +262,8 @@ FocusScope {
 
     Button {
         id: payNow
+        Accessible.onPressAction: Press.click(payNow)
+        Keys.onPressed: (event) => Press.key(payNow, event)
         objectName: "payNowButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

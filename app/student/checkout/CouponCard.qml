@@ -4,7 +4,7 @@ import Pexa
 
 // One coupon on offer: its code, its value and, for a friends coupon, how
 // many have registered. A tap picks it.
-AbstractButton {
+Tappable {
     id: card
     objectName: "couponCard"
     property var coupon: ({})

@@ -17,7 +17,7 @@ Column {
     spacing: 12
     bottomPadding: 10
 
-    component Tile: AbstractButton {
+    component Tile: Tappable {
         id: tile
         property string picture: ""
         property string title: ""

@@ -37,6 +37,8 @@ Rectangle {
         }
         Button {
             id: checkButton
+            Accessible.onPressAction: Press.click(checkButton)
+            Keys.onPressed: (event) => Press.key(checkButton, event)
             objectName: "checkFriendCode"
             anchors.right: parent.right
             anchors.rightMargin: 4

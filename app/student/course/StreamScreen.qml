@@ -92,7 +92,7 @@ Item {
             width: 16
             height: 1
         }
-        AbstractButton {
+        Tappable {
             objectName: "switchCameraButton"
             anchors.verticalCenter: parent.verticalCenter
             width: page.w / 22

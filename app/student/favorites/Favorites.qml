@@ -70,6 +70,9 @@ Item {
                 Repeater {
                     model: ["Courses", "Teachers", "lectures"]
                     delegate: TabButton {
+                        id: tab
+                        Accessible.onPressAction: Press.click(tab)
+                        Keys.onPressed: (event) => Press.key(tab, event)
                         required property string modelData
                         text: Translation.t(modelData)
                         font.pixelSize: page.w / 71.1

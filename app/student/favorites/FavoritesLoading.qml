@@ -29,6 +29,9 @@ Rectangle {
                 Repeater {
                     model: ["Courses", "Teachers", "lectures"]
                     delegate: TabButton {
+                        id: tab
+                        Accessible.onPressAction: Press.click(tab)
+                        Keys.onPressed: (event) => Press.key(tab, event)
                         required property string modelData
                         text: Translation.t(modelData)
                         font.pixelSize: view.w / 71.1

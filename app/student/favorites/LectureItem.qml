@@ -239,7 +239,7 @@ Item {
         color: Theme.background
         border.color: Theme.contentLine
 
-        AbstractButton {
+        Tappable {
             objectName: "openLecture"
             anchors.fill: parent
             enabled: item.favoritesLayout

@@ -5,7 +5,7 @@ import Pexa.Student.Home
 
 // One level of the picker: its picture over its name. A tap applies the pick
 // and closes the picker at once, without waiting for the reloads.
-AbstractButton {
+Tappable {
     id: box
     property var element: ({})
     property int level: 0

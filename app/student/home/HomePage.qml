@@ -292,6 +292,9 @@ Rectangle {
     }
 
     RoundButton {
+        id: supportButton
+        Accessible.onPressAction: Press.click(supportButton)
+        Keys.onPressed: (event) => Press.key(supportButton, event)
         objectName: "supportButton"
         anchors.left: parent.left
         anchors.bottom: parent.bottom

@@ -55,7 +55,7 @@ Rectangle {
         id: middle
         anchors.centerIn: parent
         spacing: 8
-        AbstractButton {
+        Tappable {
             id: indicatorButton
             objectName: "pageIndicator"
             text: bar.indicator

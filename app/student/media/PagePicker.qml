@@ -22,7 +22,7 @@ ListView {
     preferredHighlightBegin: itemWidth * 2
     preferredHighlightEnd: itemWidth * 3
     currentIndex: current - 1
-    delegate: AbstractButton {
+    delegate: Tappable {
         id: number
         required property int index
         readonly property bool chosen: index + 1 === picker.current

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // The media pages' round back button over their content.
-AbstractButton {
+Tappable {
     id: button
     property real diameter: 40
     property real arrowSize: 18

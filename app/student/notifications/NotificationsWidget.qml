@@ -21,6 +21,9 @@ Item {
 
     // The tap target, under the texts; the picture stays out of a deferred content item.
     ItemDelegate {
+        id: notificationTap
+        Accessible.onPressAction: Press.click(notificationTap)
+        Keys.onPressed: (event) => Press.key(notificationTap, event)
         objectName: "notificationTap"
         anchors.fill: parent
         text: row.plainMessage

@@ -6,6 +6,8 @@ import Pexa.Student.Course
 // A quiz of a lecture: its name and progress; a tap runs the given action.
 ItemDelegate {
     id: card
+    Accessible.onPressAction: Press.click(card)
+    Keys.onPressed: (event) => Press.key(card, event)
     property var quiz: ({})
     signal tap()
     readonly property real w: AppShell.width

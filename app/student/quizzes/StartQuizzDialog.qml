@@ -53,16 +53,25 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
             Button {
+                id: startQuiz
+                Accessible.onPressAction: Press.click(startQuiz)
+                Keys.onPressed: (event) => Press.key(startQuiz, event)
                 objectName: "startQuiz"
                 text: Translation.t("Start Quiz")
                 onClicked: AppOverlay.act(dialog.dialogId, "start")
             }
             Button {
+                id: reviewQuiz
+                Accessible.onPressAction: Press.click(reviewQuiz)
+                Keys.onPressed: (event) => Press.key(reviewQuiz, event)
                 objectName: "reviewQuiz"
                 text: Translation.t("Review")
                 onClicked: AppOverlay.act(dialog.dialogId, "review")
             }
             Button {
+                id: weaknessQuiz
+                Accessible.onPressAction: Press.click(weaknessQuiz)
+                Keys.onPressed: (event) => Press.key(weaknessQuiz, event)
                 objectName: "weaknessQuiz"
                 text: Translation.t("My Weakness")
                 onClicked: AppOverlay.act(dialog.dialogId, "weakness")

@@ -19,6 +19,9 @@ Row {
     LayoutMirroring.enabled: AppShell.rightToLeft
     LayoutMirroring.childrenInherit: true
     RoundButton {
+        id: panelSearchButton
+        Accessible.onPressAction: Press.click(panelSearchButton)
+        Keys.onPressed: (event) => Press.key(panelSearchButton, event)
         objectName: "panelSearchButton"
         width: row.height
         height: row.height

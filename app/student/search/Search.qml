@@ -56,6 +56,9 @@ Rectangle {
             }
             RoundButton {
                 objectName: "searchFilter"
+                id: searchFilter
+                Accessible.onPressAction: Press.click(searchFilter)
+                Keys.onPressed: (event) => Press.key(searchFilter, event)
                 anchors.verticalCenter: parent.verticalCenter
                 width: topBar.height * 0.75
                 height: width

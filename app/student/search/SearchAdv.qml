@@ -72,6 +72,9 @@ Rectangle {
             Repeater {
                 model: page.tabs
                 TabButton {
+                    id: tab
+                    Accessible.onPressAction: Press.click(tab)
+                    Keys.onPressed: (event) => Press.key(tab, event)
                     required property var modelData
                     text: Translation.t(modelData.label)
                 }

@@ -32,7 +32,7 @@ Item {
         anchors.rightMargin: 16
         y: root.w / 36.5
         spacing: 12
-        AbstractButton {
+        Tappable {
             objectName: "storyBackButton"
             anchors.verticalCenter: parent.verticalCenter
             width: root.w / 40 + 12

@@ -5,7 +5,7 @@ import Pexa.Student.Stories
 
 // One bubble of the stories strip: the teacher's picture in a ring (a gradient
 // while unwatched, grey once watched), the live badge and the name.
-AbstractButton {
+Tappable {
     id: bubble
     required property var story
     readonly property real w: AppShell.width

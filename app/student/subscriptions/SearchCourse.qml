@@ -6,7 +6,7 @@ import Pexa.Student.Subscriptions
 // A found (or bought) course: picture, name, teacher and level; a white veil
 // with a lock when it is closed. A tap sets where it was opened from, then
 // opens the course or the locked-course sheet.
-AbstractButton {
+Tappable {
     id: card
     readonly property real w: AppShell.width
     // The list model the card's row is in, and the row: a tap hands on its record.

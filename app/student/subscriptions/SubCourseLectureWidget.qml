@@ -7,7 +7,7 @@ import Pexa.Student.Subscriptions
 
 // A bought or found sub-course, service or lecture: its name, its course (and
 // sub-course), the teacher and the university; a tap opens the course page there.
-AbstractButton {
+Tappable {
     id: card
     objectName: "subCourseLectureRow"
     readonly property real w: AppShell.width

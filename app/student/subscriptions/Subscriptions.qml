@@ -77,6 +77,9 @@ Item {
                 Repeater {
                     model: ["Courses", "Sub-Courses", "Services", "lectures"]
                     delegate: TabButton {
+                        id: tab
+                        Accessible.onPressAction: Press.click(tab)
+                        Keys.onPressed: (event) => Press.key(tab, event)
                         required property string modelData
                         text: Translation.t(modelData)
                         font.pixelSize: page.w / 71.1

@@ -21,6 +21,9 @@ Rectangle {
             Repeater {
                 model: ["Courses", "Sub-Courses", "Services", "lectures"]
                 delegate: TabButton {
+                    id: tab
+                    Accessible.onPressAction: Press.click(tab)
+                    Keys.onPressed: (event) => Press.key(tab, event)
                     required property string modelData
                     text: Translation.t(modelData)
                     font.pixelSize: view.w / 71.1

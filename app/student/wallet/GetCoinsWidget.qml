@@ -5,7 +5,7 @@ import Pexa.Student.Wallet
 
 // One coin task: its title, the reward line with the status at its end; a tap claims,
 // shares or opens what the task says.
-AbstractButton {
+Tappable {
     id: row
     property string type: ""
     property WalletController wallet: null

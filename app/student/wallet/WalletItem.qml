@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // One tile of the wallet page: the icon over the label; a tap anywhere runs the action.
-AbstractButton {
+Tappable {
     id: tile
     property string asset: ""
     property string label: ""

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // A raised button of exactly width × height; the label, or the given child, in the middle.
-AbstractButton {
+Tappable {
     id: button
     readonly property real w: AppShell.width
     property string label: ""

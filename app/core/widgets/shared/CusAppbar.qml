@@ -71,7 +71,7 @@ Column {
             anchors.rightMargin: bar.w / 128
             anchors.verticalCenter: parent.verticalCenter
             Row { id: actionRow; anchors.verticalCenter: parent.verticalCenter }
-            AbstractButton {
+            Tappable {
                 objectName: "cartAction"
                 text: Translation.t("Cart")
                 Accessible.name: text

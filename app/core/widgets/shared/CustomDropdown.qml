@@ -102,6 +102,9 @@ Item {
                 clip: true
                 model: field.shownIndexes
                 delegate: ItemDelegate {
+                    id: entry
+                    Accessible.onPressAction: Press.click(entry)
+                    Keys.onPressed: (event) => Press.key(entry, event)
                     required property var modelData
                     width: ListView.view.width
                     text: field.labels[modelData]

@@ -4,7 +4,7 @@ import Pexa
 
 // An icon-only action of the app bars: a real button, so that keyboard and
 // screen-reader users reach it; `text` names the action and is not drawn.
-AbstractButton {
+Tappable {
     id: button
     // As AppIcon's; the content item is deferred, so it gets no id to alias.
     property string asset: ""

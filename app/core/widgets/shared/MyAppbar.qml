@@ -37,7 +37,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: bar.w / 64
         anchors.verticalCenter: parent.verticalCenter
-        AbstractButton {
+        Tappable {
             objectName: "bell"
             text: Translation.t("Notifications")
             Accessible.name: text
@@ -56,7 +56,7 @@ Rectangle {
             onClicked: AppBarRules.openNotifications(bar.teacher)
         }
         Item { visible: !bar.teacher; width: bar.w / 85.3; height: 1 }
-        AbstractButton {
+        Tappable {
             objectName: "cart"
             text: Translation.t("Cart")
             Accessible.name: text

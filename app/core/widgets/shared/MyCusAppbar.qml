@@ -56,7 +56,7 @@ Column {
             font.letterSpacing: Constans.getLetterSpacing(2.42)
             font.family: AppShell.fontFor(bar.title)
         }
-        AbstractButton {
+        Tappable {
             objectName: "chatAction"
             text: Translation.t("chat")
             Accessible.name: text

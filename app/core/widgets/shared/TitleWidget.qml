@@ -61,7 +61,7 @@ Item {
                 onTapped: TitleRules.openNewActiveCourse()
             }
         }
-        AbstractButton {
+        Tappable {
             objectName: "addButton"
             text: Translation.t("New active class")
             Accessible.name: text

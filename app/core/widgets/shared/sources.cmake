@@ -31,7 +31,9 @@ pexa_app_sources(
         MyDivider.qml
         PullRefreshIndicator.qml
         NoItemsWidget.qml
+        PressButton.qml
         SelectPage.qml
         TitleWidget.qml
         UnSelectPage.qml
+        Tappable.qml
 )

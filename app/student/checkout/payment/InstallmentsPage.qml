@@ -77,7 +77,7 @@ FocusScope {
                 font.pixelSize: page.w / 91
             }
 
-            AbstractButton {
+            Tappable {
                 id: selector
                 objectName: "optionSelector"
                 visible: pageState.selectorShown

@@ -6,7 +6,7 @@ import Pexa.Student.Cart
 
 // One option of the sheet: name; the struck plan total and the discount when
 // the discount is above 0; the option's total in a pill.
-AbstractButton {
+Tappable {
     id: row
     objectName: "installmentsRow"
     readonly property real w: AppShell.width

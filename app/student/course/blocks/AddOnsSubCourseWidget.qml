@@ -5,7 +5,7 @@ import Pexa
 import Pexa.Student.Course
 
 // The attendance card of the sub-course page.
-AbstractButton {
+Tappable {
     id: card
     objectName: "attendanceCard"
     readonly property real w: AppShell.width

@@ -55,7 +55,7 @@ Column {
         }
     }
     Rectangle { width: about.width; height: 1; color: Theme.contentLine }
-    AbstractButton {
+    Tappable {
         id: teacher
         objectName: "teacherRow"
         width: about.width

@@ -26,7 +26,7 @@ Rectangle {
     Column {
         id: column
         width: parent.width
-        AbstractButton {
+        Tappable {
             id: header
             objectName: "commentsHeader"
             width: parent.width
@@ -50,6 +50,8 @@ Rectangle {
                 }
                 Button {
                     id: ask
+                    Accessible.onPressAction: Press.click(ask)
+                    Keys.onPressed: (event) => Press.key(ask, event)
                     objectName: "askTeacher"
                     anchors.right: parent.right
                     anchors.rightMargin: 16

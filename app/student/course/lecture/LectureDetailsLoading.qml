@@ -28,6 +28,8 @@ Item {
             model: ["Videos", "Notes", "Quizzes", "Other"]
             TabButton {
                 id: tabButton
+                Accessible.onPressAction: Press.click(tabButton)
+                Keys.onPressed: (event) => Press.key(tabButton, event)
                 required property string modelData
                 required property int index
                 objectName: "lectureLoadingTab" + index

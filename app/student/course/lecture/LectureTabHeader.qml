@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // One tab header of the lecture sections: icon and title side by side; the chosen one blue and underlined.
-AbstractButton {
+Tappable {
     id: header
     property string asset
     property int tab: 0

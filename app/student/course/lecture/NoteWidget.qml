@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One PDF note of a lecture: name, watched mark, print and share, and its description.
-AbstractButton {
+Tappable {
     id: card
     property var note: ({})
     signal tap()

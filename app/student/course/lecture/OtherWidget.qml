@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One other file of a lecture: green with a check once watched; a tap opens it or asks to subscribe.
-AbstractButton {
+Tappable {
     id: card
     property var other: ({})
     property var course: null

@@ -42,6 +42,9 @@ Rectangle {
             color: Theme.qrText
         }
         Button {
+            id: qrCancel
+            Accessible.onPressAction: Press.click(qrCancel)
+            Keys.onPressed: (event) => Press.key(qrCancel, event)
             objectName: "qrCancel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Translation.t("Cancel")

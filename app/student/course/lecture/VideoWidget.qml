@@ -4,7 +4,7 @@ import Pexa
 import Pexa.Student.Course
 
 // One video of a lecture: thumbnail with the watched bar, name, duration, lock and the QR share menu.
-AbstractButton {
+Tappable {
     id: card
     property var video: ({})
     property int notesCount: 0
@@ -146,6 +146,9 @@ AbstractButton {
             font.family: AppShell.fontFamily
             MenuItem {
                 objectName: "shareQrItem"
+                id: shareQrItem
+                Accessible.onPressAction: Press.click(shareQrItem)
+                Keys.onPressed: (event) => Press.key(shareQrItem, event)
                 // Shown as written: this text has no translation.
                 text: "Share QR"
                 icon.source: "qrc:/assets/images/scan_qr.svg"

@@ -259,6 +259,8 @@ Item {
                             { label: "Other", icon: "assets/images/other_icon.svg" }]
                     delegate: TabButton {
                         id: tab
+                        Accessible.onPressAction: Press.click(tab)
+                        Keys.onPressed: (event) => Press.key(tab, event)
                         required property var modelData
                         required property int index
                         readonly property bool chosen: page.tabIndex === index
@@ -371,6 +373,9 @@ Item {
     }
 
     RoundButton {
+        id: lectureChatButton
+        Accessible.onPressAction: Press.click(lectureChatButton)
+        Keys.onPressed: (event) => Press.key(lectureChatButton, event)
         objectName: "lectureChatButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -8,6 +8,8 @@ import Pexa.Student.Home
 // chooses it, a tap on the chosen one clears the choice.
 ItemDelegate {
     id: line
+    Accessible.onPressAction: Press.click(line)
+    Keys.onPressed: (event) => Press.key(line, event)
     readonly property real w: AppShell.width
     // A row of HomeController.attendanceList: the roles it shows.
     required property int index

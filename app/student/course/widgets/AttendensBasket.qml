@@ -68,6 +68,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: sheet.w / 128
             CheckBox {
+                id: attendanceCheck
+                Accessible.onPressAction: Press.click(attendanceCheck)
+                Keys.onPressed: (event) => Press.key(attendanceCheck, event)
                 objectName: "attendanceCheck"
                 checked: basket.attendanceChecked
                 text: Translation.t("Attendance")

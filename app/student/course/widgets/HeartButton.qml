@@ -7,7 +7,7 @@ import Pexa.Student.Course
 // The favourite heart: our vector file's first artboard, scaled to fit and
 // centred; its "Pressed" input plays the change. The file is chosen once,
 // from `favorite` by `follow`, when the button is made and when a list reuses it.
-AbstractButton {
+Tappable {
     id: button
     property bool favorite: false
     property real plate: 24

@@ -118,6 +118,9 @@ Rectangle {
                     objectName: "addOnCheck"
                     visible: addOnRow.modelData.checkable
                     checked: addOnRow.modelData.checked
+                    id: addOnCheck
+                    Accessible.onPressAction: Press.click(addOnCheck)
+                    Keys.onPressed: (event) => Press.key(addOnCheck, event)
                     text: addOnRow.modelData.name
                     Accessible.name: addOnRow.modelData.name
                     // The name stands beside it; the box keeps it for screen readers only.

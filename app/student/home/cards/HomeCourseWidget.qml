@@ -100,7 +100,7 @@ Rectangle {
                 source: card.picture
                 radius: 15
             }
-            AbstractButton {
+            Tappable {
                 objectName: "openCourse"
                 anchors.fill: parent
                 text: card.courseName

@@ -81,7 +81,7 @@ Item {
                     source: card.image
                     radius: 15
                 }
-                AbstractButton {
+                Tappable {
                     objectName: "openPackage"
                     anchors.fill: parent
                     text: card.packageName

@@ -51,7 +51,7 @@ Rectangle {
             font.family: AppShell.fontFor(sheet.description)
             onLinkActivated: link => HomeCouponRules.openLink(link)
         }
-        AbstractButton {
+        Tappable {
             objectName: "homeCouponCard"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 420)
@@ -85,7 +85,7 @@ Rectangle {
                     font.bold: true
                     font.pixelSize: parent.height / 6.5
                 }
-                Button {
+                PressButton {
                     objectName: "homeCouponCopy"
                     flat: true
                     anchors.right: parent.right

@@ -43,7 +43,7 @@ Rectangle {
             readonly property bool last: index === strip.coupons.length - 1
             height: strip.height
             spacing: strip.w / 160
-            AbstractButton {
+            Tappable {
                 objectName: "homeCouponEntry"
                 height: strip.height
                 width: implicitContentWidth
@@ -75,7 +75,7 @@ Rectangle {
                     }
                 }
             }
-            AbstractButton {
+            Tappable {
                 objectName: "myCouponsLink"
                 visible: entry.last && Constans.token !== ""
                 anchors.verticalCenter: parent.verticalCenter

@@ -18,7 +18,7 @@ Column {
     visible: line.shown
     spacing: 0
     HomeDivider { objectName: "billingDivider" }
-    AbstractButton {
+    Tappable {
         objectName: "billingLine"
         width: section.width
         height: section.line.box ? box.height + section.w / 160 : 0

@@ -5,7 +5,7 @@ import Pexa.Student.Home
 
 // One of the student's subscriptions: continue the course or the lecture, or
 // say why it is closed.
-AbstractButton {
+Tappable {
     id: card
     property var subscription: ({})
     readonly property real w: AppShell.width

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // One box of the level bar: picture, name and a down arrow (a cross while open).
-AbstractButton {
+Tappable {
     id: box
     property string title: ""
     property string picture: ""

@@ -29,6 +29,9 @@ Row {
     AppLoading { visible: bar.treeLoading; width: bar.w / 5; height: bar.boxHeight; radius: 10 }
 
     RoundButton {
+        id: searchButton
+        Accessible.onPressAction: Press.click(searchButton)
+        Keys.onPressed: (event) => Press.key(searchButton, event)
         objectName: "searchButton"
         visible: !bar.treeLoading
         width: bar.boxHeight

@@ -35,7 +35,7 @@ Item {
             width: strip.boxWidth
             height: strip.boxHeight
             AppLoading { visible: strip.treeLoading; anchors.fill: parent; radius: 10 }
-                AbstractButton {
+                Tappable {
                     visible: !strip.treeLoading
                     anchors.fill: parent
                     id: subjectButton

@@ -5,7 +5,7 @@ import Pexa.Student.Home
 
 // One teacher of the home feed or of the see-all list: photo, name, level and
 // the follow button; the rest of the box opens the teacher's profile.
-AbstractButton {
+Tappable {
     id: box
     objectName: "homeTeacherBox"
     property real teacherId: 0

@@ -89,7 +89,7 @@ FocusScope {
             }
             Rectangle { width: parent.width; height: 1; color: Theme.menuBorder }
 
-            AbstractButton {
+            Tappable {
                 id: contentsHeader
                 objectName: "contentsHeader"
                 visible: page.isSubscription === 1

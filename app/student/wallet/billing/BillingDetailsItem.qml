@@ -35,6 +35,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             CheckBox {
+                id: paymentTick
+                Accessible.onPressAction: Press.click(paymentTick)
+                Keys.onPressed: (event) => Press.key(paymentTick, event)
                 objectName: "paymentTick"
                 visible: row.controller.paymentTickable(row.payment)
                 Accessible.name: titleButton.text
@@ -46,7 +49,7 @@ Rectangle {
                                                    && row.controller.isPaymentTicked(row.payment.payment_id ?? 0))
                 }
             }
-            AbstractButton {
+            Tappable {
                 id: titleButton
                 objectName: "paymentTitle"
                 text: row.controller.paymentTitle(row.payment, AppShell.language)

@@ -42,6 +42,9 @@ Item {
             Layout.fillWidth: true
             spacing: 10
             CheckBox {
+                id: invoiceTick
+                Accessible.onPressAction: Press.click(invoiceTick)
+                Keys.onPressed: (event) => Press.key(invoiceTick, event)
                 objectName: "invoiceTick"
                 visible: item.isDebt
                 Accessible.name: (item.controller?.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language) ?? "")
@@ -52,7 +55,7 @@ Item {
                     checked = Qt.binding(() => item.invoiceTicked)
                 }
             }
-            AbstractButton {
+            Tappable {
                 objectName: "orderMenu"
                 visible: !item.isDebt && item.menuShown
                 implicitWidth: 30

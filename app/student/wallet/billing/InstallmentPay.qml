@@ -71,6 +71,8 @@ FocusScope {
 
             ItemDelegate {
                 id: balanceButton
+                Accessible.onPressAction: Press.click(balanceButton)
+                Keys.onPressed: (event) => Press.key(balanceButton, event)
                 objectName: "useBalanceButton"
                 Layout.fillWidth: true
                 text: Translation.t("Use Balance")

@@ -5,7 +5,7 @@ import Pexa.Student.Wallet
 
 // One coupon ticket, own or friends: the code and value, what is left or when
 // it expires, and "Click to Copy".
-AbstractButton {
+Tappable {
     id: card
     objectName: "couponWidget"
     property var coupon: ({})
@@ -85,7 +85,7 @@ AbstractButton {
                 color: card.isFriendCoupon ? Theme.failure : Theme.hint
                 font.pixelSize: card.height / 9.5
             }
-            Button {
+            PressButton {
                 objectName: "clickToCopy"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

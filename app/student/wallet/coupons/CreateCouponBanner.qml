@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // The friends-coupon banner: the picture with the two lines over its lower part.
-AbstractButton {
+Tappable {
     id: banner
     objectName: "createCouponTile"
     text: Translation.t("Create a friends coupon")
