@@ -12,6 +12,9 @@ Column {
     property bool filled: false
     property string error: ""
     property bool obscure: false
+    // A password field: the accessibility layer gets its name and that it is a
+    // password, never its characters, whether `obscure` hides them or not.
+    property bool password: false
     property int inputHints: Qt.ImhNone
     property bool leftToRight: false
     // Views in front of the text and behind it (a dial-code picker, an eye button).
@@ -47,6 +50,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - front.width - back.width
                 text: field.text
+                // Read by the password fields' accessibility interface (PasswordAccessible).
+                property bool passwordField: field.password
                 placeholderText: field.hint
                 Accessible.name: field.hint
                 // Mirrored to the right in an Arabic page unless the field is left to right.

@@ -31,6 +31,7 @@ SettingsPanel {
         hint: Translation.t("New Password")
         text: dialog.newPassword
         filled: dialog.drawer ? dialog.drawer.newPasswordFilled : false
+        password: true
         obscure: dialog.drawer ? dialog.drawer.hideNewPassword : true
         leftToRight: true
         error: dialog.saved ? Validator.validatePassword(dialog.newPassword) : ""
@@ -50,6 +51,7 @@ SettingsPanel {
         hint: Translation.t("Repeat new Password")
         text: dialog.confirmPassword
         filled: dialog.drawer ? dialog.drawer.confirmPasswordFilled : false
+        password: true
         obscure: dialog.drawer ? dialog.drawer.hideConfirmPassword : true
         leftToRight: true
         error: dialog.saved ? Validator.validatePasswordConf(dialog.confirmPassword, dialog.newPassword) : ""

@@ -112,6 +112,8 @@ Rectangle {
                         id: entry
                         Accessible.onPressAction: Press.click(entry)
                         Keys.onPressed: (event) => Press.key(entry, event)
+                        // Reached by Tab; a click leaves the focus where it is.
+                        focusPolicy: Qt.TabFocus
                         required property string modelData
                         width: parent ? parent.width : 0
                         text: modelData
@@ -130,6 +132,7 @@ Rectangle {
                 text: page.signIn ? page.signIn.passwordController : ""
                 hint: Translation.t("passworD")
                 leftToRight: true
+                password: true
                 obscure: page.signIn ? page.signIn.obscurePassword : true
                 filled: page.signIn ? page.signIn.passwordFilled : false
                 error: page.signIn ? page.signIn.passwordError : ""

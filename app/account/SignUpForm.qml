@@ -89,6 +89,7 @@ Rectangle {
                 text: page.signIn ? page.signIn.passwordController : ""
                 hint: Translation.t("Password")
                 leftToRight: true
+                password: true
                 obscure: page.signIn ? page.signIn.obscurePassword : true
                 filled: page.signIn ? page.signIn.passwordFilled : false
                 error: page.signIn ? page.signIn.passwordError : ""

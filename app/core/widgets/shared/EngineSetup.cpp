@@ -1,4 +1,5 @@
 #include "core/widgets/shared/EngineSetup.h"
+#include "core/widgets/shared/PasswordAccessible.h"
 
 #include "core/values/Settings.h"
 
@@ -64,6 +65,7 @@ void registerImageProvider(const QString &name, ImageProviderFactory factory)
 
 void installSharedViews(QQmlEngine *engine)
 {
+    passwordaccess::install();
     // The engine does not own its factory; one per engine, kept for the process.
     engine->setNetworkAccessManagerFactory(new ImageCacheFactory(imageCacheFolder()));
     engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);

@@ -4,6 +4,8 @@ pexa_app_sources(
         AppFonts.cpp AppFonts.h
         EngineSetup.cpp EngineSetup.h
         LocationMap.cpp LocationMap.h
+        PasswordAccessible.cpp PasswordAccessible.h
+        Press.cpp Press.h
         SearchFilter.cpp SearchFilter.h
         TileMath.cpp TileMath.h
         TitleRules.cpp TitleRules.h
@@ -33,7 +35,7 @@ pexa_app_sources(
         NoItemsWidget.qml
         PressButton.qml
         SelectPage.qml
+        Tappable.qml
         TitleWidget.qml
         UnSelectPage.qml
-        Tappable.qml
 )
