@@ -114,7 +114,7 @@ Item {
             visible: row.view.cartShown === true
             Layout.preferredWidth: row.w / 45.5
             Layout.preferredHeight: row.w / 45.5
-            text: Translation.t(row.view.inCart === true ? "remove" : "Add To Cart")
+            text: CoursePageRules.cartAction(row.view.inCart === true, row.view.title, "remove", "Add To Cart")
             asset: row.view.cartIcon ?? ""
             vector: true
             tint: Theme.primary

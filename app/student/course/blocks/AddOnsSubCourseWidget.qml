@@ -84,7 +84,7 @@ Tappable {
             visible: card.view.cartShown === true
             Layout.preferredWidth: card.w / 45.5
             Layout.preferredHeight: card.w / 45.5
-            text: Translation.t(card.view.inCart === true ? "remove" : "Add To Cart")
+            text: CoursePageRules.cartAction(card.view.inCart === true, card.view.title, "remove", "Add To Cart")
             asset: card.view.cartIcon ?? ""
             vector: true
             tint: Theme.primary

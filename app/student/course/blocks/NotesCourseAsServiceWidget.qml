@@ -99,7 +99,7 @@ Item {
             visible: header.view.cartShown === true
             Layout.preferredWidth: header.view.allInCart === true ? header.w / 56.5 : header.w / 45.5
             Layout.preferredHeight: Layout.preferredWidth
-            text: Translation.t(header.view.allInCart === true ? "remove" : "Add To Cart")
+            text: CoursePageRules.cartAction(header.view.allInCart === true, Translation.t("Notes"), "remove", "Add To Cart")
             asset: header.view.cartIcon ?? ""
             vector: true
             tint: Theme.primary

@@ -95,7 +95,7 @@ Column {
                     visible: noteRow.modelData.cartShown === true
                     Layout.preferredWidth: notesList.w / 65.3
                     Layout.preferredHeight: notesList.w / 65.3
-                    text: Translation.t(noteRow.modelData.inCart === true ? "remove" : "Add To Cart")
+                    text: CoursePageRules.cartAction(noteRow.modelData.inCart === true, noteRow.modelData.name, "remove", "Add To Cart")
                     asset: noteRow.modelData.cartIcon ?? ""
                     vector: true
                     tint: Theme.primary

@@ -1,5 +1,7 @@
 #include "student/course/pages/CoursePageRules.h"
 
+#include "core/utils/Translation.h"
+
 #include <QVariantList>
 #include <algorithm>
 
@@ -115,6 +117,14 @@ bool subCourseTapToggles(int lectures, qint64 hasAttendance, qint64 isPurchased)
 }
 
 bool courseChatShown(int subCourses, int lecturesOfFirst) { return subCourses > 0 && lecturesOfFirst > 0; }
+
+QString cartAction(bool inCart, const QString &name, const QString &removeKey, const QString &addKey)
+{
+    const QString shown = name.trimmed();
+    if (shown.isEmpty())
+        return translate(inCart ? removeKey : addKey);
+    return translate(inCart ? QStringLiteral("Remove %1 from cart") : QStringLiteral("Add %1 to cart")).arg(shown);
+}
 
 QSizeF courseMediaSize(double windowWidth) { return {windowWidth / 1.84, windowWidth / 3.27}; }
 

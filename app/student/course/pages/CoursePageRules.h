@@ -81,6 +81,10 @@ bool courseChatShown(int subCourses, int lecturesOfFirst);
 // Course page: the media area, window width / 1.84 by width / 3.27.
 QSizeF courseMediaSize(double windowWidth);
 
+// The name of a cart button, which says what it adds or removes ("Add Chapter 2 to
+// cart"): a page shows several. Without a name, the plain key of the button.
+QString cartAction(bool inCart, const QString &name, const QString &removeKey, const QString &addKey);
+
 } // namespace coursepages
 
 // The same rules for the pages' QML.
@@ -107,4 +111,9 @@ public:
     Q_INVOKABLE static bool subCourseTapToggles(const QVariantMap &subCourse);
     Q_INVOKABLE static bool courseChatShown(const QVariantMap &course);
     Q_INVOKABLE static QSizeF courseMediaSize(double w) { return coursepages::courseMediaSize(w); }
+    Q_INVOKABLE static QString cartAction(bool inCart, const QString &name, const QString &removeKey,
+                                          const QString &addKey)
+    {
+        return coursepages::cartAction(inCart, name, removeKey, addKey);
+    }
 };
