@@ -14,8 +14,10 @@ Column {
                                                          homeData.to_debt || 0, Constans.isLive)
     readonly property color tone: line.colour === "green" ? Theme.statusGreen
                                   : line.colour === "red" ? Theme.statusRed : Theme.statusOrange
+    readonly property string amount: String(homeData.amount ?? "").trim()
     objectName: "billingStatus"
-    visible: line.shown
+    // A status without an amount would frame a bare "KD": nothing is shown then.
+    visible: line.shown && (!line.box || amount !== "")
     spacing: 0
     HomeDivider { objectName: "billingDivider" }
     Tappable {
@@ -39,8 +41,10 @@ Column {
             Label {
                 id: billingText
                 anchors.centerIn: parent
-                text: Translation.t(section.homeData.status || "") + (section.homeData.amount || "") + " "
-                      + Translation.t("KD")
+                objectName: "billingText"
+                // The status, then the amount and the currency kept together left to right.
+                text: Translation.t(section.homeData.status || "") + "\u2066" + section.amount + " "
+                      + Translation.t("KD") + "\u2069"
                 color: section.tone
                 font.weight: Font.DemiBold
                 font.pixelSize: section.w / 90
