@@ -55,6 +55,9 @@ QtObject {
     readonly property color pickerCircle: "#E0E0E0"
     readonly property color indicatorBox: "#E8E8E8"
     readonly property color controlsScrim: Qt.rgba(0, 0, 0, 0.35)
+    // The shade over the page below a dialog or a sheet, and their edge.
+    readonly property color backdrop: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color dialogEdge: "#D6D6D6"
     // The help center's answers and the shade over a video picture.
     readonly property color faqAnswer: "#CCCCCC"
     readonly property color videoShade: Qt.rgba(0, 0, 0, 0.7)
