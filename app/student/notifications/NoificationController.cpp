@@ -51,7 +51,13 @@ QString NoificationController::dateLine(const QString &date, const QString &lang
     if (!when.isValid())
         return date;
     const QLocale locale(language == QLatin1String("ar") ? QStringLiteral("ar") : QStringLiteral("en_US"));
-    return locale.toString(when, QStringLiteral("dd MMM yyyy ,")) + locale.toString(when.time(), QLocale::ShortFormat);
+    QString line =
+        locale.toString(when, QStringLiteral("dd MMM yyyy ,")) + locale.toString(when.time(), QLocale::ShortFormat);
+    // The Arabic month names, with the Western digits every other number of the program uses.
+    for (QChar &c : line)
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(u'0' + (c.unicode() - 0x0660));
+    return line;
 }
 
 namespace {

@@ -24,6 +24,8 @@ Item {
         id: notificationTap
         Accessible.onPressAction: Press.click(notificationTap)
         Keys.onPressed: (event) => Press.key(notificationTap, event)
+        // Reached by Tab; a click leaves the focus where it is.
+        focusPolicy: Qt.TabFocus
         objectName: "notificationTap"
         anchors.fill: parent
         text: row.plainMessage
@@ -72,8 +74,10 @@ Item {
                 color: Theme.text
             }
             Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 objectName: "notificationSender"
-                text: "'" + row.from + "'"
+                text: row.from
                 textFormat: Text.PlainText
                 font.family: AppShell.fontFor(row.from)
                 font.pixelSize: 13

@@ -89,19 +89,27 @@ private Q_SLOTS:
     void dateLine_data()
     {
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("line");
         QTest::newRow("english") << "2024-03-05 15:45:00"
+                                 << "en"
                                  << "05 Mar 2024 ,3:45 PM";
         QTest::newRow("iso with T") << "2024-03-05T09:05:00"
+                                    << "en"
                                     << "05 Mar 2024 ,9:05 AM";
         QTest::newRow("unreadable") << "yesterday"
+                                    << "en"
                                     << "yesterday";
+        // Arabic month and day period, Western digits as everywhere else.
+        QTest::newRow("arabic") << "2024-03-05 15:45:00"
+                                << "ar" << QString::fromUtf8("05 مارس 2024 ,3:45 م");
     }
     void dateLine()
     {
         QFETCH(QString, date);
+        QFETCH(QString, language);
         QFETCH(QString, line);
-        QCOMPARE(NoificationController::dateLine(date, "en"), line);
+        QCOMPARE(NoificationController::dateLine(date, language), line);
     }
 
     void routerTable_data()

@@ -89,9 +89,11 @@ Column {
         }
     }
     Rectangle { width: about.width; height: 1; color: Theme.contentLine }
-    // Heading and text read right to left in both languages.
+    // Heading and text read right to left in both languages, inset from the
+    // block's sides (the block ends at the window's edge).
     Column {
-        width: about.width
+        x: about.w / 80
+        width: about.width - about.w / 40
         spacing: about.w / 256
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
