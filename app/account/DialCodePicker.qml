@@ -64,6 +64,8 @@ Tappable {
                     id: country
                     Accessible.onPressAction: Press.click(country)
                     Keys.onPressed: (event) => Press.key(country, event)
+                    // Reached by Tab; a click leaves the focus where it is.
+                    focusPolicy: Qt.TabFocus
                     required property var modelData
                     width: ListView.view.width
                     height: 40

@@ -66,6 +66,8 @@ Tappable {
                 id: row2
                 Accessible.onPressAction: Press.click(row2)
                 Keys.onPressed: (event) => Press.key(row2, event)
+                // Reached by Tab; a click leaves the focus where it is.
+                focusPolicy: Qt.TabFocus
                 required property string modelData
                 required property int index
                 width: ListView.view.width

@@ -29,6 +29,8 @@ Column {
         id: row
         Accessible.onPressAction: Press.click(row)
         Keys.onPressed: (event) => Press.key(row, event)
+        // Reached by Tab; a click leaves the focus where it is.
+        focusPolicy: Qt.TabFocus
         objectName: "settingRow"
         width: item.isLogout ? item.width * 0.6 : item.width
         anchors.horizontalCenter: item.isLogout ? item.horizontalCenter : undefined
@@ -60,6 +62,7 @@ Column {
                 visible: item.isProfile
                 Layout.fillWidth: true
                 Label {
+                    width: parent.width
                     objectName: "profileName"
                     text: item.name
                     horizontalAlignment: Text.AlignLeft
@@ -69,6 +72,8 @@ Column {
                     color: Theme.text
                 }
                 Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     objectName: "profileNumber"
                     // A phone number reads left to right inside Arabic text too.
                     text: "\u200E" + item.number
@@ -110,6 +115,7 @@ Column {
                 required property var modelData
                 spacing: 6
                 Label {
+                    anchors.left: parent.left
                     text: entry.modelData.name || ""
                     font.pixelSize: 14
                     color: Theme.text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -78,6 +79,46 @@ inline QString accessibleName(QQuickItem *item)
     return name.trimmed();
 }
 
+// The Accessible attached object QML made for an item (it is the item's child), or null.
+inline QObject *accessibleAttached(const QQuickItem *item)
+{
+    for (QObject *child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+// QObject::receivers is protected: a derived class may call it.
+struct SignalReceivers : QObject
+{
+    static int count(const QObject *object, const char *signal)
+    {
+        return static_cast<const SignalReceivers *>(object)->receivers(signal);
+    }
+};
+
+inline bool offersPress(QAccessibleInterface *iface)
+{
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Something acts on the accessible Press action: a handler of Accessible.pressAction
+// or the item's own accessiblePressAction(). Qt Quick Controls 6.4's buttons have neither.
+inline bool answersPress(const QQuickItem *item)
+{
+    if (QObject *attached = accessibleAttached(item))
+        if (SignalReceivers::count(attached, SIGNAL(pressAction())) > 0)
+            return true;
+    return item->metaObject()->indexOfMethod("accessiblePressAction()") >= 0;
+}
+
+// A button, or a view that says it acts like one by offering the Press action.
+inline bool pressable(QQuickItem *item, QAccessibleInterface *iface)
+{
+    return item->inherits("QQuickAbstractButton") || offersPress(iface);
+}
+
 inline void collectNameless(QQuickItem *item, QStringList &out)
 {
     if (!item->isVisible() || !item->isEnabled())
@@ -105,4 +146,65 @@ inline QStringList namelessControls(QQuickItem *root)
 inline QStringList namelessControls(QQuickWindow *window)
 {
     return namelessControls(window ? window->contentItem() : nullptr);
+}
+
+// The visible, enabled items below `root` that a screen reader can press: buttons
+// and the views that offer the Press action, in the order of the item tree.
+inline QList<QPointer<QQuickItem>> pressableItems(QQuickItem *root)
+{
+    QList<QPointer<QQuickItem>> out;
+    if (!root || !root->isVisible() || !root->isEnabled())
+        return out;
+    if (quickitems_detail::pressable(root, QAccessible::queryAccessibleInterface(root)))
+        out << root;
+    for (QQuickItem *child : root->childItems())
+        out << pressableItems(child);
+    return out;
+}
+
+// Whether a text item's drawn line starts on the reading side of `frame`: its
+// leading edge (the right one when right to left) lies in that half of the frame
+// and nearer that edge than the other end of the text does. An empty string when
+// it does, else what is wrong.
+inline QString readingSideFault(const QQuickItem *text, const QQuickItem *frame, bool rightToLeft)
+{
+    if (!text || !frame)
+        return QStringLiteral("missing item");
+    if (!text->property("effectiveHorizontalAlignment").isValid()) { // a view, not a text: what it holds
+        const QRectF children = const_cast<QQuickItem *>(text)->childrenRect();
+        const QRectF inner = children.isEmpty() ? QRectF(QPointF(0, 0), text->size()) : children;
+        const QRectF at(text->mapToScene(inner.topLeft()), inner.size());
+        const QRectF box(frame->mapToScene(QPointF(0, 0)), frame->size());
+        const bool ok = rightToLeft ? box.right() - at.right() <= at.left() - box.left()
+                                    : at.left() - box.left() <= box.right() - at.right();
+        return ok ? QString()
+                  : QStringLiteral("%1 from %2 to %3 in a frame from %4 to %5")
+                        .arg(text->objectName())
+                        .arg(at.left())
+                        .arg(at.right())
+                        .arg(box.left())
+                        .arg(box.right());
+    }
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const qreal leftPad = text->property("leftPadding").toReal();
+    const qreal rightPad = text->property("rightPadding").toReal();
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    qreal start = leftPad; // Qt::AlignLeft
+    if (align & Qt::AlignRight)
+        start = text->width() - rightPad - contentWidth;
+    else if (align & Qt::AlignHCenter)
+        start = leftPad + (text->width() - leftPad - rightPad - contentWidth) / 2;
+    const qreal left = text->mapToScene(QPointF(start, 0)).x();
+    const qreal right = left + contentWidth;
+    const QRectF box(frame->mapToScene(QPointF(0, 0)), frame->size());
+    const bool ok = rightToLeft ? right > box.center().x() && box.right() - right <= left - box.left()
+                                : left < box.center().x() && left - box.left() <= box.right() - right;
+    if (ok)
+        return {};
+    return QStringLiteral("\"%1\" drawn from %2 to %3 in a frame from %4 to %5")
+        .arg(text->property("text").toString())
+        .arg(left)
+        .arg(right)
+        .arg(box.left())
+        .arg(box.right());
 }

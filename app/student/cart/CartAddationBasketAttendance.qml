@@ -11,6 +11,8 @@ ItemDelegate {
     id: line
     Accessible.onPressAction: Press.click(line)
     Keys.onPressed: (event) => Press.key(line, event)
+    // Reached by Tab; a click leaves the focus where it is.
+    focusPolicy: Qt.TabFocus
     readonly property real w: AppShell.width
     required property var option     // a map of cartrows::courseRow's "options"
     required property int coursePosition

@@ -128,6 +128,8 @@ FocusScope {
                 id: balanceButton
                 Accessible.onPressAction: Press.click(balanceButton)
                 Keys.onPressed: (event) => Press.key(balanceButton, event)
+                // Reached by Tab; a click leaves the focus where it is.
+                focusPolicy: Qt.TabFocus
                 objectName: "useBalanceButton"
                 Layout.fillWidth: true
                 text: Translation.t("Use Balance")
@@ -183,6 +185,8 @@ FocusScope {
                 id: coinsButton
                 Accessible.onPressAction: Press.click(coinsButton)
                 Keys.onPressed: (event) => Press.key(coinsButton, event)
+                // Reached by Tab; a click leaves the focus where it is.
+                focusPolicy: Qt.TabFocus
                 objectName: "useCoinsButton"
                 visible: confirmation.showCoinsButton
                 Layout.fillWidth: true

@@ -8,6 +8,8 @@ ItemDelegate {
     id: card
     Accessible.onPressAction: Press.click(card)
     Keys.onPressed: (event) => Press.key(card, event)
+    // Reached by Tab; a click leaves the focus where it is.
+    focusPolicy: Qt.TabFocus
     property var quiz: ({})
     signal tap()
     readonly property real w: AppShell.width

@@ -87,6 +87,10 @@ Rectangle {
         width: parent.width * 0.8
         Accessible.role: Accessible.Button
         Accessible.name: Translation.t("Next")
+        Accessible.onPressAction: {
+            root.story.nextPressed()
+            root.story.nextReleased()
+        }
         property real startX: 0
         property real startY: 0
         property real lastY: 0
@@ -121,6 +125,7 @@ Rectangle {
         width: parent.width * 0.2
         Accessible.role: Accessible.Button
         Accessible.name: Translation.t("Previous")
+        Accessible.onPressAction: root.story.previousTapped()
         onClicked: root.story.previousTapped()
     }
 

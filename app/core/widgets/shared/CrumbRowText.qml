@@ -18,5 +18,12 @@ Label {
     Accessible.role: Accessible.Link
     Accessible.name: text
     Accessible.onPressAction: tapped()
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            tapped()
+        }
+    }
     TapHandler { onTapped: parent.tapped() }
 }

@@ -105,6 +105,8 @@ Item {
                     id: entry
                     Accessible.onPressAction: Press.click(entry)
                     Keys.onPressed: (event) => Press.key(entry, event)
+                    // Reached by Tab; a click leaves the focus where it is.
+                    focusPolicy: Qt.TabFocus
                     required property var modelData
                     width: ListView.view.width
                     text: field.labels[modelData]

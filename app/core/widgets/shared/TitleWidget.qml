@@ -129,14 +129,22 @@ Item {
         font.pixelSize: row.w / 80
         Accessible.role: Accessible.Link
         Accessible.name: text
-        TapHandler {
-            onTapped: {
-                if (row.isLoading)
-                    return
-                row.openedDepth = TitleRules.openLink(row.title, row.isSubscription, row.teacher, row.empty,
-                                                      row.isCourse, row.isPackages, row.isCourseActive)
+        // A link to the keyboard and the accessibility layer too.
+        activeFocusOnTab: visible
+        Accessible.onPressAction: link.open()
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                event.accepted = true
+                link.open()
             }
         }
+        function open() {
+            if (row.isLoading)
+                return
+            row.openedDepth = TitleRules.openLink(row.title, row.isSubscription, row.teacher, row.empty,
+                                                  row.isCourse, row.isPackages, row.isCourseActive)
+        }
+        TapHandler { onTapped: link.open() }
     }
     Connections {
         target: Router

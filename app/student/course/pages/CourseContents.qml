@@ -35,6 +35,7 @@ Column {
         width: parent.width
         spacing: contents.w / 200
         Row {
+            width: parent.width
             spacing: contents.w / 128
             AppIcon {
                 width: contents.w / 40
@@ -84,8 +85,12 @@ Column {
                 position: subBlock.index
                 isExpanded: subBlock.open
                 onRefresh: contents.rebuild()
-                TapHandler {
-                    onTapped: contents.flow.toggleSubCourse(subBlock.index)
+                // The row's tap, under its own buttons; a button to the keyboard and screen readers.
+                Tappable {
+                    anchors.fill: parent
+                    z: -1
+                    text: header.view.title ?? ""
+                    onClicked: contents.flow.toggleSubCourse(subBlock.index)
                 }
             }
             Rectangle {
@@ -111,8 +116,11 @@ Column {
                     isLast: index === subBlock.classes.length - 1
                     parentInCart: header.view.holdsInCart === true
                     onChanged: contents.rebuild()
-                    TapHandler {
-                        onTapped: contents.flow.selectLecture(subBlock.index, lectureRow.index, 1)
+                    Tappable {
+                        anchors.fill: parent
+                        z: -1
+                        text: Translation.name(lectureRow.modelData.name)
+                        onClicked: contents.flow.selectLecture(subBlock.index, lectureRow.index, 1)
                     }
                 }
             }
@@ -150,6 +158,8 @@ Column {
             width: parent.width - contents.w / 64
             spacing: contents.w / 200
             Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: Translation.t("Services")
                 font.bold: true
                 font.pixelSize: contents.w / 85
@@ -180,8 +190,11 @@ Column {
                     NotesCourseAsServiceWidget {
                         width: parent.width
                         expansion: contents.course !== null && contents.course.notesOpacity === 1
-                        TapHandler {
-                            onTapped: contents.course.onChaangeNoteOpacityValue()
+                        Tappable {
+                            anchors.fill: parent
+                            z: -1
+                            text: Translation.t("Notes")
+                            onClicked: contents.course.onChaangeNoteOpacityValue()
                         }
                     }
                     NotesService {
@@ -215,8 +228,11 @@ Column {
                         isExpanded: serviceBlock.open
                         isLastCollapsed: serviceBlock.lastService && !serviceBlock.open
                         onRefresh: contents.rebuild()
-                        TapHandler {
-                            onTapped: contents.flow.toggleService(serviceBlock.index)
+                        Tappable {
+                            anchors.fill: parent
+                            z: -1
+                            text: serviceHeader.view.title ?? ""
+                            onClicked: contents.flow.toggleService(serviceBlock.index)
                         }
                     }
                     Repeater {
@@ -235,8 +251,11 @@ Column {
                             isLast: serviceBlock.lastService && index === serviceBlock.classes.length - 1
                             parentInCart: serviceHeader.view.holdsInCart === true
                             onChanged: contents.rebuild()
-                            TapHandler {
-                                onTapped: contents.flow.selectLecture(serviceBlock.index, serviceLecture.index, 0)
+                            Tappable {
+                                anchors.fill: parent
+                                z: -1
+                                text: Translation.name(serviceLecture.modelData.name)
+                                onClicked: contents.flow.selectLecture(serviceBlock.index, serviceLecture.index, 0)
                             }
                         }
                     }

@@ -10,6 +10,8 @@ ItemDelegate {
     id: line
     Accessible.onPressAction: Press.click(line)
     Keys.onPressed: (event) => Press.key(line, event)
+    // Reached by Tab; a click leaves the focus where it is.
+    focusPolicy: Qt.TabFocus
     readonly property real w: AppShell.width
     // A row of HomeController.attendanceList: the roles it shows.
     required property int index

@@ -25,9 +25,13 @@ Item {
     implicitHeight: content.implicitHeight + 24
     height: implicitHeight
 
-    TapHandler {
-        enabled: !item.isDebt
-        onTapped: item.controller?.openOrder(item.row)
+    // The row's tap (an order opens its details), under its own buttons.
+    Tappable {
+        objectName: "billingRowTap"
+        anchors.fill: parent
+        visible: !item.isDebt
+        text: item.controller ? item.controller.invoiceTitle(String(item.row.payment_id ?? ""), AppShell.language) : ""
+        onClicked: item.controller?.openOrder(item.row)
     }
 
     ColumnLayout {

@@ -73,6 +73,8 @@ FocusScope {
                 id: balanceButton
                 Accessible.onPressAction: Press.click(balanceButton)
                 Keys.onPressed: (event) => Press.key(balanceButton, event)
+                // Reached by Tab; a click leaves the focus where it is.
+                focusPolicy: Qt.TabFocus
                 objectName: "useBalanceButton"
                 Layout.fillWidth: true
                 text: Translation.t("Use Balance")
