@@ -43,8 +43,11 @@ Column {
         background: Rectangle { implicitHeight: 8; radius: 4; color: Theme.seekTrack }
         contentItem: Item {
             implicitHeight: 8
+            // From the reading side: the left edge is mirrored in Arabic, so the
+            // share is the value itself, not the mirrored visual position.
             Rectangle {
-                width: bar.visualPosition * parent.width
+                anchors.left: parent.left
+                width: bar.position * parent.width
                 height: parent.height
                 radius: 4
                 color: Theme.primary

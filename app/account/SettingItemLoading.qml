@@ -42,6 +42,7 @@ Column {
     }
 
     Row {
+        anchors.left: parent.left
         visible: item.fromLocation
         spacing: 16
         Repeater {

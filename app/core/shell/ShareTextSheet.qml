@@ -21,6 +21,8 @@ Rectangle {
         anchors.margins: 20
         spacing: 16
         Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: Translation.t("Share")
             font.bold: true
             font.pixelSize: 18
@@ -37,11 +39,11 @@ Rectangle {
             Accessible.name: Translation.t("Share")
         }
         Button {
-            objectName: "shareCopy"
-            anchors.horizontalCenter: parent.horizontalCenter
             id: shareCopy
             Accessible.onPressAction: Press.click(shareCopy)
             Keys.onPressed: (event) => Press.key(shareCopy, event)
+            objectName: "shareCopy"
+            anchors.horizontalCenter: parent.horizontalCenter
             text: Translation.t("Copy")
             onClicked: {
                 if (Share.shareText(sheet.text) === Share.Copied)

@@ -89,6 +89,7 @@ Item {
                     label: Translation.t("Go To Cart")
                     labelSize: toast.w / 120
                     iconSource: "qrc:/assets/images/arrow_cart.svg"
+                    iconMirrorInRtl: true
                     backgroundColor: Theme.brand
                     onClicked: {
                         AppOverlay.closeAllBars()

@@ -29,6 +29,8 @@ Rectangle {
             id: branchHeader
             Accessible.onPressAction: Press.click(branchHeader)
             Keys.onPressed: (event) => Press.key(branchHeader, event)
+            // Reached by Tab; a click leaves the focus where it is.
+            focusPolicy: Qt.TabFocus
             objectName: "branchHeader"
             width: parent.width
             padding: 0
@@ -62,6 +64,7 @@ Rectangle {
             Label { objectName: "branchAddress"; text: (card.branch.address || "") + ", "; color: Theme.textDark }
         }
         Row {
+            width: parent.width
             visible: card.expanded
             spacing: 8
             LayoutMirroring.enabled: false

@@ -122,7 +122,8 @@ FocusScope {
             objectName: "cartScroll"
             visible: !pageState.loading && !pageState.empty
             anchors.fill: parent
-            contentHeight: sections.implicitHeight
+            // Room under the last row for the floating Next button.
+            contentHeight: sections.implicitHeight + (nextButton.visible ? nextButton.height + 2 * nextButton.anchors.bottomMargin : 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -285,7 +286,11 @@ FocusScope {
                         id: addMoreNotes
                         Accessible.onPressAction: Press.click(addMoreNotes)
                         Keys.onPressed: (event) => Press.key(addMoreNotes, event)
+                        // Reached by Tab; a click leaves the focus where it is.
+                        focusPolicy: Qt.TabFocus
                         objectName: "addMoreNotes"
+                        // Anchored, so that mirroring puts the link on the reading side.
+                        anchors.left: parent.left
                         text: Translation.t("add more for maore saving")
                         Accessible.name: text
                         padding: page.w / 200
@@ -312,6 +317,9 @@ FocusScope {
 
                 // The payment summary.
                 Label {
+                    objectName: "paymentSummaryHeading"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: Translation.t("paymentSummary")
                     font.bold: true
                     font.pixelSize: page.w / 71
@@ -368,6 +376,7 @@ FocusScope {
     }
 
     AppButton {
+        id: nextButton
         objectName: "nextButton"
         visible: pageState.showNext
         anchors.horizontalCenter: parent.horizontalCenter

@@ -71,6 +71,9 @@ CartRowCard {
             spacing: rowView.w / 200
             CartLine {}
             Label {
+                objectName: "attendanceHeading"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: Translation.t("Attendance Sessions") + " : "
                 font.pixelSize: rowView.w / 91
                 font.weight: Font.DemiBold

@@ -25,6 +25,8 @@ Column {
 
     MyDivider { compact: true }
     Label {
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
         text: Translation.t("shipping")
         font.bold: true
         font.pixelSize: 16
@@ -110,19 +112,23 @@ Column {
             width: parent.width - 24
             spacing: 10
             Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: Translation.t("shippingAddress")
                 font.bold: true
                 font.pixelSize: 15
                 color: Theme.textDark
             }
             ItemDelegate {
+                id: addYourAddress
+                Accessible.onPressAction: Press.click(addYourAddress)
+                Keys.onPressed: (event) => Press.key(addYourAddress, event)
+                // Reached by Tab; a click leaves the focus where it is.
+                focusPolicy: Qt.TabFocus
                 objectName: "addYourAddress"
                 visible: block.values.addressComplete !== true
                 width: parent.width
                 padding: 0
-                id: addYourAddress
-                Accessible.onPressAction: Press.click(addYourAddress)
-                Keys.onPressed: (event) => Press.key(addYourAddress, event)
                 background: null
                 text: Translation.t("addYourAddress")
                 Accessible.name: text
@@ -167,14 +173,14 @@ Column {
                 }
             }
             Row {
+                width: parent.width
                 visible: block.values.addressComplete === true
                 spacing: 8
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
                 AppIcon { width: 20; height: 20; asset: "assets/images/call.svg"; vector: true; tint: Theme.primary }
                 Label {
                     objectName: "addressPhone"
-                    text: "+965 " + (block.values.shippingPhone || "")
+                    // The code and the number read left to right on the reading side.
+                    text: "\u200E+965 " + (block.values.shippingPhone || "")
                     color: Theme.textDark
                     font.pixelSize: 14
                 }

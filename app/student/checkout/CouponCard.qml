@@ -28,6 +28,7 @@ Tappable {
             width: card.width * 0.58
             spacing: 4
             Row {
+                width: parent.width
                 spacing: 4
                 Label {
                     objectName: "couponCode"

@@ -34,6 +34,7 @@ Column {
             border.color: Theme.cardBorder
         }
         contentItem: Row {
+            width: parent.width
             spacing: 12
             Image {
                 anchors.verticalCenter: parent.verticalCenter

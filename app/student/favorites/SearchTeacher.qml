@@ -58,8 +58,8 @@ AbstractButton {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Label { text: boxState.fullName.trim(); color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
-            Label { text: Translation.name(card.secondCategoryName); color: Theme.muted; font.pixelSize: 13 }
+            Label { anchors.left: parent.left; text: boxState.fullName.trim(); color: Theme.textDark; font.pixelSize: 16; font.weight: Font.Bold }
+            Label { anchors.left: parent.left; text: Translation.name(card.secondCategoryName); color: Theme.muted; font.pixelSize: 13 }
         }
     }
     AppButton {

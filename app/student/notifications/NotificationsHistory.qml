@@ -84,6 +84,8 @@ Item {
                 width: parent.width
                 spacing: 12
                 Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     objectName: "newTitle"
                     visible: page.newList.length > 0
                     text: Translation.t("NewNotification")
@@ -105,6 +107,8 @@ Item {
                     }
                 }
                 Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     objectName: "recentTitle"
                     visible: page.recentList.length > 0
                     text: Translation.t("RecentNotification")

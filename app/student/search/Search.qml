@@ -32,7 +32,8 @@ Rectangle {
         color: Theme.background
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: page.w / 80
+            anchors.left: parent.left
+            anchors.leftMargin: page.w / 80
             spacing: page.w / 100
             IconButton {
                 objectName: "searchBack"
@@ -55,10 +56,10 @@ Rectangle {
                 controller: page.controller
             }
             RoundButton {
-                objectName: "searchFilter"
                 id: searchFilter
                 Accessible.onPressAction: Press.click(searchFilter)
                 Keys.onPressed: (event) => Press.key(searchFilter, event)
+                objectName: "searchFilter"
                 anchors.verticalCenter: parent.verticalCenter
                 width: topBar.height * 0.75
                 height: width

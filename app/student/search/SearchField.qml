@@ -21,7 +21,8 @@ TextField {
     font.pixelSize: w / 100
     leftPadding: w / 100
     rightPadding: w / 100
-    horizontalAlignment: AppShell.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
+    // Mirrored onto the reading side with the page.
+    horizontalAlignment: TextInput.AlignLeft
     cursorDelegate: Rectangle { width: 2; color: Theme.primary }
     background: Rectangle {
         radius: 10

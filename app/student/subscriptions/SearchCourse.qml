@@ -83,6 +83,7 @@ Tappable {
                 maximumLineCount: 1
             }
             Row {
+                width: parent.width
                 spacing: 8
                 AppImage {
                     visible: card.teacherImage !== ""

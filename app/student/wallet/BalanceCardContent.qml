@@ -13,11 +13,15 @@ Column {
     spacing: 14
 
     Label {
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
         text: Translation.t("Current Balance")
         color: Theme.textOnPrimary
         font.pixelSize: 18
     }
     Label {
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
         objectName: content.loading ? "" : "currentBalance"
         visible: !content.loading
         text: content.balanceText + " " + Translation.t("KD")
@@ -31,6 +35,7 @@ Column {
         height: 36
     }
     Row {
+        width: parent.width
         spacing: 16
         AppButton {
             objectName: content.loading ? "" : "addBalanceButton"

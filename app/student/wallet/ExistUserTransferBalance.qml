@@ -59,6 +59,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Label {
+                        anchors.left: parent.left
                         objectName: "receiverName"
                         text: sheet.receiver.first_name ?? ""
                         font.bold: true
@@ -66,6 +67,7 @@ Rectangle {
                         color: Theme.textDark
                     }
                     Label {
+                        anchors.left: parent.left
                         objectName: "receiverPhone"
                         text: "\u200E" + (sheet.receiver.phone_code ?? "") + (sheet.receiver.phone ?? "")
                         color: Theme.muted

@@ -17,12 +17,15 @@ Rectangle {
         anchors.margins: 14
         spacing: 12
         Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: WalletRules.coinTaskTitle(card.type)
             font.pixelSize: 16
             font.bold: true
             color: Theme.textDark
         }
         Row {
+            width: parent.width
             spacing: 16
             AppLoading { width: 220; height: 14 }
             AppLoading { width: 80; height: 14 }

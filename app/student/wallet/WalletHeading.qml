@@ -7,6 +7,8 @@ Row {
     id: heading
     property string icon: ""
     property string text: ""
+    // As wide as its column, so that a mirrored row starts on the reading side.
+    width: parent ? parent.width : implicitWidth
     spacing: 10
     Image {
         anchors.verticalCenter: parent.verticalCenter

@@ -166,11 +166,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("addressLine"));
         QTRY_COMPARE(text("shippingFee"), QString("1.250") + translate("KD"));
         QCOMPARE(text("addressLine"), (english() ? QString("Hawalli") : QString("حولي")) + " , 5 , 12 , 3 .");
-        QCOMPARE(text("addressPhone"), QString("+965 99887766"));
+        QCOMPARE(text("addressPhone"), QString::fromUtf8("\u200E+965 99887766"));
         QCOMPARE(text("addressNote"), translate("Add note"));
         // The phone row shows the form's field as it stands.
         cart()->setShippingPhone("99001122");
-        QTRY_COMPARE(text("addressPhone"), QString("+965 99001122"));
+        QTRY_COMPARE(text("addressPhone"), QString::fromUtf8("\u200E+965 99001122"));
         m_page.shot("delivery-address");
 
         // The chosen method again: back to none, nothing loaded.

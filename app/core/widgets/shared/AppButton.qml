@@ -17,6 +17,8 @@ Tappable {
     // A picture before the label (none when empty), iconSize high, 10 apart.
     property string iconSource: ""
     property real iconSize: height / 2
+    // A direction-dependent picture (an arrow) is mirrored in a right-to-left page.
+    property bool iconMirrorInRtl: false
     signal pressedAction()
 
     // The label is the button's text, which the accessibility layer reads; a
@@ -39,6 +41,7 @@ Tappable {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.iconSource !== ""
                 source: button.iconSource
+                mirror: button.iconMirrorInRtl && AppShell.rightToLeft
                 width: button.iconSize
                 height: width
                 sourceSize.width: width

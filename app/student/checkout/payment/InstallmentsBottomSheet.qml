@@ -32,6 +32,8 @@ Rectangle {
             width: parent.width
             spacing: sheet.w / 160
             Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: Translation.t("installments")
                 font.weight: Font.Bold
                 font.pixelSize: sheet.w / 80

@@ -28,6 +28,8 @@ Rectangle {
         width: sessions.width - sessions.w / 40
         spacing: sessions.w / 128
         Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             objectName: "sessionsHeading"
             text: Translation.t("Attendance Sessions") + " : "
             color: Theme.text

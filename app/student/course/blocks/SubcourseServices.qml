@@ -31,6 +31,8 @@ Column {
     Label {
         objectName: "servicesHeading"
         x: services.w / 64
+        width: services.width - services.w / 32
+        horizontalAlignment: Text.AlignLeft
         text: Translation.t("SubCourseServices")
         color: Theme.primary
         font.pixelSize: services.w / 80
@@ -85,7 +87,7 @@ Column {
                 visible: services.view.cartShown === true
                 Layout.preferredWidth: services.w / 65.3
                 Layout.preferredHeight: services.w / 65.3
-                text: Translation.t(services.view.inCart === true ? "remove" : "Add To Cart")
+                text: CoursePageRules.cartAction(services.view.inCart === true, Translation.t("SubCourseServices"), "remove", "Add To Cart")
                 asset: services.view.cartIcon ?? ""
                 vector: true
                 tint: Theme.primary

@@ -25,7 +25,8 @@ Rectangle {
         Label {
             id: titleLabel
             objectName: "lectureTitle"
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 32 - expand.width
             text: panel.title

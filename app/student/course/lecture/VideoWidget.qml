@@ -95,6 +95,7 @@ Tappable {
                     color: Theme.text
                 }
                 Row {
+                    width: parent.width
                     spacing: 4
                     AppIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -145,10 +146,10 @@ Tappable {
             objectName: "videoShareMenu"
             font.family: AppShell.fontFamily
             MenuItem {
-                objectName: "shareQrItem"
                 id: shareQrItem
                 Accessible.onPressAction: Press.click(shareQrItem)
                 Keys.onPressed: (event) => Press.key(shareQrItem, event)
+                objectName: "shareQrItem"
                 // Shown as written: this text has no translation.
                 text: "Share QR"
                 icon.source: "qrc:/assets/images/scan_qr.svg"

@@ -115,6 +115,8 @@ Item {
                 visible: page.parts.services
                 spacing: page.w / 128
                 Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: Translation.t("Services")
                     font.bold: true
                     font.pixelSize: page.w / 70

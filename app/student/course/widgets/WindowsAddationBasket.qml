@@ -93,6 +93,9 @@ Rectangle {
                 anchors.margins: card.w / 160
                 spacing: card.w / 300
                 Label {
+                    objectName: "attendanceHeading"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: Translation.t("Attendance Sessions") + " : "
                     font.weight: Font.DemiBold
                     font.pixelSize: card.w / 95
@@ -115,12 +118,12 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: card.w / 128
                 CheckBox {
-                    objectName: "addOnCheck"
-                    visible: addOnRow.modelData.checkable
-                    checked: addOnRow.modelData.checked
                     id: addOnCheck
                     Accessible.onPressAction: Press.click(addOnCheck)
                     Keys.onPressed: (event) => Press.key(addOnCheck, event)
+                    objectName: "addOnCheck"
+                    visible: addOnRow.modelData.checkable
+                    checked: addOnRow.modelData.checked
                     text: addOnRow.modelData.name
                     Accessible.name: addOnRow.modelData.name
                     // The name stands beside it; the box keeps it for screen readers only.

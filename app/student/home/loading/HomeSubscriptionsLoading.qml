@@ -27,6 +27,7 @@ Column {
                 fromHome: true
             }
             Row {
+                width: parent.width
                 spacing: view.w / 100
                 Repeater {
                     model: 7

@@ -29,6 +29,7 @@ Column {
                 showSeeAll: false
             }
             Row {
+                width: parent.width
                 spacing: view.w / 100
                 Repeater {
                     model: 5

@@ -16,8 +16,7 @@ Column {
                                   : line.colour === "red" ? Theme.statusRed : Theme.statusOrange
     readonly property string amount: String(homeData.amount ?? "").trim()
     objectName: "billingStatus"
-    // A status without an amount would frame a bare "KD": nothing is shown then.
-    visible: line.shown && (!line.box || amount !== "")
+    visible: line.shown
     spacing: 0
     HomeDivider { objectName: "billingDivider" }
     Tappable {

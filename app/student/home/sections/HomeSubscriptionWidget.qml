@@ -44,6 +44,7 @@ Tappable {
                 elide: Text.ElideRight
             }
             Row {
+                width: parent.width
                 spacing: 4
                 AppIcon {
                     width: card.w / 120
@@ -70,8 +71,8 @@ Tappable {
                 asset: "assets/images/continue_journey.svg"
                 vector: true
             }
-            Label { text: Translation.t("Continue"); font.pixelSize: card.w / 140; color: Theme.brand }
-            Label { text: Translation.t("Journey"); font.pixelSize: card.w / 140; color: Theme.brand }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; text: Translation.t("Continue"); font.pixelSize: card.w / 140; color: Theme.brand }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; text: Translation.t("Journey"); font.pixelSize: card.w / 140; color: Theme.brand }
         }
     }
 }

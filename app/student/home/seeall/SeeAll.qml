@@ -40,6 +40,7 @@ Rectangle {
 
     Rectangle {
         id: plainBar
+        objectName: "seeAllBar"
         visible: !page.teachers
         width: parent.width
         height: visible ? page.w / 22 : 0
@@ -48,7 +49,9 @@ Rectangle {
         LayoutMirroring.childrenInherit: true
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: page.w / 80
+            // Anchored, not placed: mirroring starts the back arrow and the title on the reading side.
+            anchors.left: parent.left
+            anchors.leftMargin: page.w / 80
             spacing: page.w / 100
             IconButton {
                 objectName: "seeAllBack"
@@ -62,6 +65,7 @@ Rectangle {
                 onClicked: Router.back()
             }
             Label {
+                objectName: "seeAllTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.title
                 font.weight: Font.Bold

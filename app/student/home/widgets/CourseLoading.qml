@@ -30,6 +30,7 @@ Rectangle {
             showSeeAll: false
         }
         Row {
+            width: parent.width
             spacing: view.w / 100
             Repeater {
                 model: view.boxes

@@ -151,6 +151,7 @@ FocusScope {
                         spacing: 6
                         bottomPadding: 10
                         Row {
+                            width: parent.width
                             spacing: 8
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter

@@ -52,6 +52,7 @@ Flickable {
                 spacing: 8
                 bottomPadding: 14
                 Row {
+                    width: parent.width
                     spacing: 8
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter

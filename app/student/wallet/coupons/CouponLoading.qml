@@ -12,11 +12,13 @@ Column {
     CreateCouponBanner { objectName: "createCouponTileLoading"; width: skeleton.width; enabled: false }
     WalletHeading { icon: "assets/images/coupon.svg"; text: Translation.t("My Coupons") }
     Row {
+        anchors.left: parent.left
         spacing: 12
         Repeater { model: 4; delegate: CouponItemLoading {} }
     }
     WalletHeading { icon: "assets/images/frindcouponIcon.svg"; text: Translation.t("friends coupon") }
     Row {
+        anchors.left: parent.left
         spacing: 12
         Repeater { model: 4; delegate: CouponItemLoading {} }
     }
