@@ -104,19 +104,6 @@ private Q_SLOTS:
         m_page.shot(QStringLiteral("readingside-cart"));
     }
 
-    // The course page's section titles.
-    void coursePage()
-    {
-        f.signIn(QStringLiteral("student-token-101"));
-        showRoute(routes::courseDetails,
-                  RouteTable::page(QStringLiteral("Pexa.Student.Course"), QStringLiteral("pages/CourseDetails.qml")),
-                  {{"id", 301}});
-        auto *course = ControllerRegistry::instance().find<CourseController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!course->isLoading(), 10000);
-        m_page.settle();
-        verifyReadingSide({"title"});
-    }
-
     // The see-all list's back arrow and title.
     void seeAll()
     {

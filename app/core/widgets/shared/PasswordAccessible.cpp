@@ -16,10 +16,10 @@ QObject *attachedAccessible(const QObject *item)
     return nullptr;
 }
 
-class PasswordFieldInterface : public QAccessibleObject, public QAccessibleActionInterface
+class TextFieldInterface : public QAccessibleObject, public QAccessibleActionInterface
 {
 public:
-    explicit PasswordFieldInterface(QQuickItem *item) : QAccessibleObject(item) {}
+    explicit TextFieldInterface(QQuickItem *item) : QAccessibleObject(item) {}
 
     QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
 
@@ -40,7 +40,7 @@ public:
     {
         QAccessible::State s;
         s.editable = true;
-        s.passwordEdit = true;
+        s.passwordEdit = isPasswordField(item());
         s.focusable = true;
         s.focused = item()->hasActiveFocus();
         s.invisible = !item()->isVisible();
@@ -63,12 +63,16 @@ public:
             const QString name = attached ? attached->property("name").toString() : QString();
             return name.isEmpty() ? item()->property("placeholderText").toString() : name;
         }
-        case QAccessible::Description:
-            return attached ? attached->property("description").toString() : QString();
+        case QAccessible::Description: return attached ? attached->property("description").toString() : QString();
+        case QAccessible::Value: return isPasswordField(item()) ? QString() : item()->property("text").toString();
         default: return {};
         }
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value && !isPasswordField(item()))
+            item()->setProperty("text", text);
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -83,11 +87,13 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// Every text field gets this interface: the layer asks for it as soon as the
+// field is made, before its echo mode and `passwordField` are set, and keeps it.
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
-    if (!isPasswordField(object))
+    if (!object || !object->inherits("QQuickTextInput"))
         return nullptr;
-    return new PasswordFieldInterface(static_cast<QQuickItem *>(object));
+    return new TextFieldInterface(static_cast<QQuickItem *>(object));
 }
 
 } // namespace
