@@ -121,10 +121,12 @@ private Q_SLOTS:
         QVERIFY(question.contains("<p>"));
         QVERIFY(!question.contains("\r\n"));
 
-        // Two quick taps leave the card as it was.
+        // Two quick taps on the question leave the card as it was (the answer
+        // may be laid out under the second one).
         QQuickItem *first = item("faq0");
-        m_page.click(first);
-        m_page.click(first);
+        QQuickItem *firstQuestion = first->findChild<QQuickItem *>("questionText");
+        m_page.click(firstQuestion);
+        m_page.click(firstQuestion);
         QVERIFY(!first->property("expanded").toBool());
 
         // A hosted video without an address: no picture, no play button.

@@ -200,10 +200,30 @@ private Q_SLOTS:
         QVERIFY(Router::instance().toNamed(routes::seeAll, {{"title", "Teachers"}}));
         QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
-        // The grid makes its delegates on its next layout, after its count is known.
-        QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("homeTeacherBox")), 20000);
-        QQuickItem *box = m_page.item(QStringLiteral("homeTeacherBox"));
-        QVERIFY(box);
+        // The grid makes its delegates on its next layouts, after its count is
+        // known, and keeps some below its view: a box that stands on screen.
+        const QRectF window(QPointF(0, 0), m_page.view()->size());
+        QQuickItem *box = nullptr;
+        const auto boxOnScreen = [&] {
+            box = nullptr;
+            // Delegates are visual children only.
+            const std::function<void(QQuickItem *)> look = [&](QQuickItem *i) {
+                if (!box && i->objectName() == QLatin1String("homeTeacherBox") && i->isVisible()
+                    && window.contains(PageHarness::sceneRect(i)))
+                    box = i;
+                for (QQuickItem *c : i->childItems())
+                    look(c);
+            };
+            look(m_page.item(QStringLiteral("seeAllGrid")));
+            return box != nullptr;
+        };
+        QRectF last;
+        const auto standsOnScreen = [&] {
+            const QRectF before = last;
+            last = boxOnScreen() ? PageHarness::sceneRect(box) : QRectF();
+            return box && last == before;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(standsOnScreen(), 20000);
         const qint64 id = box->property("teacherId").toLongLong();
         QVERIFY(id != 0);
         const bool before = box->property("following").toBool();
@@ -213,6 +233,8 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo(path).size(), 1);
         QCOMPARE(Router::instance().current(), QString(routes::seeAll));
 
+        // A follow changes the box in place: it stays where it was.
+        QCOMPARE(PageHarness::sceneRect(box), last);
         m_page.click(box);
         QCOMPARE(Router::instance().current(), QString(routes::teacherDetails));
         QCOMPARE(Router::instance().arguments().value("id").toLongLong(), id);
