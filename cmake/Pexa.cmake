@@ -60,10 +60,12 @@ endfunction()
 
 # A feature folder of app/ (account, student/home, ...) is a static library and
 # a QML module of its own, URI Pexa.<Folder>..., linked whole into `app`. Its
-# files may use the core; the core uses none of them. Each folder of a feature
-# lists its own files; several calls with one URI add to the same feature.
+# files may use the core and the features named in USES (by URI); the core uses
+# none of them. USES is no link: every feature is linked into `app` once, and
+# tst_layers holds the code to it. Each folder of a feature lists its own files;
+# several calls with one URI add to the same feature.
 function(pexa_feature)
-    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML;RESOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML;RESOURCES;LIBS;USES" ${ARGN})
     string(REPLACE "." "_" target ${ARG_URI})
     string(TOLOWER ${target} target)
     get_property(known GLOBAL PROPERTY PEXA_FEATURES)
@@ -81,6 +83,7 @@ function(pexa_feature)
         endif()
     endif()
     set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_LIBS ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY PEXA_FEATURE_${target}_USES ${ARG_USES})
     foreach(kind SOURCES QML RESOURCES)
         set(list "")
         foreach(f IN LISTS ARG_${kind})

@@ -8,5 +8,6 @@
 // address names its file as the dialog layer takes it, most without ".qml".
 namespace AccountPages {
 inline const QString kModule = QStringLiteral("Pexa.Account");
+inline const QString kGiftPopUp = RouteTable::address(kModule, "GiftPopUp");
 inline const QString kVerificationCodeSheet = RouteTable::address(kModule, "VerficationCodeBottomSheet");
 }

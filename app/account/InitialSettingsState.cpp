@@ -9,7 +9,7 @@
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
 #include "core/utils/Language.h"
-#include "student/home/HomeController.h"
+#include "core/state/LevelTree.h"
 
 #include <QLoggingCategory>
 
@@ -49,21 +49,15 @@ InitialSettingsState::InitialSettingsState(QObject *parent)
     : QObject(parent), m_currentStep(0), m_fromProfile(false), m_fromLogin(false), m_sectionIndex(0),
       m_universityIndex(0), m_subjectIndex(0)
 {
-    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
-    if (m_home) {
-        connect(m_home, &HomeController::sectionsChanged, this, &InitialSettingsState::itemsChanged);
-        connect(m_home, &HomeController::isSectionsLoadingChanged, this, &InitialSettingsState::loadingChanged);
-    }
+    m_tree = &LevelTree::instance();
+    connect(m_tree, &LevelTree::changed, this, &InitialSettingsState::itemsChanged);
+    connect(m_tree, &LevelTree::loadingChanged, this, &InitialSettingsState::loadingChanged);
     connect(this, &InitialSettingsState::currentStepChanged, this, &InitialSettingsState::itemsChanged);
     connect(this, &InitialSettingsState::fromLoginChanged, this, &InitialSettingsState::showLoginChanged);
     connect(&constans(), &Constans::tokenChanged, this, &InitialSettingsState::showLoginChanged);
 }
 
-const QList<models::category::Sections> &InitialSettingsState::sections() const
-{
-    static const QList<models::category::Sections> none;
-    return m_home ? m_home->sections() : none;
-}
+const QList<models::category::Sections> &InitialSettingsState::sections() const { return m_tree->sections(); }
 
 const models::category::Sections *InitialSettingsState::chosenSection() const
 {
@@ -79,7 +73,7 @@ const models::category::DCategory *InitialSettingsState::chosenUniversity() cons
     return &section->secondCategories[m_universityIndex];
 }
 
-bool InitialSettingsState::loading() const { return m_home && m_home->isSectionsLoading(); }
+bool InitialSettingsState::loading() const { return m_tree->loading(); }
 
 bool InitialSettingsState::showLogin() const { return constans().token().isEmpty() && !m_fromLogin; }
 
@@ -105,9 +99,9 @@ void InitialSettingsState::begin(int startStep) { start(startStep); }
 QCoro::Task<> InitialSettingsState::start(int startStep)
 {
     setCurrentStep(qBound(0, startStep, 2));
-    if (m_home) {
+    if (m_tree->held()) {
         // A failure leaves an empty step 0; the language and login stay usable.
-        auto load = reported(m_home->getSections(), lcLevels, "category tree", Report::Log);
+        auto load = reported(m_tree->load(), lcLevels, "category tree", Report::Log);
         co_await std::move(load);
     }
     restore(m_currentStep);

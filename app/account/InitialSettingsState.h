@@ -9,10 +9,10 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class HomeController;
+class LevelTree;
 
 // The first-start level selection: section (step 0), university (1), subject
-// (2). Reads the tree from HomeController; stores the three levels only when
+// (2). Reads the category tree (LevelTree); stores the three levels only when
 // the choice is complete.
 class InitialSettingsState : public QObject
 {
@@ -63,7 +63,7 @@ private:
     void restore(int step);
     void finish();
 
-    HomeController *m_home = nullptr;
+    LevelTree *m_tree = nullptr;
     models::profile::SelectedSections m_section{Name(), 0};
     models::profile::SelectedSections m_university{Name(), 0};
     models::profile::SelectedSections m_subject{Name(), 0};

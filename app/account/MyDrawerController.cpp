@@ -15,7 +15,7 @@
 #include "core/utils/UrlLauncher.h"
 #include "core/utils/Validator.h"
 #include "core/widgets/Overlay.h"
-#include "student/home/HomeController.h"
+#include "core/state/LevelTree.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -89,12 +89,12 @@ void MyDrawerController::takeLevels(const User &user)
     c.unvData.id = user.secondCategoryId;
     c.subjectData.id = user.thirdCategoryId;
 
-    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
-    if (!home || home->sections().isEmpty())
+    const LevelTree &tree = LevelTree::instance();
+    if (tree.sections().isEmpty())
         return;
 
     const models::category::Sections *section = nullptr;
-    for (const auto &s : home->sections())
+    for (const auto &s : tree.sections())
         if (s.id == user.firstCategoryId) {
             section = &s;
             break;

@@ -16,7 +16,6 @@
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "account/AccountPages.h"
-#include "student/wallet/WalletPages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -580,7 +579,7 @@ void ProfileController::showGiftPopUp(int coins, Step next)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
+        {{QStringLiteral("childSource"), AccountPages::kGiftPopUp},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("coins"), coins}, {QStringLiteral("nextStep"), int(next)}}}});
 }

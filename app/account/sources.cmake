@@ -7,6 +7,7 @@ pexa_feature(URI Pexa.Account
         DialCodes.h DialCodes.cpp
         InitialSettingsState.h InitialSettingsState.cpp
         DrawerRules.h DrawerRules.cpp
+        GiftPopUpState.h GiftPopUpState.cpp
     QML
         Login.qml
         NewAccount.qml
@@ -23,6 +24,7 @@ pexa_feature(URI Pexa.Account
         TextOverFlowWidget.qml
         DrawerPage.qml
         DrawerItem.qml
+        GiftPopUp.qml
     RESOURCES
         countries.json
 )

@@ -4,5 +4,6 @@ pexa_app_sources(SOURCES
     Detached.cpp Detached.h
     Property.h
     SelfRegistration.h
+    LevelTree.cpp LevelTree.h
     Session.cpp Session.h
 )

@@ -1,2 +1,2 @@
-# Wall time and ticks, replaceable in tests.
-pexa_app_sources(SOURCES Clock.cpp Clock.h)
+# Wall time and ticks, replaceable in tests; one-shot delays on them.
+pexa_app_sources(SOURCES Clock.cpp Clock.h ClockTimer.h ClockTimer.cpp)

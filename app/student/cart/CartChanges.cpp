@@ -14,7 +14,6 @@
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
 
 #include <QLoggingCategory>
 
@@ -29,19 +28,13 @@ CatalogueMarks &marks() { return CatalogueMarks::instance(); }
 
 CourseController *courseController() { return ControllerRegistry::instance().ensure<CourseController>(); }
 
-HomeController *homeController() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
-
 // The reloads of the lists that show in-cart marks; not awaited, their
 // replies replace the marks set here.
 void reloadMarkedLists(bool courses)
 {
-    HomeController *home = homeController();
-    if (home)
-        detach(home->getHome(true), lcCartChange, "home reload", Report::Log);
+    Q_EMIT CatalogueEvents::instance().cartListsStale();
     if (courses)
         detach(courseController()->getCourses(0), lcCartChange, "course list reload", Report::Log);
-    if (home && home->teachersDetails().id.value_or(0) != 0)
-        detach(home->getTeacherDetails(*home->teachersDetails().id, true), lcCartChange, "teacher reload", Report::Log);
 }
 
 // The new badge of a reply the server accepted; a reply without it is broken,

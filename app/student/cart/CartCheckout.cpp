@@ -7,7 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
-#include "student/checkout/CheckoutPages.h"
+#include "student/cart/CartPages.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -99,7 +99,7 @@ QCoro::Task<bool> CartController::couponByCode()
     } else if (reply.status == 426) {
         Overlay::instance().openDialog(QStringLiteral("CustomDialog"),
                                        {{QStringLiteral("image"), QStringLiteral("assets/images/care_icon.svg")},
-                                        {QStringLiteral("body"), CheckoutPages::kSorryFriendCoupon}});
+                                        {QStringLiteral("body"), CartPages::kSorryFriendCoupon}});
     }
     co_return false;
 }

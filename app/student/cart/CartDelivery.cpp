@@ -15,12 +15,12 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/DeliveryRules.h"
-#include "student/checkout/PaymentPage.h"
-#include "student/checkout/CheckoutPages.h"
-#include "student/wallet/WalletPages.h"
+#include "student/cart/CartPages.h"
+#include "account/AccountPages.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <functional>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcDelivery, "pexa.cart.delivery")
@@ -87,7 +87,7 @@ int CartController::onTapAddAddress(bool fromRequestDelivery, qint64 orderId)
         props.insert(QStringLiteral("orderId"), orderId);
     m_addressDialogId = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), CheckoutPages::kAddressForm}, {QStringLiteral("childProperties"), props}});
+        {{QStringLiteral("childSource"), CartPages::kAddressForm}, {QStringLiteral("childProperties"), props}});
     return m_addressDialogId;
 }
 
@@ -96,7 +96,7 @@ int CartController::onEditAddress()
     initializeAddreesFields();
     m_addressDialogId = Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), CheckoutPages::kAddressForm},
+        {{QStringLiteral("childSource"), CartPages::kAddressForm},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("edit"), true}, {QStringLiteral("fromRequestDelivery"), false}}}});
     whenDialogCloses(m_addressDialogId, this, [this] { resetAddressValuesToDefault(); });
@@ -238,7 +238,7 @@ QCoro::Task<bool> CartController::updateUserAddressApi()
         if (coins.isDouble() && coins.toInteger() != 0)
             Overlay::instance().openDialog(
                 QStringLiteral("WindowsDialog"),
-                {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
+                {{QStringLiteral("childSource"), AccountPages::kGiftPopUp},
                  {QStringLiteral("childProperties"),
                   QVariantMap{{QStringLiteral("coins"), coins.toInteger()}, {QStringLiteral("nextStep"), 0}}}});
     }(locator().get<NetworkService>().postwithtokenReply(QStringLiteral("user/update"), body));

@@ -10,6 +10,10 @@ namespace CartPages {
 inline const QString kModule = QStringLiteral("Pexa.Student.Cart");
 inline const QString kSelectMethodAlert = RouteTable::address(kModule, "SelectMethodAlertDialog");
 inline const QString kDeleteCartConfirmation = RouteTable::address(kModule, "DeleteCartWidgetConfirmation");
-inline const QString kAddToCartToast = RouteTable::address(kModule, "AddToCartToast.qml");
-inline const QString kAlertToAddCart = RouteTable::address(kModule, "AlertToAddCartBottomSheet");
+inline const QString kSorryFriendCoupon = RouteTable::address(kModule, "SorryFriendCoupon");
+inline const QString kSuccessfullyPaid = RouteTable::address(kModule, "SuccessfullyPaidDialogWidget");
+inline const QString kWithdrawPopUp = RouteTable::address(kModule, "WithdrawPopUp");
+inline const QString kWithdrawSureSheet = RouteTable::address(kModule, "WithdrawSureBottomSheet");
+inline const QString kWithdrawSheet = RouteTable::address(kModule, "WithdrawBottomSheet");
+inline const QString kAddressForm = RouteTable::address(kModule, "AddressFormDialog");
 }

@@ -7,14 +7,12 @@
 #include "core/services/NetworkService.h"
 #include "core/services/RequestBodies.h"
 #include "core/services/ServiceLocator.h"
-#include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
-#include "student/checkout/PaymentPage.h"
-#include "student/home/HomeController.h"
-#include "student/subscriptions/SubscriptionsController.h"
-#include "student/checkout/CheckoutPages.h"
+#include "student/cart/PaymentDialogs.h"
+#include "student/cart/CartPages.h"
+#include "student/catalogue/CatalogueEvents.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,7 +53,7 @@ void showWithdrawPopUp(const QString &message)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), CheckoutPages::kWithdrawPopUp},
+        {{QStringLiteral("childSource"), CartPages::kWithdrawPopUp},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
 }
 } // namespace
@@ -97,9 +95,9 @@ void CartController::orderHandoff(const QByteArray &body)
     }
     const QString link = m_order.paymentLink.value_or(QString());
     if (!link.isEmpty())
-        checkout::openPaymentPage(link, QStringLiteral("processing"));
+        cart::openPaymentPage(link, QStringLiteral("processing"));
     else
-        checkout::showPaidDialog(true, false);
+        cart::showPaidDialog(true, false);
 }
 
 void CartController::linkHandoff(const QByteArray &body)
@@ -115,9 +113,9 @@ void CartController::linkHandoff(const QByteArray &body)
         qCWarning(lcPayments) << "a payment reply named no payment link";
         showCustomSnackBar(translate(QStringLiteral("The payment could not be started")));
     } else if (!paymentLink().isEmpty()) {
-        checkout::openPaymentPage(paymentLink(), checkout::titleForLink(paymentLink()));
+        cart::openPaymentPage(paymentLink(), cart::titleForLink(paymentLink()));
     } else {
-        checkout::showPaidDialog(false, true);
+        cart::showPaidDialog(false, true);
     }
 }
 
@@ -151,7 +149,7 @@ QCoro::Task<> CartController::installmentPay(QList<qint64> paymentIds)
     const auto turn = beginPayment();
     if (!turn)
         co_return;
-    NetworkService::Fields fields{{QStringLiteral("balance"), checkout::requestAmount(balanceUsed())},
+    NetworkService::Fields fields{{QStringLiteral("balance"), cart::requestAmount(balanceUsed())},
                                   {QStringLiteral("method"), kMethod}};
     for (qsizetype i = 0; i < paymentIds.size(); ++i)
         fields.append({QStringLiteral("payment_ids[%1]").arg(i), QString::number(paymentIds.at(i))});
@@ -169,7 +167,7 @@ QCoro::Task<> CartController::withdrawFriendCoupon(qint64 orderId, QString balan
     auto task = locator().get<NetworkService>().postwithtokenReply(
         QStringLiteral("order/withdraw_friend_coupon"),
         JsonBody{{QStringLiteral("order_id"), orderId},
-                 {QStringLiteral("balance"), checkout::requestAmount(balance)},
+                 {QStringLiteral("balance"), cart::requestAmount(balance)},
                  {QStringLiteral("method"), kMethod}});
     const std::optional<ApiReply> reply = co_await std::move(task);
     if (reply && reply->succeeded())
@@ -229,7 +227,7 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
             if (amount.isString())
                 props.insert(QStringLiteral("refundedAmount"), amount.toString());
             Overlay::instance().openDialog(QStringLiteral("WindowsDialog"),
-                                           {{QStringLiteral("childSource"), CheckoutPages::kWithdrawSureSheet},
+                                           {{QStringLiteral("childSource"), CartPages::kWithdrawSureSheet},
                                             {QStringLiteral("childProperties"), props}});
         } else if (checkOnly == 0) {
             showWithdrawPopUp(reply->message);
@@ -239,17 +237,17 @@ QCoro::Task<> CartController::refundOrder(qint64 orderId, int checkOnly)
 
 void CartController::pruneRefundedCourses(const QJsonObject &data)
 {
-    auto &registry = ControllerRegistry::instance();
-    if (auto *home = registry.findOrNull<HomeController>())
-        detach(home->getHome(), lcPayments, "home reload after a refund", Report::Log);
+    auto &events = CatalogueEvents::instance();
+    Q_EMIT events.subscriptionsChanged(); // the home reloads
     const QJsonValue ids = data.value(QStringLiteral("package_courses_ids"));
     if (!ids.isArray())
         return;
-    SubscriptionsController *subscriptions = registry.ensure<SubscriptionsController>();
+    QList<qint64> gone;
     for (const QJsonValue &id : ids.toArray()) {
-        subscriptions->removeCourse(id.toInteger());
+        gone.append(id.toInteger());
         Q_EMIT changed();
     }
+    Q_EMIT events.coursesRefunded(gone);
 }
 
 // ---- QML: the operations without awaiting them; failures are logged

@@ -8,7 +8,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
 #include "models/UserModels.h"
-#include "student/checkout/PaymentPage.h"
+#include "core/time/ClockTimer.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -184,7 +184,7 @@ QCoro::Task<> CartController::onTapInstallmentOption(int index)
     } else {
         co_return;
     }
-    checkout::afterDelay(std::chrono::milliseconds(kScrollDelayMs), [self] {
+    afterDelay(std::chrono::milliseconds(kScrollDelayMs), [self] {
         if (self)
             Q_EMIT self->cartScrollToEndRequested();
     });

@@ -11,11 +11,6 @@ inline const QString kModule = QStringLiteral("Pexa.Student.Checkout");
 inline const QString kTermsDialog = RouteTable::address(kModule, "CartTermsDialogWidget");
 inline const QString kFriendCouponChoice = RouteTable::address(kModule, "TypesFriendCoupon");
 inline const QString kWriteCodeCoupon = RouteTable::address(kModule, "WriteCodeCoupon");
-inline const QString kSorryFriendCoupon = RouteTable::address(kModule, "SorryFriendCoupon");
-inline const QString kSuccessfullyPaid = RouteTable::address(kModule, "SuccessfullyPaidDialogWidget");
 inline const QString kPaymentStats = RouteTable::address(kModule, "PaymentStats");
 inline const QString kInstallmentsSheet = RouteTable::address(kModule, "payment/InstallmentsBottomSheet");
-inline const QString kWithdrawPopUp = RouteTable::address(kModule, "WithdrawPopUp");
-inline const QString kWithdrawSureSheet = RouteTable::address(kModule, "WithdrawSureBottomSheet");
-inline const QString kAddressForm = RouteTable::address(kModule, "AddressFormDialog");
 }

@@ -3,81 +3,17 @@
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
-#include "core/time/Clock.h"
-#include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/media/MediaRules.h"
 #include "student/checkout/CheckoutPages.h"
+#include "student/cart/PaymentDialogs.h"
 
 #include <QLoggingCategory>
-#include <map>
 
 Q_LOGGING_CATEGORY(lcPayment, "pexa.payment")
 
 namespace checkout {
-
-bool paymentLinkAllowed(const QString &link)
-{
-    const QUrl url(link, QUrl::StrictMode);
-    return media::webAddressAllowed(url);
-}
-
-QString titleForLink(const QString &link)
-{
-    return link.toLower().contains(QLatin1String("myfatoora")) ? QStringLiteral("myfatoora")
-                                                               : QStringLiteral("processing");
-}
-
-void afterDelay(std::chrono::milliseconds delay, std::function<void()> done)
-{
-    auto holder = std::make_shared<std::unique_ptr<Ticker>>();
-    *holder = Clock::instance().every(delay, [holder, done = std::move(done)] {
-        const auto keep = std::move(*holder); // ends the tick and the cycle through the holder
-        keep->stop();
-        done();
-    });
-}
-
-void showPaidDialog(bool returnHome, bool dismissible)
-{
-    Overlay::instance().openDialog(
-        DialogRequest{QStringLiteral("CustomDialog"),
-                      {{QStringLiteral("image"), QStringLiteral("assets/jsons/chechout_done.json")},
-                       {QStringLiteral("isAnimation"), true},
-                       {QStringLiteral("body"), CheckoutPages::kSuccessfullyPaid},
-                       {QStringLiteral("bodyProperties"), QVariantMap{{QStringLiteral("returnHome"), returnHome}}}},
-                      !dismissible,
-                      {}});
-}
-
-QString requestAmount(QStringView typed)
-{
-    const auto amount = Money::parse(typed.trimmed());
-    if (!amount || amount->fils() <= 0)
-        return QStringLiteral("0");
-    const qint64 fils = amount->fils();
-    QString out = QString::number(fils / 1000);
-    if (const qint64 part = fils % 1000; part != 0) {
-        QString decimals = QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
-        while (decimals.endsWith(QLatin1Char('0')))
-            decimals.chop(1);
-        out += QLatin1Char('.') + decimals;
-    }
-    return out;
-}
-
-bool openPaymentPage(const QString &link, const QString &title, bool fromActive)
-{
-    if (!paymentLinkAllowed(link)) {
-        qCWarning(lcPayment) << "payment link refused:" << media::loggableAddress(QUrl(link));
-        showCustomSnackBar(translate(QStringLiteral("The payment page could not be opened")));
-        return false;
-    }
-    return Router::instance().toNamed(QString(routes::webViewContainer), {{QStringLiteral("paymentLink"), link},
-                                                                          {QStringLiteral("title"), title},
-                                                                          {QStringLiteral("fromActive"), fromActive}});
-}
 
 namespace {
 bool sameHost(const QUrl &a, const QUrl &b)
@@ -107,56 +43,12 @@ AddressVerdict readAddress(const QUrl &address, const QUrl &backend, const QUrl 
 }
 
 namespace {
-std::map<int, std::unique_ptr<Ticker>> &homeReturns()
-{
-    static std::map<int, std::unique_ptr<Ticker>> returns;
-    return returns;
-}
 std::function<void()> &joinedOpener()
 {
     static std::function<void()> opener;
     return opener;
 }
 } // namespace
-
-void scheduleHomeReturn(std::chrono::milliseconds delay)
-{
-    static int next = 0;
-    const int id = ++next;
-    homeReturns()[id] = Clock::instance().every(delay, [id] {
-        auto &returns = homeReturns();
-        const auto it = returns.find(id);
-        if (it == returns.end())
-            return;
-        const auto keep = std::move(it->second); // the callback may end its own ticker
-        returns.erase(it);
-        keep->stop();
-        Router::instance().offAllNamed(QString(routes::home));
-    });
-}
-
-void cancelHomeReturns()
-{
-    auto gone = std::move(homeReturns());
-    homeReturns().clear();
-    for (auto &entry : gone)
-        entry.second->stop();
-}
-
-int pendingHomeReturns() { return int(homeReturns().size()); }
-
-CoinsLine coinsLine(const QVariant &coins)
-{
-    if (!coins.isValid() || coins.isNull())
-        return {true, translate(QStringLiteral("Congratulations"))};
-    bool ok = false;
-    const qlonglong n = coins.toLongLong(&ok);
-    if (ok && n == 0)
-        return {};
-    return {true, translate(QStringLiteral("Congratulations, you have won")) + QStringLiteral("\n ")
-                      + (ok ? QString::number(n) : coins.toString()) + QLatin1Char(' ')
-                      + translate(QStringLiteral(" coins"))};
-}
 
 void setJoinedDialogOpener(std::function<void()> opener) { joinedOpener() = std::move(opener); }
 
@@ -183,7 +75,7 @@ bool PaymentPageState::backArrow() const { return checkout::readAddress(QUrl(m_c
 
 bool PaymentPageState::open(const QString &link)
 {
-    if (checkout::paymentLinkAllowed(link)) {
+    if (cart::paymentLinkAllowed(link)) {
         m_link = QUrl(link);
         return true;
     }
@@ -211,8 +103,8 @@ void PaymentPageState::report(const QUrl &url)
         if (m_fromActive) {
             checkout::showJoinedDialog();
         } else {
-            checkout::showPaidDialog(false, false);
-            checkout::scheduleHomeReturn(kHomeDelay);
+            cart::showPaidDialog(false, false);
+            cart::scheduleHomeReturn(kHomeDelay);
         }
         Q_EMIT paid();
     } else if (verdict.result == checkout::PaymentResult::Unpaid) {
@@ -239,35 +131,4 @@ void PaymentPageState::report(const QUrl &url)
             QStringLiteral("The payment could not be confirmed, check your subscriptions before paying again")));
         Q_EMIT unconfirmed();
     }
-}
-
-QVariantMap PaymentDialogs::coinsLine(const QVariant &coins)
-{
-    const auto line = checkout::coinsLine(coins);
-    return {{QStringLiteral("shown"), line.shown}, {QStringLiteral("text"), line.text}};
-}
-
-void PaymentDialogs::cancelHomeReturns() { checkout::cancelHomeReturns(); }
-
-ClockTimer::ClockTimer(QObject *parent) : QObject(parent) {}
-ClockTimer::~ClockTimer() = default;
-
-bool ClockTimer::running() const { return m_ticker && m_ticker->isActive(); }
-
-void ClockTimer::start()
-{
-    m_ticker = Clock::instance().every(std::chrono::milliseconds(m_interval), [this] {
-        stop();
-        Q_EMIT triggered();
-    });
-    Q_EMIT runningChanged();
-}
-
-void ClockTimer::stop()
-{
-    if (!m_ticker)
-        return;
-    auto gone = std::move(m_ticker);
-    gone->stop();
-    Q_EMIT runningChanged();
 }

@@ -8,26 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
-#include <memory>
-
-class Ticker;
 
 namespace checkout {
-// Payment links the page opens: https anywhere, http on this machine only.
-bool paymentLinkAllowed(const QString &link);
-// The page title for a link of the link payers: "myfatoora" when the provider is named in it.
-QString titleForLink(const QString &link);
-// Runs `done` once after `delay` on the app's clock; nothing cancels it.
-void afterDelay(std::chrono::milliseconds delay, std::function<void()> done);
-// The paid dialog: the frame with the done animation around the paid body.
-void showPaidDialog(bool returnHome, bool dismissible);
-// The page is pushed with these arguments.
-bool openPaymentPage(const QString &link, const QString &title, bool fromActive = false);
-// A typed amount of dinars as a payment request sends it: at most three decimals, no
-// leading or trailing zeros, no point when whole ("005" -> "5", "2.50" -> "2.5"), and "0"
-// for nothing, a text that is no number, or an amount below 0.
-QString requestAmount(QStringView typed);
-
 // What an address the payment page reports means.
 // Unconfirmed: a result word on a host that decides nothing (a redirect elsewhere).
 enum class PaymentResult { None, Paid, Unpaid, Unconfirmed };
@@ -44,20 +26,6 @@ struct AddressVerdict
 // the result. "failed" wins over "completed". A result word on any other host
 // proves nothing: Unconfirmed.
 AddressVerdict readAddress(const QUrl &address, const QUrl &backend, const QUrl &link = {});
-
-// The return home after a paid payment page: it outlives the page, and
-// "go to Subscriptions" cancels every pending one.
-void scheduleHomeReturn(std::chrono::milliseconds delay);
-void cancelHomeReturns();
-int pendingHomeReturns();
-
-// The paid dialog's coins line: absent → "Congratulations", 0 → none, else the number won.
-struct CoinsLine
-{
-    bool shown = false;
-    QString text;
-};
-CoinsLine coinsLine(const QVariant &coins);
 
 // The joined dialog of a paid active-class join belongs to the active-class
 // pages; they install its opener here. Without one the page only logs.
@@ -110,41 +78,4 @@ private:
     QUrl m_link;
     bool m_paidSeen = false;
     bool m_unconfirmedTold = false;
-};
-
-// What the paid and unpaid dialogs ask of C++.
-class PaymentDialogs : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    explicit PaymentDialogs(QObject *parent = nullptr) : QObject(parent) {}
-    // {shown, text} of the coins line.
-    Q_INVOKABLE static QVariantMap coinsLine(const QVariant &coins);
-    Q_INVOKABLE static void cancelHomeReturns();
-};
-
-// A one-shot timer on the app's clock, so the dialogs' delays can be driven by tests.
-class ClockTimer : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int interval MEMBER m_interval NOTIFY intervalChanged)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-public:
-    explicit ClockTimer(QObject *parent = nullptr);
-    ~ClockTimer() override;
-    bool running() const;
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void stop();
-
-Q_SIGNALS:
-    void intervalChanged();
-    void runningChanged();
-    void triggered();
-
-private:
-    int m_interval = 1000;
-    std::unique_ptr<Ticker> m_ticker;
 };

@@ -13,12 +13,13 @@
 #include "core/widgets/Overlay.h"
 #include "core/widgets/shared/AppBarRules.h"
 #include "models/UserModels.h"
-#include "student/cart/CartController.h"
 #include "student/catalogue/CardRoles.h"
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
 #include "student/home/HomeController.h"
+#include "student/media/MediaRules.h"
+#include "student/media/MediaSession.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -67,6 +68,38 @@ CourseController::CourseController(QObject *parent)
     m_cartRemove = [this](CartItem item) { return sendCart(false, std::move(item)); };
 }
 
+namespace {
+// The player and PDF pages read the intro flag and the open note from the
+// media session and tell it what happened there.
+void followMedia(CourseController *course)
+{
+    auto &media = MediaSession::instance();
+    const auto intro = [course] { MediaSession::instance().setIntro(course->isIntro()); };
+    const auto note = [course] {
+        const auto &open = course->currentNote();
+        MediaSession::instance().setNote(course->notePdfPath(), open && open->id ? int(*open->id) : 1);
+    };
+    QObject::connect(course, &CourseController::isIntroChanged, course, intro);
+    QObject::connect(course, &CourseController::notePdfPathChanged, course, note);
+    QObject::connect(course, &CourseController::currentNoteChanged, course, note);
+    intro();
+    note();
+    QObject::connect(&media, &MediaSession::videoFinished, course, [course] {
+        if (course->videoCompleted())
+            Q_EMIT course->videoCompletedChanged(); // observers hear it again
+        else
+            course->setVideoCompleted(true);
+    });
+    QObject::connect(&media, &MediaSession::notePageChosen, course, [course](int page, bool last) {
+        course->setIsLastPage(last);
+        course->setCurrentPage(page);
+    });
+    QObject::connect(&media, &MediaSession::noteOpened, course, [course](qint64 id) {
+        detach(course->changeWatchStateNote(id), lcCourse, "note report", Report::Log);
+    });
+}
+} // namespace
+
 CourseController::~CourseController() = default;
 
 void CourseController::onInit()
@@ -78,6 +111,7 @@ void CourseController::onInit()
             [this](int type, qint64 id, bool inCart) { followCartMark(type, id, inCart); });
     connect(&events, &CatalogueEvents::favouriteChanged, this, &CourseController::followFavourite);
     connect(&events, &CatalogueEvents::cartCleared, this, &CourseController::clearCartMarks);
+    followMedia(this);
 }
 
 void CourseController::followCartMark(int type, qint64 id, bool inCart)
@@ -450,10 +484,7 @@ QCoro::Task<> CourseController::changeWatchStateNote(qint64 noteId)
 
 QCoro::Task<> CourseController::stopVideo() { co_return; }
 
-int CourseController::getSecondsFromStringDuration(const QString &text)
-{
-    return WatchTracker::getSecondsFromStringDuration(text);
-}
+int CourseController::getSecondsFromStringDuration(const QString &text) { return media::secondsFromDuration(text); }
 
 QString CourseController::formatDuration(int seconds) { return WatchTracker::formatDuration(seconds); }
 

@@ -3,6 +3,7 @@
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
+#include "student/media/MediaRules.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -69,20 +70,7 @@ QCoro::Task<bool> WatchTracker::watchOtherFile(qint64 otherFileId)
     co_return reply && reply->succeeded();
 }
 
-int WatchTracker::getSecondsFromStringDuration(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 3)
-        return 0;
-    int values[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = parts.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return 0;
-    }
-    return values[0] * 3600 + values[1] * 60 + values[2];
-}
+int WatchTracker::getSecondsFromStringDuration(const QString &text) { return media::secondsFromDuration(text); }
 
 QString WatchTracker::formatDuration(int seconds)
 {

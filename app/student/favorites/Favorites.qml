@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Favorites
+import Pexa.Student.Course
 
 // The student's favourite courses, followed teachers and favourite lectures.
 Item {

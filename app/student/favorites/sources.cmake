@@ -1,2 +1,4 @@
-pexa_feature(URI Pexa.Student.Favorites SOURCES FavoritesRoutes.cpp LectureRow.h LectureRow.cpp
-    QML Favorites.qml FavoritesLoading.qml SearchTeacher.qml TeacherResultRow.qml LectureItem.qml)
+pexa_feature(URI Pexa.Student.Favorites
+    USES Pexa.Student.Course Pexa.Student.Home
+    SOURCES FavoritesRoutes.cpp
+    QML Favorites.qml FavoritesLoading.qml SearchTeacher.qml TeacherResultRow.qml)

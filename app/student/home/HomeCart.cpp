@@ -14,7 +14,7 @@
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/course/CourseController.h"
-#include "student/cart/CartPages.h"
+#include "student/home/HomePages.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
 
@@ -179,7 +179,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
         kept.alert = false;
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), CartPages::kAlertToAddCart},
+            {{QStringLiteral("childSource"), HomePages::kAlertToAddCart},
              {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("itemId"), id},
                                                              {QStringLiteral("itemName"), name},
                                                              {QStringLiteral("itemType"), type},
@@ -279,7 +279,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
                       {QStringLiteral("isService"), isService}, {QStringLiteral("showRemove"), true}};
         if (noteIndex)
             p.insert(QStringLiteral("noteIndex"), *noteIndex);
-        Overlay::instance().showAddToCartSnackBar(QUrl(CartPages::kAddToCartToast), p);
+        Overlay::instance().showAddToCartSnackBar(QUrl(HomePages::kAddToCartToast), p);
     };
     if (c.addonsPickerOpen()) {
         goBackOnce(); // the picker

@@ -15,7 +15,7 @@
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
 #include "student/course/CourseController.h"
-#include "student/home/cards/CardRules.h"
+#include "student/catalogue/CardRules.h"
 #include "student/subscriptions/SubscriptionsController.h"
 #include "student/course/CoursePages.h"
 #include "student/home/HomePages.h"

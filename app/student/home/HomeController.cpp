@@ -9,6 +9,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
+#include "core/state/LevelTree.h"
 #include "core/state/Session.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
@@ -104,6 +105,16 @@ void HomeController::onInit()
     connect(&events, &CatalogueEvents::cartCleared, this, &HomeController::clearCartMarks);
     connect(&events, &CatalogueEvents::subscriptionsChanged, this,
             [this] { detach(getHome(), lcHome, "home reload", Report::Log); });
+    connect(&events, &CatalogueEvents::cartListsStale, this, [this] {
+        detach(getHome(true), lcHome, "home reload", Report::Log);
+        if (m_teachersDetails.id.value_or(0) != 0)
+            detach(getTeacherDetails(*m_teachersDetails.id, true), lcHome, "teacher reload", Report::Log);
+    });
+    // The level choice and the drawer read this controller's category tree.
+    LevelTree::instance().hold(this, {[this]() -> const QList<Sections> & { return m_sections; },
+                                      [this] { return isSectionsLoading(); }, [this] { return getSections(); }});
+    connect(this, &HomeController::sectionsChanged, this, [this] { LevelTree::instance().tell(this, false); });
+    connect(this, &HomeController::isSectionsLoadingChanged, this, [this] { LevelTree::instance().tell(this, true); });
 }
 
 // ---- Category tree ----

@@ -5,7 +5,6 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Account
 import Pexa.Student.Home
-import Pexa.Student.Stories
 
 // The student's start page: the home feed, the side drawer, the support and
 // notes store buttons, and the main window's close and maximise handling.

@@ -9,5 +9,7 @@
 namespace HomePages {
 inline const QString kModule = QStringLiteral("Pexa.Student.Home");
 inline const QString kNoteDetailsDialog = RouteTable::address(kModule, "cards/NoteDetailsDialog");
+inline const QString kAddToCartToast = RouteTable::address(kModule, "AddToCartToast.qml");
+inline const QString kAlertToAddCart = RouteTable::address(kModule, "AlertToAddCartBottomSheet");
 inline const QString kChangeLevelSheet = RouteTable::address(kModule, "ChangeLevelBottomSheet");
 }

@@ -1,8 +1,11 @@
-pexa_feature(URI Pexa.Student.Home SOURCES HomePages.h HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
+pexa_feature(URI Pexa.Student.Home
+    USES Pexa.Account Pexa.Student.Catalogue Pexa.Student.Course Pexa.Student.Notifications Pexa.Student.Subscriptions
+    SOURCES HomePages.h HomeController.h HomeController.cpp HomeCart.cpp HomeStories.cpp HomeRoutes.cpp HomeStartup.cpp
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
     HomePageActions.h HomePageActions.cpp HomePanel.cpp LevelPanel.h LevelPanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
-    HomeCatalogue.cpp cards/CardRules.h cards/CardRules.cpp
-    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml NotesStoreButton.qml
+    HomeCatalogue.cpp StoryBubbles.h StoryBubbles.cpp
+    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml AddToCartToast.qml AlertToAddCartBottomSheet.qml NotesStoreButton.qml
+        StoriesStrip.qml StoryWidget.qml
         widgets/HomeTeacherBox.qml widgets/TeacherRow.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml
         cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/CourseRow.qml cards/PackageRow.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml

@@ -2,26 +2,19 @@
 
 #include "core/values/Constans.h"
 #include "core/services/LogService.h"
-#include "core/state/ControllerRegistry.h"
-#include "core/state/Detached.h"
 #include "core/utils/WindowManager.h"
 #include "models/LectureDetailsModels.h"
-#include "student/course/CourseController.h"
+#include "student/media/MediaSession.h"
 #include "student/media/PdfPageImages.h"
 
 #include <QQmlEngine>
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-namespace {
-Q_LOGGING_CATEGORY(lcMedia, "pexa.media")
-}
 
 namespace media {
 
@@ -175,47 +168,28 @@ void MediaRules::reportNoteOpened(const QVariant &note)
 {
     if (Constans::instance().token().isEmpty())
         return;
-    CourseController *course = courseController();
-    if (!course)
-        return;
     const QVariant id = record(note).value(QStringLiteral("id"));
     if (!id.isValid() || id.isNull())
         return;
-    // The course controller owns the report; it is started, not awaited.
-    detach(course->changeWatchStateNote(id.toLongLong()), lcMedia, "note report", Report::Log);
-}
-
-CourseController *MediaRules::courseController()
-{
-    return ControllerRegistry::instance().findOrNull<CourseController>();
+    // The opener owns the report.
+    Q_EMIT MediaSession::instance().noteOpened(id.toLongLong());
 }
 
 void MediaRules::pickNotePage(int page, int pageCount)
 {
-    CourseController *course = courseController();
-    if (!course)
-        return;
-    course->setIsLastPage(page == pageCount);
-    course->setCurrentPage(page);
+    Q_EMIT MediaSession::instance().notePageChosen(page, page == pageCount);
 }
 
-NoteWatch::NoteWatch(QObject *parent) : QObject(parent), m_course(MediaRules::courseController())
+NoteWatch::NoteWatch(QObject *parent) : QObject(parent)
 {
-    if (!m_course)
-        return;
-    connect(m_course, &CourseController::notePdfPathChanged, this, &NoteWatch::changed);
-    connect(m_course, &CourseController::notePdfPathChanged, this, &NoteWatch::pathChanged);
-    connect(m_course, &CourseController::currentNoteChanged, this, &NoteWatch::changed);
+    auto &session = MediaSession::instance();
+    connect(&session, &MediaSession::noteChanged, this, &NoteWatch::changed);
+    connect(&session, &MediaSession::notePathChanged, this, &NoteWatch::pathChanged);
 }
 
-QString NoteWatch::notePdfPath() const { return m_course ? m_course->notePdfPath() : QString(); }
+QString NoteWatch::notePdfPath() const { return MediaSession::instance().notePdfPath(); }
 
-int NoteWatch::noteKey() const
-{
-    if (!m_course || !m_course->currentNote() || !m_course->currentNote()->id)
-        return 1;
-    return int(*m_course->currentNote()->id);
-}
+int NoteWatch::noteKey() const { return MediaSession::instance().noteKey(); }
 
 AppLifecycle::AppLifecycle(QObject *parent) : QObject(parent)
 {

@@ -51,8 +51,6 @@ private:
 };
 }
 
-class CourseController;
-
 // The same rules for QML.
 class MediaRules : public QObject
 {
@@ -78,10 +76,8 @@ public:
     Q_INVOKABLE static void lockWindow();
     // Opening a note reports it, for signed-in users only.
     Q_INVOKABLE static void reportNoteOpened(const QVariant &note);
-    // The page picker's choice for the note report: `currentPage` and `isLastPage` of the course controller.
+    // The page picker's choice for the note report, told to the opener (MediaSession).
     Q_INVOKABLE static void pickNotePage(int page, int pageCount);
-    // The registered course controller; null before the start-up registers it.
-    static CourseController *courseController();
     // A numeric property of an object (the player's 64-bit positions) as a number.
     Q_INVOKABLE static double number(QObject *object, const QString &name)
     {
@@ -100,7 +96,7 @@ public:
     Q_INVOKABLE static void closePip() {}
 };
 
-// The open note of the course controller, for the in-page PDF view: its
+// The open note (MediaSession), for the in-page PDF view: its
 // `notePdfPath` and the id of `currentNote` (1 without one), followed as they change.
 class NoteWatch : public QObject
 {
@@ -116,9 +112,6 @@ public:
 Q_SIGNALS:
     void changed();
     void pathChanged();
-
-private:
-    QPointer<CourseController> m_course;
 };
 
 // The application's lifecycle for the player pages: every change, with whether

@@ -5,8 +5,8 @@
 #include "core/services/LogService.h"
 #include "core/time/Clock.h"
 #include "models/LectureDetailsModels.h"
-#include "student/course/CourseController.h"
 #include "student/media/MediaRules.h"
+#include "student/media/MediaSession.h"
 
 using namespace std::chrono_literals;
 
@@ -58,13 +58,6 @@ void VideoWindowsState::setClosesRoute(bool closes)
     Q_EMIT closesRouteChanged();
 }
 
-void VideoWindowsState::setCourse(CourseController *course) { m_course = course; }
-
-CourseController *VideoWindowsState::courseController() const
-{
-    return m_course ? m_course.data() : MediaRules::courseController();
-}
-
 void VideoWindowsState::start()
 {
     if (m_started)
@@ -106,8 +99,7 @@ void VideoWindowsState::afterWait()
 {
     if (m_stopped || !m_host)
         return;
-    CourseController *course = courseController();
-    const bool intro = course && course->isIntro();
+    const bool intro = MediaSession::instance().intro();
     if (!intro)
         m_host->runDetached(m_copyrightJs);
     const Constans &c = Constans::instance();
@@ -164,12 +156,7 @@ QCoro::Task<> VideoWindowsState::returnDuration()
     if (!self || m_closed || !m_host)
         co_return;
     if (replay == QStringLiteral("true")) {
-        if (CourseController *course = courseController()) {
-            if (course->videoCompleted())
-                Q_EMIT course->videoCompletedChanged(); // observers hear it again
-            else
-                course->setVideoCompleted(true);
-        }
+        Q_EMIT MediaSession::instance().videoFinished();
         m_latest = models::JsResult{1, QStringLiteral("00:00:00")};
         stopTimer();
         m_host->dispose();

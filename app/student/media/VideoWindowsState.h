@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class CourseController;
 class Ticker;
 
 // The desktop video page's state: its start-up over the script host, the
@@ -51,8 +50,6 @@ public:
     std::optional<models::JsResult> latestResult() const { return m_latest; }
     // The video's duration text; nothing when the record has none.
     std::optional<QString> duration() const { return m_duration; }
-    // The course controller asked for `isIntro` and told `videoCompleted`; the registry's when none is set.
-    void setCourse(CourseController *course);
     bool closesRoute() const { return m_closesRoute; }
     void setClosesRoute(bool closes);
 
@@ -89,10 +86,8 @@ private:
     void stopTimer();
     void fail(const QString &why);
     void close(const QVariant &result);
-    CourseController *courseController() const;
 
     QPointer<ScriptHost> m_host;
-    QPointer<CourseController> m_course;
     QVariant m_video;
     std::optional<QString> m_duration;
     QString m_copyrightJs;

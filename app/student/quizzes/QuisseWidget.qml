@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Course
 
 // A quiz of a lecture: its name and progress; a tap runs the given action.
 ItemDelegate {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Course
 
 // Before a quiz: its name, description and remaining attempts; start, review or the weak points.
 Rectangle {
@@ -39,7 +38,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.RichText
             wrapMode: Text.Wrap
-            text: LectureRules.descriptionHtml(dialog.description)
+            text: RichText.html(dialog.description)
             color: Theme.tabUnselected
         }
         Label {

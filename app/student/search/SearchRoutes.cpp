@@ -1,3 +1,4 @@
+#include "core/router/PageParts.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "student/search/SearchController.h"
@@ -25,3 +26,6 @@ PEXA_ROUTES(RouteDef{routes::search,
                      RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
                      SearchControllerBinding::dependencies,
                      {}})
+
+PEXA_PAGE_PARTS(PagePart{QString::fromLatin1(parts::levelSearchRow),
+                         RouteTable::page(QStringLiteral("Pexa.Student.Search"), QStringLiteral("LevelSearchRow.qml"))})

@@ -1,2 +1,4 @@
-pexa_feature(URI Pexa.Student.Search SOURCES SearchController.h SearchController.cpp SearchRoutes.cpp
+pexa_feature(URI Pexa.Student.Search
+    USES Pexa.Student.Catalogue Pexa.Student.Favorites Pexa.Student.Home Pexa.Student.Subscriptions
+    SOURCES SearchController.h SearchController.cpp SearchRoutes.cpp
     QML Search.qml SearchAdv.qml SearchField.qml LevelSearchRow.qml SearchResultsEmpty.qml)

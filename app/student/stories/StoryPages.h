@@ -117,28 +117,6 @@ private:
     bool m_started = false;
 };
 
-// The bubbles of the home feed's stories strip: one per group of the home
-// payload, with its watched mark.
-class StoryBubbles : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY groupsChanged)
-public:
-    explicit StoryBubbles(QObject *parent = nullptr);
-    QVariantList groups() const;
-    bool loading() const;
-    // A tap on bubble `index`: the story pages open on that group.
-    Q_INVOKABLE void tap(int index);
-
-Q_SIGNALS:
-    void groupsChanged();
-
-private:
-    QPointer<HomeController> m_home;
-};
-
 namespace stories {
 // The subscribe dialog after a live preview: reports the stop, shows the dialog
 // and calls `onClosed` when it closes, whichever way.

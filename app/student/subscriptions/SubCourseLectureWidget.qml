@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
-import Pexa.Student.Home
+import Pexa.Student.Catalogue
 import Pexa.Student.Subscriptions
 
 // A bought or found sub-course, service or lecture: its name, its course (and

@@ -16,7 +16,7 @@
 #include "student/course/CourseController.h"
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/subscriptions/SubscriptionsPages.h"
-#include "student/checkout/CheckoutPages.h"
+#include "student/cart/CartPages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,7 +30,7 @@ void showWithdrawPopUp(const QString &message)
 {
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), CheckoutPages::kWithdrawPopUp},
+        {{QStringLiteral("childSource"), CartPages::kWithdrawPopUp},
          {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("message"), message}}}});
 }
 
@@ -65,7 +65,7 @@ QCoro::Task<> SubscriptionsController::refundOrder(QString type, qint64 id, int 
             Overlay::instance().back(); // the subscription sheet
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), CheckoutPages::kWithdrawSureSheet},
+            {{QStringLiteral("childSource"), CartPages::kWithdrawSureSheet},
              {QStringLiteral("childProperties"),
               QVariantMap{
                   {QStringLiteral("wholeOrder"), false},

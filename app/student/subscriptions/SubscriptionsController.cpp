@@ -14,6 +14,7 @@
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
 #include "student/catalogue/CardRoles.h"
+#include "student/catalogue/CatalogueEvents.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -84,6 +85,16 @@ QCoro::Task<> SubscriptionsController::getMySubscriptions()
 void SubscriptionsController::load()
 {
     detach(getMySubscriptions(), lcSubscriptions, "subscriptions load", Report::Log);
+}
+
+void SubscriptionsController::onInit()
+{
+    auto &events = CatalogueEvents::instance();
+    connect(&events, &CatalogueEvents::coursesRefunded, this, [this](const QList<qint64> &ids) {
+        for (const qint64 id : ids)
+            removeCourse(id);
+    });
+    connect(&events, &CatalogueEvents::itemRefundConfirmed, this, &SubscriptionsController::refund);
 }
 
 void SubscriptionsController::removeCourse(qint64 id)

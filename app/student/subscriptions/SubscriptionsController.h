@@ -27,6 +27,7 @@ class SubscriptionsController : public Controller
 
 public:
     explicit SubscriptionsController(QObject *parent = nullptr);
+    void onInit() override;
 
     // A transport failure goes on to the caller after the flag is lowered.
     QCoro::Task<> getMySubscriptions();

@@ -13,7 +13,7 @@
 #include "core/utils/Translation.h"
 #include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
-#include "student/checkout/PaymentPage.h"
+#include "student/cart/PaymentDialogs.h"
 #include "student/wallet/WalletLog.h"
 #include "student/wallet/WalletTurn.h"
 
@@ -49,7 +49,7 @@ QCoro::Task<> WalletController::joinActiveClass(QString method, std::optional<QS
     if (classId)
         body.insert(QStringLiteral("active_class_id"), *classId);
     if (balance)
-        body.insert(QStringLiteral("balance"), checkout::requestAmount(*balance));
+        body.insert(QStringLiteral("balance"), cart::requestAmount(*balance));
     if (coins)
         body.insert(QStringLiteral("coins"), *coins);
     if (couponId)
@@ -75,7 +75,7 @@ QCoro::Task<> WalletController::joinActiveClass(QString method, std::optional<QS
         checkout::showJoinedDialog();
         co_return;
     }
-    checkout::openPaymentPage(link, checkout::titleForLink(link), true);
+    cart::openPaymentPage(link, cart::titleForLink(link), true);
 }
 
 namespace {

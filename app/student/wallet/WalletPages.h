@@ -8,7 +8,6 @@
 // address names its file as the dialog layer takes it, most without ".qml".
 namespace WalletPages {
 inline const QString kModule = QStringLiteral("Pexa.Student.Wallet");
-inline const QString kGiftPopUp = RouteTable::address(kModule, "GiftPopUp");
 inline const QString kPointPopUp = RouteTable::address(kModule, "PointPopUp");
 inline const QString kExistUserTransferBalance = RouteTable::address(kModule, "ExistUserTransferBalance");
 inline const QString kJoinActiveClass = RouteTable::address(kModule, "qrscan/JoinActiveClass.qml");

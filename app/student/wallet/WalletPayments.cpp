@@ -12,7 +12,7 @@
 #include "core/utils/Translation.h"
 #include "core/utils/Validator.h"
 #include "core/widgets/Overlay.h"
-#include "student/checkout/PaymentPage.h"
+#include "student/cart/PaymentDialogs.h"
 #include "student/wallet/WalletLog.h"
 #include "student/wallet/WalletRules.h"
 #include "student/wallet/WalletTurn.h"
@@ -129,7 +129,7 @@ void topUpHandoff(const QString &link)
     if (Router::instance().current() == routes::totalBalance)
         Router::instance().back();
     if (!link.isEmpty())
-        checkout::openPaymentPage(link, checkout::titleForLink(link));
+        cart::openPaymentPage(link, cart::titleForLink(link));
     else
         wallet::openPointPopUp();
 }

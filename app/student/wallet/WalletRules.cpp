@@ -10,6 +10,7 @@
 #include "core/widgets/Overlay.h"
 #include "student/wallet/WalletLog.h"
 #include "student/wallet/WalletPages.h"
+#include "account/AccountPages.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,7 +41,7 @@ int openGiftPopUp(int coins, int nextStep)
 {
     return Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), WalletPages::kGiftPopUp},
+        {{QStringLiteral("childSource"), AccountPages::kGiftPopUp},
          {QStringLiteral("childProperties"),
           QVariantMap{{QStringLiteral("coins"), coins}, {QStringLiteral("nextStep"), nextStep}}}});
 }

@@ -2,6 +2,8 @@
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
+#include "student/cart/CartController.h"
+#include "student/cart/PaymentDialogs.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 #include "student/subscriptions/SubscriptionsController.h"
@@ -424,6 +426,34 @@ private Q_SLOTS:
         QCOMPARE(subs->subscriptions().courses->size(), 2);
         QCOMPARE(childProperties(Overlay::instance().dialogs().last()).value("message").toString(),
                  "لا يمكن استرداد هذا العنصر");
+    }
+
+    // The refund sheet belongs to the cart; its "Yes" for one item reaches the subscriptions.
+    void theSheetsYesRefundsTheOneItem()
+    {
+        f.signIn();
+        auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
+        PEXA_AWAIT(subs->getMySubscriptions());
+        PaymentDialogs::refundItem("SubCourse", 57, false);
+        QTRY_COMPARE(f.requestsTo("order/partial_refund").size(), 1);
+        QCOMPARE(f.lastBody("order/partial_refund"),
+                 (QJsonObject{{"type", "SubCourse"}, {"id", 57}, {"check_only", 0}}));
+        QTRY_VERIFY(subs->subscriptions().subCourses->isEmpty());
+    }
+
+    // A whole order refunded from the cart takes its package's courses off the subscriptions and reloads the home.
+    void aWholeOrderRefundPrunesTheSubscriptions()
+    {
+        f.signIn();
+        auto *subs = ControllerRegistry::instance().put(new SubscriptionsController);
+        PEXA_AWAIT(subs->getMySubscriptions());
+        auto *cart = ControllerRegistry::instance().put(new CartController);
+        QVERIFY(f.script("order/refund", envelope(true, QJsonObject{{"package_courses_ids", QJsonArray{41}}}, "Done")));
+        const int homeLoads = f.requestsTo("home").size();
+        PEXA_AWAIT(cart->refundOrder(701, 0));
+        QCOMPARE(ids(*subs->subscriptions().courses), QString("31"));
+        QTRY_COMPARE(f.requestsTo("home").size(), homeLoads + 1);
+        QTRY_VERIFY(!home->isReloadingHome());
     }
 
     // ---- Attendance add-ons ----

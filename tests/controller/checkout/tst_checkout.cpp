@@ -667,7 +667,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("country").toInt(), 414);
         QCOMPARE(sent.value("city").toString(), getLanguage() == "en" ? QString("Hawalli") : QString("حولي"));
         QCOMPARE(sent.value("city_id").toInt(), 7);
-        QVERIFY(propsOfTop().value("childSource").toString().endsWith("Wallet/GiftPopUp"));
+        QVERIFY(propsOfTop().value("childSource").toString().endsWith("Account/GiftPopUp"));
         QCOMPARE(propsOfTop().value("childProperties").toMap().value("coins").toInt(), 10);
         QCOMPARE(cart->addressRecord().cityId.value_or(0), 7);
         QVERIFY(f.requestsTo("user/my_profile").size() >= 1);

@@ -6,7 +6,7 @@
 #include "student/course/CourseController.h"
 #include "student/course/blocks/CourseBlock.h"
 #include "student/course/blocks/CourseDialogs.h"
-#include "student/favorites/LectureRow.h"
+#include "student/course/blocks/LectureRow.h"
 #include "student/home/HomeController.h"
 
 #include <QtTest>

@@ -262,7 +262,7 @@ private Q_SLOTS:
         showPage("Item");
         Overlay::instance().openDialog(
             "WindowsDialog",
-            {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet"},
+            {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/WithdrawBottomSheet"},
              {"childProperties",
               QVariantMap{{"wholeOrder", true}, {"orderId", 801}, {"refundedAmount", "20.000"}, {"status", status}}}});
         QTRY_VERIFY(shown("withdrawSheet"));
@@ -308,7 +308,7 @@ private Q_SLOTS:
         showPage("Item");
         Overlay::instance().openDialog(
             "WindowsDialog",
-            {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet"},
+            {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/WithdrawSureBottomSheet"},
              {"childProperties",
               QVariantMap{{"wholeOrder", true}, {"orderId", 801}, {"refundedAmount", "20.000"}, {"status", "2"}}}});
         QTRY_VERIFY(shown("withdrawQuestion"));

@@ -80,7 +80,7 @@ class TestCartPage : public QObject
     }
     void toast(const QVariantMap &props)
     {
-        Overlay::instance().showAddToCartSnackBar(QUrl("qrc:/qt/qml/Pexa/Student/Cart/AddToCartToast.qml"), props);
+        Overlay::instance().showAddToCartSnackBar(QUrl("qrc:/qt/qml/Pexa/Student/Home/AddToCartToast.qml"), props);
         QTRY_VERIFY(item("addToCartToast"));
     }
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QString heard;
         Overlay::instance().openDialog(
             DialogRequest{"WindowsDialog",
-                          {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet"},
+                          {{"childSource", "qrc:/qt/qml/Pexa/Student/Home/AlertToAddCartBottomSheet"},
                            {"childProperties", QVariantMap{{"itemName", ""}, {"clearAndAddNotes", true}}}},
                           false,
                           [&heard](int, const QString &action) { heard = action; }});

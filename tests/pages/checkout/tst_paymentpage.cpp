@@ -14,6 +14,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/CartController.h"
+#include "student/cart/PaymentDialogs.h"
 #include "student/checkout/PaymentPage.h"
 
 #include <QQuickItem>
@@ -134,7 +135,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QMetaObject::invokeMethod(m_page.root(), "unload");
-        checkout::cancelHomeReturns();
+        cart::cancelHomeReturns();
         m_cart = nullptr;
         f.cleanup();
     }
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
         QCOMPARE(paidDialogs(), 1);
         QVERIFY(m_page.itemWithText(QStringLiteral("%1 #801").arg(translate("Subscription"))));
-        QCOMPARE(checkout::pendingHomeReturns(), 1);
+        QCOMPARE(cart::pendingHomeReturns(), 1);
 
         // A second "completed" address adds nothing.
         QMetaObject::invokeMethod(webView(), "runJavaScript",
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(currentUrl().contains("again=1"), 20000);
         QTest::qWait(200);
         QCOMPARE(paidDialogs(), 1);
-        QCOMPARE(checkout::pendingHomeReturns(), 1);
+        QCOMPARE(cart::pendingHomeReturns(), 1);
 
         clock.advance(std::chrono::milliseconds(4999));
         QCOMPARE(Router::instance().current(), QString(routes::webViewContainer));
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().depth(), 1);
         clock.advance(std::chrono::milliseconds(5000));
         QCOMPARE(Overlay::instance().dialogCount(), 0);
-        QCOMPARE(checkout::pendingHomeReturns(), 0);
+        QCOMPARE(cart::pendingHomeReturns(), 0);
     }
 
     void theReturnAddressInAGatewaysQueryIsNoResult()
@@ -201,11 +202,11 @@ private Q_SLOTS:
         orderThatMovesTo("completed", 804);
         waitForPage();
         QTRY_VERIFY_WITH_TIMEOUT(m_page.itemWithText(translate("go to Subscriptions")), 20000);
-        QCOMPARE(checkout::pendingHomeReturns(), 1);
+        QCOMPARE(cart::pendingHomeReturns(), 1);
         m_page.click(m_page.itemWithText(translate("go to Subscriptions")));
         QTRY_COMPARE(Router::instance().current(), QString(routes::subscriptions));
         QCOMPARE(Router::instance().depth(), 1);
-        QCOMPARE(checkout::pendingHomeReturns(), 0);
+        QCOMPARE(cart::pendingHomeReturns(), 0);
         clock.advance(std::chrono::milliseconds(6000));
         QCOMPARE(Router::instance().current(), QString(routes::subscriptions));
     }
@@ -261,7 +262,7 @@ private Q_SLOTS:
             QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson());
         QVERIFY(order.ok());
         m_cart->setOrder(*order.value);
-        checkout::showPaidDialog(false, true);
+        cart::showPaidDialog(false, true);
         QTRY_VERIFY(m_page.item(m_page.root(), "paidCoins"));
         QQuickItem *line = m_page.item(m_page.root(), "paidCoins");
         QCOMPARE(line->isVisible(), shown);
@@ -343,7 +344,7 @@ private Q_SLOTS:
             ScopedManualClock clock;
             Router::instance().reset();
             Router::instance().toNamed(QString(routes::cart));
-            checkout::showPaidDialog(true, false);
+            cart::showPaidDialog(true, false);
             QTRY_VERIFY(m_page.item(m_page.root(), "successfullyPaid"));
             clock.advance(std::chrono::milliseconds(500));
             QCOMPARE(Router::instance().current(), QString(routes::home));
@@ -354,7 +355,7 @@ private Q_SLOTS:
             ScopedManualClock clock;
             Router::instance().reset();
             Router::instance().toNamed(QString(routes::cart));
-            checkout::showPaidDialog(true, false);
+            cart::showPaidDialog(true, false);
             QTRY_VERIFY(m_page.itemWithText(translate("go to Subscriptions")));
             m_page.click(m_page.itemWithText(translate("go to Subscriptions")));
             QTRY_COMPARE(Router::instance().current(), QString(routes::subscriptions));
@@ -385,7 +386,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, item);
         QMetaObject::invokeMethod(m_page.root(), "unload");
-        const QString base = QStringLiteral("qrc:/qt/qml/Pexa/Student/Checkout/");
+        const QString base = QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/");
         const auto child = [&](const QString &view, const QVariantMap &props) {
             Overlay::instance().openDialog("WindowsDialog", {{"childSource", base + view}, {"childProperties", props}});
         };
@@ -413,7 +414,7 @@ private Q_SLOTS:
     {
         QMetaObject::invokeMethod(m_page.root(), "unload");
         Overlay::instance().openDialog("WindowsDialog",
-                                       {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawSureBottomSheet"},
+                                       {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/WithdrawSureBottomSheet"},
                                         {"childProperties", QVariantMap{{"orderId", 701}, {"status", "3"}}}});
         QTRY_VERIFY(m_page.item(m_page.root(), "withdrawQuestion"));
         QCOMPARE(m_page.item(m_page.root(), "withdrawQuestion")->property("text").toString(),

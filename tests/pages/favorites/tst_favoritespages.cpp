@@ -181,7 +181,7 @@ private Q_SLOTS:
         PEXA_SKIP_WITHOUT_SCREENSHOTS();
         open("/Favorites", "Favorites");
         QTRY_VERIFY(shown("favoriteCourses"));
-        Overlay::instance().showAddToCartSnackBar(QUrl("qrc:/qt/qml/Pexa/Student/Cart/AddToCartToast.qml"),
+        Overlay::instance().showAddToCartSnackBar(QUrl("qrc:/qt/qml/Pexa/Student/Home/AddToCartToast.qml"),
                                                   {{"itemId", 31},
                                                    {"itemType", 1},
                                                    {"name", m_lang == "ar" ? "التفاضل والتكامل" : "Calculus"},
@@ -190,7 +190,7 @@ private Q_SLOTS:
         m_page.shot("cart_feedback_bar");
         Overlay::instance().dismissBar();
         Overlay::instance().openDialog(
-            "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet"},
+            "WindowsDialog", {{"childSource", "qrc:/qt/qml/Pexa/Student/Home/AlertToAddCartBottomSheet"},
                               {"childProperties", QVariantMap{{"itemId", 41}, {"itemName", "Item"}, {"itemType", 1}}}});
         QTRY_VERIFY(shown("otherUniversityAlert"));
         m_page.verifyNamedControls();

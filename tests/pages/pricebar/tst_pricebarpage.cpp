@@ -120,7 +120,7 @@ private Q_SLOTS:
         constans().setAddonsSubCourseToAddCart(true);
         const int id = Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Cart/AlertToAddCartBottomSheet")},
+            {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/AlertToAddCartBottomSheet")},
              {QStringLiteral("childProperties"),
               QVariantMap{{QStringLiteral("itemId"), 2101},
                           {QStringLiteral("itemType"), 2},

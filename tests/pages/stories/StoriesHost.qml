@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Stories
+import Pexa.Student.Home
 
 // The stories strip on a white ground, or the story pages, with the root view's
 // text direction, font and overlay layer.

@@ -8,7 +8,7 @@
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
-#include "student/wallet/GiftPopUpState.h"
+#include "account/GiftPopUpState.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -29,7 +29,7 @@ int openGift(int coins, int nextStep)
 {
     return Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Student/Wallet/GiftPopUp")},
+        {{QStringLiteral("childSource"), QStringLiteral("qrc:/qt/qml/Pexa/Account/GiftPopUp")},
          {QStringLiteral("childProperties"), QVariantMap{{"coins", coins}, {"nextStep", nextStep}}}});
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 #include "core/utils/Language.h"
 #include "core/utils/RichText.h"
-#include "student/home/cards/CardRules.h"
+#include "student/catalogue/CardRules.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

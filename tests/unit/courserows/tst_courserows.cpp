@@ -5,7 +5,7 @@
 #include "core/utils/Translation.h"
 #include "core/utils/UrlLauncher.h"
 #include "student/course/blocks/CourseRows.h"
-#include "student/favorites/LectureRow.h"
+#include "student/course/blocks/LectureRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -51,7 +51,6 @@ class TestVideoPoll : public QObject
     {
         m_state = std::make_unique<VideoWindowsState>();
         m_state->setHost(m_host.get());
-        m_state->setCourse(m_course.get());
         m_state->setClosesRoute(false);
         m_state->setVideo(video);
         m_state->setCopyrightJs(QStringLiteral("copyright"));
@@ -86,6 +85,7 @@ private Q_SLOTS:
         m_clock = std::make_unique<ScopedManualClock>();
         m_host = std::make_unique<FakeScriptHost>();
         m_course = std::make_unique<CourseController>();
+        m_course->onInit(); // as the registry does: it follows the media session
         m_course->setIsIntro(false);
         m_results.clear();
     }

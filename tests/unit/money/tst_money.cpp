@@ -1,4 +1,4 @@
-#include "student/checkout/PaymentPage.h"
+#include "student/cart/PaymentDialogs.h"
 #include "core/utils/Money.h"
 
 #include <QtTest>
@@ -150,7 +150,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        QCOMPARE(checkout::requestAmount(typed), sent);
+        QCOMPARE(cart::requestAmount(typed), sent);
     }
 
     void sums()

@@ -4,6 +4,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/InstallmentRules.h"
+#include "student/cart/PaymentDialogs.h"
 #include "student/checkout/PaymentPage.h"
 
 #include <QtTest>
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(verdict.allowed, allowed);
         QCOMPARE(int(verdict.result), result);
         QCOMPARE(verdict.backArrow, arrow);
-        QCOMPARE(checkout::paymentLinkAllowed(address), allowed);
+        QCOMPARE(cart::paymentLinkAllowed(address), allowed);
     }
 
     // A result word reached elsewhere is told once as unconfirmed; it never pays the page.
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QFETCH(QVariant, coins);
         QFETCH(bool, shown);
         QFETCH(QString, text);
-        const auto line = checkout::coinsLine(coins);
+        const auto line = cart::coinsLine(coins);
         QCOMPARE(line.shown, shown);
         QCOMPARE(line.text, text);
         // The key keeps its leading blank.

@@ -1,4 +1,5 @@
 #include "account/AccountPages.h"
+#include "core/router/PageParts.h"
 #include "core/router/RouteTable.h"
 #include "student/cart/CartPages.h"
 #include "student/checkout/CheckoutPages.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         const QList<std::pair<const char *, QString>> all = {
             {"verification code sheet", AccountPages::kVerificationCodeSheet},
-            {"gift pop-up", WalletPages::kGiftPopUp},
+            {"gift pop-up", AccountPages::kGiftPopUp},
             {"point pop-up", WalletPages::kPointPopUp},
             {"transfer to a user", WalletPages::kExistUserTransferBalance},
             {"join an active class", WalletPages::kJoinActiveClass},
@@ -67,17 +68,18 @@ private Q_SLOTS:
             {"terms", CheckoutPages::kTermsDialog},
             {"friends coupon choice", CheckoutPages::kFriendCouponChoice},
             {"write a code", CheckoutPages::kWriteCodeCoupon},
-            {"sorry friends coupon", CheckoutPages::kSorryFriendCoupon},
-            {"paid", CheckoutPages::kSuccessfullyPaid},
+            {"sorry friends coupon", CartPages::kSorryFriendCoupon},
+            {"paid", CartPages::kSuccessfullyPaid},
             {"payment stats", CheckoutPages::kPaymentStats},
             {"installments sheet", CheckoutPages::kInstallmentsSheet},
-            {"withdraw pop-up", CheckoutPages::kWithdrawPopUp},
-            {"withdraw sheet", CheckoutPages::kWithdrawSureSheet},
-            {"address form", CheckoutPages::kAddressForm},
+            {"withdraw pop-up", CartPages::kWithdrawPopUp},
+            {"withdraw sheet", CartPages::kWithdrawSureSheet},
+            {"withdraw warning", CartPages::kWithdrawSheet},
+            {"address form", CartPages::kAddressForm},
             {"select a method", CartPages::kSelectMethodAlert},
             {"delete the cart", CartPages::kDeleteCartConfirmation},
-            {"added to the cart", CartPages::kAddToCartToast},
-            {"another university", CartPages::kAlertToAddCart},
+            {"added to the cart", HomePages::kAddToCartToast},
+            {"another university", HomePages::kAlertToAddCart},
             {"note details", HomePages::kNoteDetailsDialog},
             {"change level", HomePages::kChangeLevelSheet},
             {"add-ons picker", CoursePages::kAddOnsPicker},
@@ -94,6 +96,15 @@ private Q_SLOTS:
         for (const auto &[name, address] : all)
             QTest::newRow(name) << address;
     }
+    // A part a feature offers for another's page names a file of its module; an unknown one is none.
+    void pagePartsNameTheirFiles()
+    {
+        const QUrl row = PageParts::instance().source(QString::fromLatin1(parts::levelSearchRow));
+        QCOMPARE(row, RouteTable::page(QStringLiteral("Pexa.Student.Search"), QStringLiteral("LevelSearchRow.qml")));
+        QVERIFY2(QFile::exists(QLatin1Char(':') + row.path()), qPrintable(row.toString()));
+        QVERIFY(PageParts::instance().source(QStringLiteral("noSuchPart")).isEmpty());
+    }
+
     void moduleAddressesNameTheirFiles()
     {
         QFETCH(QString, address);

@@ -1,5 +1,6 @@
 pexa_feature(URI Pexa.Student.Course
-    SOURCES CourseRows.h CourseRows.cpp CourseBlock.h CourseBlock.cpp CourseDialogs.h CourseDialogs.cpp
+    SOURCES CourseRows.h CourseRows.cpp CourseBlock.h CourseBlock.cpp CourseDialogs.h CourseDialogs.cpp LectureRow.h LectureRow.cpp
     QML BlockPriceLine.qml SubCourseWidget.qml AddOnsCourseWidget.qml AddOnsSubCourseWidget.qml SubcourseServices.qml
         AttendanceSessions.qml AttendanceWidget.qml WindowsCourseDescription.qml SubscribeDialogWidget.qml
-        WhatsappAlertDialog.qml NotesCourseAsServiceWidget.qml NotesService.qml LectureFavoriteFloatingWidget.qml)
+        WhatsappAlertDialog.qml NotesCourseAsServiceWidget.qml NotesService.qml LectureFavoriteFloatingWidget.qml
+        LectureItem.qml)

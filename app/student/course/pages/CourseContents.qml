@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Course
-import Pexa.Student.Favorites
 
 // The course page's contents: the sub-courses with their lectures and
 // attendance rows, then the "Services" card.

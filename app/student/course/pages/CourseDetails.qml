@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Course
-import Pexa.Student.Favorites
 import Pexa.Student.Media
 
 // The student's page of one course: the media area and the description (or

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
+import Pexa.Student.Catalogue
 import Pexa.Student.Course
 
 // One course as a card of the home feed, the favourites, the see-all list or

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
+import Pexa.Student.Catalogue
 
 // One limited-time package as a card of the home feed or the see-all list:
 // picture with its countdown and cart button, name, price and offer badge.

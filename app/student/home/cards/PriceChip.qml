@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
+import Pexa.Student.Catalogue
 
 // The chip at the end of a card's price line (CourseCardRules.Chip): "Subscribed",
 // the price with "KD", "Free" or nothing.

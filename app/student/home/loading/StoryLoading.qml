@@ -2,21 +2,27 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pexa
 
-// The story strip while it loads: ten round boxes over short bars.
+// The stories row while the stories load: ten shimmering entries, each a round
+// picture over a short name bar, sized from the window width.
 Row {
-    id: view
-    objectName: "storyLoading"
+    id: row
     readonly property real w: AppShell.width
-    spacing: w / 80
+    objectName: "storyLoading"
+    spacing: w / 60
     Repeater {
         model: 10
-        delegate: Column {
-            spacing: view.w / 200
-            AppLoading { width: view.w / 14.8; height: width; radius: width / 2 }
+        Column {
+            spacing: row.w / 200
+            AppLoading {
+                objectName: "storyLoadingPicture"
+                width: row.w / 14.8
+                height: width
+                radius: width / 2
+            }
             AppLoading {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: view.w / 20.3
-                height: view.w / 85.3
+                width: row.w / 20.3
+                height: row.w / 85.3
                 radius: 20
             }
         }

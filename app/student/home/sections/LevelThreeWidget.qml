@@ -32,7 +32,8 @@ Item {
             active: panel.searching
             width: parent.width
             height: active ? panel.w / 22 : 0
-            source: "qrc:/qt/qml/Pexa/Student/Search/LevelSearchRow.qml"
+            // The row is the search feature's (a page part it offers).
+            source: PageParts.source("levelSearchRow")
         }
         SubjectStrip {
             id: subjects

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Cart
-import Pexa.Student.Subscriptions
 
 // The refund case's warning; "Yes" refunds the whole order or the one item.
 Rectangle {
@@ -16,8 +15,6 @@ Rectangle {
     property bool isSer: false
     property string type: ""
     readonly property CartController cart: Registry.find("CartController") as CartController
-    readonly property SubscriptionsController subscriptions: Registry.isRegistered("SubscriptionsController")
-        ? Registry.find("SubscriptionsController") as SubscriptionsController : null
     readonly property bool cancelOnly: status === "3" || status === "5"
     readonly property string consumedPackage: Translation.t("You have consumed one or more of package's courses, it can't be refunded. Please refer to our terms of use for more details")
     readonly property string warning: {
@@ -92,7 +89,7 @@ Rectangle {
                     if (sheet.wholeOrder)
                         sheet.cart?.refund(sheet.orderId, 0)
                     else
-                        sheet.subscriptions?.refund(sheet.type, sheet.orderId, sheet.isSer)
+                        PaymentDialogs.refundItem(sheet.type, sheet.orderId, sheet.isSer)
                 }
             }
             AppButton {

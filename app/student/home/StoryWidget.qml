@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Stories
+import Pexa.Student.Home
 
 // One bubble of the stories strip: the teacher's picture in a ring (a gradient
 // while unwatched, grey once watched), the live badge and the name.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
-import Pexa.Student.Favorites
+import Pexa.Student.Course
 
 // One lecture's row. The course layout (a sub-course's or a service's list on
 // the course page) numbers it and shows its pill, notes, duration, lock and
@@ -344,8 +344,7 @@ Item {
             }
             ColumnLayout {
                 spacing: item.w / 128
-                // The heart player lives with the course widgets; loaded by address
-                // so this module needs no import of theirs.
+                // The heart player, made only for the favourites layout.
                 Loader {
                     id: heartLoader
                     objectName: "heartLoader"

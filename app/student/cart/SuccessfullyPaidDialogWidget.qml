@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Cart
-import Pexa.Student.Checkout
 
 // "Paid successfully": the coins won and the paid subscriptions of the last order.
 // With returnHome it leads to "/home" after half a second unless it goes first.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Stories
+import Pexa.Student.Home
 
 // The home feed's stories row: a placeholder while the stories load, nothing
 // when there are none.

@@ -1,4 +1,4 @@
-#include "student/wallet/GiftPopUpState.h"
+#include "account/GiftPopUpState.h"
 
 #include "account/ProfileController.h"
 #include "core/router/RouteNames.h"

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
-import Pexa.Student.Wallet
+import Pexa.Account
 
 // Coins just won: the gift over a white card, the sum on a banner. No buttons:
 // it closes itself after 5 s and leads into the next wizard step, if any.

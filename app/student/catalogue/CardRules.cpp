@@ -1,4 +1,4 @@
-#include "student/home/cards/CardRules.h"
+#include "student/catalogue/CardRules.h"
 
 #include <algorithm>
 

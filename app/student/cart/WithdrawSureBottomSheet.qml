@@ -63,7 +63,7 @@ Rectangle {
                                     isSer: sheet.isSer, type: sheet.type }
                     AppOverlay.close(sheet.dialogId)
                     AppOverlay.openDialog("WindowsDialog", {
-                        childSource: "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet",
+                        childSource: "qrc:/qt/qml/Pexa/Student/Cart/WithdrawBottomSheet",
                         childProperties: props })
                 }
             }

@@ -1,6 +1,6 @@
 // A lecture's row in a course's lists and in the favourites: what it shows
 // and its taps.
-#include "student/favorites/LectureRow.h"
+#include "student/course/blocks/LectureRow.h"
 
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
