@@ -1,3 +1,4 @@
+#include "FeatureTable.h"
 #include "core/startup/StartupSteps.h"
 #include "core/router/RouteTable.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -83,6 +85,159 @@ QStringList violations()
     }
     return out;
 }
+
+// ---- Edges between features ----
+
+// The feature a file under app/ belongs to: the one whose folder holds it
+// (the deepest, should one folder sit inside another); empty for the core and the records.
+QString featureOfFile(const QList<FeatureRow> &table, const QString &fileInApp)
+{
+    QString uri;
+    qsizetype depth = -1;
+    for (const auto &row : table)
+        if (fileInApp.startsWith(row.root + QLatin1Char('/')) && row.root.size() > depth) {
+            uri = row.uri;
+            depth = row.root.size();
+        }
+    return uri;
+}
+
+// The feature a module name or a qrc address names ("Pexa.Student.Cart",
+// "qrc:/qt/qml/Pexa/Student/Cart/X"): the longest URI it starts with.
+QString featureOfModule(const QList<FeatureRow> &table, QString name)
+{
+    if (name.startsWith(QLatin1String("qrc:/qt/qml/")))
+        name = name.mid(12).replace(QLatin1Char('/'), QLatin1Char('.'));
+    QString uri;
+    for (const auto &row : table)
+        if ((name == row.uri || name.startsWith(row.uri + QLatin1Char('.'))) && row.uri.size() > uri.size())
+            uri = row.uri;
+    return uri;
+}
+
+// What one line of a feature file refers to: the files it includes (by their
+// path under app/) and the modules it imports or addresses.
+struct LineRefs
+{
+    QStringList files;
+    QStringList modules;
+};
+
+LineRefs refsOfLine(const QString &fileInApp, const QString &text)
+{
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"));
+    static const QRegularExpression import(QStringLiteral(R"(^\s*import\s+(\S+))"));
+    // A module name or a page address written in a string: a dialog, a page or a file of that module.
+    static const QRegularExpression address(QStringLiteral(R"re("((?:qrc:/qt/qml/)?Pexa[./][A-Za-z./]*))re"));
+    LineRefs refs;
+    const QDir fileDir = QFileInfo(kApp + QLatin1Char('/') + fileInApp).dir();
+    if (const auto m = include.match(text); m.hasMatch()) {
+        const QString target = m.captured(1);
+        const QFileInfo beside(fileDir, target);
+        if (beside.exists())
+            refs.files << QDir(kApp).relativeFilePath(beside.canonicalFilePath());
+        else if (QFileInfo::exists(kApp + QLatin1Char('/') + target))
+            refs.files << QDir::cleanPath(target);
+    }
+    if (const auto m = import.match(text); m.hasMatch()) {
+        const QString uri = m.captured(1);
+        if (uri.startsWith(QLatin1Char('"')))
+            refs.files << QDir(kApp).relativeFilePath(QDir::cleanPath(fileDir.filePath(uri.mid(1).chopped(1))))
+                              + QStringLiteral("/qmldir");
+        else if (uri.startsWith(QLatin1String("Pexa.")))
+            refs.modules << uri;
+    }
+    auto it = address.globalMatch(text);
+    while (it.hasNext())
+        refs.modules << it.next().captured(1);
+    return refs;
+}
+
+struct Use
+{
+    QString from;
+    QString to;
+    QString where; // file:line: text
+};
+
+// Every reference from a feature's file to another feature.
+QList<Use> usesBetweenFeatures(const QList<FeatureRow> &table)
+{
+    QList<Use> out;
+    QDirIterator it(kApp, {"*.h", "*.cpp", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString inApp = QDir(kApp).relativeFilePath(path);
+        const QString from = featureOfFile(table, inApp);
+        if (from.isEmpty())
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            out << Use{from, QStringLiteral("?"), inApp + QStringLiteral(": unreadable")};
+            continue;
+        }
+        int line = 0;
+        while (!f.atEnd()) {
+            const QString text = QString::fromUtf8(f.readLine());
+            ++line;
+            const LineRefs refs = refsOfLine(inApp, text);
+            QStringList targets;
+            for (const QString &file : refs.files)
+                targets << featureOfFile(table, file);
+            for (const QString &module : refs.modules)
+                targets << featureOfModule(table, module);
+            for (const QString &to : targets)
+                if (!to.isEmpty() && to != from)
+                    out << Use{from, to, QStringLiteral("%1:%2: %3").arg(inApp).arg(line).arg(text.trimmed())};
+        }
+    }
+    return out;
+}
+
+// A cycle of the table's edges as "A -> B -> A", or empty.
+QString cycleIn(const QHash<QString, QStringList> &edges)
+{
+    QHash<QString, int> state; // 1 on the path, 2 done
+    QStringList path;
+    QString found;
+    std::function<bool(const QString &)> visit = [&](const QString &node) {
+        state[node] = 1;
+        path << node;
+        for (const QString &next : edges.value(node)) {
+            if (state.value(next) == 1) {
+                found = (path.mid(path.indexOf(next)) << next).join(QStringLiteral(" -> "));
+                return true;
+            }
+            if (state.value(next) == 0 && visit(next))
+                return true;
+        }
+        path.removeLast();
+        state[node] = 2;
+        return false;
+    };
+    QStringList nodes = edges.keys();
+    nodes.sort();
+    for (const QString &node : nodes)
+        if (state.value(node) == 0 && visit(node))
+            return found;
+    return {};
+}
+
+QHash<QString, QStringList> edgesOf(const QList<FeatureRow> &table,
+                                    const QList<std::pair<QString, QString>> &without = {})
+{
+    QHash<QString, QStringList> edges;
+    for (const auto &row : table)
+        for (const QString &to : row.uses)
+            if (!without.contains(std::pair{row.uri, to}))
+                edges[row.uri] << to;
+    return edges;
+}
+
+// Edges the table still holds that close a cycle; each one is to go.
+const QList<std::pair<QString, QString>> kEdgesToBreak{
+    {QStringLiteral("Pexa.Student.Course"), QStringLiteral("Pexa.Student.Home")},
+};
 }
 
 class TestLayers : public QObject
@@ -145,10 +300,9 @@ private Q_SLOTS:
     void featureModulesAreLinkedIn_data()
     {
         QTest::addColumn<QString>("uri");
-        const QStringList uris = QStringLiteral(PEXA_FEATURE_URIS).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QVERIFY(!uris.isEmpty());
-        for (const QString &uri : uris)
-            QTest::newRow(qPrintable(uri)) << uri;
+        QVERIFY(!kFeatureTable.isEmpty());
+        for (const auto &row : kFeatureTable)
+            QTest::newRow(qPrintable(row.uri)) << row.uri;
     }
     void featureModulesAreLinkedIn()
     {
@@ -161,6 +315,108 @@ private Q_SLOTS:
         c.setData(QStringLiteral("import %1\nimport QtQml\nQtObject {}\n").arg(uri).toUtf8(),
                   QUrl(QStringLiteral("qrc:/scratch.qml")));
         QVERIFY2(c.isReady(), qPrintable(c.errorString()));
+    }
+
+    // The scan's reading of one line, on a small table of three features.
+    void theEdgeScan_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("features");
+        const QString cart = QStringLiteral("student/cart/CartPayments.cpp");
+        const QString cartQml = QStringLiteral("student/cart/Cart.qml");
+        QTest::newRow("include by path") << cart << "#include \"student/course/CourseController.h\""
+                                         << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("include in angles")
+            << cart << "#include <student/course/CourseController.h>" << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("relative include")
+            << cart << "#include \"../course/CourseController.h\"" << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("own header") << cart << "#include \"CartController.h\"" << QStringList{"Pexa.Student.Cart"};
+        QTest::newRow("core header") << cart << "#include \"core/router/Router.h\"" << QStringList{""};
+        QTest::newRow("Qt header") << cart << "#include <QObject>" << QStringList{};
+        QTest::newRow("module import") << cartQml << "import Pexa.Student.Course" << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("core import") << cartQml << "import Pexa" << QStringList{};
+        QTest::newRow("folder import") << cartQml << "import \"../course\"" << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("dialog address") << cartQml
+                                        << "childSource: \"qrc:/qt/qml/Pexa/Student/Course/widgets/HeartButton.qml\""
+                                        << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("module in C++") << cart << "RouteTable::page(QStringLiteral(\"Pexa.Student.Course\"), f)"
+                                       << QStringList{"Pexa.Student.Course"};
+        QTest::newRow("a longer module") << cart << "QStringLiteral(\"Pexa.Student.CourseExtra\")" << QStringList{""};
+        QTest::newRow("a comment naming a module") << cart << "// goes to Pexa.Student.Course" << QStringList{};
+    }
+    void theEdgeScan()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        QFETCH(QStringList, features);
+        const QList<FeatureRow> table{{"Pexa.Student.Cart", "student/cart", {}},
+                                      {"Pexa.Student.Course", "student/course", {}},
+                                      {"Pexa.Student.Home", "student/home", {}}};
+        const LineRefs refs = refsOfLine(file, line);
+        QStringList found;
+        for (const QString &f : refs.files)
+            found << featureOfFile(table, f);
+        for (const QString &m : refs.modules)
+            found << featureOfModule(table, m);
+        QCOMPARE(found, features);
+    }
+
+    void aCycleIsFound_data()
+    {
+        QTest::addColumn<QStringList>("edges"); // "A>B"
+        QTest::addColumn<QString>("cycle");
+        QTest::newRow("none") << QStringList{"A>B", "B>C", "A>C"} << "";
+        QTest::newRow("two") << QStringList{"A>B", "B>A"} << "A -> B -> A";
+        QTest::newRow("three, off the start") << QStringList{"A>B", "B>C", "C>D", "D>B"} << "B -> C -> D -> B";
+    }
+    void aCycleIsFound()
+    {
+        QFETCH(QStringList, edges);
+        QFETCH(QString, cycle);
+        QHash<QString, QStringList> graph;
+        for (const QString &e : edges)
+            graph[e.section(QLatin1Char('>'), 0, 0)] << e.section(QLatin1Char('>'), 1);
+        QCOMPARE(cycleIn(graph), cycle);
+    }
+
+    // Every include, import and address from one feature to another is an edge of the
+    // table (the USES of its pexa_feature() calls), and every edge is used.
+    void featuresUseOnlyTheirEdges()
+    {
+        const QList<Use> uses = usesBetweenFeatures(kFeatureTable);
+        QVERIFY(!uses.isEmpty());
+        QStringList outside;
+        QSet<std::pair<QString, QString>> used;
+        for (const Use &u : uses) {
+            used.insert({u.from, u.to});
+            const auto row = std::find_if(kFeatureTable.begin(), kFeatureTable.end(),
+                                          [&u](const FeatureRow &r) { return r.uri == u.from; });
+            if (!row->uses.contains(u.to))
+                outside << QStringLiteral("%1 -> %2 at %3").arg(u.from, u.to, u.where);
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QStringList unused;
+        for (const auto &row : kFeatureTable)
+            for (const QString &to : row.uses)
+                if (!used.contains({row.uri, to}))
+                    unused << row.uri + QStringLiteral(" -> ") + to;
+        QVERIFY2(unused.isEmpty(),
+                 qPrintable(QStringLiteral("edges nothing uses: ") + unused.join(QStringLiteral(", "))));
+    }
+
+    void theFeaturesFormNoCycle()
+    {
+        for (const auto &[from, to] : kEdgesToBreak)
+            QVERIFY2(
+                std::any_of(kFeatureTable.begin(), kFeatureTable.end(),
+                            [&](const FeatureRow &r) { return r.uri == from && r.uses.contains(to); }),
+                qPrintable(from + QStringLiteral(" -> ") + to + QStringLiteral(" is gone: drop it from the list")));
+        const QString besides = cycleIn(edgesOf(kFeatureTable, kEdgesToBreak));
+        QVERIFY2(besides.isEmpty(), qPrintable(besides));
+        const QString cycle = cycleIn(edgesOf(kFeatureTable));
+        QEXPECT_FAIL("", "the course pages still add to the cart through the home controller", Continue);
+        QVERIFY2(cycle.isEmpty(), qPrintable(cycle));
     }
 
     // The start-up order, assembled from the entries of the core and the features.
