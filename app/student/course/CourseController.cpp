@@ -3,6 +3,7 @@
 #include "core/values/Constans.h"
 #include "core/listmodels/RowEdits.h"
 #include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
@@ -718,7 +719,10 @@ QCoro::Task<> CourseController::upgradeAttendance(QString type, QString, int cou
                                                   std::function<QCoro::Task<>()> onReturn)
 {
     resetData();
-    CartBinding::dependencies();
+    // What the checkout page registers, made here so that it outlives the page.
+    if (const RouteDef *checkout = RouteTable::instance().find(QString(routes::confirmation));
+        checkout && checkout->binding)
+        checkout->binding();
     const QVariantMap arguments{{QStringLiteral("type"), type},
                                 {QStringLiteral("fromLocked"), true},
                                 {QStringLiteral("fromUpgrade"), true},
