@@ -1,4 +1,5 @@
 pexa_feature(URI Pexa.Chat
+    USES Pexa.Account Pexa.Student.Course Pexa.Student.Media Pexa.Teacher.Course
     SOURCES ChatLog.h ChatController.h ChatController.cpp ConversationList.h ConversationList.cpp
         ChatRules.h ChatRules.cpp ChatDownload.h ChatDownload.cpp ChatMessagesPage.h ChatMessagesPage.cpp
         ChatRoutes.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
+import Pexa.Student.Home
 
 // The added-to-cart card of the message bar: at the end of the top line in
 // the reading direction, the message, "remove" (when offered) and "Go To Cart".

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Home
 
 // The other-university alert: clear the cart and add the refused item again.
 // `options` holds the add request's own flags, handed back unchanged.

@@ -14,6 +14,7 @@
 #include "core/utils/UrlLauncher.h"
 #include "core/widgets/Overlay.h"
 #include "student/cart/PaymentDialogs.h"
+#include "student/checkout/PaymentPage.h"
 #include "student/wallet/WalletLog.h"
 #include "student/wallet/WalletTurn.h"
 

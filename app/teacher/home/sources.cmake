@@ -1,2 +1,4 @@
-pexa_feature(URI Pexa.Teacher.Home SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp
+pexa_feature(URI Pexa.Teacher.Home
+    USES Pexa.Account
+    SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp
     QML TeacherHomePlaceholder.qml)

@@ -6,6 +6,7 @@
 #include "models/UserModels.h"
 #include "student/cart/CartController.h"
 #include "student/cart/CartPages.h"
+#include "student/home/HomePages.h"
 #include "student/course/CourseController.h"
 
 #include <QtTest>
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(constans().cartCount(), badge);
         QVERIFY(!Overlay::instance().loading());
         // The added bar of every cart button, and none when refused or removed.
-        QCOMPARE(Overlay::instance().barView() == CartPages::kAddToCartToast, accepted && path == "cart/add");
+        QCOMPARE(Overlay::instance().barView() == HomePages::kAddToCartToast, accepted && path == "cart/add");
     }
 
     // With another university's items in the cart the server answers 407: the alert
@@ -475,7 +476,7 @@ private Q_SLOTS:
             PEXA_AWAIT(c->onAddNoteToCart(nullptr, 2));
         QCOMPARE(Overlay::instance().dialogCount(), 1);
         const QVariantMap alert = Overlay::instance().dialogs().last().toMap().value("properties").toMap();
-        QCOMPARE(alert.value("childSource").toString(), QString(CartPages::kAlertToAddCart));
+        QCOMPARE(alert.value("childSource").toString(), QString(HomePages::kAlertToAddCart));
         const QVariantMap item = alert.value("childProperties").toMap();
         QCOMPARE(item.value("itemId").toLongLong(), all ? 3 : 32);
         QCOMPARE(item.value("itemType").toInt(), all ? 4 : 2);

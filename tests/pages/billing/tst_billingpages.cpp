@@ -294,7 +294,7 @@ private Q_SLOTS:
         showPage("Item");
         Overlay::instance().openDialog(
             "WindowsDialog",
-            {{"childSource", "qrc:/qt/qml/Pexa/Student/Checkout/WithdrawBottomSheet"},
+            {{"childSource", "qrc:/qt/qml/Pexa/Student/Cart/WithdrawBottomSheet"},
              {"childProperties", QVariantMap{{"wholeOrder", true}, {"orderId", 807}, {"status", status}}}});
         QTRY_VERIFY(shown("withdrawSheet"));
         const QString warning = item("withdrawWarning")->property("text").toString();

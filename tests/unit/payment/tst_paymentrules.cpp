@@ -113,7 +113,7 @@ private Q_SLOTS:
                  translate("The payment could not be confirmed, check your subscriptions before paying again"));
         page.report(QUrl(QStringLiteral("http://localhost:8080/pay/myfatoorah/7/payment/completed")));
         QCOMPARE(paid.size(), 1);
-        checkout::cancelHomeReturns();
+        cart::cancelHomeReturns();
         Overlay::instance().reset();
     }
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
+import Pexa.Student.Catalogue
 
 // The countdown badge of a package: days, hours and minutes left.
 Rectangle {
