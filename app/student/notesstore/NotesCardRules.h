@@ -1,6 +1,6 @@
 #pragma once
 
-#include "student/home/cards/CardRules.h"
+#include "student/catalogue/CardRules.h"
 
 #include <QObject>
 #include <QString>

@@ -12,6 +12,7 @@
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/cart/CartPages.h"
+#include "student/home/HomePages.h"
 #include "student/home/HomeController.h"
 
 #include <QJsonArray>
@@ -207,7 +208,7 @@ QCoro::Task<bool> NotesStoreController::addToCart(qint64 id, int type, bool aler
     if (reply && reply->status == 407) {
         Overlay::instance().openDialog(DialogRequest{
             QStringLiteral("WindowsDialog"),
-            {{QStringLiteral("childSource"), CartPages::kAlertToAddCart},
+            {{QStringLiteral("childSource"), HomePages::kAlertToAddCart},
              {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("itemId"), id},
                                                              {QStringLiteral("itemName"), QString()},
                                                              {QStringLiteral("itemType"), type},
@@ -295,7 +296,7 @@ QCoro::Task<bool> NotesStoreController::confirmAddToCart()
     setHasCart(1);
     Q_EMIT notesStoreModelChanged();
     Q_EMIT freeShippingShareChanged();
-    Overlay::instance().showAddToCartSnackBar(QUrl(CartPages::kAddToCartToast),
+    Overlay::instance().showAddToCartSnackBar(QUrl(HomePages::kAddToCartToast),
                                               {{QStringLiteral("itemId"), 0},
                                                {QStringLiteral("itemType"), 0},
                                                {QStringLiteral("name"), translate(QStringLiteral("items"))},
