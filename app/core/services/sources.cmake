@@ -2,6 +2,7 @@
 pexa_app_sources(SOURCES
     ApiException.h
     NetworkService.cpp NetworkService.h
+    ReadFailure.cpp ReadFailure.h
     RequestBodies.cpp RequestBodies.h
     SessionStatuses.cpp
 )

@@ -107,7 +107,7 @@ FocusScope {
 
         NoItemsWidget {
             objectName: "emptyCart"
-            visible: !pageState.loading && pageState.empty
+            visible: !pageState.loading && pageState.empty && pageState.failure === ""
             anchors.centerIn: parent
             width: parent.width * 0.6
             image: "assets/images/noCart.png"
@@ -117,11 +117,34 @@ FocusScope {
             onButtonPressed: pageState.goToCourses()
         }
 
+        // A failed load with nothing to show: why, and a retry; never "empty".
+        NoItemsWidget {
+            objectName: "cartFailure"
+            visible: !pageState.loading && pageState.empty && pageState.failure !== ""
+            anchors.centerIn: parent
+            width: parent.width * 0.6
+            image: "assets/images/noCart.png"
+            title: pageState.failure
+            buttonLabel: Translation.t("Try again")
+            onButtonPressed: pageState.load(true)
+        }
+
+        // A failed reload over rows already shown: they stay, the strip says why.
+        LoadFailureStrip {
+            id: failureStrip
+            objectName: "cartFailureStrip"
+            visible: !pageState.loading && !pageState.empty && pageState.failure !== ""
+            width: parent.width
+            text: pageState.failure
+            onRetry: pageState.load(true)
+        }
+
         Flickable {
             id: scroll
             objectName: "cartScroll"
             visible: !pageState.loading && !pageState.empty
             anchors.fill: parent
+            anchors.topMargin: failureStrip.visible ? failureStrip.height : 0
             // Room under the last row for the floating Next button.
             contentHeight: sections.implicitHeight + (nextButton.visible ? nextButton.height + 2 * nextButton.anchors.bottomMargin : 0)
             clip: true

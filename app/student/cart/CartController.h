@@ -64,6 +64,8 @@ public:
     PEXA_PROPERTY(QString, walletBalance, setWalletBalance);
     PEXA_PROPERTY(QString, amountToBeDiscounted, setAmountToBeDiscounted) = QStringLiteral("1.00");
     PEXA_PROPERTY(bool, cartLoading, setCartLoading) = true;
+    // Why the last cart load brought no cart (the page's words), empty after a load that did.
+    PEXA_PROPERTY(QString, cartFailure, setCartFailure);
     PEXA_PROPERTY(int, installmentOptionId, setInstallmentOptionId) = 0;
     PEXA_PROPERTY(QString, balanceUsed, setBalanceUsed) = QStringLiteral("0.00");
     PEXA_PROPERTY(QString, coinsUsed, setCoinsUsed) = QStringLiteral("0.00");

@@ -4,6 +4,7 @@
 
 #include "core/values/Constans.h"
 #include "core/services/NetworkService.h"
+#include "core/services/ReadFailure.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/Detached.h"
 #include "models/UserModels.h"
@@ -29,20 +30,26 @@ QCoro::Task<> CartController::getCart(std::optional<bool> fromcart)
     if (!query.isEmpty())
         path += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
 
+    std::exception_ptr caught;
     auto request =
-        reported(locator().get<NetworkService>().getwithTokenReply(path), lcCartLoad, "cart load", Report::Log);
+        reported(locator().get<NetworkService>().getwithTokenReply(path), lcCartLoad, "cart load", Report::Log, caught);
     const std::optional<ApiReply> reply = co_await std::move(request);
     if (load != m_cartLoads) {
         qCDebug(lcCartLoad) << "a newer cart load is under way; this reply is dropped";
         co_return;
     }
+    // No reply and no failure: a session status, which its own handler tells.
+    QString failure = caught ? readfailure::ofException(caught) : QString();
     if (reply) {
         // An unreadable cart keeps the one held, and its attendance choices.
         bool rebuild = true;
-        if (reply->succeeded()) {
+        if (!reply->succeeded()) {
+            failure = readfailure::ofReply(*reply);
+        } else {
             auto read = reply->record<CartModel>();
             if (!read.ok()) {
                 qCWarning(lcCartLoad) << "cart load failed: carts:" << read.error;
+                failure = readfailure::unreadable();
                 rebuild = false;
             } else {
                 setCart(std::move(*read.value));
@@ -59,6 +66,7 @@ QCoro::Task<> CartController::getCart(std::optional<bool> fromcart)
         if (rebuild)
             rebuildAttendances();
     }
+    setCartFailure(failure);
     Q_EMIT attendancesCoursesChanged();
     Q_EMIT changed();
 }

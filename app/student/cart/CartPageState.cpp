@@ -95,6 +95,8 @@ void CartPageState::rebuild()
 
 bool CartPageState::loading() const { return !m_cart || m_cart->cartLoading(); }
 
+QString CartPageState::failure() const { return m_cart ? m_cart->cartFailure() : QString(); }
+
 bool CartPageState::empty() const
 {
     return m_debts.count() == 0 && m_courses.count() == 0 && m_services.count() == 0 && m_subCourses.count() == 0
@@ -178,18 +180,13 @@ QCoro::Task<> CartPageState::initData(bool isLoading)
         co_return;
     if (isLoading)
         cart->setCartLoading(true);
-    // The controller keeps what it held when a load fails; the page says so.
-    bool loaded = false;
-    QObject watch;
-    connect(cart, &CartController::cartChanged, &watch, [&loaded] { loaded = true; });
+    // The controller keeps what it held when a load fails; the page shows why, with a retry.
     auto load = reported(cart->getCart(), lcCartPage, "cart load", Report::Log);
     const bool arrived = co_await std::move(load);
-    if (arrived && cart) {
+    if (arrived && cart && cart->cartFailure().isEmpty()) {
         auto plan = reported(cart->getInstallments(0), lcCartPage, "plan load", Report::Log);
         co_await std::move(plan);
     }
-    if (!loaded)
-        showCustomSnackBar(translate(QStringLiteral("check your internet connection")));
     if (!cart)
         co_return;
     const auto &options = cart->installmentsPlan().installmentOptions;

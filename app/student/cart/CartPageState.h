@@ -48,6 +48,8 @@ class CartPageState : public QObject
     Q_PROPERTY(CartRowsModel *notes READ notes CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY rebuilt)
     Q_PROPERTY(bool empty READ empty NOTIFY rebuilt)
+    // Why the last load failed, empty after one that did not; the rows shown stay.
+    Q_PROPERTY(QString failure READ failure NOTIFY rebuilt)
     Q_PROPERTY(bool showClear READ showClear NOTIFY rebuilt)
     Q_PROPERTY(bool showNext READ showNext NOTIFY rebuilt)
     Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY rebuilt)
@@ -70,6 +72,7 @@ public:
     CartRowsModel *notes() { return &m_notes; }
     bool loading() const;
     bool empty() const;
+    QString failure() const;
     bool showClear() const { return !loading() && !empty(); }
     bool showNext() const;
     bool showDiscount() const;

@@ -11,6 +11,9 @@ Item {
     objectName: "totalBalancePage"
     readonly property WalletController wallet: Registry.find("WalletController") as WalletController
     readonly property var record: wallet ? wallet.walletBalance : ({})
+    // A balance once read stays on screen when a reload fails; before that the failure shows alone.
+    readonly property bool held: page.record.current_balance !== undefined && page.record.current_balance !== null
+    readonly property string failure: wallet ? wallet.loadFailure : ""
 
     Component.onCompleted: page.wallet?.loadBalance()
     Component.onDestruction: WalletRules.reloadShortProfile()
@@ -50,19 +53,38 @@ Item {
             id: body
             y: 24
             width: parent.width
-            height: page.wallet && page.wallet.isLoading ? loading.height : shown.height
+            height: page.wallet && page.wallet.isLoading ? loading.height
+                    : failed.visible ? failed.implicitHeight + 48 : shown.height
 
             TotalBalanceLoading {
                 id: loading
                 width: parent.width
                 visible: page.wallet !== null && page.wallet.isLoading
             }
+            NoItemsWidget {
+                id: failed
+                objectName: "balanceFailure"
+                visible: !loading.visible && !page.held && page.failure !== ""
+                y: 24
+                width: parent.width
+                image: "assets/images/wallet.svg"
+                title: page.failure
+                buttonLabel: Translation.t("Try again")
+                onButtonPressed: page.wallet?.loadBalance()
+            }
             Column {
                 id: shown
                 objectName: "balanceBody"
                 width: parent.width
                 spacing: 16
-                visible: !loading.visible
+                visible: !loading.visible && !failed.visible
+                LoadFailureStrip {
+                    objectName: "balanceFailureStrip"
+                    visible: page.failure !== ""
+                    width: parent.width
+                    text: page.failure
+                    onRetry: page.wallet?.loadBalance()
+                }
                 WalletCard {
                     BalanceCardContent {
                         balanceText: String(page.record.current_balance ?? "")

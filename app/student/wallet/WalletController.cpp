@@ -3,6 +3,7 @@
 
 #include "core/services/ApiException.h"
 #include "core/services/NetworkService.h"
+#include "core/services/ReadFailure.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
@@ -94,15 +95,23 @@ bool readInto(const std::optional<ApiReply> &reply, T &target, const char *what)
     return true;
 }
 
-// A load that fails is logged, not shown: the page shows what it holds.
+// A load that fails is logged; `failure` says why for the page, which keeps what it holds.
 template <class T>
-QCoro::Task<std::optional<T>> read(QString path, const char *what)
+QCoro::Task<std::optional<T>> read(QString path, const char *what, QString &failure)
 {
-    auto task = reported(locator().get<NetworkService>().getwithTokenReply(path), lcWallet, what, Report::Log);
+    std::exception_ptr caught;
+    auto task = reported(locator().get<NetworkService>().getwithTokenReply(path), lcWallet, what, Report::Log, caught);
     const std::optional<ApiReply> reply = co_await std::move(task);
     T value;
-    if (!readInto(reply, value, what))
+    failure.clear();
+    if (!readInto(reply, value, what)) {
+        // No reply and no failure: a session status, told by its own handler.
+        failure = caught                ? readfailure::ofException(caught)
+                  : !reply              ? QString()
+                  : !reply->succeeded() ? readfailure::ofReply(*reply)
+                                        : readfailure::unreadable();
         co_return std::nullopt;
+    }
     co_return std::optional<T>(std::move(value));
 }
 } // namespace
@@ -111,10 +120,12 @@ QCoro::Task<> WalletController::getWalletBalance()
 {
     QPointer<WalletController> self(this);
     setIsLoading(true);
-    auto task = read<WalletBalance>(QStringLiteral("wallets/balance"), "balance");
+    QString failure;
+    auto task = read<WalletBalance>(QStringLiteral("wallets/balance"), "balance", failure);
     auto value = co_await std::move(task);
     if (!self)
         co_return;
+    setLoadFailure(failure);
     if (value)
         setWalletBalance(std::move(*value));
     finishLoad();
@@ -125,10 +136,12 @@ QCoro::Task<> WalletController::getCoinsList(bool keepDown)
     QPointer<WalletController> self(this);
     if (!keepDown)
         setIsLoading(true);
-    auto task = read<WalletCoins>(QStringLiteral("wallets/coins_list"), "coins list");
+    QString failure;
+    auto task = read<WalletCoins>(QStringLiteral("wallets/coins_list"), "coins list", failure);
     auto value = co_await std::move(task);
     if (!self)
         co_return;
+    setLoadFailure(failure);
     if (value)
         setWalletCoins(std::move(*value));
     finishLoad();
@@ -143,10 +156,12 @@ QCoro::Task<> WalletController::getMySeparatedCoupons()
     empty.friendsCoupons = QList<FriendsCoupons>();
     empty.cartCount = 0;
     setMySeparatedCoupons(empty);
-    auto task = read<MySeparatedCoupons>(QStringLiteral("user/my_separated_coupons"), "coupons");
+    QString failure;
+    auto task = read<MySeparatedCoupons>(QStringLiteral("user/my_separated_coupons"), "coupons", failure);
     auto value = co_await std::move(task);
     if (!self)
         co_return;
+    setLoadFailure(failure);
     if (value)
         setMySeparatedCoupons(std::move(*value));
     finishLoad();
@@ -156,8 +171,9 @@ QCoro::Task<> WalletController::getFriendCoupons(qint64 couponId)
 {
     QPointer<WalletController> self(this);
     setIsLoading(true);
-    auto task =
-        read<FriendsCoupons>(QStringLiteral("coupon/friend_coupon?coupon_id=%1").arg(couponId), "friends coupon");
+    QString failure; // the sheet keeps its own wording
+    auto task = read<FriendsCoupons>(QStringLiteral("coupon/friend_coupon?coupon_id=%1").arg(couponId),
+                                     "friends coupon", failure);
     auto value = co_await std::move(task);
     if (!self)
         co_return;

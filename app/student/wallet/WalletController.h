@@ -30,6 +30,8 @@ class WalletController : public Controller
     Q_PROPERTY(QVariantMap walletBalance READ walletBalanceMap NOTIFY walletBalanceChanged)
     Q_PROPERTY(QVariantMap mySeparatedCoupons READ mySeparatedCouponsMap NOTIFY mySeparatedCouponsChanged)
     PEXA_PROPERTY(bool, isLoading, setIsLoading) = false;
+    // Why the latest balance, coins or coupons load failed (the page's words); empty after one that did not.
+    PEXA_PROPERTY(QString, loadFailure, setLoadFailure);
     Q_PROPERTY(QVariantMap friendCoupon READ friendCouponMap NOTIFY friendCouponChanged)
     Q_PROPERTY(QVariantMap walletCoins READ walletCoinsMap NOTIFY walletCoinsChanged)
     PEXA_PROPERTY(QString, teacherId, setTeacherId);

@@ -119,30 +119,30 @@ private Q_SLOTS:
         QCOMPARE(billing->debtsListModel()->count(), 3);
     }
 
-    // A refusal or an unreadable list empties only its list; a failing read
-    // stops the load. The flag is down either way.
+    // A refusal or an unreadable list fails the load: it is told, and the lists stay
+    // as they were (none yet), never one list emptied beside the others. The flag is down.
     void failedReads_data()
     {
         QTest::addColumn<QJsonObject>("script");
-        QTest::addColumn<bool>("othersRead");
-        QTest::newRow("refused") << QJsonObject{{"body", QJsonObject{{"success", false}, {"message", "no"}}}} << true;
-        QTest::newRow("not a list") << QJsonObject{{"body", QJsonObject{{"success", true}, {"data", "text"}}}} << true;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused") << QJsonObject{{"body", QJsonObject{{"success", false}, {"message", "no"}}}}
+                                 << QStringLiteral("no");
+        QTest::newRow("not a list") << QJsonObject{{"body", QJsonObject{{"success", true}, {"data", "text"}}}}
+                                    << translate("The service is not answering, try again later");
     }
     void failedReads()
     {
         QFETCH(QJsonObject, script);
-        QFETCH(bool, othersRead);
+        QFETCH(QString, told);
         script.insert("path", "order/my_orders");
         QVERIFY(f.server.script(script));
-        try {
-            loadLists();
-        } catch (const std::exception &) {
-            QVERIFY(!othersRead);
-        }
+        loadLists();
         QVERIFY(!billing->loading());
+        QCOMPARE(billing->loadFailure(), told);
+        QVERIFY(billing->failedBare());
         QCOMPARE(billing->orders().size(), 0);
         QCOMPARE(billing->billingListModel()->count(), 0);
-        QCOMPARE(billing->debts().size(), othersRead ? 3 : 0);
+        QCOMPARE(billing->debts().size(), 0);
     }
 
     // ---- selections

@@ -152,6 +152,49 @@ private Q_SLOTS:
         QCOMPARE(item("paySelection")->property("text").toString(), translate("Pay"));
     }
 
+    // A failed load is no "nothing purchased": the failure with a retry; a failed reload
+    // keeps the orders shown.
+    void aFailedLoadIsToldNotEmpty_data()
+    {
+        QTest::addColumn<QJsonObject>("script");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("unanswered") << QJsonObject{{"drop", true}} << QStringLiteral("check your internet connection");
+        QTest::newRow("500") << QJsonObject{{"status", 500},
+                                            {"body", QJsonObject{{"success", false}, {"message", "Server Error"}}}}
+                             << QStringLiteral("The service is not answering, try again later");
+        QTest::newRow("bad JSON") << QJsonObject{{"raw", "[{"}}
+                                  << QStringLiteral("The service is not answering, try again later");
+    }
+    void aFailedLoadIsToldNotEmpty()
+    {
+        QFETCH(QJsonObject, script);
+        QFETCH(QString, key);
+        const QString told = translate(key); // in the language init() set
+        QJsonObject failing = script;
+        failing.insert("path", "order/my_orders");
+        failing.insert("times", -1);
+        QVERIFY(f.server.script(failing));
+        Router::instance().toNamed(QString(routes::billing));
+        showPage("Billing");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("billingFailure"), 15000);
+        QVERIFY(!shown("allListEmpty"));
+        QCOMPARE(item("billingFailure")->property("title").toString(), told);
+
+        QVERIFY(f.server.reset());
+        m_page.click(item("billingFailure")->findChild<QQuickItem *>("noItemsButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!billing()->loading() && shown("billingTabs"), 15000);
+        QVERIFY(!shown("billingFailure"));
+        const int orders = billing()->orders().size();
+        QVERIFY(orders > 0);
+
+        QVERIFY(f.server.script(failing));
+        billing()->load();
+        QTRY_VERIFY_WITH_TIMEOUT(shown("billingFailureStrip"), 15000);
+        QTRY_VERIFY(!billing()->loading());
+        QCOMPARE(billing()->orders().size(), orders);
+        QVERIFY(!shown("allListEmpty"));
+    }
+
     void orderDetails()
     {
         Router::instance().toNamed(QString(routes::billing));

@@ -411,15 +411,62 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().arguments().value("isPackages").toBool(), false);
     }
 
-    void failedLoadLeavesNoPlaceholder()
+    // A failed load is told with a retry, never as an empty cart; a failed reload keeps the rows.
+    void aFailedLoadIsToldNotEmpty_data()
     {
-        QVERIFY(f.server.script(QJsonObject{{"path", "carts"}, {"drop", true}, {"times", -1}}));
+        QTest::addColumn<QJsonObject>("script");
+        QTest::addColumn<QString>("key");
+        const QString offline = QStringLiteral("check your internet connection");
+        const QString down = QStringLiteral("The service is not answering, try again later");
+        QTest::newRow("connection dropped") << QJsonObject{{"drop", true}} << offline;
+        QTest::newRow("500 with a message")
+            << QJsonObject{{"status", 500}, {"body", QJsonObject{{"success", false}, {"message", "Server Error"}}}}
+            << down;
+        QTest::newRow("HTML 502") << QJsonObject{{"status", 502}, {"raw", "<html><body>Bad Gateway</body></html>"}}
+                                  << down;
+        QTest::newRow("bad JSON") << QJsonObject{{"raw", "{\"success\": tr"}} << down;
+        QTest::newRow("wrong types") << QJsonObject{{"body", QJsonObject{{"success", true},
+                                                                         {"data", QJsonObject{{"courses", "none"}}}}}}
+                                     << down;
+        QTest::newRow("a refusal in the server's words")
+            << QJsonObject{{"status", 422}, {"body", QJsonObject{{"success", false}, {"message", "Cart closed"}}}}
+            << "Cart closed";
+    }
+    void aFailedLoadIsToldNotEmpty()
+    {
+        QFETCH(QJsonObject, script);
+        QFETCH(QString, key);
+        const QString told = translate(key); // in the language init() set
+        QJsonObject failing = script;
+        failing.insert("path", "carts");
+        failing.insert("times", -1);
+        QVERIFY(f.server.script(failing));
         f.signIn(QStringLiteral("demo-cart-token"));
         QVERIFY(Router::instance().toNamed("/Cart"));
         QVERIFY(show("Cart {}"));
         QTRY_VERIFY_WITH_TIMEOUT(!cart()->cartLoading(), 15000);
         QVERIFY(!shown("cartLoading"));
-        QVERIFY2(f.shown().contains(translate("check your internet connection")), qPrintable(f.shown().join('|')));
+        QTRY_VERIFY(shown("cartFailure"));
+        QVERIFY(!shown("emptyCart"));
+        QCOMPARE(item("cartFailure")->property("title").toString(), told);
+        m_page.verifyNamedControls();
+
+        // The retry after the service is back brings the rows.
+        QVERIFY(f.server.reset());
+        m_page.click(item("cartFailure")->findChild<QQuickItem *>("noItemsButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("cartScroll"), 15000);
+        QVERIFY(!shown("cartFailure"));
+        QVERIFY(!shown("cartFailureStrip"));
+
+        // A reload that fails now keeps the rows and says why over them.
+        QVERIFY(f.server.script(failing));
+        auto *state = m_page.root()->findChild<CartPageState *>();
+        QVERIFY(state);
+        state->load(true);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("cartFailureStrip"), 15000);
+        QVERIFY(shown("cartScroll"));
+        QVERIFY(!shown("emptyCart"));
+        QCOMPARE(item("cartFailureStrip")->property("text").toString(), told);
     }
 
     void next_data()

@@ -152,6 +152,47 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestsTo("user/my_profile_short").size(), shortLoads + 1);
     }
 
+    // A failed balance load shows why with a retry, never "KD" without a number; a failed
+    // reload keeps the balance shown.
+    void aFailedBalanceLoadIsTold_data()
+    {
+        QTest::addColumn<QJsonObject>("script");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("refused connection")
+            << QJsonObject{{"drop", true}} << QStringLiteral("check your internet connection");
+        QTest::newRow("HTML 502") << QJsonObject{{"status", 502}, {"raw", "<html>Bad Gateway</html>"}}
+                                  << QStringLiteral("The service is not answering, try again later");
+        QTest::newRow("wrong types")
+            << QJsonObject{{"body", QJsonObject{{"success", true}, {"data", QJsonObject{{"current_balance", 5}}}}}}
+            << QStringLiteral("The service is not answering, try again later");
+    }
+    void aFailedBalanceLoadIsTold()
+    {
+        QFETCH(QJsonObject, script);
+        QFETCH(QString, key);
+        const QString told = translate(key); // in the language init() set
+        QJsonObject failing = script;
+        failing.insert("path", "wallets/balance");
+        failing.insert("times", -1);
+        QVERIFY(f.server.script(failing));
+        open(routes::totalBalance, "TotalBalance.qml");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("balanceFailure"), 15000);
+        QVERIFY(!shown("currentBalance"));
+        QCOMPARE(item("balanceFailure")->property("title").toString(), told);
+        m_page.verifyNamedControls();
+
+        QVERIFY(f.server.reset());
+        m_page.click(item("balanceFailure")->findChild<QQuickItem *>("noItemsButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("currentBalance"), 15000);
+        QVERIFY(!shown("balanceFailureStrip"));
+        const QString balance = text("currentBalance");
+
+        QVERIFY(f.server.script(failing));
+        wallet()->loadBalance();
+        QTRY_VERIFY_WITH_TIMEOUT(shown("balanceFailureStrip"), 15000);
+        QCOMPARE(text("currentBalance"), balance);
+    }
+
     void transferThroughTheSheets()
     {
         open(routes::totalBalance, "TotalBalance.qml");

@@ -32,6 +32,7 @@ pexa_app_sources(
         MyCusAppbarFromSubscribtion.qml
         MyDivider.qml
         PullRefreshIndicator.qml
+        LoadFailureStrip.qml
         NoItemsWidget.qml
         PressButton.qml
         SelectPage.qml

@@ -16,6 +16,9 @@ FocusScope {
     property int selectedTab: 0
     property bool backToHome: false
     readonly property bool loading: controller === null || controller.loading
+    readonly property string failure: controller ? controller.loadFailure : ""
+    // A failed load with no list ever read: the failure and a retry instead of "nothing purchased".
+    readonly property bool failedBare: !loading && controller !== null && controller.failedBare
 
     focus: true
     // "Pay 12.50 KD": the amount reads left to right inside Arabic text.
@@ -56,13 +59,31 @@ FocusScope {
         width: parent.width
     }
 
+    NoItemsWidget {
+        objectName: "billingFailure"
+        visible: page.failedBare
+        anchors.centerIn: parent
+        width: parent.width * 0.5
+        image: "assets/images/wallet.svg"
+        title: page.failure
+        buttonLabel: Translation.t("Try again")
+        onButtonPressed: page.controller?.load()
+    }
+
     ColumnLayout {
-        visible: !page.loading
+        visible: !page.loading && !page.failedBare
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         spacing: 0
 
+        LoadFailureStrip {
+            objectName: "billingFailureStrip"
+            visible: page.failure !== ""
+            Layout.fillWidth: true
+            text: page.failure
+            onRetry: page.controller?.load()
+        }
         TabBar {
             id: tabs
             objectName: "billingTabs"
@@ -106,7 +127,7 @@ FocusScope {
     // Debts and Upcoming: pay the selection, or all of the tab.
     Column {
         objectName: "payButtons"
-        visible: !page.loading && page.selectedTab !== 0
+        visible: !page.loading && !page.failedBare && page.selectedTab !== 0
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter

@@ -5,6 +5,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/NetworkService.h"
+#include "core/services/ReadFailure.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
@@ -30,14 +31,14 @@ QCoro::Task<models::ReadResult<QList<T>>> readySlice(QList<T> rows)
 
 // One list read: the records of an accepted reply, none otherwise.
 template <class T>
-QList<T> rowsOf(const std::optional<ApiReply> &reply, const char *what)
+std::optional<QList<T>> rowsOf(const std::optional<ApiReply> &reply, const char *what)
 {
     if (!reply || !reply->succeeded())
-        return {};
+        return std::nullopt;
     auto read = reply->record<QList<T>>();
     if (!read.ok()) {
         qCWarning(lcBilling) << what << "unreadable:" << read.error;
-        return {};
+        return std::nullopt;
     }
     return std::move(*read.value);
 }
@@ -137,10 +138,7 @@ void BillingController::fillLists()
 
 QCoro::Task<> BillingController::getBillingList()
 {
-    m_orders.clear();
-    m_debts.clear();
-    m_upcoming.clear();
-    fillLists();
+    // The lists shown stay until new ones are read: a failed reload never empties them.
     // A reload starts a new selection: the old ticks may name invoices paid since.
     m_debtSel.clear();
     m_upcomingSel.clear();
@@ -153,16 +151,38 @@ QCoro::Task<> BillingController::getBillingList()
             self->setLoading(false);
     });
     NetworkService &net = locator().get<NetworkService>();
-    auto first = net.getwithTokenReply(QStringLiteral("order/my_orders?is_debt=0&is_upcoming=0"));
+    QString failure;
+    // One list's read; the first failure says why for the page.
+    const auto fetch = [&net, &failure](const char *query, const char *what) -> QCoro::Task<std::optional<ApiReply>> {
+        std::exception_ptr caught;
+        auto task = reported(net.getwithTokenReply(QStringLiteral("order/my_orders?") + QLatin1String(query)),
+                             lcBilling, what, Report::Log, caught);
+        std::optional<ApiReply> reply = co_await std::move(task);
+        if (failure.isEmpty()) {
+            if (caught)
+                failure = readfailure::ofException(caught);
+            else if (reply && !reply->succeeded())
+                failure = readfailure::ofReply(*reply);
+        }
+        co_return reply;
+    };
+    auto first = fetch("is_debt=0&is_upcoming=0", "orders");
     const std::optional<ApiReply> orders = co_await std::move(first);
-    auto second = net.getwithTokenReply(QStringLiteral("order/my_orders?is_debt=0&is_upcoming=1"));
+    auto second = fetch("is_debt=0&is_upcoming=1", "upcoming invoices");
     const std::optional<ApiReply> upcoming = co_await std::move(second);
-    auto third = net.getwithTokenReply(QStringLiteral("order/my_orders?is_debt=1&is_upcoming=0"));
+    auto third = fetch("is_debt=1&is_upcoming=0", "due invoices");
     const std::optional<ApiReply> debts = co_await std::move(third);
     if (!self || generation != m_listGeneration)
         co_return;
-    setLists(rowsOf<Billing>(orders, "orders"), rowsOf<DebtData>(upcoming, "upcoming invoices"),
-             rowsOf<DebtData>(debts, "due invoices"));
+    auto readOrders = rowsOf<Billing>(orders, "orders");
+    auto readUpcoming = rowsOf<DebtData>(upcoming, "upcoming invoices");
+    auto readDebts = rowsOf<DebtData>(debts, "due invoices");
+    if (failure.isEmpty() && (!readOrders || !readUpcoming || !readDebts) && orders && upcoming && debts)
+        failure = readfailure::unreadable();
+    setLoadFailure(failure);
+    if (!failure.isEmpty() || !readOrders || !readUpcoming || !readDebts)
+        co_return;
+    setLists(std::move(*readOrders), std::move(*readUpcoming), std::move(*readDebts));
 }
 
 void BillingController::setLists(QList<Billing> orders, QList<DebtData> upcoming, QList<DebtData> debts)

@@ -33,6 +33,10 @@ class BillingController : public Controller
     Q_PROPERTY(Money selectedDebtsTotal READ selectedDebtsTotal NOTIFY selectionChanged)
     Q_PROPERTY(Money selectedInvoicesTotal READ selectedInvoicesTotal NOTIFY selectionChanged)
     PEXA_PROPERTY(bool, loading, setLoading) = true;
+    // Why the latest load of the lists failed (the page's words); the lists shown stay.
+    PEXA_PROPERTY(QString, loadFailure, setLoadFailure);
+    // The load failed and no list was ever read: the page shows the failure alone.
+    Q_PROPERTY(bool failedBare READ failedBare NOTIFY loadFailureChanged)
     Q_PROPERTY(QVariantList selectedPaymentIds READ selectedPaymentIdList NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList selectedDebtIds READ selectedDebtIdList NOTIFY selectionChanged)
     // Bumped on every selection change, for rows that show their tick.
@@ -171,6 +175,10 @@ public:
     QString upcomingPayLabel() const { return selectionLabel(Upcoming); }
 
     RecordListModel *billingListModel() { return &m_orderRows; }
+    bool failedBare() const
+    {
+        return !loadFailure().isEmpty() && m_orders.isEmpty() && m_debts.isEmpty() && m_upcoming.isEmpty();
+    }
     RecordListModel *debtsListModel() { return &m_debtRows; }
     RecordListModel *upcomingListModel() { return &m_upcomingRows; }
     QVariantMap billingDetailsMap() const { return m_detailsMap; }
