@@ -7,6 +7,7 @@
 #include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
+#include "core/services/ReadFailure.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
@@ -271,14 +272,32 @@ QCoro::Task<bool> CourseController::getCourseDetails(int courseId)
         setIsLoading(false);
         notifyAll();
     });
-    auto request = net().getwithTokenReply(path);
+    std::exception_ptr caught;
+    auto request = reported(net().getwithTokenReply(path), lcCourse, "course load", Report::Log, caught);
     const std::optional<ApiReply> reply = co_await std::move(request);
-    if (!reply || !reply->succeeded())
+    std::optional<CourseDetails> read;
+    if (reply && reply->succeeded()) {
+        auto r = reply->record<CourseDetails>();
+        if (r.ok())
+            read = std::move(*r.value);
+    }
+    if (!read) {
+        // The page shows the course it asked for or none: never another course's
+        // name, price or cart button. A failed reload of the same course keeps it.
+        setCourseFailure(caught                ? readfailure::ofException(caught)
+                         : !reply              ? QString()
+                         : !reply->succeeded() ? readfailure::ofReply(*reply)
+                                               : readfailure::unreadable());
+        if (m_courseDetails.id != qint64(courseId)) {
+            m_courseDetails = CourseDetails{};
+            m_attendances.clear();
+            Q_EMIT courseDetailsChanged();
+            Q_EMIT attendancesChanged();
+        }
         co_return false;
-    auto read = reply->record<CourseDetails>();
-    if (!read.ok())
-        co_return false;
-    m_courseDetails = std::move(*read.value);
+    }
+    setCourseFailure(QString());
+    m_courseDetails = std::move(*read);
     CatalogueMarks::instance().apply(catalogue::Course, m_courseDetails);
     const int id = int(m_courseDetails.id.value_or(courseId));
     constans().setCurrentCourseId(id);

@@ -50,6 +50,8 @@ class CourseController : public Controller
     Q_PROPERTY(bool stopPackageTimers READ stopPackageTimers WRITE setStopPackageTimers NOTIFY stopPackageTimersChanged)
 
     PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    // Why the latest course read failed (the page's words); empty after one that did not.
+    PEXA_PROPERTY(QString, courseFailure, setCourseFailure);
     PEXA_PROPERTY(bool, lectureLoading, setLectureLoading);
     PEXA_PROPERTY(bool, commentsLoading, setCommentsLoading);
     PEXA_PROPERTY(int, tabIndex, setTabIndex);

@@ -125,14 +125,17 @@ private Q_SLOTS:
         };
         const QString error = thrownBy(run());
         const bool taken = reply == "ok";
-        QCOMPARE(error.isEmpty(), reply != "error");
+        // A failed course read is told on the page (courseFailure), not thrown.
+        QCOMPARE(error.isEmpty(), reply != "error" || load == "course");
         QVERIFY(!c->isLoading());
         QVERIFY(!c->lectureLoading());
         // The stand-in's badge is this run's cart, empty here.
         QCOMPARE(constans().cartCount(), taken ? 0 : 8);
         if (load == "course") {
             QCOMPARE(result, taken);
-            QCOMPARE(c->courseDetails().id.value_or(0), taken ? 4 : 2);
+            // Another course's failed read drops the held one: no page shows course 2 as 4.
+            QCOMPARE(c->courseDetails().id.value_or(0), taken ? 4 : 0);
+            QCOMPARE(c->courseFailure().isEmpty(), taken || reply == "none");
             QCOMPARE(constans().currentCourseId(), taken ? 4 : 99);
             const QString query = f.requestsTo("course/4").last().toObject().value("query").toString();
             QCOMPARE(query, "device_number=DEV-000042&auto_intro=0&system=Windows");

@@ -121,6 +121,48 @@ private Q_SLOTS:
         QVERIFY(!shown(item("nextVideoTitle")));
     }
 
+    // A page shows only the course it asked for: after a failed read of another course
+    // it shows the failure and its retry, never the course read before or its cart button.
+    void aFailedReadShowsNoOtherCourse_data()
+    {
+        QTest::addColumn<QJsonObject>("script");
+        QTest::newRow("500") << QJsonObject{{"status", 500},
+                                            {"body", QJsonObject{{"success", false}, {"message", "Server Error"}}}};
+        QTest::newRow("dropped connection") << QJsonObject{{"drop", true}};
+    }
+    void aFailedReadShowsNoOtherCourse()
+    {
+        QFETCH(QJsonObject, script);
+        open(routes::courseDetails, "CourseDetails.qml", {{"id", 502}});
+        QCOMPARE(course->courseDetails().id.value_or(0), qint64(502));
+        const QString previous = item("courseTitle")->property("text").toString();
+        QVERIFY(!previous.isEmpty());
+        m_page.reset();
+
+        QJsonObject failing = script;
+        failing.insert("path", "course/504");
+        failing.insert("times", -1);
+        QVERIFY(f.server.script(failing));
+        open(routes::courseDetails, "CourseDetails.qml", {{"id", 504}});
+        QTRY_VERIFY(shown(item("courseFailure")));
+        QVERIFY(!course->courseDetails().id.has_value());
+        QVERIFY(!shown(item("coursePriceBar")));
+        QVERIFY(!shown(item("courseLeftColumn")));
+        QCOMPARE(item("courseTitle")->property("text").toString(), QString());
+        QVERIFY(!item("courseFailure")->property("title").toString().isEmpty());
+        QCOMPARE(namelessControls(m_page.view()), QStringList());
+        m_page.shot("course-page-failed");
+
+        // The retry reads the course asked for.
+        QVERIFY(f.server.reset());
+        m_page.click(item("courseFailure")->findChild<QQuickItem *>("noItemsButton"));
+        QTRY_COMPARE(course->courseDetails().id.value_or(0), qint64(504));
+        QTRY_VERIFY(!course->isLoading());
+        QTRY_VERIFY(shown(item("courseLeftColumn")));
+        QVERIFY(!shown(item("courseFailure")));
+        QVERIFY(!item("courseTitle")->property("text").toString().isEmpty());
+    }
+
     void noteInTheMediaArea()
     {
         open(routes::courseDetails, "CourseDetails.qml", {{"id", 502}});

@@ -26,6 +26,9 @@ Item {
     readonly property var services: details.services ?? []
     readonly property var notes: details.notes ?? []
     readonly property string courseName: Translation.name(details.name)
+    // The read of this course failed and no course is held: the failure and a retry, nothing else.
+    readonly property bool failed: !loading && course !== null && course.courseFailure !== ""
+                                   && (details.id === undefined || details.id === null)
 
     CourseDetailsFlow {
         id: pageFlow
@@ -80,7 +83,7 @@ Item {
             }
             AppButton {
                 objectName: "joinButton"
-                visible: !page.loading && (page.details.whatsapp_link ?? "") !== ""
+                visible: !page.loading && !page.failed && (page.details.whatsapp_link ?? "") !== ""
                 Layout.preferredHeight: page.w / 36
                 Layout.preferredWidth: page.w / 11
                 label: Translation.t("Join")
@@ -91,7 +94,7 @@ Item {
             }
             AppButton {
                 objectName: "chatButton"
-                visible: !page.loading && pageFlow.chatShown
+                visible: !page.loading && !page.failed && pageFlow.chatShown
                 Layout.preferredHeight: page.w / 36
                 Layout.preferredWidth: page.w / 11
                 label: Translation.t("chat")
@@ -112,13 +115,24 @@ Item {
         visible: page.loading
     }
 
+    NoItemsWidget {
+        objectName: "courseFailure"
+        visible: page.failed
+        anchors.centerIn: parent
+        width: parent.width * 0.5
+        image: "assets/images/noCart.png"
+        title: page.course ? page.course.courseFailure : ""
+        buttonLabel: Translation.t("Try again")
+        onButtonPressed: pageFlow.start(page.w, page.h)
+    }
+
     Row {
         id: columns
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !page.loading
+        visible: !page.loading && !page.failed
 
         // Left: the media area above the description or the lecture's sections.
         Flickable {
@@ -220,7 +234,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: page.w / 64
-        visible: !page.loading && (!page.lectureView || page.lectureBar === "bar")
+        visible: !page.loading && !page.failed && (!page.lectureView || page.lectureBar === "bar")
         isFavorite: page.lectureView ? pageFlow.lectureFavorite : page.pageState.isFavorite
         inCart: page.pageState.inCart
         itemType: page.lectureView ? "lecture" : "course"
