@@ -155,6 +155,7 @@ Rectangle {
             }
             // Advertisements and the search box.
             Column {
+                id: adsColumn
                 objectName: "adsAndSecondLevel"
                 width: parent.width
                 spacing: 0
@@ -164,9 +165,12 @@ Rectangle {
                     width: parent.width
                 }
                 AdSwiper {
+                    id: ads
                     visible: !page.isLoading && page.count(page.homeData.slides) > 0
                     width: parent.width
                     slides: visible ? page.homeData.slides : []
+                    inView: feedView.contentY < adsColumn.y + ads.y + ads.height
+                            && feedView.contentY + feedView.height > adsColumn.y + ads.y
                 }
                 HomeDivider {
                     objectName: "adsDivider"

@@ -5,12 +5,10 @@
 // window in the same run, with and without WebEngine initialised (the
 // program's host always initialises it); the resident memory at those frames.
 // Prints the medians and the ratios; a fresh data folder each run.
-#include "Await.h"
 #include "DevServerProcess.h"
+#include "StartStore.h"
 
 #include "core/platform/StartupProfile.h"
-#include "core/services/CredentialStore.h"
-#include "core/services/KeyValueStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
@@ -97,46 +95,6 @@ bool scriptHome(DevServerProcess &server)
     return server.script(QJsonObject{{"path", "home"}, {"status", 200}, {"times", -1}, {"body", home}});
 }
 
-// The demo student signed in with the levels chosen: the start goes straight to
-// the student home. The token is a secret: in the keyring when the run has one
-// (`keyring`), else the store's memory, which the program cannot see, so the
-// start is a visitor's with the same levels.
-bool writeStudentStore(const QString &folder, bool keyring)
-{
-    std::unique_ptr<CredentialStore> secrets;
-    if (keyring)
-        secrets = std::make_unique<KeychainCredentialStore>();
-    else
-        secrets = std::make_unique<MemoryCredentialStore>();
-    auto opened = pexa::test::awaitTask(KeyValueStore::open(folder, std::move(secrets)));
-    if (!opened) {
-        qWarning().noquote() << "opening the store" << opened.failure();
-        return false;
-    }
-    auto store = opened.take();
-    if (!store)
-        return false;
-    const QString level = QStringLiteral(R"({"title":{"ar":"م","en":"L"},"id":%1})");
-    store->set(QStringLiteral("isCleared"), true);
-    store->set(QStringLiteral("sectionData"), level.arg(1));
-    store->set(QStringLiteral("unvData"), level.arg(101));
-    store->set(QStringLiteral("subjectData"), level.arg(102));
-    store->set(QStringLiteral("device_number"), QStringLiteral("bench-device"));
-    if (keyring) {
-        store->set(QStringLiteral("role_id"), 3);
-        store->set(QStringLiteral("token"), QStringLiteral("student-token-101"));
-        const auto flushed = pexa::test::awaitTask(store->flushSecrets());
-        if (!flushed) {
-            qWarning().noquote() << "storing the secrets" << flushed.failure();
-            return false;
-        }
-    } else {
-        store->set(QStringLiteral("role_id"), 0);
-    }
-    store->flush();
-    return true;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -179,7 +137,7 @@ bool measure(const QProcessEnvironment &base, const QString &restRoot, bool keyr
             runOnce(QStringLiteral(BARE_QUICK), env, "first frame rss_kb=", {QStringLiteral("--webengine")});
         const Run splash = runOnce(QStringLiteral(PEXA_PROGRAM), env);
         QTemporaryDir student;
-        if (!writeStudentStore(student.path(), keyring))
+        if (!writeStartStore(student.path(), keyring))
             return false;
         homeEnv.insert(QStringLiteral("PEXA_DATA_DIR"), student.path());
         const Run home = runOnce(QStringLiteral(PEXA_PROGRAM), homeEnv, "home rendered");

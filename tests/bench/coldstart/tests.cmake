@@ -5,6 +5,7 @@ if(PEXA_BUILD_BENCHMARKS)
     target_include_directories(bare_quick PRIVATE ${CMAKE_SOURCE_DIR}/app)
     add_executable(bench_coldstart ${CMAKE_CURRENT_LIST_DIR}/bench_coldstart.cpp)
     target_link_libraries(bench_coldstart PRIVATE app pexa_testsupport Qt6::Core)
+    target_include_directories(bench_coldstart PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
     target_compile_definitions(bench_coldstart PRIVATE
         PEXA_PROGRAM="$<TARGET_FILE:pexa>" BARE_QUICK="$<TARGET_FILE:bare_quick>")
     add_dependencies(bench_coldstart pexa bare_quick devserver)

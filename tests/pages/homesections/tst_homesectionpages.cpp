@@ -91,7 +91,12 @@ private Q_SLOTS:
         QVERIFY(row->height() > 0);
         QVERIFY(PageHarness::item(row, QStringLiteral("teacherBoxFollow"))->isVisible());
         m_page.shot(QStringLiteral("home-sections-teachers"));
+        // The carousel plays only where it is seen: scrolled out of sight it stands still.
+        QObject *adTimer = PageHarness::object(m_page.root(), QStringLiteral("adTimer"));
+        QVERIFY(adTimer);
+        QVERIFY(!adTimer->property("running").toBool());
         feed->setProperty("contentY", 0);
+        QVERIFY(adTimer->property("running").toBool());
 
         // The live version's line is a tappable area (its tab rule is table-tested).
         QVERIFY(m_page.item(QStringLiteral("billingLine"))->isEnabled());

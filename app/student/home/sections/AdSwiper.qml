@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Pexa
 
 // The advertisement carousel: every 4 s the next slide, 2 s on an ease curve,
@@ -7,6 +8,12 @@ import Pexa
 Column {
     id: swiper
     property var slides: []
+    // False while the page that holds it has it scrolled out of sight.
+    property bool inView: true
+    // Each move repaints the window: none where nobody sees it (out of sight,
+    // under another page, a minimised or hidden window).
+    readonly property bool playing: visible && inView && slides.length > 1
+                                    && Window.visibility !== Window.Minimized && Window.visibility !== Window.Hidden
     readonly property real w: AppShell.width
     objectName: "adSwiper"
     Rectangle { width: swiper.width; height: swiper.w / 128; color: Theme.pageGround }
@@ -24,6 +31,8 @@ Column {
             highlightMoveDuration: 2000
             highlightMoveVelocity: -1
             boundsBehavior: Flickable.StopAtBounds
+            // Every slide stays built: a move brings in no picture to load and decode again.
+            cacheBuffer: Math.max(0, width * (swiper.slides.length - 1))
             model: swiper.slides
             delegate: Item {
                 id: slide
@@ -43,7 +52,7 @@ Column {
             objectName: "adTimer"
             interval: 4000
             repeat: true
-            running: swiper.visible && swiper.slides.length > 1
+            running: swiper.playing
             onTriggered: pages.currentIndex = (pages.currentIndex + 1) % swiper.slides.length
         }
         Row {
