@@ -315,12 +315,13 @@ Rectangle {
         onClicked: if (page.account) page.account.support()
     }
 
-    // In the header, after the logo on the reading side.
+    // In the header, after the logo on the reading side; the desktop header is
+    // lower than the pill's w/18, so it takes the header's height.
     NotesStoreButton {
         z: 3
         anchors.left: bar.left
         anchors.leftMargin: page.w / 28
         anchors.verticalCenter: bar.verticalCenter
-        height: page.w / 18
+        height: Math.min(page.w / 18, bar.height * 0.8)
     }
 }

@@ -20,13 +20,16 @@ Q_LOGGING_CATEGORY(lcNotesStore, "pexa.notesstore")
 
 NotesStoreController::NotesStoreController(QObject *parent) : Controller(parent), m_courses(kPageSize)
 {
-    m_courses.setComputedRoles({QByteArrayLiteral("notesInCartWithCourse")}, [](const Course &c, QVariantMap &row) {
-        QVariantList marks;
-        marks.reserve(c.notes.size());
-        for (const auto &n : c.notes)
-            marks.append(n.inCartWithCourse);
-        row.insert(QStringLiteral("notesInCartWithCourse"), marks);
-    });
+    // Beside the record: each note's whole-course mark, and `show_in_store`, which the course's written form leaves out.
+    m_courses.setComputedRoles({QByteArrayLiteral("notesInCartWithCourse"), QByteArrayLiteral("show_in_store")},
+                               [](const Course &c, QVariantMap &row) {
+                                   QVariantList marks;
+                                   marks.reserve(c.notes.size());
+                                   for (const auto &n : c.notes)
+                                       marks.append(n.inCartWithCourse);
+                                   row.insert(QStringLiteral("notesInCartWithCourse"), marks);
+                                   row.insert(QStringLiteral("show_in_store"), c.showInStore.value_or(0));
+                               });
     QPointer<NotesStoreController> self(this);
     m_courses.setPageSource([self](int offset, int) -> QCoro::Task<models::ReadResult<QList<Course>>> {
         if (!self)

@@ -15,6 +15,7 @@ Rectangle {
     property var packageData: ({})
     readonly property bool purchased: packageData.is_purchased === 1
     readonly property string description: Translation.name(packageData.description)
+    readonly property string name: Translation.name(packageData.name)
     readonly property var images: packageData.images || []
 
     width: w / 2
@@ -36,6 +37,16 @@ Rectangle {
         y: dialog.w / 64
         width: dialog.width - 2 * x
         spacing: dialog.w / 100
+        Label {
+            objectName: "packageName"
+            width: parent.width
+            text: dialog.name
+            wrapMode: Text.Wrap
+            font.pixelSize: dialog.w / 70
+            font.weight: Font.Bold
+            font.family: AppShell.fontFor(dialog.name)
+            color: Theme.textDark
+        }
         ScrollView {
             width: parent.width
             height: Math.min(contentHeight, dialog.h * 0.85 - buttons.height - dialog.w / 16)
@@ -85,6 +96,7 @@ Rectangle {
                 height: dialog.w / 32
                 opacity: dialog.purchased ? 0.4 : 1
                 label: Translation.t(dialog.packageData.in_cart === 1 ? "removeFromCart" : "Add To Cart")
+                labelSize: dialog.w / 90
                 backgroundColor: Theme.brand
                 onClicked: {
                     if (!dialog.purchased)
@@ -96,6 +108,7 @@ Rectangle {
                 width: dialog.width / 2.6
                 height: dialog.w / 32
                 label: Translation.t("Explore More")
+                labelSize: dialog.w / 90
                 backgroundColor: Theme.background
                 labelColor: Theme.brand
                 borderColor: Theme.brand
