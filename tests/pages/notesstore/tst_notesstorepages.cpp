@@ -167,7 +167,9 @@ private Q_SLOTS:
         QVERIFY(!noteIn("course3", 0, "noteTick")->property("ticked").toBool());
         m_page.verifyNamedControls();
         m_page.shot("notesstore-alert");
+        m_page.settle();
         m_page.click(m_page.item("clearCartThenAdd"));
+        QTRY_COMPARE(f.requestsTo("cart/add").size(), 2);
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QTRY_VERIFY(noteIn("course3", 0, "noteTick")->property("ticked").toBool());
     }
