@@ -74,7 +74,6 @@ private Q_SLOTS:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_env->openStore();
-        LanguageStore::instance().open(m_env->dataDir());
         LanguageStore::instance().setLang(QStringLiteral("en"));
     }
     void cleanupTestCase() { LanguageStore::instance().clear(); }
