@@ -125,6 +125,8 @@ private Q_SLOTS:
         // may be laid out under the second one).
         QQuickItem *first = item("faq0");
         QQuickItem *firstQuestion = first->findChild<QQuickItem *>("questionText");
+        // The rich-text question wraps after the first frame: tap it once it sits in its card.
+        QTRY_VERIFY(PageHarness::sceneRect(first).contains(PageHarness::sceneRect(firstQuestion)));
         m_page.click(firstQuestion);
         m_page.click(firstQuestion);
         QVERIFY(!first->property("expanded").toBool());
