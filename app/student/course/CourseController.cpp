@@ -19,7 +19,7 @@
 #include "student/catalogue/CatalogueEvents.h"
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CartActions.h"
 #include "student/media/MediaRules.h"
 #include "student/media/MediaSession.h"
 
@@ -619,8 +619,10 @@ void CourseController::updateFav(const QString &courseId, int)
 // the "added" bar, the other-university alert on a 407, the marks and the badge.
 QCoro::Task<bool> CourseController::sendCart(bool add, CartItem item)
 {
-    HomeController *home = ControllerRegistry::instance().ensure<HomeController>();
-    HomeController::CartOptions options;
+    CartActions *home = catalogue::cartActions(true);
+    if (!home)
+        co_return false;
+    CartOptions options;
     options.fromCourse = true;
     if (item.noteIndex >= 0)
         options.noteIndex = item.noteIndex;

@@ -9,6 +9,7 @@
 #include "models/CourseDetailsModels.h"
 #include "models/HomeModels.h"
 #include "models/NotificationModels.h"
+#include "student/catalogue/CartActions.h"
 #include "student/catalogue/PackageCountdowns.h"
 #include "student/home/LevelPanel.h"
 
@@ -26,31 +27,10 @@
 #include <optional>
 #include <vector>
 
-// Where an add or a removal was started and what it carries besides the item.
-struct HomeCartOptions
-{
-    bool addaon = false;
-    bool alert = false;
-    bool detailsDialog = false;
-    bool fromCourse = false;
-    bool fromFav = false;
-    bool fromTeach = false;
-    bool fromdet = false;
-    bool fromhome = false;
-    bool fromseeAll = false;
-    bool isService = false;
-    std::optional<int> noteIndex;
-    std::optional<qint64> sub;    // id of the shown course's sub-course being added
-    std::optional<qint64> subDet; // id of the shown sub-course details
-    int subCourseId = -1;
-    static HomeCartOptions fromMap(const QVariantMap &map);
-    QVariantMap toMap() const;
-};
-
 // The student home's state: the home payload with its package countdowns, the
 // teachers, the guest token, the category tree with the positions chosen in it,
 // the level picks and the seen stories.
-class HomeController : public Controller
+class HomeController : public Controller, public CartActions
 {
     Q_OBJECT
     QML_ELEMENT
@@ -128,7 +108,7 @@ public:
     QCoro::Task<> getHome(bool fromCartFav = false, bool fromNotesStore = false);
 
     Q_INVOKABLE void listeningToScrollOffset();
-    Q_INVOKABLE void onSelectAttendance(int position);
+    Q_INVOKABLE void onSelectAttendance(int position) override;
 
     // A pick on any level; starts the matching operation and returns at once.
     void onchangeLevelFilter(Levels level, int position, FilterType filterType = FilterType::All,
@@ -168,12 +148,12 @@ public:
     RecordListModel *teacherCourses() { return &m_teacherCourses; }
     RecordListModel *favoriteCourses() { return &m_favoriteCourses; }
     RecordListModel *favoriteTeachers() { return &m_favoriteTeachers; }
-    const QList<models::home::AddOn> &attendances() const { return m_attendanceList.records(); }
-    RecordListModel *attendanceList() { return &m_attendanceList; }
+    const QList<models::home::AddOn> &attendances() const override { return m_attendanceList.records(); }
+    RecordListModel *attendanceList() override { return &m_attendanceList; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
     // The attendance options (ids 0 and -1) of a course's add-ons, in their
     // order, with none chosen: what the add-ons picker offers.
-    void addAttendances(const QList<models::home::AddOn> &addOns);
+    void addAttendances(const QList<models::home::AddOn> &addOns) override;
     void addAttendancesForCourse(const models::course_details::CourseDetails &course);
     const QList<std::optional<int>> &seenStories() const { return m_seenStories; }
     void setSeenStories(const QList<std::optional<int>> &ids);
@@ -193,9 +173,9 @@ public:
     int runningCountdowns() const;
 
     // ---- Cart (HomeCart.cpp) ----
-    using CartOptions = HomeCartOptions;
-    QCoro::Task<bool> addToCartNew(qint64 id, int type, QObject *context, QString name, CartOptions options = {});
-    QCoro::Task<bool> removeFromCart(qint64 id, int type, CartOptions options = {});
+    QCoro::Task<bool> addToCartNew(qint64 id, int type, QObject *context, QString name,
+                                   CartOptions options = {}) override;
+    QCoro::Task<bool> removeFromCart(qint64 id, int type, CartOptions options = {}) override;
     // For pages: started without waiting; `options` holds the named values by their names.
     Q_INVOKABLE void addToCart(qint64 id, int type, const QString &name, const QVariantMap &options = {});
     Q_INVOKABLE void removeCartItem(qint64 id, int type, const QVariantMap &options = {});
@@ -206,7 +186,7 @@ public:
     QCoro::Task<> getFavorites(bool withoutloader = false);
     // Flips a favourite on the server; kind "course", "sub_course" or "lecture".
     // True when the server accepted the change.
-    QCoro::Task<bool> favorites(QString id, QString kind, int favoriteValue = 0);
+    QCoro::Task<bool> favorites(QString id, QString kind, int favoriteValue = 0) override;
     // Follow and unfollow are one request; sent once, a retry would flip it back.
     // True when the server accepted the change (HomeCatalogue.cpp).
     QCoro::Task<bool> followingTeacher(qint64 id, bool fromFav = false);

@@ -353,8 +353,9 @@ private Q_SLOTS:
         picker.setProperty("fromCourse", true);
         picker.open();
         QVERIFY(constans().addonsPickerOpen());
+        QCOMPARE(picker.attendanceList(), home->attendanceList());
         if (choose >= 0)
-            home->onSelectAttendance(choose);
+            picker.chooseAttendance(choose);
         for (int row : tick)
             picker.toggle(picker.rows().at(row).toMap().value("index").toInt());
         QVERIFY(PEXA_AWAIT(picker.confirm()));

@@ -91,6 +91,16 @@ private Q_SLOTS:
         QVERIFY(f.requestsTo("cart/add").isEmpty());
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         m_page.shot("pricebar_picker");
+        // A tap chooses an option of the group, a second tap on it clears the choice.
+        auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
+        QVERIFY(item("attendanceOption1"));
+        m_page.click(item("attendanceOption1"));
+        QTRY_VERIFY(item("attendanceOption1")->property("chosen").toBool());
+        QCOMPARE(home->selectedAttendance(), 1);
+        QVERIFY(!item("attendanceOption0")->property("chosen").toBool());
+        m_page.click(item("attendanceOption1"));
+        QTRY_VERIFY(!item("attendanceOption1")->property("chosen").toBool());
+        QCOMPARE(home->selectedAttendance(), -1);
         m_page.click(item("closePicker"));
         QTRY_VERIFY(!item("addOnsPicker"));
         QVERIFY(!constans().addonsPickerOpen());

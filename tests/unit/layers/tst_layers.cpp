@@ -225,21 +225,14 @@ QString cycleIn(const QHash<QString, QStringList> &edges)
     return {};
 }
 
-QHash<QString, QStringList> edgesOf(const QList<FeatureRow> &table,
-                                    const QList<std::pair<QString, QString>> &without = {})
+QHash<QString, QStringList> edgesOf(const QList<FeatureRow> &table)
 {
     QHash<QString, QStringList> edges;
     for (const auto &row : table)
         for (const QString &to : row.uses)
-            if (!without.contains(std::pair{row.uri, to}))
-                edges[row.uri] << to;
+            edges[row.uri] << to;
     return edges;
 }
-
-// Edges the table still holds that close a cycle; each one is to go.
-const QList<std::pair<QString, QString>> kEdgesToBreak{
-    {QStringLiteral("Pexa.Student.Course"), QStringLiteral("Pexa.Student.Home")},
-};
 }
 
 class TestLayers : public QObject
@@ -409,15 +402,7 @@ private Q_SLOTS:
 
     void theFeaturesFormNoCycle()
     {
-        for (const auto &[from, to] : kEdgesToBreak)
-            QVERIFY2(
-                std::any_of(kFeatureTable.begin(), kFeatureTable.end(),
-                            [&](const FeatureRow &r) { return r.uri == from && r.uses.contains(to); }),
-                qPrintable(from + QStringLiteral(" -> ") + to + QStringLiteral(" is gone: drop it from the list")));
-        const QString besides = cycleIn(edgesOf(kFeatureTable, kEdgesToBreak));
-        QVERIFY2(besides.isEmpty(), qPrintable(besides));
         const QString cycle = cycleIn(edgesOf(kFeatureTable));
-        QEXPECT_FAIL("", "the course pages still add to the cart through the home controller", Continue);
         QVERIFY2(cycle.isEmpty(), qPrintable(cycle));
     }
 

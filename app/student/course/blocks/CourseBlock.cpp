@@ -10,7 +10,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CartActions.h"
 #include "student/course/CoursePages.h"
 
 #include <QLoggingCategory>
@@ -62,7 +62,7 @@ void CourseBlock::setOpen(bool o)
 
 CourseController *CourseBlock::course() const { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
-HomeController *CourseBlock::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
+CartActions *CourseBlock::home() const { return catalogue::cartActions(); }
 
 void CourseBlock::watchCourse()
 {
@@ -199,7 +199,7 @@ QCoro::Task<> CourseBlock::cartTap()
 {
     watchCourse();
     CourseController *c = course();
-    HomeController *h = home();
+    CartActions *h = home();
     if (!c || !h)
         co_return;
     const Tap tap = nextTap();
@@ -240,7 +240,7 @@ QCoro::Task<> CourseBlock::cartTap()
             auto task = h->removeFromCart(id, kSubAttendance);
             accepted = co_await std::move(task);
         } else {
-            HomeController::CartOptions o;
+            CartOptions o;
             o.fromdet = false;
             o.fromCourse = true;
             auto task = h->addToCartNew(id, kSubAttendance, this, translate(QStringLiteral("Attendance")), o);
@@ -274,7 +274,7 @@ QCoro::Task<> CourseBlock::cartTap()
         break;
     }
     case Tap::Add: {
-        HomeController::CartOptions o;
+        CartOptions o;
         o.fromCourse = true;
         if (isService) {
             o.fromdet = false;

@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class CourseController;
-class HomeController;
+class CartActions;
 
 // The state behind one buyable block of a course's contents. It reads the
 // course state's records on the C++ side (they hold what their maps leave
@@ -82,7 +82,7 @@ Q_SIGNALS:
 
 private:
     CourseController *course() const;
-    HomeController *home() const;
+    CartActions *home() const;
     void watchCourse();
     const models::course_details::SubCourse *subCourse() const;
     void takeInitialFlag();

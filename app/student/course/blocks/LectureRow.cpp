@@ -11,7 +11,7 @@
 #include "core/utils/Money.h"
 #include "core/utils/Translation.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CartActions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -172,16 +172,16 @@ QVariantMap LectureRow::view() const
     return *m_view;
 }
 
-HomeController *LectureRow::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
+CartActions *LectureRow::home() const { return catalogue::cartActions(); }
 
 QCoro::Task<> LectureRow::cartTap()
 {
-    HomeController *h = home();
+    CartActions *h = home();
     if (!h)
         co_return;
     const auto l = record();
     const qint64 id = l.id.value_or(0);
-    HomeController::CartOptions o;
+    CartOptions o;
     o.isService = m_isService;
     o.fromFav = m_inFavorites;
     if (!m_favoritesLayout)
@@ -213,7 +213,7 @@ QCoro::Task<> LectureRow::heartTap()
         Router::instance().toNamed(QString(routes::login));
         co_return;
     }
-    HomeController *h = home();
+    CartActions *h = home();
     if (!h)
         co_return;
     QPointer<LectureRow> self(this);

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class HomeController;
+class CartActions;
 
 namespace lecturerows {
 
@@ -102,7 +102,7 @@ Q_SIGNALS:
     void heartToggled();
 
 private:
-    HomeController *home() const;
+    CartActions *home() const;
 
     QVariantMap m_lecture;
     models::course_details::SubCourseLecture m_record; // read once per lecture map

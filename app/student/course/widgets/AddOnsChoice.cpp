@@ -7,7 +7,7 @@
 #include "core/utils/Money.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CartActions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +19,7 @@ namespace {
 constexpr int kCourse = 1;
 constexpr int kSubCourse = 2;
 
-HomeController *homeController() { return ControllerRegistry::instance().findOrNull<HomeController>(); }
+CartActions *homeController() { return catalogue::cartActions(); }
 
 CourseController *courseController() { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
@@ -80,10 +80,31 @@ void AddOnsPicker::open()
         if (!a.courseId)
             a.courseId = courseId();
     }
-    if (HomeController *h = homeController())
+    if (CartActions *h = homeController())
         h->addAttendances(m_addOns);
     constans().setAddonsListAddToCart({});
     Q_EMIT changed();
+    Q_EMIT attendancesChanged();
+}
+
+RecordListModel *AddOnsPicker::attendanceList() const
+{
+    CartActions *h = homeController();
+    return h ? h->attendanceList() : nullptr;
+}
+
+int AddOnsPicker::selectedAttendance() const
+{
+    const CartActions *h = homeController();
+    return h ? h->selectedAttendance() : -1;
+}
+
+void AddOnsPicker::chooseAttendance(int position)
+{
+    if (CartActions *h = homeController()) {
+        h->onSelectAttendance(position);
+        Q_EMIT attendancesChanged();
+    }
 }
 
 qint64 AddOnsPicker::courseId() const
@@ -106,13 +127,13 @@ QString AddOnsPicker::courseName() const
 
 bool AddOnsPicker::showGroup() const
 {
-    const HomeController *h = homeController();
+    const CartActions *h = homeController();
     return h && h->attendances().size() > 1;
 }
 
 QVariantList AddOnsPicker::rows() const
 {
-    const HomeController *h = homeController();
+    const CartActions *h = homeController();
     const int options = h ? int(h->attendances().size()) : 0;
     QVariantList out;
     for (int i = 0; i < m_addOns.size(); ++i) {
@@ -149,7 +170,7 @@ void AddOnsPicker::toggle(int index)
 
 QCoro::Task<bool> AddOnsPicker::confirm()
 {
-    HomeController *h = homeController();
+    CartActions *h = homeController();
     if (!h)
         co_return false;
     // The option chosen in the group is the one ticked, wherever it stands.
@@ -168,7 +189,7 @@ QCoro::Task<bool> AddOnsPicker::confirm()
     constans().setAddonsListAddToCart(list);
     Q_EMIT changed();
 
-    HomeController::CartOptions o;
+    CartOptions o;
     o.fromCourse = m_fromCourse;
     o.fromFav = m_fromFav;
     o.fromTeach = m_fromTeach;
@@ -228,7 +249,7 @@ QString AttendanceSheet::priceText() const
 
 QCoro::Task<bool> AttendanceSheet::confirm()
 {
-    HomeController *h = homeController();
+    CartActions *h = homeController();
     if (!h)
         co_return false;
     constans().setAddonsSubCourseToAddCart(false);
@@ -237,7 +258,7 @@ QCoro::Task<bool> AttendanceSheet::confirm()
     const bool fromSub = !m_sub.isEmpty();
     const QVariantMap &r = fromSub ? m_sub : m_subDet;
     const qint64 id = r.value(QStringLiteral("id")).toLongLong();
-    HomeController::CartOptions o;
+    CartOptions o;
     o.fromCourse = true;
     if (fromSub)
         o.sub = id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "models/HomeModels.h"
 
 #include <QCoro/QCoroTask>
@@ -25,6 +26,9 @@ class AddOnsPicker : public QObject
     Q_PROPERTY(bool fromCourse MEMBER m_fromCourse NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(bool showGroup READ showGroup NOTIFY changed)
+    // The attendance options the group offers and the chosen one's position (-1: none).
+    Q_PROPERTY(RecordListModel *attendanceList READ attendanceList NOTIFY attendancesChanged)
+    Q_PROPERTY(int selectedAttendance READ selectedAttendance NOTIFY attendancesChanged)
 
 public:
     explicit AddOnsPicker(QObject *parent = nullptr);
@@ -37,6 +41,10 @@ public:
     // Add-on rows: every service, and the attendance option when it is the only one.
     QVariantList rows() const;
     bool showGroup() const;
+    RecordListModel *attendanceList() const;
+    int selectedAttendance() const;
+    // A tap on an option of the group: it is chosen, or cleared when it was.
+    Q_INVOKABLE void chooseAttendance(int position);
     Q_INVOKABLE void toggle(int index);
     const QList<models::home::AddOn> &addOns() const { return m_addOns; }
 
@@ -47,6 +55,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void attendancesChanged();
     void refresh();
 
 private:

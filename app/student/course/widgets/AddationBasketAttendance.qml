@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
-import Pexa.Student.Home
 
 // One attendance option of the add-ons picker, a radio-like line: a tap
 // chooses it, a tap on the chosen one clears the choice.
@@ -13,7 +12,7 @@ ItemDelegate {
     // Reached by Tab; a click leaves the focus where it is.
     focusPolicy: Qt.TabFocus
     readonly property real w: AppShell.width
-    // A row of HomeController.attendanceList: the roles it shows.
+    // A row of the picker's attendanceList: the roles it shows.
     required property int index
     required property var name
     required property var price
@@ -22,7 +21,8 @@ ItemDelegate {
     // QML) is read from the row once, a row with another id is a new row.
     property var rows: null
     readonly property int optionId: rows && index >= 0 ? rows.get(index).id ?? 0 : 0
-    readonly property HomeController home: Registry.find("HomeController") as HomeController
+    // A tap: the picker chooses this option, or clears it when it was chosen.
+    signal chosenTapped()
     readonly property string optionName: Translation.name(name)
 
     width: w / 1.69
@@ -32,7 +32,7 @@ ItemDelegate {
     Accessible.checked: chosen
     padding: w / 200
     background: null
-    onClicked: home?.onSelectAttendance(index)
+    onClicked: line.chosenTapped()
 
     contentItem: RowLayout {
         spacing: line.w / 128

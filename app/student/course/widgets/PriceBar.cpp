@@ -10,7 +10,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "student/course/CourseController.h"
-#include "student/home/HomeController.h"
+#include "student/catalogue/CartActions.h"
 #include "student/course/CoursePages.h"
 
 #include <QLoggingCategory>
@@ -221,7 +221,7 @@ void PriceBar::setInCart(bool v)
 
 CourseController *PriceBar::course() const { return ControllerRegistry::instance().findOrNull<CourseController>(); }
 
-HomeController *PriceBar::home() const { return ControllerRegistry::instance().findOrNull<HomeController>(); }
+CartActions *PriceBar::home() const { return catalogue::cartActions(); }
 
 void PriceBar::watchCourse()
 {
@@ -306,7 +306,7 @@ QCoro::Task<> PriceBar::cartTap()
 {
     watchCourse();
     CourseController *c = course();
-    HomeController *h = home();
+    CartActions *h = home();
     if (!c || !h)
         co_return;
     const Item it = item();
@@ -314,7 +314,7 @@ QCoro::Task<> PriceBar::cartTap()
     if (it.form == Form::Course)
         constans().setAddonsListAddToCart({});
 
-    HomeController::CartOptions o;
+    CartOptions o;
     o.fromCourse = true;
     switch (cartAction(it)) {
     case Action::Remove: {
@@ -342,7 +342,7 @@ QCoro::Task<> PriceBar::cartTap()
     case Action::RemoveNotAwaited: {
         QPointer<PriceBar> self(this);
         detach(
-            [](QPointer<PriceBar> self, HomeController *h, CourseController *c, qint64 id) -> QCoro::Task<> {
+            [](QPointer<PriceBar> self, CartActions *h, CourseController *c, qint64 id) -> QCoro::Task<> {
                 auto task = h->removeFromCart(id, kSubCourse);
                 const bool ok = co_await std::move(task);
                 if (!ok)
@@ -357,7 +357,7 @@ QCoro::Task<> PriceBar::cartTap()
         break;
     }
     case Action::OpenPicker:
-        h->addAttendancesForCourse(c->courseDetails());
+        h->addAttendances(c->courseDetails().addOns);
         Overlay::instance().openDialog(
             QStringLiteral("WindowsDialog"),
             {{QStringLiteral("childSource"), pickerSource()},
@@ -409,7 +409,7 @@ QCoro::Task<> PriceBar::favouriteTap()
         Router::instance().toNamed(QString(routes::login));
         co_return;
     }
-    HomeController *h = home();
+    CartActions *h = home();
     if (!h)
         co_return;
     const Item it = item();

@@ -12,7 +12,7 @@
 #include <optional>
 
 class CourseController;
-class HomeController;
+class CartActions;
 
 namespace pricebar {
 
@@ -137,7 +137,7 @@ Q_SIGNALS:
 
 private:
     CourseController *course() const;
-    HomeController *home() const;
+    CartActions *home() const;
     void watchCourse();
 
     bool m_compact = false;

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pexa
-import Pexa.Student.Home
 import Pexa.Student.Course
 
 // "Choose Add-Ons": the attendance options and the services of a course
@@ -22,9 +21,8 @@ Rectangle {
     property alias fromseeAll: picker.fromseeAll
     property alias fromCourse: picker.fromCourse
     readonly property AddOnsPicker pickerState: picker
-    readonly property HomeController home: Registry.find("HomeController") as HomeController
-    // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
-    readonly property var rows: Registry.find("HomeController")
+    // The picker untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var pickerRows: picker
     signal refresh()
 
     AddOnsPicker {
@@ -103,9 +101,11 @@ Rectangle {
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.cardBorder }
                 Repeater {
-                    model: card.rows ? card.rows.attendanceList : null
+                    model: card.pickerRows.attendanceList
                     delegate: AddationBasketAttendance {
-                        rows: card.rows ? card.rows.attendanceList : null
+                        objectName: "attendanceOption" + index
+                        rows: card.pickerRows.attendanceList
+                        onChosenTapped: picker.chooseAttendance(index)
                     }
                 }
             }
