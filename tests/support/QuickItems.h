@@ -127,14 +127,17 @@ inline void collectNameless(QQuickItem *item, QStringList &out)
     const bool control = isControl(item) || (iface && actsAsControl(iface->role()));
     if (control && accessibleName(item).isEmpty())
         out << describe(item);
+    else if (pressable(item, iface) && !answersPress(item))
+        out << describe(item) + QStringLiteral(": nothing acts on its Press action");
     for (QQuickItem *child : item->childItems())
         collectNameless(child, out);
 }
 }
 
 // The visible, enabled controls below `root` (or in the whole window, popups
-// included) that the accessibility layer would announce without a name.
-// Empty when every control is named.
+// included) that the accessibility layer would announce without a name, and
+// the buttons whose Press action does nothing (a screen reader's tap).
+// Empty when every control is named and acts on its Press action.
 inline QStringList namelessControls(QQuickItem *root)
 {
     QStringList out;
