@@ -39,8 +39,8 @@ Item {
         Accessible.name: text
         focusPolicy: Qt.TabFocus
         padding: 0
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
+        Accessible.onPressAction: Press.click(pill)
+        Keys.onPressed: (event) => Press.key(pill, event)
         onClicked: root.home?.openNotesStore()
         background: Rectangle {
             radius: height / 2

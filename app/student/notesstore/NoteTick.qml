@@ -21,8 +21,8 @@ AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: ticked
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: Press.click(tick)
+    Keys.onPressed: (event) => Press.key(tick, event)
     contentItem: Item {}
     background: Rectangle {
         radius: width / 5

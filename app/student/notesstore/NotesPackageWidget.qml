@@ -34,6 +34,7 @@ Rectangle {
         spacing: card.w / 110
 
         AbstractButton {
+            id: opener
             objectName: "openNotesPackage"
             Layout.fillWidth: true
             Layout.preferredHeight: implicitContentHeight
@@ -41,8 +42,8 @@ Rectangle {
             Accessible.name: text
             focusPolicy: Qt.TabFocus
             padding: 0
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: Press.click(opener)
+            Keys.onPressed: (event) => Press.key(opener, event)
             onClicked: card.tap()
             background: null
             contentItem: RowLayout {
@@ -104,8 +105,8 @@ Rectangle {
             Accessible.checked: on
             focusPolicy: Qt.TabFocus
             padding: 0
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: Press.click(selector)
+            Keys.onPressed: (event) => Press.key(selector, event)
             onClicked: card.select()
             contentItem: Item {}
             background: Rectangle {

@@ -90,9 +90,30 @@ FocusScope {
             Layout.fillWidth: true
             currentIndex: page.selectedTab
             onCurrentIndexChanged: page.selectedTab = currentIndex
-            TabButton { objectName: "allTab"; text: Translation.t("All"); font.pixelSize: 16 }
-            TabButton { objectName: "debtsTab"; text: Translation.t("Debts"); font.pixelSize: 16 }
-            TabButton { objectName: "upcomingTab"; text: Translation.t("Upcoming"); font.pixelSize: 16 }
+            TabButton {
+                id: tab1
+                objectName: "allTab"
+                text: Translation.t("All")
+                font.pixelSize: 16
+                Accessible.onPressAction: Press.click(tab1)
+                Keys.onPressed: (event) => Press.key(tab1, event)
+            }
+            TabButton {
+                id: tab2
+                objectName: "debtsTab"
+                text: Translation.t("Debts")
+                font.pixelSize: 16
+                Accessible.onPressAction: Press.click(tab2)
+                Keys.onPressed: (event) => Press.key(tab2, event)
+            }
+            TabButton {
+                id: tab3
+                objectName: "upcomingTab"
+                text: Translation.t("Upcoming")
+                font.pixelSize: 16
+                Accessible.onPressAction: Press.click(tab3)
+                Keys.onPressed: (event) => Press.key(tab3, event)
+            }
         }
         Rectangle {
             Layout.fillWidth: true

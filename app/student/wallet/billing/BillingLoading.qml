@@ -10,9 +10,27 @@ ColumnLayout {
         id: tabs
         objectName: "billingLoadingTabs"
         Layout.fillWidth: true
-        TabButton { text: Translation.t("All"); font.pixelSize: 16 }
-        TabButton { text: Translation.t("Debts"); font.pixelSize: 16 }
-        TabButton { text: Translation.t("Upcoming"); font.pixelSize: 16 }
+        TabButton {
+            id: tab1
+            text: Translation.t("All")
+            font.pixelSize: 16
+            Accessible.onPressAction: Press.click(tab1)
+            Keys.onPressed: (event) => Press.key(tab1, event)
+        }
+        TabButton {
+            id: tab2
+            text: Translation.t("Debts")
+            font.pixelSize: 16
+            Accessible.onPressAction: Press.click(tab2)
+            Keys.onPressed: (event) => Press.key(tab2, event)
+        }
+        TabButton {
+            id: tab3
+            text: Translation.t("Upcoming")
+            font.pixelSize: 16
+            Accessible.onPressAction: Press.click(tab3)
+            Keys.onPressed: (event) => Press.key(tab3, event)
+        }
     }
     Rectangle {
         Layout.fillWidth: true
