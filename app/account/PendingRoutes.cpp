@@ -23,7 +23,6 @@ PEXA_ROUTES(placeholder(routes::notesStore),
             quizPlaceholder(routes::reviewQuestionScreen), quizPlaceholder(routes::myWeaknessScreen),
             quizPlaceholder(routes::watchVideoScreen),
 
-            // The teacher's chat and course tree.
-            placeholder(routes::chatPage), placeholder(routes::allChats), placeholder(routes::seeAllTeacher),
-            placeholder(routes::detailsCourse), placeholder(routes::detailsSubCourse),
-            placeholder(routes::detailsLecture))
+            // The teacher's course tree.
+            placeholder(routes::seeAllTeacher), placeholder(routes::detailsCourse),
+            placeholder(routes::detailsSubCourse), placeholder(routes::detailsLecture))

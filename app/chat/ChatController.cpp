@@ -583,6 +583,57 @@ QCoro::Task<bool> ChatController::pinUnpinMessage(qint64 messageId)
     co_return false;
 }
 
+// ---------------------------------------------------------------- the teacher inbox
+
+QCoro::Task<> ChatController::getChatCourses(bool selectFirst)
+{
+    setIsLoadingCourses(true);
+    QPointer<ChatController> self(this);
+    auto request =
+        reported(net().getwithTokenReply(QStringLiteral("teacher/chats/courses")), lcChat, "chat courses", Report::Log);
+    const auto reply = co_await std::move(request);
+    if (!self)
+        co_return;
+    const auto done = finally([this] { setIsLoadingCourses(false); });
+    if (!reply || !reply->succeeded())
+        co_return;
+    auto read = reply->record<QList<models::chat::ChatCourse>>();
+    if (!read.ok())
+        co_return;
+    m_chatCourses->refresh(*read.value);
+    if (read.value->isEmpty())
+        co_return;
+    if (selectFirst)
+        setSelectedCourseId(int(read.value->first().id.value_or(0)));
+    detach(getChatLectures(), lcChat, "chat lectures", Report::Log);
+}
+
+QCoro::Task<> ChatController::getChatLectures()
+{
+    const int courseId = m_selectedCourseId;
+    ++m_lectureLoads;
+    setIsLoadingLectures(true);
+    QPointer<ChatController> self(this);
+    auto request = reported(
+        net().getwithTokenReply(QStringLiteral("teacher/chats/lectures_by_course_id?course_id=%1").arg(courseId)),
+        lcChat, "chat lectures", Report::Log);
+    const auto reply = co_await std::move(request);
+    if (!self)
+        co_return;
+    const auto done = finally([this] {
+        m_lectureLoads = std::max(0, m_lectureLoads - 1);
+        setIsLoadingLectures(m_lectureLoads > 0);
+    });
+    if (!reply || !reply->succeeded())
+        co_return;
+    // A chip tapped meanwhile: these lectures belong to a course no longer shown.
+    if (courseId != m_selectedCourseId)
+        co_return;
+    auto read = reply->record<QList<models::chat::ChatLecture>>();
+    if (read.ok())
+        m_chatLectures->refresh(*read.value);
+}
+
 // ---------------------------------------------------------------- binding
 
 namespace ChatBinding {

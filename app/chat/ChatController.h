@@ -133,6 +133,16 @@ public:
     Q_INVOKABLE void pin(qint64 messageId);
     QCoro::Task<bool> pinUnpinMessage(qint64 messageId);
 
+    // ---- the teacher inbox ----
+    // The courses that have chats; with selectFirst the first one is chosen.
+    // Its lectures load after a list that is not empty. A refused or missing
+    // reply changes no list.
+    QCoro::Task<> getChatCourses(bool selectFirst = true);
+    // The lectures of selectedCourseId; a reply for a course no longer chosen is dropped.
+    QCoro::Task<> getChatLectures();
+    RecordList<models::chat::ChatCourse> &chatCourses() { return *m_chatCourses; }
+    RecordList<models::chat::ChatLecture> &chatLectures() { return *m_chatLectures; }
+
     // ---- records ----
     const Chat &chat() const { return m_chat; }
     QVariantMap chatMap() const { return m_chat.toMap(); }
@@ -203,6 +213,7 @@ private:
     std::unique_ptr<VoiceRecorder> m_recorder;
     std::unique_ptr<VoicePlayer> m_player;
     std::vector<std::unique_ptr<Ticker>> m_timers;
+    int m_lectureLoads = 0;
 };
 
 namespace ChatBinding {

@@ -213,12 +213,12 @@ OpenTarget openTarget(const QString &type, const QString &address)
 
 } // namespace chat
 
-namespace {
-QString uiLanguage()
+QString chat::uiLanguage()
 {
     return Constans::instance().getLanguage() == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ar");
 }
-} // namespace
+
+using chat::uiLanguage;
 
 QVariantMap ChatRules::bubble(const QString &type, bool mine, bool teacher, bool pending, bool failed,
                               const QVariant &readAt)

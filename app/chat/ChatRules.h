@@ -30,6 +30,8 @@ QString dayLabel(const QString &key, const QDate &today, const QString &language
 QString timeText(const QString &createdAt, const QString &language);
 // The current local time as a pending item carries it: ISO form without a zone.
 QString localIsoNow();
+// The UI language as the chat's texts take it: "en", else "ar".
+QString uiLanguage();
 
 // A message is the user's own unless `my_message` is 0 (a missing value counts as own).
 bool isMine(const QVariant &myMessage);

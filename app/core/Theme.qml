@@ -164,6 +164,17 @@ QtObject {
     readonly property color chatRingTrack: Qt.rgba(1, 1, 1, 0.35)
     readonly property color chatDayPill: "#E4E7EE"
     readonly property color chatVeil: "transparent"
+    // The teacher's inbox and a lecture's conversation list
+    readonly property color chatChipSelected: "#1D377F"
+    readonly property color chatChipNew: "#E9E9EC"
+    readonly property color chatChipPlain: "#FCFCFC"
+    readonly property color chatChipText: "#3A3A3A"
+    readonly property color chatChipBorder: "#EBEBEB"
+    readonly property color chatChipNewBorder: "#000000"
+    readonly property color chatCountBadge: "#1D377F"
+    readonly property color chatListBadge: "#435DA5"
+    readonly property color chatKindIcon: "#BDBDBD"
+    readonly property color chatKindWord: "#D11D1D"
     // The quiz page: answer cards (their line, chosen, right and wrong), the
     // Done button while nothing is chosen, the countdown chip and bar, the
     // counter's ring, the rules around the question.

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The lecture chat: one conversation per lecture and student for this run,
 // seeded with the demo student's (101) conversation of lecture 901 with the demo
@@ -21,6 +23,12 @@
 // serves a small document of any name; the conversation of lecture 903 holds
 // one file of every kind the client opens, saves or refuses; "chat_files/big/<name>"
 // is a 64 MB document.
+// The demo teacher's (201) inbox: three courses ("teacher/chats/courses"), their
+// lectures with counts and latest students ("teacher/chats/lectures_by_course_id"),
+// and a lecture's conversations, one row per student, newest first
+// ("teacher/chats"): 23 students in lecture 901, the demo student among them.
+// A row is its conversation's last message, so a new message gives it a new id
+// and moves it up. The students' conversations are made at their first look.
 namespace devserver {
 namespace {
 const QString kKey = QStringLiteral("chat");
@@ -31,16 +39,36 @@ QJsonObject name(const QString &en, const QString &ar) { return {{"en", en}, {"a
 QJsonObject lecture(int id)
 {
     QJsonObject title = name("Kinematics: motion in a line", "علم الحركة: الحركة في خط");
+    int course = 9;
+    int subCourse = 91;
+    QJsonObject courseName = name("Physics 101", "فيزياء 101");
+    QJsonObject subCourseName = name("Mechanics", "الميكانيكا");
     if (id == 902)
         title = name("Projectile motion", "حركة المقذوفات");
     else if (id == 903)
         title = name("Reading list", "قائمة القراءة");
+    else if (id == 904)
+        title = name("Forces and Newton's laws", "القوى وقوانين نيوتن");
+    if (id == 1201 || id == 1202) {
+        title =
+            id == 1201 ? name("Atoms and elements", "الذرات والعناصر") : name("Chemical bonds", "الروابط الكيميائية");
+        course = 12;
+        subCourse = 121;
+        courseName = name("Chemistry (Grade 11)", "الكيمياء (الصف 11)");
+        subCourseName = name("Matter", "المادة");
+    } else if (id == 1401) {
+        title = name("Algebra", "الجبر");
+        course = 14;
+        subCourse = 141;
+        courseName = name("Mathematics", "الرياضيات");
+        subCourseName = name("Numbers", "الأعداد");
+    }
     return {{"id", id},
-            {"course_id", 9},
-            {"sub_course_id", 91},
+            {"course_id", course},
+            {"sub_course_id", subCourse},
             {"name", title},
-            {"course_name", name("Physics 101", "فيزياء 101")},
-            {"sub_course_name", name("Mechanics", "الميكانيكا")},
+            {"course_name", courseName},
+            {"sub_course_name", subCourseName},
             {"created_at", "2026-09-01T08:00:00.000000Z"},
             {"updated_at", "2026-09-01T08:00:00.000000Z"},
             {"custom_fields", QJsonArray()}};
@@ -224,6 +252,107 @@ QJsonArray filesSeeded(DevServer &s, const Request &r)
     return out;
 }
 
+// The students of the demo teacher's lectures, beside the accounts of accounts.json.
+struct Pupil
+{
+    qint64 id;
+    QString first;
+    QString last;
+};
+const QList<Pupil> &pupils()
+{
+    static const QList<Pupil> list{
+        {101, "Sara", "Hamad"},       {102, "Huda", "Fahad"},     {1101, "أحمد", "الكندري"},  {1102, "Mariam", "Ali"},
+        {1103, "فاطمة", "العنزي"},    {1104, "Yousef", "Nasser"}, {1105, "نورة", "المطيري"},  {1106, "Khaled", "Saad"},
+        {1107, "عبدالله", "الرشيدي"}, {1108, "Lulwa", "Hassan"},  {1109, "دانة", "الشمري"},   {1110, "Fahad", "Bader"},
+        {1111, "ريم", "العجمي"},      {1112, "Omar", "Jassim"},   {1113, "شهد", "الهاجري"},   {1114, "Ali", "Mansour"},
+        {1115, "سلمان", "الفضلي"},    {1116, "Hessa", "Adel"},    {1117, "جاسم", "البلوشي"},  {1118, "Noor", "Kamal"},
+        {1119, "بدر", "الصباح"},      {1120, "Aisha", "Salem"},   {1121, "مشاري", "الدوسري"},
+    };
+    return list;
+}
+const Pupil *pupil(qint64 id)
+{
+    for (const Pupil &p : pupils())
+        if (p.id == id)
+            return &p;
+    return nullptr;
+}
+
+// Who wrote in which lecture: every student in 901, a few in the others.
+QList<qint64> lectureStudents(int lectureId)
+{
+    QList<qint64> out;
+    const auto some = [&out](std::initializer_list<qint64> ids) { out = ids; };
+    switch (lectureId) {
+    case 901:
+        for (const Pupil &p : pupils())
+            out.append(p.id);
+        break;
+    case 902: some({1103, 1104, 1105, 1106, 1107}); break;
+    case 1201: some({1108, 1109, 1110}); break;
+    case 1401: some({1111, 1112}); break;
+    default: break;
+    }
+    return out;
+}
+
+// A short conversation of a student who is not the demo student: its last
+// message is the student's, of a kind by the student's number, some unread
+// in lectures 901, 902 and 1201.
+QJsonArray madeConversation(DevServer &s, const Request &r, int lectureId, qint64 studentId, int order)
+{
+    const QString root = s.restRoot(r);
+    const QDateTime last = QDateTime::currentDateTimeUtc().addSecs(-qint64(order + 1) * 47 * 60);
+    const int unread = lectureId == 901 || lectureId == 902 || lectureId == 1201 ? int(studentId % 4) : 0;
+    const QStringList texts{"متى موعد الاختبار القادم؟", "Could you explain the second example again?",
+                            "شكرا أستاذ، وصلت الفكرة", "I sent my homework, please check it."};
+    QJsonArray out;
+    QJsonObject first{{"id", qint64(70000) + lectureId * 100 + (studentId % 100) * 4},
+                      {"from_student", false},
+                      {"message", QStringLiteral("أهلا، تفضل بسؤالك")},
+                      {"type", QString()},
+                      {"file_name", QString()},
+                      {"file", QJsonValue()},
+                      {"created_at", iso(last.addSecs(-3600))},
+                      {"read_at", iso(last.addSecs(-3500))},
+                      {"pinned", 0}};
+    out.append(first);
+    const int count = std::max(1, unread);
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = first.value("id").toInteger() + 1 + i;
+        const bool isLast = i == count - 1;
+        QJsonObject m{{"id", id},
+                      {"from_student", true},
+                      {"message", QString()},
+                      {"type", QString()},
+                      {"file_name", QString()},
+                      {"file", QJsonValue()},
+                      {"created_at", iso(last.addSecs(-qint64(count - 1 - i) * 60))},
+                      {"read_at", i >= count - unread ? QJsonValue() : QJsonValue(iso(last.addSecs(60)))},
+                      {"pinned", 0}};
+        const int kind = isLast ? int(studentId % 6) : 0;
+        if (kind == 1) {
+            files().insert(id, {QStringLiteral("voice.wav"), demoVoice()});
+            m.insert("type", "voice");
+            m.insert("file_name", "voice.wav");
+            m.insert("file", address(s, r, id, QStringLiteral("voice.wav")));
+        } else if (kind == 2) {
+            m.insert("type", "doc");
+            m.insert("file_name", "homework.pdf");
+            m.insert("file", root + QStringLiteral("files/note.pdf"));
+        } else if (kind == 3) {
+            m.insert("type", "image");
+            m.insert("file_name", "board.png");
+            m.insert("file", pictureUrl(r, QStringLiteral("course"), 9011));
+        } else {
+            m.insert("message", texts.at(int((studentId + i) % texts.size())));
+        }
+        out.append(m);
+    }
+    return out;
+}
+
 QString conversationKey(int lectureId, qint64 studentId)
 {
     return QStringLiteral("%1:%2").arg(lectureId).arg(studentId);
@@ -238,6 +367,18 @@ QJsonArray conversation(DevServer &s, const Request &r, const QString &key)
         all.insert(conversationKey(903, 101), filesSeeded(s, r));
         all.insert(QStringLiteral("next_id"), 60001);
         store(s, all);
+    }
+    if (!all.contains(key)) {
+        // A student of the demo teacher's lectures: the conversation is made now.
+        const int lectureId = key.section(QLatin1Char(':'), 0, 0).toInt();
+        const qint64 studentId = key.section(QLatin1Char(':'), 1, 1).toLongLong();
+        const int order = int(lectureStudents(lectureId).indexOf(studentId));
+        if (order < 0)
+            return {};
+        const QJsonArray made = madeConversation(s, r, lectureId, studentId, order);
+        all.insert(key, made);
+        store(s, all);
+        return made;
     }
     return all.value(key).toArray();
 }
@@ -321,6 +462,8 @@ QJsonObject partner(DevServer &s, const Request &r, bool teacher, qint64 student
 {
     if (!teacher)
         return {{"name", "Omar Saleh"}, {"image", pictureUrl(r, QStringLiteral("teacher"), kTeacherId)}};
+    if (const Pupil *p = pupil(studentId); p && studentId > 1000)
+        return {{"name", p->first + " " + p->last}, {"image", pictureUrl(r, QStringLiteral("user"), studentId)}};
     for (const QJsonValue &v : s.data(QStringLiteral("accounts.json")).toObject().value("users").toArray()) {
         const QJsonObject u = v.toObject();
         if (u.value("id").toInteger() == studentId)
@@ -495,6 +638,179 @@ Reply pin(DevServer &s, const Request &r)
     return fail(QStringLiteral("No such message."));
 }
 
+// ---------------------------------------------------------------- the teacher's inbox
+
+// A visitor or a student is refused; another teacher has an empty inbox.
+std::optional<Reply> refusal(DevServer &s, const Request &r)
+{
+    const QJsonObject u = run::user(s, r);
+    if (u.isEmpty())
+        return fail(QStringLiteral("Unauthenticated."), 401);
+    if (u.value(QStringLiteral("role_id")).toInt() != 2)
+        return fail(QStringLiteral("This is for teachers."), 403);
+    return std::nullopt;
+}
+bool isDemoTeacher(DevServer &s, const Request &r)
+{
+    return run::user(s, r).value(QStringLiteral("id")).toInteger() == kTeacherId;
+}
+
+// One student's row: the conversation's last message, its count of unread messages of the student.
+struct Row
+{
+    qint64 studentId = 0;
+    QJsonObject last;
+    int unread = 0;
+};
+QList<Row> lectureRows(DevServer &s, const Request &r, int lectureId)
+{
+    QList<Row> rows;
+    for (const qint64 id : lectureStudents(lectureId)) {
+        const QString key = conversationKey(lectureId, id);
+        const QJsonArray all = withDueAnswers(s, key, conversation(s, r, key));
+        if (all.isEmpty())
+            continue;
+        Row row{id, all.last().toObject(), 0};
+        for (const QJsonValue &v : all)
+            if (v.toObject().value("from_student").toBool() && v.toObject().value("read_at").isNull())
+                ++row.unread;
+        rows.append(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return a.last.value("created_at").toString() > b.last.value("created_at").toString();
+    });
+    return rows;
+}
+
+QString studentName(qint64 id)
+{
+    const Pupil *p = pupil(id);
+    return p ? p->first + " " + p->last : QStringLiteral("Student %1").arg(id);
+}
+
+QJsonValue kindOf(const QJsonObject &m)
+{
+    const QString type = m.value("type").toString();
+    return type.isEmpty() ? QJsonValue() : QJsonValue(type);
+}
+
+struct InboxCourse
+{
+    int id;
+    QJsonObject name;
+    QList<QPair<int, QJsonObject>> lectures;
+};
+const QList<InboxCourse> &inboxCourses()
+{
+    static const QList<InboxCourse> list{
+        {9,
+         name("Physics 101", "فيزياء 101"),
+         {{901, name("Kinematics: motion in a line", "علم الحركة: الحركة في خط")},
+          {902, name("Projectile motion", "حركة المقذوفات")},
+          {904, name("Forces and Newton's laws", "القوى وقوانين نيوتن")}}},
+        {12,
+         name("Chemistry (Grade 11)", "الكيمياء (الصف 11)"),
+         {{1201, name("Atoms and elements", "الذرات والعناصر")}, {1202, name("Chemical bonds", "الروابط الكيميائية")}}},
+        {14, name("Mathematics", "الرياضيات"), {{1401, name("Algebra", "الجبر")}}},
+    };
+    return list;
+}
+
+QJsonObject inboxLecture(DevServer &s, const Request &r, int lectureId, const QJsonObject &title)
+{
+    const QList<Row> rows = lectureRows(s, r, lectureId);
+    int count = 0;
+    QJsonArray chats;
+    const bool demoListed = rows.size() <= 5 || std::any_of(rows.begin(), rows.begin() + 4, [](const Row &row) {
+                                return row.studentId == 101;
+                            });
+    for (const Row &row : rows) {
+        count += row.unread;
+        // The five latest; the demo student's always among them.
+        const bool demoNext = !demoListed && chats.size() == 4;
+        if (chats.size() >= 5 || (demoNext && row.studentId != 101))
+            continue;
+        QJsonObject c{{"student_id", row.studentId},
+                      {"student_name", studentName(row.studentId)},
+                      {"student_image", pictureUrl(r, QStringLiteral("user"), row.studentId)},
+                      {"message", row.last.value("message")},
+                      {"type", kindOf(row.last)},
+                      {"created_at", row.last.value("created_at")},
+                      {"messages_count", row.unread}};
+        // Rows as a server may send them: one without its time, one without its count.
+        if (lectureId == 902 && chats.size() == 3)
+            c.remove("created_at");
+        if (lectureId == 902 && chats.size() == 4)
+            c.remove("messages_count");
+        chats.append(c);
+    }
+    QJsonObject o{{"id", lectureId}, {"name", title}, {"messages_count", count}};
+    // A lecture nobody wrote in may come without its list.
+    if (lectureId != 1202)
+        o.insert("chats", chats);
+    return o;
+}
+
+Reply chatCourses(DevServer &s, const Request &r)
+{
+    if (const auto refused = refusal(s, r))
+        return *refused;
+    if (!isDemoTeacher(s, r))
+        return ok(QJsonArray());
+    // The server marks the course with messages the teacher has not seen in the inbox yet.
+    QJsonArray out;
+    for (const InboxCourse &c : inboxCourses())
+        out.append(QJsonObject{{"id", c.id}, {"name", c.name}, {"has_new_messages", c.id == 12 ? 1 : 0}});
+    return ok(out);
+}
+
+Reply chatLectures(DevServer &s, const Request &r)
+{
+    if (const auto refused = refusal(s, r))
+        return *refused;
+    if (!isDemoTeacher(s, r))
+        return ok(QJsonArray());
+    const int courseId = r.query.queryItemValue(QStringLiteral("course_id")).toInt();
+    QJsonArray out;
+    for (const InboxCourse &c : inboxCourses())
+        if (c.id == courseId)
+            for (const auto &l : c.lectures)
+                out.append(inboxLecture(s, r, l.first, l.second));
+    return ok(out);
+}
+
+Reply lectureChats(DevServer &s, const Request &r)
+{
+    if (const auto refused = refusal(s, r))
+        return *refused;
+    const bool demo = isDemoTeacher(s, r);
+    const int lectureId = r.query.queryItemValue(QStringLiteral("class_id")).toInt();
+    const int limit = std::max(1, r.query.queryItemValue(QStringLiteral("limit")).toInt());
+    const int offset = std::max(0, r.query.queryItemValue(QStringLiteral("offset")).toInt());
+    const QList<Row> rows = demo ? lectureRows(s, r, lectureId) : QList<Row>();
+    QJsonArray page;
+    for (qsizetype i = qsizetype(offset) * limit; i < rows.size() && page.size() < limit; ++i) {
+        const Row &row = rows.at(i);
+        const Pupil *p = pupil(row.studentId);
+        const QString at = row.last.value("created_at").toString();
+        page.append(QJsonObject{{"id", row.last.value("id")},
+                                {"student_id", row.studentId},
+                                {"teacher_id", kTeacherId},
+                                {"class_id", lectureId},
+                                {"from_student", row.last.value("from_student").toBool() ? 1 : 0},
+                                {"message", row.last.value("message")},
+                                {"read_at", row.last.value("read_at")},
+                                {"created_at", at},
+                                {"updated_at", at},
+                                {"student_first_name", p ? p->first : QStringLiteral("Student")},
+                                {"student_last_name", p ? p->last : QString::number(row.studentId)},
+                                {"student_image", pictureUrl(r, QStringLiteral("user"), row.studentId)},
+                                {"message_count", row.unread},
+                                {"type", kindOf(row.last)}});
+    }
+    return ok(QJsonObject{{"messages", page}, {"lecture", lecture(lectureId)}});
+}
+
 QByteArray contentType(const QString &name)
 {
     const QString n = name.toLower();
@@ -533,5 +849,9 @@ Reply chatFile(DevServer &, const Request &r)
 DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("user/messages"), messages},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("user/send_message"), send},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/chats/pin_message"), pin},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("teacher/chats/courses"), chatCourses},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("teacher/chats/lectures_by_course_id"),
+                             chatLectures},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("teacher/chats"), lectureChats},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("chat_files/{id}/{name}"), chatFile}, )
 }

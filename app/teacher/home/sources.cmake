@@ -1,4 +1,4 @@
 pexa_feature(URI Pexa.Teacher.Home
     USES Pexa.Account
     SOURCES HomeTeacherController.h HomeTeacherStories.cpp HomeTeacherRoutes.cpp HomeTeacherStartup.cpp
-    QML TeacherHomePlaceholder.qml)
+    QML TeacherStart.qml)

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
         QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
         QTest::newRow("notes store, Escape") << QString(routes::notesStore) << true;
-        QTest::newRow("all chats, the arrow") << QString(routes::allChats) << false;
+        QTest::newRow("teacher list, the arrow") << QString(routes::seeAllTeacher) << false;
     }
     void wayBack()
     {
