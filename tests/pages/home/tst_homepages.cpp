@@ -6,11 +6,14 @@
 #include "account/MyDrawerController.h"
 #include "account/ProfileController.h"
 #include "core/router/RouteNames.h"
+#include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/utils/WindowManager.h"
+#include "core/widgets/shared/EngineSetup.h"
 #include "student/home/HomeController.h"
 
+#include <QDirIterator>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -45,6 +48,16 @@ class TestHomePages : public QObject
         QObject *drawer = PageHarness::object(m_page.root(), QStringLiteral("homeDrawer"));
         auto *content = drawer ? drawer->property("contentItem").value<QQuickItem *>() : nullptr;
         return content ? PageHarness::item(content, name) : nullptr;
+    }
+
+    // How often each picture was asked for since the test began.
+    QMap<QString, int> pictureRequests()
+    {
+        QMap<QString, int> counts;
+        for (const auto &r : f.server.requests())
+            if (const QString path = r.toObject().value("path").toString(); path.startsWith(QLatin1String("pictures/")))
+                ++counts[path];
+        return counts;
     }
 
 private Q_SLOTS:
@@ -210,6 +223,56 @@ private Q_SLOTS:
         QVERIFY(m_page.item(QStringLiteral("notesStoreButton"))->isVisible());
         m_page.verifyNamedControls();
         m_page.shot(QStringLiteral("home-loaded"));
+    }
+
+    // Pictures load once per address: the package countdown's ticks, a reload of
+    // the home and the home made anew take them from the cache; a picture the
+    // server failed is not kept and is asked for again.
+    void picturesLoadOncePerAddress()
+    {
+        // An empty disk cache (its folders stay): what shows now is fetched now.
+        for (QDirIterator it(imageCacheFolder(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            QFile::remove(it.next());
+        const QString failed = QStringLiteral("pictures/teacher/201.png");
+        QVERIFY(f.script(failed, QJsonObject{}, 500));
+        ScopedManualClock clock;
+        constans().setIsLive(true);
+        QVERIFY(Router::instance().offAllNamed(routes::home));
+        auto *home = ControllerRegistry::instance().find<HomeController>();
+        const auto showHome = [&] {
+            QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
+            QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("courseRow"))->property("count").toInt() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading(), 20000);
+            m_page.settle();
+        };
+        showHome();
+        QVERIFY(pictureRequests().value(failed) == 1);
+        for (int i = 0; i < 10; ++i) {
+            clock.advance(std::chrono::seconds(1));
+            QCoreApplication::processEvents();
+        }
+        const auto loads = f.requestsTo(QStringLiteral("home")).size();
+        QVERIFY(QMetaObject::invokeMethod(PageHarness::object(m_page.root(), QStringLiteral("homeLoads")), "refresh"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.requestsTo(QStringLiteral("home")).size() > loads, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!home->isLoading(), 20000);
+        m_page.settle();
+        showHome();
+        const auto counts = pictureRequests();
+        QVERIFY(counts.size() > 5);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QVERIFY2(it.value() == (it.key() == failed ? 2 : 1),
+                     qPrintable(it.key() + QStringLiteral(" requested %1 times").arg(it.value())));
+        // Every picture shows, the ones read from the disk cache too.
+        QStringList notShown;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            if (i->inherits("QQuickImage") && i->property("source").toUrl().scheme().startsWith(QLatin1String("http"))
+                && i->property("status").toInt() != 1 /* Image.Ready */)
+                notShown << i->property("source").toString();
+            for (QQuickItem *c : i->childItems())
+                walk(c);
+        };
+        walk(m_page.view()->contentItem());
+        QVERIFY2(notShown.isEmpty(), qPrintable(notShown.join(QLatin1Char(' '))));
     }
 
     // A signed-in student's drawer: name, phone, status and the account entries.

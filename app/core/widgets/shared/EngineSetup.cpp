@@ -5,16 +5,44 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
 #include <vector>
 
+namespace {
+// A picture's address names one picture: once the disk cache holds a good copy
+// it is read from there, whatever the server said about freshness (without
+// cache headers nothing counts as fresh, and every picture item made anew, a
+// list row or a page opened again, asked the server again). A failed reply is
+// never kept, so a picture that failed is asked for again.
+class PictureNetworkManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        if (op != GetOperation || !cache())
+            return QNetworkAccessManager::createRequest(op, request, data);
+        const QNetworkCacheMetaData kept = cache()->metaData(request.url());
+        if (!kept.isValid() || kept.attributes().value(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            return QNetworkAccessManager::createRequest(op, request, data);
+        QNetworkRequest cached(request);
+        cached.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+        return QNetworkAccessManager::createRequest(op, cached, data);
+    }
+};
+} // namespace
+
 ImageCacheFactory::ImageCacheFactory(QString folder) : m_folder(std::move(folder)) {}
 
 QNetworkAccessManager *ImageCacheFactory::create(QObject *parent)
 {
-    auto *nam = new QNetworkAccessManager(parent);
+    auto *nam = new PictureNetworkManager(parent);
     auto *cache = new QNetworkDiskCache(nam);
     cache->setCacheDirectory(m_folder);
     cache->setMaximumCacheSize(200 * 1024 * 1024);
