@@ -19,9 +19,8 @@ PEXA_ROUTES(placeholder(routes::notesStore),
 
             // Quizzes.
             quizPlaceholder(routes::passQuizze), quizPlaceholder(routes::attemptScreen),
-            quizPlaceholder(routes::reviewAttemptQuestions),
-            quizPlaceholder(routes::reviewQuestionScreen), quizPlaceholder(routes::myWeaknessScreen),
-            quizPlaceholder(routes::watchVideoScreen),
+            quizPlaceholder(routes::reviewAttemptQuestions), quizPlaceholder(routes::reviewQuestionScreen),
+            quizPlaceholder(routes::myWeaknessScreen),
 
             // The teacher's course tree.
             placeholder(routes::seeAllTeacher), placeholder(routes::detailsCourse),

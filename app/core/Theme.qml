@@ -192,6 +192,12 @@ QtObject {
     readonly property color quizCounterRing: "#E6ECFB"
     readonly property color quizRule: "#EEEEEE"
     readonly property color quizLink: "#1D377F"
+    // Help and the explanation video: the help circle, the help card's soft
+    // shadow, the video page's path line and the layer over the video picture.
+    readonly property color quizHelp: "#1D377F"
+    readonly property color quizHelpShadow: Qt.rgba(0, 0, 0, 0.06)
+    readonly property color quizVideoPath: "#BDBDBD"
+    readonly property color quizVideoShade: Qt.rgba(0, 0, 0, 0.2)
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -104,6 +104,7 @@ QJsonObject lectureRecord(int id, int bought, const QJsonObject &title)
             {"course_id", 9},
             {"sub_course_id", 91},
             {"name", title},
+            {"course_name", name("Mechanics", "الميكانيكا")},
             {"description", name("What this lecture covers:\r\nmotion in one dimension.\r\nForces and their effects.",
                                  "ما تغطيه المحاضرة:\r\nالحركة في بعد واحد.\r\nالقوى وتأثيراتها.")},
             {"price", "1.500"},

@@ -18,7 +18,10 @@
 // "quizz" gives the current attempt's next question (start=1 a new attempt, attempt=n that
 // attempt, skip=1 skips the question on screen first); "quizz/answer" records an answer;
 // "quizz_score" closes the attempt (close=1: left early) and scores it, 5 coins on the first
-// full pass; "quizz/attempts" and "quizz/weakness" list the attempts and the wrong answers.
+// full pass; "quizz/attempts" and "quizz/weakness" list the attempts and the wrong answers;
+// "flag_question" flags or unflags a question of an attempt (90112 is refused).
+// Explanation videos: 90111 names video 9011 of lecture 901, 90113 a video lecture 901 does not
+// have (9019), 90151 a question of no lecture (class_id 0).
 namespace devserver {
 namespace {
 QJsonObject name(const QString &en, const QString &ar) { return {{"en", en}, {"ar", ar}}; }
@@ -36,9 +39,9 @@ struct QuestionDef
     QString equation;
     bool withPicture;
     QList<Answer> answers;
-    int correct;             // index into answers
-    QJsonObject explanation; // empty: the question has none
-    bool withVideo;
+    int correct;                     // index into answers
+    QJsonObject explanation;         // empty: the question has none
+    qint64 videoId;                  // 0: no explanation video
     bool explanationPicture = false; // a picture in the explanation, without one on the question
 };
 
@@ -75,7 +78,7 @@ const QList<QuizDef> &quizzes()
            {{"Displacement", "الإزاحة", {}}, {"Speed", "السرعة", {}}, {"Mass", "الكتلة", {}}, {"Time", "الزمن", {}}},
            0,
            name("<p>Displacement has a size <b>and</b> a direction.</p>", "<p>للإزاحة مقدار <b>و</b>اتجاه.</p>"),
-           true},
+           9011},
           {90112,
            name("<p>Which picture shows a body at rest?</p>", "<p>أي صورة تبين جسما ساكنا؟</p>"),
            {},
@@ -83,7 +86,7 @@ const QList<QuizDef> &quizzes()
            {{"The first", "الأولى", {}, true}, {"The second", "الثانية", {}, true}, {"The third", "الثالثة", {}, true}},
            1,
            name("<p>Its position does not change.</p>", "<p>لا يتغير موضعه.</p>"),
-           false},
+           0},
           {90113,
            name("<p>The average velocity is</p>", "<p>السرعة المتوسطة هي</p>"),
            QStringLiteral("\\bar{v} = ?"),
@@ -95,7 +98,7 @@ const QList<QuizDef> &quizzes()
            0,
            name("<p>Displacement over time: \\(\\frac{\\Delta x}{\\Delta t}\\).</p>",
                 "<p>الإزاحة على الزمن: \\(\\frac{\\Delta x}{\\Delta t}\\).</p>"),
-           false}}},
+           9019}}},
         {9012,
          901,
          name("Chapter test", "اختبار الفصل"),
@@ -110,7 +113,7 @@ const QList<QuizDef> &quizzes()
            {{"Yes", "نعم", {}}, {"No", "لا", {}}},
            1,
            name("<p>Speed has no direction.</p>", "<p>ليس للسرعة القياسية اتجاه.</p>"),
-           false}}},
+           0}}},
         {9013,
          901,
          name("Practice", "تدريب"),
@@ -125,7 +128,7 @@ const QList<QuizDef> &quizzes()
            {{"constant", "ثابت", {}}, {"growing", "متزايد", {}}},
            0,
            name("<p>It is g all the way down.</p>", "<p>يساوي g طوال السقوط.</p>"),
-           false},
+           0},
           {90132,
            name("<p>Which unit measures force?</p>", "<p>ما وحدة قياس القوة؟</p>"),
            {},
@@ -133,7 +136,7 @@ const QList<QuizDef> &quizzes()
            {{"newton", "نيوتن", {}}, {"joule", "جول", {}}, {"watt", "واط", {}}},
            0,
            name("<p>The newton: kg·m/s².</p>", "<p>النيوتن: كغ·م/ث².</p>"),
-           false}}},
+           0}}},
         {9021,
          902,
          name("Quick check", "اختبار سريع"),
@@ -148,7 +151,7 @@ const QList<QuizDef> &quizzes()
            {{"45°", "45°", {}}, {"90°", "90°", {}}},
            0,
            name("<p>45° without air.</p>", "<p>45° دون هواء.</p>"),
-           false}}},
+           0}}},
         {9015,
          0,
          name("Formulas", "معادلات"),
@@ -167,7 +170,7 @@ const QList<QuizDef> &quizzes()
             {"", "", QStringLiteral("\\sqrt{m v}")}},
            0,
            name("<p>The work done to bring it to speed v.</p>", "<p>الشغل المبذول لإيصاله إلى السرعة v.</p>"),
-           true},
+           9012},
           {90152,
            name("", ""),
            QStringLiteral("\\href{{origin}/x}{x} + 1"),
@@ -182,7 +185,7 @@ const QList<QuizDef> &quizzes()
             {"", "", QStringLiteral("\\frac{a}{b}")}},
            3,
            {},
-           false},
+           0},
           {90153,
            name("<p>Which quantity has no unit?</p>", "<p>أي كمية ليس لها وحدة؟</p>"),
            {},
@@ -190,7 +193,7 @@ const QList<QuizDef> &quizzes()
            {{"the refractive index", "معامل الانكسار", {}}, {"the speed of light", "سرعة الضوء", {}}},
            0,
            {},
-           false,
+           0,
            true}}},
         {9019,
          0,
@@ -206,7 +209,7 @@ const QList<QuizDef> &quizzes()
            {{"A", "أ", {}}, {"B", "ب", {}}},
            0,
            name("<p>-</p>", "<p>-</p>"),
-           false}}},
+           0}}},
     };
     return all;
 }
@@ -227,6 +230,7 @@ struct Attempt
 {
     QMap<qint64, qint64> answers; // question -> answer
     QList<qint64> skipped;
+    QList<qint64> flagged;
     bool closed = false;
     double mark = 0;
 
@@ -277,6 +281,8 @@ Progress load(DevServer &s, const Request &r, const QuizDef &quiz)
             at.answers.insert(ans.key().toLongLong(), ans.value().toInteger());
         for (const QJsonValue &v : a.value("skipped").toArray())
             at.skipped.append(v.toInteger());
+        for (const QJsonValue &v : a.value("flagged").toArray())
+            at.flagged.append(v.toInteger());
         at.closed = a.value("closed").toBool();
         at.mark = a.value("mark").toDouble();
         p.attempts.insert(it.key().toInt(), at);
@@ -291,12 +297,16 @@ void save(DevServer &s, const Request &r, const QuizDef &quiz, const Progress &p
         QJsonObject answers;
         for (auto ans = it->answers.begin(); ans != it->answers.end(); ++ans)
             answers.insert(QString::number(ans.key()), ans.value());
-        QJsonArray skipped;
+        QJsonArray skipped, flagged;
         for (qint64 q : it->skipped)
             skipped.append(q);
-        attempts.insert(
-            QString::number(it.key()),
-            QJsonObject{{"answers", answers}, {"skipped", skipped}, {"closed", it->closed}, {"mark", it->mark}});
+        for (qint64 q : it->flagged)
+            flagged.append(q);
+        attempts.insert(QString::number(it.key()), QJsonObject{{"answers", answers},
+                                                               {"skipped", skipped},
+                                                               {"flagged", flagged},
+                                                               {"closed", it->closed},
+                                                               {"mark", it->mark}});
     }
     QJsonObject wrong;
     for (auto it = p.wrong.begin(); it != p.wrong.end(); ++it)
@@ -326,7 +336,7 @@ QString withOrigin(const Request &r, QString tex)
     return tex.replace(QStringLiteral("{origin}"), QStringLiteral("http://") + r.host);
 }
 
-QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, const Attempt &attempt)
+QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, const Attempt &attempt, bool flagged)
 {
     const QuestionDef &q = quiz.questions.at(index);
     QJsonArray answers;
@@ -347,7 +357,7 @@ QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, con
                     {"multi", 0},
                     {"show_order", index + 1},
                     {"class_id", quiz.lecture},
-                    {"is_flagged", 0},
+                    {"is_flagged", flagged ? 1 : 0},
                     {"answers", answers},
                     {"has_next", index + 1 < quiz.questions.size()},
                     {"has_media", false},
@@ -361,8 +371,8 @@ QJsonObject questionRecord(const Request &r, const QuizDef &quiz, int index, con
     } else if (q.explanationPicture) {
         out.insert("correct_answer_image", pictureUrl(r, QStringLiteral("course"), q.id + 1));
     }
-    if (q.withVideo)
-        out.insert("video_id", 9011); // a video of lecture 901
+    if (q.videoId != 0)
+        out.insert("video_id", q.videoId);
     if (attempt.answers.contains(q.id))
         out.insert("student_answer_id", attempt.answers.value(q.id));
     return out;
@@ -411,7 +421,8 @@ Reply question(DevServer &s, const Request &r)
     const Attempt a = p.attempts.value(p.current);
     p.attempts[p.current] = a;
     save(s, r, *quiz, p);
-    return ok(questionRecord(r, *quiz, nextIndex(*quiz, a), a));
+    const int index = nextIndex(*quiz, a);
+    return ok(questionRecord(r, *quiz, index, a, a.flagged.contains(quiz->questions.at(index).id)));
 }
 
 Reply answer(DevServer &s, const Request &r)
@@ -455,8 +466,9 @@ Reply score(DevServer &s, const Request &r)
     QJsonArray questions;
     for (int i = 0; i < quiz->questions.size(); ++i) {
         const QuestionDef &q = quiz->questions.at(i);
-        QJsonObject row{{"id", q.id},         {"no", i},        {"question_id", q.id}, {"show_order", i + 1},
-                        {"has_media", false}, {"is_flagged", 0}};
+        QJsonObject row{{"id", q.id},          {"no", i},
+                        {"question_id", q.id}, {"show_order", i + 1},
+                        {"has_media", false},  {"is_flagged", a.flagged.contains(q.id) ? 1 : 0}};
         if (a.answers.contains(q.id)) {
             const bool isRight = a.answers.value(q.id) == answerId(q, q.correct);
             right += isRight;
@@ -483,6 +495,31 @@ Reply score(DevServer &s, const Request &r)
                           {"attempt", p.current}});
 }
 
+// Flags or unflags a question within an attempt; 90112 cannot be flagged.
+Reply flag(DevServer &s, const Request &r)
+{
+    const qint64 questionId = r.query.queryItemValue("question_id").toLongLong();
+    const QuizDef *quiz = nullptr;
+    for (const QuizDef &q : quizzes())
+        for (const QuestionDef &d : q.questions)
+            if (d.id == questionId)
+                quiz = &q;
+    if (!quiz)
+        return fail(pick(r, name("Question not found", "السؤال غير موجود")));
+    if (questionId == 90112)
+        return fail(pick(r, name("This question cannot be flagged", "لا يمكن تعليم هذا السؤال")));
+    Progress p = load(s, r, *quiz);
+    const int attempt = r.query.queryItemValue("attempt").toInt();
+    Attempt &a = p.attempts[attempt > 0 ? attempt : p.current];
+    const bool flagged = !a.flagged.contains(questionId);
+    if (flagged)
+        a.flagged.append(questionId);
+    else
+        a.flagged.removeAll(questionId);
+    save(s, r, *quiz, p);
+    return ok(QJsonObject{{"is_flagged", flagged ? 1 : 0}});
+}
+
 Reply attempts(DevServer &s, const Request &r)
 {
     const QuizDef *quiz = quizOf(r);
@@ -492,7 +529,7 @@ Reply attempts(DevServer &s, const Request &r)
     QJsonArray rows;
     for (auto it = p.attempts.begin(); it != p.attempts.end(); ++it)
         rows.append(QJsonObject{{"no", it.key()},
-                                {"flagged_count", 0},
+                                {"flagged_count", int(it->flagged.size())},
                                 {"questions_count", int(quiz->questions.size())},
                                 {"answered_questions", int(it->answers.size())},
                                 {"mark", it->mark}});
@@ -546,5 +583,6 @@ DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("quizz"), que
                     Endpoint{QStringLiteral("POST"), QStringLiteral("quizz/answer"), answer},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("quizz_score"), score},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/attempts"), attempts},
-                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/weakness"), weakness}, )
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/weakness"), weakness},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("flag_question"), flag}, )
 }

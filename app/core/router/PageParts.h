@@ -43,6 +43,8 @@ private:
 namespace parts {
 // The home level panel's search row (student/search).
 inline constexpr auto levelSearchRow = "levelSearchRow";
+// The lecture's description and comments (student/course), on the explanation video page.
+inline constexpr auto lectureDescriptionComments = "lectureDescriptionComments";
 }
 
 using PagePartRegistrar = SelfRegistrar<PageParts, PagePart>;

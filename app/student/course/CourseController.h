@@ -34,6 +34,8 @@ class CourseController : public Controller
     QML_UNCREATABLE("registered by the start-up decision")
 
     Q_PROPERTY(QVariantMap courseDetails READ courseDetailsMap NOTIFY courseDetailsChanged)
+    // The held course's script for the video page (read by name by the quizzes' explanation video).
+    Q_PROPERTY(QString copyrightScript READ copyrightScript NOTIFY courseDetailsChanged)
     Q_PROPERTY(QVariantMap subCourseDetails READ subCourseDetailsMap NOTIFY subCourseDetailsChanged)
     Q_PROPERTY(QVariantMap lectureData READ lectureDataMap NOTIFY lectureDataChanged)
     Q_PROPERTY(QVariantList attendances READ attendancesMaps NOTIFY attendancesChanged)
@@ -214,6 +216,7 @@ public:
     QList<int> &watchedSeconds() { return m_watch.watchedSeconds(); }
 
     QVariantMap courseDetailsMap() const { return m_courseDetails.toMap(); }
+    QString copyrightScript() const { return m_courseDetails.showCopyrightJs; }
     QVariantMap subCourseDetailsMap() const { return m_subCourseDetails.toMap(); }
     QVariantMap lectureDataMap() const { return m_lectureData.toMap(); }
     QVariantList attendancesMaps() const;

@@ -18,6 +18,8 @@ Rectangle {
     property string totalTimeText
     property string timerText
     property bool timerStopped: false
+    // The flag and the counter; the explanation video page shows neither.
+    property bool questionTools: true
     // The flag, for the flag hint to point at.
     readonly property Item flagTarget: flag
     signal backTapped()
@@ -65,6 +67,7 @@ Rectangle {
             color: Theme.text
         }
         Row {
+            visible: bar.questionTools
             anchors.right: parent.right
             anchors.rightMargin: bar.w / 64
             anchors.verticalCenter: parent.verticalCenter

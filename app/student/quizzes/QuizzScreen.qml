@@ -33,6 +33,22 @@ Item {
         color: Theme.pageGround
     }
 
+    // Back on the page after the help dialog or the flag hint: keys reach the page again.
+    Connections {
+        target: AppOverlay
+        function onDialogsChanged() {
+            if (AppOverlay.dialogs.length === 0 && page.StackView.status === StackView.Active)
+                help.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: FeatureTour
+        function onDismissed() {
+            if (page.StackView.status === StackView.Active)
+                appBar.flagTarget.forceActiveFocus()
+        }
+    }
+
     QuizzAppBar {
         id: appBar
         width: parent.width
@@ -46,7 +62,7 @@ Item {
         timerText: page.controller.timerText
         timerStopped: page.controller.isTimerStopped
         onBackTapped: screen.leave()
-        onFlagTapped: screen.flagQuestion()
+        onFlagTapped: screen.flagQuestion(appBar.flagTarget)
     }
 
     Flickable {
@@ -85,11 +101,11 @@ Item {
         anchors.leftMargin: page.w / 40
         anchors.rightMargin: page.w / 40
         height: done.height
-        Item {
-            objectName: "helpButtonPlace"
+        HelpButton {
+            id: help
             anchors.left: parent.left
-            width: page.w / 25.6
-            height: parent.height
+            anchors.bottom: parent.bottom
+            onClicked: screen.openHelp()
         }
         AppButton {
             id: done

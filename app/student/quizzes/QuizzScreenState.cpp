@@ -90,6 +90,20 @@ void QuizzScreenState::leave()
         Router::instance().back();
 }
 
-void QuizzScreenState::flagQuestion() { qCInfo(lcQuiz) << "flag: not available yet"; }
+void QuizzScreenState::flagQuestion(QQuickItem *flagIcon)
+{
+    if (m_controller)
+        detach(m_controller->flagQuestion(flagIcon), lcQuiz, "flag", Report::Log);
+}
 
-void QuizzScreenState::watchVideo() { qCInfo(lcQuiz) << "explanation video: not available yet"; }
+void QuizzScreenState::openHelp()
+{
+    if (m_controller)
+        m_controller->onOpenDialog();
+}
+
+void QuizzScreenState::watchVideo()
+{
+    if (m_controller)
+        detach(m_controller->watchVideo(), lcQuiz, "explanation video", Report::Log);
+}

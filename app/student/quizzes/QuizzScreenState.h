@@ -3,6 +3,7 @@
 #include "student/quizzes/QuizzeController.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -45,8 +46,9 @@ public:
     Q_INVOKABLE void pressDone();
     // The back arrow, Escape and the system back: the close guard, then the page closes.
     Q_INVOKABLE void leave();
-    // The flag icon and the explanation's video link: their operations come with the help dialog.
-    Q_INVOKABLE void flagQuestion();
+    // The flag icon (the hint's anchor), the help button and the explanation's video link.
+    Q_INVOKABLE void flagQuestion(QQuickItem *flagIcon);
+    Q_INVOKABLE void openHelp();
     Q_INVOKABLE void watchVideo();
 
 Q_SIGNALS:

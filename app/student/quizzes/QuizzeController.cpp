@@ -1,5 +1,7 @@
 #include "student/quizzes/QuizzeController.h"
 
+#include "student/quizzes/QuizHelp.h"
+
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
 #include "core/services/ServiceLocator.h"
@@ -9,6 +11,7 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QQuickItem>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcQuiz, "pexa.quiz")
@@ -44,6 +47,7 @@ QuizzeController::QuizzeController(QObject *parent)
           static_cast<RecordListModel *>(&m_mistakeQuestions), static_cast<RecordListModel *>(&m_flaggedQuestions),
           static_cast<RecordListModel *>(&m_attemptsList)})
         list->setParent(this);
+    m_help = std::make_unique<QuizHelp>(*this);
 }
 
 QuizzeController::~QuizzeController() = default;
@@ -412,6 +416,18 @@ void QuizzeController::pauseTimer()
     m_timer.reset();
 }
 
+void QuizzeController::pauseCountdown()
+{
+    if (timed())
+        pauseTimer();
+}
+
+void QuizzeController::resumeCountdown()
+{
+    if (timed())
+        initializeTimer(quizSeconds(), true);
+}
+
 void QuizzeController::endTimer()
 {
     m_remainingSeconds = 0;
@@ -419,6 +435,32 @@ void QuizzeController::endTimer()
     setTimeLineWidth(0);
     m_timer.reset();
 }
+
+// ---------------------------------------------------------------- help, flag, video
+
+void QuizzeController::onOpenDialog() { m_help->onOpenDialog(); }
+bool QuizzeController::escapeDialog(bool close) { return m_help->escapeDialog(close); }
+QCoro::Task<> QuizzeController::onTapseeFullAnswer() { return m_help->onTapseeFullAnswer(); }
+QCoro::Task<> QuizzeController::flagQuestion(QQuickItem *flagIcon) { return m_help->flagQuestion(flagIcon); }
+bool QuizzeController::getFlagHasSeen() { return m_help->getFlagHasSeen(); }
+void QuizzeController::saveFlagHasSeen() { m_help->saveFlagHasSeen(); }
+void QuizzeController::onDismissHint() { m_help->onDismissHint(); }
+QCoro::Task<> QuizzeController::watchVideo(bool fromAttempt, bool fromDialog, bool review)
+{
+    return m_help->watchVideo(fromAttempt, fromDialog, review);
+}
+QCoro::Task<> QuizzeController::getLectureDetails(qint64 lectureId, qint64 videoId)
+{
+    return m_help->getLectureDetails(lectureId, videoId);
+}
+QCoro::Task<QuizzeController::CommentThreads> QuizzeController::getCommentsByLecture(qint64 lectureId)
+{
+    return QuizHelp::getCommentsByLecture(lectureId);
+}
+void QuizzeController::openVideoById(qint64 videoId) { m_help->openVideoById(videoId); }
+bool QuizzeController::explanationLectureLoaded() const { return m_help->lectureLoaded(); }
+int QuizzeController::helpDialogId() const { return m_help->dialogId(); }
+bool QuizzeController::flagRunning() const { return m_help->flagRunning(); }
 
 // ---------------------------------------------------------------- review pages
 

@@ -9,11 +9,15 @@
 #include "models/QuizModels.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+
+class QQuickItem;
+class QuizHelp;
 
 // A student's work on the quizzes of one lecture: the attempt (one question at
 // a time, each answer posted, then the score), its countdown and the records
@@ -79,6 +83,8 @@ public:
     using ScoreQuizze = models::quizze::ScoreQuizze;
     using Video = models::lecture_details::Video;
     using LectureDetailsModel = models::lecture_details::LectureDetailsModel;
+    using CommentModel = models::lecture_details::CommentModel;
+    using CommentThreads = QList<QList<CommentModel>>;
 
     explicit QuizzeController(QObject *parent = nullptr);
     ~QuizzeController() override;
@@ -121,6 +127,37 @@ public:
     // The bar's full width: the window width over 1.03.
     double fullWidth() const;
     double timeLineFraction() const;
+
+    // Only for a timed quiz: pausing keeps the seconds and the bar, resuming goes on from them.
+    void pauseCountdown();
+    void resumeCountdown();
+    bool timed() const { return quizSeconds() != 0; }
+
+    // ---- help, the flag and the explanation video (QuizHelp) ----
+    // The help dialog over the quiz page, the countdown paused.
+    Q_INVOKABLE void onOpenDialog();
+    // Leaving the help dialog (`close`: by a tap, else by a back step): resumes; always true.
+    bool escapeDialog(bool close);
+    // In review the dialog only closes; otherwise the question is skipped ("&skip=1") and reviewed.
+    QCoro::Task<> onTapseeFullAnswer();
+    // The first tap ever shows the flag hint at `flagIcon`; later taps flag or unflag the shown question.
+    QCoro::Task<> flagQuestion(QQuickItem *flagIcon);
+    // The stored "flag", copied into flagHintSeen when present.
+    bool getFlagHasSeen();
+    void saveFlagHasSeen();
+    Q_INVOKABLE void onDismissHint();
+    // "/WatchVideoScreen" for the reviewed question (`fromAttempt`) or the shown one.
+    QCoro::Task<> watchVideo(bool fromAttempt = false, bool fromDialog = false, bool review = false);
+    QCoro::Task<> getLectureDetails(qint64 lectureId, qint64 videoId);
+    QCoro::Task<CommentThreads> getCommentsByLecture(qint64 lectureId);
+    void openVideoById(qint64 videoId);
+    // The last explanation video's lecture came (its path line and comments can show).
+    bool explanationLectureLoaded() const;
+    // The help dialog's id in the overlay, 0 when none shows.
+    int helpDialogId() const;
+    bool flagRunning() const;
+    // The course controller looked up at construction (its course's copyright script), or null.
+    QObject *courseController() const { return m_courseController; }
 
     // The request of a question fetch (the Part's option table).
     static QString questionPath(qint64 quizId, std::optional<qint64> attemptNum, bool skip, bool tryAgrain);
@@ -211,6 +248,7 @@ private:
     RecordList<models::quizze::QuestionsScore> m_flaggedQuestions;
     RecordList<models::quizze::AttemptsModel> m_attemptsList;
 
+    std::unique_ptr<QuizHelp> m_help;
     std::unique_ptr<Ticker> m_timer;
     qint64 m_remainingSeconds = 0;
     double m_remainingWidth = 0;

@@ -9,4 +9,5 @@
 namespace QuizzesPages {
 inline const QString kModule = QStringLiteral("Pexa.Student.Quizzes");
 inline const QString kStartQuizDialog = RouteTable::address(kModule, "StartQuizzDialog");
+inline const QString kInfoDialog = RouteTable::address(kModule, "QuizzInfoDialog");
 }

@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Student.Quizzes
-    SOURCES QuizzesPages.h QuizzeController.h QuizzeController.cpp QuizRules.h QuizRules.cpp
-        QuizzScreenState.h QuizzScreenState.cpp QuizRoutes.cpp
+    SOURCES QuizzesPages.h QuizzeController.h QuizzeController.cpp QuizHelp.h QuizHelp.cpp QuizRules.h QuizRules.cpp
+        QuizzScreenState.h QuizzScreenState.cpp WatchVideoScreenState.h WatchVideoScreenState.cpp QuizRoutes.cpp
     QML QuisseWidget.qml StartQuizzDialog.qml QuizzScreen.qml QuizzAppBar.qml QuizzTimeLineWidget.qml
-        QuestionScreenContent.qml AnswerWidget.qml)
+        QuestionScreenContent.qml AnswerWidget.qml HelpButton.qml QuizzInfoDialog.qml WatchVideoScreen.qml)

@@ -7,6 +7,7 @@
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/shell/FeatureTour.h"
 #include "student/course/CourseController.h"
 #include "student/quizzes/QuizRules.h"
 #include "student/quizzes/QuizzeController.h"
@@ -116,6 +117,13 @@ class TestQuizPage : public QObject
         QTRY_COMPARE(quiz->quizzState(), State::initial);
         QTRY_VERIFY(!quiz->isLoading() && !Overlay::instance().loading());
     }
+    QQuickItem *overlay(const QString &name) const { return m_page.item(name); }
+    bool onPage(const QString &name)
+    {
+        return QTest::qWaitFor(
+            [this, name] { return page() && page()->objectName() == name && !stack()->property("busy").toBool(); });
+    }
+    bool chipPaused() const { return item("quizTimerChip")->property("color").value<QColor>() == QColor("#F88B25"); }
     int correctIndex() const
     {
         const auto &answers = *quiz->shownQuestion().answers;
@@ -321,6 +329,135 @@ private Q_SLOTS:
         // A picture alone is an explanation.
         QVERIFY(shown(item("explanationBox")) && shown(item("explanationImage")) && !shown(item("explanationText")));
         QVERIFY(!shown(item("watchVideo")));
+    }
+
+    // The help dialog with and without "Watch Video": the countdown paused while it
+    // shows; a tap beside its buttons and Escape close it, not the quiz.
+    void helpDialog()
+    {
+        QVERIFY(open(9011));
+        QVERIFY(shown(item("helpButton")));
+        m_page.verifyNamedControls();
+        clock->advance(2s);
+        m_page.click(item("helpButton"));
+        QTRY_VERIFY(shown(overlay("quizzInfoDialog")));
+        QVERIFY(shown(overlay("helpWatchVideo")) && shown(overlay("helpSeeFullAnswer")));
+        QVERIFY(quiz->isTimerStopped());
+        QVERIFY(chipPaused());
+        m_page.verifyNamedControls();
+        m_page.shot("quiz-help");
+        m_page.click(QPoint(20, 700)); // beside the card
+        QTRY_VERIFY(!overlay("quizzInfoDialog"));
+        QVERIFY(quiz->timerActive());
+
+        // The second question has no video: "See Full Answer" alone; the skip and the review.
+        m_page.click(card(correctIndex()));
+        pressDone();
+        pressNext(90112);
+        m_page.click(item("helpButton"));
+        QTRY_VERIFY(shown(overlay("quizzInfoDialog")));
+        QVERIFY(!shown(overlay("helpWatchVideo")));
+        m_page.shot("quiz-help-no-video");
+        m_page.press(Qt::Key_Escape);
+        QTRY_VERIFY(!overlay("quizzInfoDialog"));
+        QCOMPARE(Router::instance().current(), QString(routes::quizzScreen));
+        QVERIFY(quiz->timerActive());
+        QVERIFY(queriesOf("quizz_score").isEmpty());
+
+        m_page.click(item("helpButton"));
+        QTRY_VERIFY(shown(overlay("helpSeeFullAnswer")));
+        m_page.click(overlay("helpSeeFullAnswer"));
+        QTRY_COMPARE(quiz->quizzState(), State::review);
+        QTRY_VERIFY(!quiz->isLoading() && !Overlay::instance().loading());
+        QVERIFY(queriesOf("quizz").contains("quizz_id=9011&skip=1"));
+        QCOMPARE(doneText(), translate("Next"));
+        QVERIFY(shown(item("explanationBox")));
+    }
+
+    // The first flag tap shows the hint over the dimmed page; a tap on the dim resumes;
+    // the next tap flags the question.
+    void flagHint()
+    {
+        QVERIFY(open(9011));
+        m_page.click(item("quizFlag"));
+        QTRY_VERIFY(shown(overlay("featureTourBubble")));
+        QCOMPARE(overlay("featureTourBubble")->property("text").toString(),
+                 translate("You can flag the question for review at any time"));
+        QVERIFY(quiz->isTimerStopped() && chipPaused());
+        m_page.shot("quiz-flag-hint");
+        m_page.click(QPoint(400, 500));
+        QTRY_VERIFY(!FeatureTour::instance().active());
+        QVERIFY(quiz->timerActive());
+        QVERIFY(f.requestsTo("flag_question").isEmpty());
+
+        m_page.click(item("quizFlag"));
+        QTRY_COMPARE(f.requestsTo("flag_question").size(), 1);
+        QTRY_COMPARE(item("quizFlag")->property("asset").toString(),
+                     QStringLiteral("assets/images/flagged_question.svg"));
+        QTRY_VERIFY(quiz->timerActive());
+        QVERIFY(!FeatureTour::instance().active());
+    }
+
+    // The explanation video page from the correct-answer box (paused chip) and from a review.
+    void videoPage()
+    {
+        QVERIFY(open(9011));
+        clock->advance(4s);
+        m_page.click(card(correctIndex()));
+        pressDone();
+        // The link ends the explanation, below the cards.
+        QQuickItem *body = item("quizBody");
+        body->setProperty("contentY", std::max(0.0, body->property("contentHeight").toDouble() - body->height()));
+        QTRY_VERIFY(PageHarness::sceneRect(item("watchVideo")).bottom() < 768);
+        m_page.click(item("watchVideo"));
+        QVERIFY(onPage("watchVideoScreen"));
+        QTRY_VERIFY(!quiz->isVideoLoading());
+        QVERIFY(shown(item("quizTimerRow")) && shown(item("quizTrack")));
+        QVERIFY(!shown(item("quizFlag")));
+        QVERIFY(chipPaused());
+        QVERIFY(shown(item("videoPlay")) && shown(item("videoPlayIcon")));
+        QVERIFY(!shown(item("videoMissing")));
+        QTRY_VERIFY(item("videoComments")->property("item").value<QQuickItem *>());
+        QTRY_VERIFY(shown(item("lectureDescriptionBox")));
+        const QString path = item("videoPath")->property("text").toString();
+        QVERIFY2(path.startsWith(quizOf(9011).name.translated() + " / "), qPrintable(path));
+        QCOMPARE(item("videoBack")->property("text").toString(), translate("Back to Quiz"));
+        m_page.verifyNamedControls();
+        m_page.shot("quiz-video");
+        m_page.click(item("videoBack"));
+        QVERIFY(onPage("quizzScreen"));
+        QTRY_VERIFY(quiz->timerActive());
+        QCOMPARE(quiz->remainingSeconds(), qint64(86));
+        QVERIFY(!quiz->explanationVideo());
+
+        // From a review: the reviewed question's quiz name, no countdown, back to the question.
+        auto reviewed = quiz->shownQuestion();
+        reviewed.quizzName = quizOf(9011).name.translated();
+        quiz->setReviewQuestion(reviewed);
+        PEXA_AWAIT(quiz->watchVideo(true, false, true));
+        QVERIFY(onPage("watchVideoScreen"));
+        QVERIFY(!shown(item("quizTimerRow")));
+        QCOMPARE(item("quizTitle")->property("text").toString(), quizOf(9011).name.translated());
+        QCOMPARE(item("videoBack")->property("text").toString(), translate("Back to Question"));
+        QTRY_VERIFY(shown(item("lectureDescriptionBox")));
+        m_page.shot("quiz-video-review");
+        m_page.click(item("quizBack"));
+        QVERIFY(onPage("quizzScreen"));
+        QVERIFY(!quiz->timerActive());
+    }
+
+    // A question whose video the lecture does not have: the error picture, no play icon, no tap.
+    void videoPageWithoutTheVideo()
+    {
+        QVERIFY(open(9011));
+        auto q = quiz->shownQuestion();
+        q.videoId = 9019;
+        quiz->setShownQuestion(q);
+        PEXA_AWAIT(quiz->watchVideo());
+        QVERIFY(onPage("watchVideoScreen"));
+        QTRY_VERIFY(shown(item("videoMissing")));
+        QVERIFY(!shown(item("videoPlay")));
+        m_page.shot("quiz-video-missing");
     }
 };
 

@@ -1,7 +1,9 @@
 #include "student/course/lecture/LectureSections.h"
 
 #include "core/values/Constans.h"
+#include "core/router/PageParts.h"
 #include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
@@ -354,3 +356,8 @@ void LectureRules::showSubscribeDialog(qint64 lectureId, qint64 courseId)
 {
     CourseDialogs::instance().showSubscribeDialog(int(lectureId), int(courseId));
 }
+
+// The explanation video page of the quizzes shows this lecture section too.
+PEXA_PAGE_PARTS(PagePart{QString::fromLatin1(parts::lectureDescriptionComments),
+                         RouteTable::page(QStringLiteral("Pexa.Student.Course"),
+                                          QStringLiteral("lecture/WindowsLectureDescriptionCommentsSection.qml"))})
