@@ -255,6 +255,27 @@ private Q_SLOTS:
         m_page.shot("teacher-inbox-no-messages");
     }
 
+    // A pull past the top with the mouse held down: back to the first course, all closed, reloaded.
+    void pullWithTheMouseRefreshes()
+    {
+        openInbox();
+        m_page.click(item("courseChip1"));
+        QTRY_COMPARE(inbox()->selectedCourseId(), 12);
+        QTRY_VERIFY(!inbox()->isLoadingLectures() && inbox()->chatLectures().count() == 2);
+        m_page.click(in(tile(0), "lectureToggle"));
+        QTRY_COMPARE(inbox()->selectedLectureId(), 1201);
+        QQuickItem *feed = item("allChatsFeed");
+        const QPoint from = PageHarness::sceneRect(feed).center().toPoint() - QPoint(0, 150);
+        QTest::mousePress(m_page.view(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i)
+            QTest::mouseMove(m_page.view(), from + QPoint(0, i * 25), 16);
+        QTest::mouseRelease(m_page.view(), Qt::LeftButton, {}, from + QPoint(0, 300), 16);
+        QTRY_COMPARE(int(f.requestsTo("teacher/chats/courses").size()), 2);
+        QCOMPARE(inbox()->selectedLectureId(), 0);
+        QTRY_COMPARE(inbox()->selectedCourseId(), 9);
+        QTRY_COMPARE(queries("teacher/chats/lectures_by_course_id").last(), QString("course_id=9"));
+    }
+
     // Back from a conversation: the first course again, all closed. Back from
     // a lecture's list: the same course, its lecture closed.
     void returnsFromTheOpenedPages()
