@@ -589,8 +589,8 @@ QCoro::Task<> ChatController::getChatCourses(bool selectFirst)
 {
     setIsLoadingCourses(true);
     QPointer<ChatController> self(this);
-    auto request =
-        reported(net().getwithTokenReply(QStringLiteral("teacher/chats/courses")), lcChat, "chat courses", Report::Log);
+    auto request = reported(net().getwithTokenReply(QStringLiteral("teacher/chats/courses")), lcChat, "chat courses",
+                            Report::Message);
     const auto reply = co_await std::move(request);
     if (!self)
         co_return;
@@ -616,7 +616,7 @@ QCoro::Task<> ChatController::getChatLectures()
     QPointer<ChatController> self(this);
     auto request = reported(
         net().getwithTokenReply(QStringLiteral("teacher/chats/lectures_by_course_id?course_id=%1").arg(courseId)),
-        lcChat, "chat lectures", Report::Log);
+        lcChat, "chat lectures", Report::Message);
     const auto reply = co_await std::move(request);
     if (!self)
         co_return;

@@ -32,7 +32,9 @@ QCoro::Task<> ChatTeacherController::load(Kind kind, int page, int classId)
     auto request = reported(
         locator().get<NetworkService>().getwithTokenReply(
             QStringLiteral("teacher/chats?limit=%1&offset=%2&class_id=%3").arg(kPageSize).arg(page).arg(classId)),
-        lcChat, kind == Kind::Page ? "lecture chats page" : "lecture chats refresh", Report::Log);
+        // A page is asked for by the user and told when it fails; the poll tries again by itself.
+        lcChat, kind == Kind::Page ? "lecture chats page" : "lecture chats refresh",
+        kind == Kind::Page ? Report::Message : Report::Log);
     const auto reply = co_await std::move(request);
     if (!self)
         co_return;

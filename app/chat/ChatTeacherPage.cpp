@@ -61,20 +61,28 @@ QVariantList ChatPageState::crumbTargets() const
         chat::teacher::origin(m_fromAllChats, c.chatOpenedFromNotification(), c.teacherTreeFromHome()));
 }
 
+const models::teacher::Lectures *ChatPageState::courseLecture() const
+{
+    // From the inbox the lecture is the one it wrote: the course pages' may be an older one.
+    if (m_fromAllChats)
+        return nullptr;
+    auto *course = ControllerRegistry::instance().findOrNull<CourseTeacherController>();
+    return course ? &course->lecture() : nullptr;
+}
+
 int ChatPageState::lectureId() const
 {
-    auto *course = ControllerRegistry::instance().findOrNull<CourseTeacherController>();
-    if (course && course->lecture().id)
-        return int(*course->lecture().id);
+    const auto *lecture = courseLecture();
+    if (lecture && lecture->id)
+        return int(*lecture->id);
     return constans().teacherLectureId();
 }
 
 QString ChatPageState::lectureName() const
 {
-    auto *course = ControllerRegistry::instance().findOrNull<CourseTeacherController>();
-    const Name none;
-    if (course && !(course->lecture().name == none))
-        return course->lecture().name.translated(chat::uiLanguage());
+    const auto *lecture = courseLecture();
+    if (lecture && !(lecture->name == Name()))
+        return lecture->name.translated(chat::uiLanguage());
     return constans().chatLectureName();
 }
 

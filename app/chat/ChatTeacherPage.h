@@ -2,6 +2,7 @@
 
 #include "chat/ChatTeacherController.h"
 #include "core/time/Clock.h"
+#include "models/teacher/CourseTeacherModels.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -53,7 +54,8 @@ public:
     bool refreshPending() const { return m_refreshPending; }
     int page() const { return m_page; }
 
-    // The teacher course pages' current lecture when it has an id, else the one the inbox wrote.
+    // The teacher course pages' current lecture when it has an id, else the one
+    // the inbox wrote (always that one when the inbox opened the page).
     int lectureId() const;
     QString lectureName() const;
 
@@ -83,6 +85,7 @@ Q_SIGNALS:
     void loadedChanged();
 
 private:
+    const models::teacher::Lectures *courseLecture() const;
     QCoro::Task<> firstPage();
     void startPoll();
     void tick();

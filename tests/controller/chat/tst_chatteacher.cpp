@@ -3,6 +3,8 @@
 
 #include "chat/ChatController.h"
 #include "chat/ChatTeacherController.h"
+#include "chat/ChatTeacherPage.h"
+#include "teacher/course/CourseTeacherController.h"
 
 #include <QtTest>
 
@@ -129,25 +131,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonValue>("body");
         QTest::addColumn<int>("status");
+        QTest::addColumn<int>("told"); // messages shown
         QTest::newRow("courses refused") << "teacher/chats/courses"
-                                         << QJsonValue(QJsonObject{{"success", false}, {"message", "no"}}) << 200;
-        QTest::newRow("courses: server error") << "teacher/chats/courses" << QJsonValue("oops") << 500;
+                                         << QJsonValue(QJsonObject{{"success", false}, {"message", "no"}}) << 200 << 1;
+        QTest::newRow("courses: server error") << "teacher/chats/courses" << QJsonValue("oops") << 500 << 1;
         QTest::newRow("courses: a course that is no record")
             << "teacher/chats/courses"
-            << QJsonValue(QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"id", "nine"}}}}}) << 200;
+            << QJsonValue(QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"id", "nine"}}}}}) << 200
+            << 0;
         QTest::newRow("lectures refused") << "teacher/chats/lectures_by_course_id"
-                                          << QJsonValue(QJsonObject{{"success", false}, {"message", "no"}}) << 200;
-        QTest::newRow("lectures: server error") << "teacher/chats/lectures_by_course_id" << QJsonValue("oops") << 500;
+                                          << QJsonValue(QJsonObject{{"success", false}, {"message", "no"}}) << 200 << 1;
+        QTest::newRow("lectures: server error")
+            << "teacher/chats/lectures_by_course_id" << QJsonValue("oops") << 500 << 1;
     }
     void refusedRepliesKeepTheLists()
     {
         QFETCH(QString, path);
         QFETCH(QJsonValue, body);
         QFETCH(int, status);
+        QFETCH(int, told);
         ChatController c;
         PEXA_AWAIT(c.getChatCourses(true));
         QTRY_VERIFY(!c.isLoadingLectures());
         QCOMPARE(lectureIds(c), (QStringList{"901", "902", "904"}));
+        QVERIFY(f.shown().isEmpty());
         QVERIFY(f.script(path, body, status, -1));
         if (path.endsWith("courses")) {
             PEXA_AWAIT(c.getChatCourses(true));
@@ -160,6 +167,7 @@ private Q_SLOTS:
         QVERIFY(!c.isLoadingLectures());
         QCOMPARE(courseIds(c), (QStringList{"9", "12", "14"}));
         QCOMPARE(lectureIds(c), (QStringList{"901", "902", "904"}));
+        QCOMPARE(f.shown().size(), told);
     }
 
     // Two chips tapped quickly: the first course's late reply does not show under the second.
@@ -300,6 +308,48 @@ private Q_SLOTS:
         c.resetChatCounter(99);
         QCOMPARE(shown(c), QString("3:13:2,2:12:0,1:11:1"));
         QCOMPARE(int(f.server.requests().size()), before);
+    }
+
+    // The list's lecture: the course pages' current one when it has an id, else
+    // the inbox's; opened from the inbox, always the inbox's.
+    void lectureOfThePage_data()
+    {
+        QTest::addColumn<bool>("courseRegistered");
+        QTest::addColumn<bool>("courseHasId");
+        QTest::addColumn<bool>("fromAllChats");
+        QTest::addColumn<int>("lectureId");
+        QTest::addColumn<QString>("lectureName");
+        QTest::newRow("no course pages") << false << false << false << 904 << "Forces";
+        QTest::newRow("the course pages' lecture") << true << true << false << 902 << "Projectile motion";
+        QTest::newRow("a current lecture without an id: the inbox's id, its name")
+            << true << false << false << 904 << "Projectile motion";
+        QTest::newRow("from the inbox") << true << true << true << 904 << "Forces";
+    }
+    void lectureOfThePage()
+    {
+        QFETCH(bool, courseRegistered);
+        QFETCH(bool, courseHasId);
+        QFETCH(bool, fromAllChats);
+        QFETCH(int, lectureId);
+        QFETCH(QString, lectureName);
+        constans().setTeacherLectureId(904);
+        constans().setChatLectureName("Forces");
+        if (courseRegistered) {
+            auto *course = ControllerRegistry::instance().put(new CourseTeacherController);
+            models::teacher::Lectures lecture;
+            if (courseHasId)
+                lecture.id = 902;
+            lecture.name = Name{QString("Projectile motion"), QString("Projectile motion")};
+            course->setLecture(lecture);
+        }
+        ChatPageState state;
+        state.setArguments({{"fromAllChats", fromAllChats}});
+        QCOMPARE(state.lectureId(), lectureId);
+        QCOMPARE(state.lectureName(), lectureName);
+        state.start();
+        QTRY_VERIFY(state.loaded());
+        QCOMPARE(queries("teacher/chats"), QStringList{QString("limit=10&offset=0&class_id=%1").arg(lectureId)});
+        state.dispose();
     }
 
     // A student's new message gives the stand-in's row a new id: the refresh moves it up.
