@@ -83,6 +83,17 @@ class TestTeacherChats : public QObject
         }
         return out;
     }
+    // The texts named so in each row start on the reading side of their row.
+    QStringList readingSideFaults(const QList<QQuickItem *> &rows, const QStringList &texts) const
+    {
+        QStringList out;
+        for (QQuickItem *row : rows)
+            for (const QString &name : texts)
+                for (QQuickItem *t : named(row, name))
+                    if (const QString fault = readingSideFault(t, row, !en()); !fault.isEmpty())
+                        out << name + ": " + fault;
+        return out;
+    }
     QQuickItem *tile(int i) const { return item(QStringLiteral("lectureTile%1").arg(i)); }
     QList<QQuickItem *> rowsOf(QQuickItem *tile) const { return named(tile, "studentRow"); }
     // The open lecture's row whose student has this name.
@@ -198,6 +209,8 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(tile(0)).size(), 0);
         QCOMPARE(text(in(item("allChatsAppbar"), "title")), en() ? "Projectile motion" : "حركة المقذوفات");
         QCOMPARE(namelessControls(m_page.view()), QStringList());
+        QCOMPARE(readingSideFaults({tile(0), tile(1), tile(2)}, {"lectureName"}), QStringList());
+        QCOMPARE(readingSideFaults(rowsOf(tile(1)), {"studentName", "lastMessage", "kindWord"}), QStringList());
 
         // 904 has no messages: the link, no arrow, and opening changes nothing.
         QQuickItem *empty = tile(2);
@@ -398,6 +411,7 @@ private Q_SLOTS:
             }
         QVERIFY(kindRow);
         QCOMPARE(namelessControls(m_page.view()), QStringList());
+        QCOMPARE(readingSideFaults(named(page(), "chatWidget"), {"chatWidgetName", "chatWidgetLine"}), QStringList());
         m_page.shot("teacher-lecture-chats");
 
         // The next pages: 10 + 10 + 3, then nothing more.
