@@ -133,6 +133,8 @@ Rectangle {
                     seeAllState.endReached()
             }
             onCountChanged: if (page.teachers && count > 0) restoreLater.restart()
+            // The header shrinks once its placeholders go: a position taken above the new top moves down to it.
+            onOriginYChanged: if (!restore.running && contentY < originY) contentY = originY
             Timer { id: restoreLater; interval: 0; onTriggered: page.restoreOffset() }
             NumberAnimation {
                 id: restore
@@ -140,6 +142,7 @@ Rectangle {
                 property: "contentY"
                 duration: 300
                 easing.type: Easing.OutCubic
+                onFinished: if (grid.contentY < grid.originY) grid.contentY = grid.originY
             }
         }
     }
