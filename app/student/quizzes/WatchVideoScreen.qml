@@ -163,6 +163,12 @@ Item {
                         onWantedChanged: place()
                         Component.onCompleted: place()
                     }
+                    // The section's own way back when its lecture did not load: this page closes.
+                    Connections {
+                        target: comments.item
+                        ignoreUnknownSignals: true
+                        function onBackRequested() { screen.close() }
+                    }
                 }
             }
         }

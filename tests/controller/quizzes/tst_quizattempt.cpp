@@ -1,12 +1,4 @@
-#include "Await.h"
-#include "StandInFixture.h"
-
-#include "core/router/RouteNames.h"
-#include "core/time/Clock.h"
-#include "student/course/CourseController.h"
-#include "student/quizzes/QuizzeController.h"
-
-#include <QtTest>
+#include "QuizLectureTest.h"
 
 using namespace std::chrono_literals;
 using State = QuizzeController::QuizzState;
@@ -14,26 +6,10 @@ using State = QuizzeController::QuizzState;
 // The quiz attempt against the stand-in's quizzes of lecture 901 (9011: three
 // questions, 90 s; 9013: untimed; 9019: answers refused), the countdown on a
 // manual clock, and the requests read back from the stand-in's log.
-class TestQuizAttempt : public QObject
+class TestQuizAttempt : public QuizLectureTest
 {
     Q_OBJECT
-    StandInFixture f;
-    std::unique_ptr<ScopedManualClock> clock;
-    CourseController *course = nullptr;
-    QuizzeController *quiz = nullptr;
 
-    models::lecture_details::Quizze quizOf(qint64 id) const
-    {
-        for (const auto &q : course->lectureData().quizzes)
-            if (q.id == id)
-                return q;
-        // Not on a lecture card (9019).
-        models::lecture_details::Quizze hidden;
-        hidden.id = id;
-        hidden.attempt = 1;
-        hidden.timeInSeconds = 60;
-        return hidden;
-    }
     // The stand-in's log of the quiz requests: "path?query", in order.
     QStringList quizRequests()
     {
@@ -45,20 +21,6 @@ class TestQuizAttempt : public QObject
                 out << path + "?" + r.value("query").toString();
         }
         return out;
-    }
-    QStringList queriesOf(const QString &path)
-    {
-        QStringList out;
-        for (const auto &r : f.requestsTo(path))
-            out << r.toObject().value("query").toString();
-        return out;
-    }
-    bool open(qint64 id)
-    {
-        auto r = pexa::test::awaitTask(quiz->getCurrentQuestion(quizOf(id), true));
-        if (!r)
-            qWarning() << "question fetch:" << r.failure();
-        return r && r.take();
     }
     // Chooses the shown question's correct answer (or the wrong one) and presses Done.
     void answer(bool right = true)
@@ -74,37 +36,11 @@ class TestQuizAttempt : public QObject
     }
     void next() { PEXA_AWAIT(quiz->onPressDone()); }
     static qint64 idOf(const models::quizze::Question &q) { return q.id.value_or(0); }
-    void endOfFlow()
-    {
-        QVERIFY(!quiz->isLoading());
-        QVERIFY(!Overlay::instance().loading());
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        clock = std::make_unique<ScopedManualClock>();
-        Router::instance().reset();
-        Router::instance().setHome(QUrl("qrc:/home.qml"));
-        f.storage().saveToDisk("token", "student-token-101");
-        constans().setToken("student-token-101");
-        course = ControllerRegistry::instance().put(new CourseController);
-        PEXA_AWAIT(course->getLectureDetails(901, false));
-        QCOMPARE(course->lectureData().quizzes.size(), 3);
-        QVERIFY(Router::instance().toNamed(routes::lectureDetails));
-        // Looks the course controller up as it is made.
-        quiz = ControllerRegistry::instance().put(new QuizzeController);
-    }
-    void cleanup()
-    {
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
-        constans().reset();
-        f.cleanup();
-    }
+    void init() { setUpLecture(); }
+    void cleanup() { tearDown(); }
 
     void startsAsTheQuizPagesExpect()
     {

@@ -1,12 +1,7 @@
-#include "Await.h"
-#include "StandInFixture.h"
+#include "QuizLectureTest.h"
 
-#include "core/router/RouteNames.h"
 #include "core/shell/FeatureTour.h"
-#include "core/time/Clock.h"
 #include "core/utils/Translation.h"
-#include "student/course/CourseController.h"
-#include "student/quizzes/QuizzeController.h"
 #include "student/quizzes/WatchVideoScreenState.h"
 
 #include <QQuickItem>
@@ -18,34 +13,11 @@ using State = QuizzeController::QuizzState;
 // Help, the flag with its one-time hint and the explanation video against the
 // stand-in's quizzes of lecture 901 (9011: 90 s, question 90111 with video 9011,
 // 90112 refused by the flag request; 9013: untimed), the countdown on a manual clock.
-class TestQuizHelp : public QObject
+class TestQuizHelp : public QuizLectureTest
 {
     Q_OBJECT
-    StandInFixture f;
-    std::unique_ptr<ScopedManualClock> clock;
-    CourseController *course = nullptr;
-    QuizzeController *quiz = nullptr;
     QQuickItem flagIcon; // the hint's anchor
 
-    models::lecture_details::Quizze quizOf(qint64 id) const
-    {
-        for (const auto &q : course->lectureData().quizzes)
-            if (q.id == id)
-                return q;
-        return {};
-    }
-    QStringList queriesOf(const QString &path)
-    {
-        QStringList out;
-        for (const auto &r : f.requestsTo(path))
-            out << r.toObject().value("query").toString();
-        return out;
-    }
-    bool open(qint64 id)
-    {
-        auto r = pexa::test::awaitTask(quiz->getCurrentQuestion(quizOf(id), true));
-        return r && r.take();
-    }
     void changeShown(const std::function<void(models::quizze::Question &)> &change)
     {
         auto q = quiz->shownQuestion();
@@ -64,11 +36,6 @@ class TestQuizHelp : public QObject
         const QVariantList dialogs = Overlay::instance().dialogs();
         return dialogs.isEmpty() ? QVariantMap()
                                  : dialogs.last().toMap().value("properties").toMap().value("childProperties").toMap();
-    }
-    void endOfFlow()
-    {
-        QVERIFY(!quiz->isLoading());
-        QVERIFY(!Overlay::instance().loading());
     }
     // One step of the events table.
     void step(const QString &s)
@@ -118,26 +85,11 @@ class TestQuizHelp : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        clock = std::make_unique<ScopedManualClock>();
-        Router::instance().reset();
-        Router::instance().setHome(QUrl("qrc:/home.qml"));
-        f.signIn();
-        course = ControllerRegistry::instance().put(new CourseController);
-        PEXA_AWAIT(course->getLectureDetails(901, false));
-        QVERIFY(Router::instance().toNamed(routes::lectureDetails));
-        quiz = ControllerRegistry::instance().put(new QuizzeController);
-    }
+    void init() { setUpLecture(); }
     void cleanup()
     {
         FeatureTour::instance().dismiss();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        clock.reset();
-        constans().reset();
-        f.cleanup();
+        tearDown();
     }
 
     // The first tap ever: the hint and nothing sent, the countdown still until a gesture on it.

@@ -459,6 +459,19 @@ private Q_SLOTS:
         QVERIFY(!shown(item("videoPlay")));
         m_page.shot("quiz-video-missing");
     }
+
+    // The comments section's own way back (after its lecture failed to load) closes the page.
+    void videoPageSectionBackCloses()
+    {
+        QVERIFY(open(9011));
+        PEXA_AWAIT(quiz->watchVideo());
+        QVERIFY(onPage("watchVideoScreen"));
+        QQuickItem *section = nullptr;
+        QTRY_VERIFY((section = item("videoComments")->property("item").value<QQuickItem *>()));
+        QVERIFY(QMetaObject::invokeMethod(section, "backRequested"));
+        QVERIFY(onPage("quizzScreen"));
+        QTRY_VERIFY(quiz->timerActive());
+    }
 };
 
 QTEST_MAIN(TestQuizPage)
