@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Await.h"
+#include "QuizCards.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -23,15 +24,11 @@ protected:
 
     models::lecture_details::Quizze quizOf(qint64 id) const
     {
-        for (const auto &q : course->lectureData().quizzes)
-            if (q.id == id)
-                return q;
         // Not on a lecture card (9019).
         models::lecture_details::Quizze hidden;
-        hidden.id = id;
         hidden.attempt = 1;
         hidden.timeInSeconds = 60;
-        return hidden;
+        return quizCard(*course, id, hidden);
     }
     // The queries of the requests to `path`, in order.
     QStringList queriesOf(const QString &path)

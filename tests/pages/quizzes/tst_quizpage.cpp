@@ -1,5 +1,6 @@
 #include "Await.h"
 #include "PageHarness.h"
+#include "QuizCards.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -37,15 +38,11 @@ class TestQuizPage : public QObject
 
     models::lecture_details::Quizze quizOf(qint64 id) const
     {
-        for (const auto &q : course->lectureData().quizzes)
-            if (q.id == id)
-                return q;
         models::lecture_details::Quizze formulas; // on no card
-        formulas.id = id;
         formulas.attempt = 1;
         formulas.timeInSeconds = 120;
         formulas.name = Name{QString::fromUtf8("معادلات"), QStringLiteral("Formulas")};
-        return formulas;
+        return quizCard(*course, id, formulas);
     }
     QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
     QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
