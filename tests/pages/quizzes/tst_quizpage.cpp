@@ -361,9 +361,16 @@ private Q_SLOTS:
         QVERIFY(quiz->timerActive());
         QVERIFY(queriesOf("quizz_score").isEmpty());
 
-        m_page.click(item("helpButton"));
+        // A screen reader's press action opens the help and takes "See Full Answer".
+        const auto press = [](QQuickItem *control) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(a && a->actionInterface());
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        press(item("helpButton"));
         QTRY_VERIFY(shown(overlay("helpSeeFullAnswer")));
-        m_page.click(overlay("helpSeeFullAnswer"));
+        QTRY_VERIFY(overlay("helpSeeFullAnswer")->hasActiveFocus());
+        press(overlay("helpSeeFullAnswer"));
         QTRY_COMPARE(quiz->quizzState(), State::review);
         QTRY_VERIFY(!quiz->isLoading() && !Overlay::instance().loading());
         QVERIFY(queriesOf("quizz").contains("quizz_id=9011&skip=1"));
