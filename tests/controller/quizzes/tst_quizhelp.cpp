@@ -117,7 +117,11 @@ private Q_SLOTS:
         clock->advance(1s);
         QCOMPARE(quiz->remainingSeconds(), qint64(87));
 
-        PEXA_AWAIT(quiz->flagQuestion(&flagIcon));
+        // A second tap while the request runs sends nothing: the request toggles.
+        auto first = quiz->flagQuestion(&flagIcon);
+        auto second = quiz->flagQuestion(&flagIcon);
+        PEXA_AWAIT(std::move(first));
+        PEXA_AWAIT(std::move(second));
         QCOMPARE(queriesOf("flag_question"), QStringList{"question_id=90111&attempt=1"});
         QVERIFY(!tour.active());
         QCOMPARE(quiz->shownQuestion().isFlagged.value_or(0), qint64(1));
