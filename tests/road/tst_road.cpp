@@ -1,10 +1,12 @@
 #include "core/entry/PexaEntry.h"
 #include "core/platform/InstanceLock.h"
 #include "core/router/Router.h"
+#include "core/values/Constans.h"
 #include "core/widgets/Overlay.h"
 
 #include "DevServerProcess.h"
 #include "PageHarness.h"
+#include "QuickItems.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -253,6 +255,108 @@ class TestRoad : public QObject
         if (QTest::currentTestFailed())
             return;
         m_page.shot(shot);
+        verifyMirroring();
+    }
+    // What a heading is placed in: the first enclosing item wider than the
+    // heading that is not a row of its own (a row only carries it along).
+    static QQuickItem *frameOf(QQuickItem *heading)
+    {
+        QQuickItem *p = heading->parentItem();
+        while (p && p->parentItem()
+               && (p->inherits("QQuickRow") || p->inherits("QQuickRowLayout") || p->width() <= heading->width() + 1))
+            p = p->parentItem();
+        return p;
+    }
+    // The page on top of the navigation stack.
+    QQuickItem *topPage()
+    {
+        QQuickItem *stack = named(QStringLiteral("navigationStack"));
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    // A back control by its name: "backArrow", "paymentBack", "videoBackButton", ….
+    static bool isBack(const QString &name)
+    {
+        static const QRegularExpression back(QStringLiteral("^(back[A-Z]\\w*|\\w+Back(Button|Arrow)?)$"));
+        return back.match(name).hasMatch();
+    }
+    // A heading or title by its name: "title", "paymentSummaryHeading", "commentsTitle", ….
+    static bool isHeading(const QString &name)
+    {
+        return name == QLatin1String("title") || name.endsWith(QLatin1String("Title"))
+               || name.endsWith(QLatin1String("Heading"));
+    }
+    // Whether a view around the item fixes its direction (LayoutMirroring turned
+    // off: a view the same in both languages), so the page's direction is not its.
+    static bool directionFixed(const QQuickItem *item)
+    {
+        for (const QQuickItem *a = item; a; a = a->parentItem())
+            for (const QObject *c : a->children())
+                if (qstrcmp(c->metaObject()->className(), "QQuickLayoutMirroringAttached") == 0
+                    && !c->property("enabled").toBool())
+                    return true;
+        return false;
+    }
+    // Whether the heading (with the row that carries it) is centred in its frame.
+    static bool centredIn(QQuickItem *heading, QQuickItem *frame)
+    {
+        QQuickItem *carrier = heading;
+        while (carrier->parentItem() && carrier->parentItem() != frame
+               && (carrier->parentItem()->inherits("QQuickRow") || carrier->parentItem()->inherits("QQuickRowLayout")))
+            carrier = carrier->parentItem();
+        return qAbs(PageHarness::sceneRect(carrier).center().x() - PageHarness::sceneRect(frame).center().x()) < 2;
+    }
+    // The mirroring of the page on top, in the run's language: its back control
+    // lies in the reading-side half of the window, its title and headings start
+    // on the reading side of what they are placed in (a centred title is centred
+    // in both languages), and typed digits read left to right.
+    QStringList mirroringFaults()
+    {
+        QStringList faults;
+        QQuickItem *page = topPage();
+        if (!page)
+            return {QStringLiteral("no page on the stack")};
+        const bool rtl = m_lang != QLatin1String("en");
+        const qreal middle = m_page.view()->width() / 2.0;
+        const QRectF window(QPointF(0, 0), m_page.view()->size());
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            if (!i->isVisible() || i->opacity() == 0 || i->width() <= 0)
+                return;
+            const QString name = i->objectName();
+            const QRectF at = PageHarness::sceneRect(i);
+            if (!name.isEmpty() && window.contains(at.center())) {
+                if (isBack(name) && !directionFixed(i) && (rtl ? at.center().x() < middle : at.center().x() > middle))
+                    faults << QStringLiteral("%1 at %2..%3").arg(name).arg(at.left()).arg(at.right());
+                const bool text = i->property("effectiveHorizontalAlignment").isValid();
+                const bool centred = text && (i->property("effectiveHorizontalAlignment").toInt() & Qt::AlignHCenter);
+                if (isHeading(name) && text && !centred && !i->property("text").toString().trimmed().isEmpty()
+                    && !directionFixed(i) && !centredIn(i, frameOf(i)))
+                    if (const QString fault = readingSideFault(i, frameOf(i), rtl); !fault.isEmpty())
+                        faults << name + QStringLiteral(": ") + fault;
+                // A text field holding digits: the first one at the left.
+                if (i->inherits("QQuickTextInput") && i->property("echoMode").toInt() == 0) {
+                    const QString typed = i->property("text").toString();
+                    static const QRegularExpression digits(QStringLiteral("^[+0-9 .]{2,}$"));
+                    if (digits.match(typed).hasMatch()) {
+                        QRectF first, last;
+                        QMetaObject::invokeMethod(i, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+                        QMetaObject::invokeMethod(i, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                                                  Q_ARG(int, int(typed.size())));
+                        if (first.x() >= last.x())
+                            faults << QStringLiteral("%1: \"%2\" reads right to left").arg(name, typed);
+                    }
+                }
+            }
+            for (QQuickItem *c : i->childItems())
+                walk(c);
+        };
+        walk(page);
+        return faults;
+    }
+    void verifyMirroring()
+    {
+        QVERIFY(QTest::qWaitFor([&] { return !moving(); }, 20000));
+        const QStringList faults = mirroringFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(route() + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
     }
     // Paths the program asked the stand-in for since the road began.
     QStringList asked()
@@ -342,6 +446,11 @@ private Q_SLOTS:
         reached(QStringLiteral("/Login"), "road-login");
         QVERIFY(fill("phoneField", "55500001"));
         QVERIFY(fill("passwordField", "pexa123"));
+        // The dial code and the number read left to right in both languages.
+        QVERIFY(named(QStringLiteral("dialCodeLabel")));
+        QVERIFY(PageHarness::sceneRect(named(QStringLiteral("dialCodeLabel"))).center().x()
+                < PageHarness::sceneRect(named(QStringLiteral("phoneField"))).center().x());
+        verifyMirroring();
         QVERIFY(tap("loginButton"));
         reached(QStringLiteral("/home"), "road-home-student");
         QVERIFY(wasAsked("login"));
@@ -416,6 +525,7 @@ private Q_SLOTS:
         QVERIFY(tapItem(shownNamed(bar, QStringLiteral("cartButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("toastGoToCart")), 20000);
         QVERIFY(wasAsked("cart/add"));
+        QVERIFY(Constans::instance().cartCount() > 0);
         noFailureShown();
         m_page.shot("road-course-added");
         QVERIFY(tap("toastGoToCart"));
@@ -442,6 +552,12 @@ private Q_SLOTS:
             m_page.shot("road-terms");
             QVERIFY(tap("agreeButton"));
         }
+        // Every dialog that opens from here on, by its id.
+        QSet<int> cards;
+        const auto seen = connect(&Overlay::instance(), &Overlay::dialogsChanged, this, [&cards] {
+            for (const QVariant &d : Overlay::instance().dialogs())
+                cards.insert(d.toMap().value("id").toInt());
+        });
         payOnTheStandInsPage();
         QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("successfullyPaid")), 20000);
         m_page.shot("road-paid");
@@ -449,6 +565,12 @@ private Q_SLOTS:
         // The paid card goes with the pages it stood over: one way home, no card left.
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/home"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(Overlay::instance().dialogCount(), 0, 20000);
+        m_page.shot("road-paid-home");
+        disconnect(seen);
+        QCOMPARE(cards.size(), 1); // one success card on the whole way
+        // The badge follows the paid order: the whole cart was paid.
+        QTRY_COMPARE_WITH_TIMEOUT(Constans::instance().cartCount(), 0, 20000);
+        QVERIFY(!named(QStringLiteral("cartBadge")) || named(QStringLiteral("cartBadge"))->property("count").toInt() == 0);
         noFailureShown();
         QVERIFY(tap("cart"));
         reached(QStringLiteral("/Cart"), "road-cart-after");
@@ -476,6 +598,7 @@ private Q_SLOTS:
         QVERIFY(tap("addBalanceButton"));
         QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("topUpAmount")), 20000);
         QVERIFY(fill("topUpAmount", "15"));
+        verifyMirroring();
         m_page.shot("road-top-up");
         QVERIFY(tap("topUpConfirm"));
         payOnTheStandInsPage();
