@@ -257,16 +257,6 @@ class TestRoad : public QObject
         m_page.shot(shot);
         verifyMirroring();
     }
-    // What a heading is placed in: the first enclosing item wider than the
-    // heading that is not a row of its own (a row only carries it along).
-    static QQuickItem *frameOf(QQuickItem *heading)
-    {
-        QQuickItem *p = heading->parentItem();
-        while (p && p->parentItem()
-               && (p->inherits("QQuickRow") || p->inherits("QQuickRowLayout") || p->width() <= heading->width() + 1))
-            p = p->parentItem();
-        return p;
-    }
     // The page on top of the navigation stack.
     QQuickItem *topPage()
     {
@@ -329,8 +319,8 @@ class TestRoad : public QObject
                 const bool text = i->property("effectiveHorizontalAlignment").isValid();
                 const bool centred = text && (i->property("effectiveHorizontalAlignment").toInt() & Qt::AlignHCenter);
                 if (isHeading(name) && text && !centred && !i->property("text").toString().trimmed().isEmpty()
-                    && !directionFixed(i) && !centredIn(i, frameOf(i)))
-                    if (const QString fault = readingSideFault(i, frameOf(i), rtl); !fault.isEmpty())
+                    && !directionFixed(i) && !centredIn(i, headingFrame(i)))
+                    if (const QString fault = readingSideFault(i, headingFrame(i), rtl); !fault.isEmpty())
                         faults << name + QStringLiteral(": ") + fault;
                 // A text field holding digits: the first one at the left.
                 if (i->inherits("QQuickTextInput") && i->property("echoMode").toInt() == 0) {

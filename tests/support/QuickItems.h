@@ -165,6 +165,17 @@ inline QList<QPointer<QQuickItem>> pressableItems(QQuickItem *root)
     return out;
 }
 
+// What a heading is placed in: the first enclosing item wider than the
+// heading that is not a row of its own (a row only carries it along).
+inline QQuickItem *headingFrame(QQuickItem *heading)
+{
+    QQuickItem *p = heading->parentItem();
+    while (p && p->parentItem()
+           && (p->inherits("QQuickRow") || p->inherits("QQuickRowLayout") || p->width() <= heading->width() + 1))
+        p = p->parentItem();
+    return p;
+}
+
 // Whether a text item's drawn line starts on the reading side of `frame`: its
 // leading edge (the right one when right to left) lies in that half of the frame
 // and nearer that edge than the other end of the text does. An empty string when

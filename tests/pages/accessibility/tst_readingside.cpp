@@ -36,16 +36,6 @@ class TestReadingSide : public QObject
         for (QQuickItem *c : from->childItems())
             collect(c, name, out);
     }
-    // What a heading is placed in: the first enclosing item wider than the
-    // heading that is not a row of its own (a row only carries it along).
-    static QQuickItem *frameOf(QQuickItem *heading)
-    {
-        QQuickItem *p = heading->parentItem();
-        while (p && p->parentItem()
-               && (p->inherits("QQuickRow") || p->inherits("QQuickRowLayout") || p->width() <= heading->width() + 1))
-            p = p->parentItem();
-        return p;
-    }
     // Every visible item of these names is checked; each name must be found once at least.
     void verifyReadingSide(const QStringList &names)
     {
@@ -56,7 +46,7 @@ class TestReadingSide : public QObject
             if (found.isEmpty())
                 faults << name + QStringLiteral(": not shown");
             for (QQuickItem *heading : found)
-                if (const QString fault = readingSideFault(heading, frameOf(heading), rightToLeft()); !fault.isEmpty())
+                if (const QString fault = readingSideFault(heading, headingFrame(heading), rightToLeft()); !fault.isEmpty())
                     faults << name + QStringLiteral(": ") + fault;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
