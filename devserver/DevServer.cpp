@@ -1,6 +1,7 @@
 #include "DevServer.h"
 
 #include "Tiles.h"
+#include "UploadReader.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -56,42 +57,38 @@ QString Request::locale() const { return header("locale") == "en" ? QStringLiter
 
 QJsonObject Request::jsonBody() const { return QJsonDocument::fromJson(body).object(); }
 
+bool Request::isMultipart() const { return header("Content-Type").startsWith("multipart/form-data"); }
+
+QByteArray Request::delimiter() const
+{
+    const QByteArray type = header("Content-Type");
+    const int b = type.indexOf("boundary=");
+    if (!isMultipart() || b < 0)
+        return {};
+    QByteArray boundary = type.mid(b + 9).trimmed();
+    if (const int semicolon = boundary.indexOf(';'); semicolon >= 0)
+        boundary = boundary.left(semicolon).trimmed();
+    if (boundary.size() >= 2 && boundary.startsWith('"') && boundary.endsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    return boundary.isEmpty() ? QByteArray() : "--" + boundary;
+}
+
+QList<Request::Part> Request::multipartParts() const
+{
+    if (streamed)
+        return parts;
+    MultipartCounter counter(delimiter());
+    counter.feed(body);
+    return counter.parts();
+}
+
 QHash<QString, QString> Request::formFields() const
 {
     QHash<QString, QString> out;
-    const QByteArray type = header("Content-Type");
-    if (type.startsWith("multipart/form-data")) {
-        const int b = type.indexOf("boundary=");
-        if (b < 0)
-            return out;
-        QByteArray boundary = "--" + type.mid(b + 9).trimmed();
-        if (boundary.startsWith("--\"") && boundary.endsWith('"'))
-            boundary = "--" + boundary.mid(3, boundary.size() - 4);
-        int pos = body.indexOf(boundary);
-        while (pos >= 0) {
-            const int from = pos + boundary.size();
-            const int next = body.indexOf(boundary, from);
-            if (next < 0)
-                break;
-            const QByteArray part = body.mid(from, next - from);
-            pos = next;
-            const int headerEnd = part.indexOf("\r\n\r\n");
-            if (headerEnd < 0)
-                continue;
-            const QString head = QString::fromUtf8(part.left(headerEnd));
-            static const QRegularExpression nameRe(QStringLiteral("name=\"([^\"]*)\""));
-            static const QRegularExpression fileRe(QStringLiteral("filename=\"([^\"]*)\""));
-            const auto m = nameRe.match(head);
-            if (!m.hasMatch())
-                continue;
-            QByteArray value = part.mid(headerEnd + 4);
-            if (value.endsWith("\r\n"))
-                value.chop(2);
-            const auto fm = fileRe.match(head);
-            // A file part is recorded by its name and size.
-            out.insert(m.captured(1), fm.hasMatch() ? QStringLiteral("file:%1:%2").arg(fm.captured(1)).arg(value.size())
-                                                    : QString::fromUtf8(value));
-        }
+    if (isMultipart()) {
+        for (const Part &p : multipartParts())
+            out.insert(p.name, p.isFile ? QStringLiteral("file:%1:%2").arg(p.fileName).arg(p.bytes)
+                                        : QString::fromUtf8(p.value));
         return out;
     }
     const QUrlQuery q(QString::fromUtf8(body));
@@ -169,13 +166,42 @@ void DevServer::record(const Request &r)
     QJsonObject headers;
     for (const auto &h : r.headers)
         headers.insert(QString::fromLatin1(h.first), QString::fromUtf8(h.second));
-    m_log.append(QJsonObject{{QStringLiteral("method"), r.method},
-                             {QStringLiteral("path"), r.path},
-                             {QStringLiteral("query"), r.query.toString(QUrl::FullyDecoded)},
-                             // As sent: a "&" inside a value stays "%26".
-                             {QStringLiteral("rawQuery"), r.query.toString(QUrl::FullyEncoded)},
-                             {QStringLiteral("headers"), headers},
-                             {QStringLiteral("body"), QString::fromUtf8(r.body)}});
+    QJsonObject entry{{QStringLiteral("method"), r.method},
+                      {QStringLiteral("path"), r.path},
+                      {QStringLiteral("query"), r.query.toString(QUrl::FullyDecoded)},
+                      // As sent: a "&" inside a value stays "%26".
+                      {QStringLiteral("rawQuery"), r.query.toString(QUrl::FullyEncoded)},
+                      {QStringLiteral("headers"), headers}};
+    if (r.isMultipart()) {
+        // Fields as sent, files by name and size: an upload is never kept.
+        const QByteArray delimiter = r.delimiter();
+        QJsonArray parts;
+        QByteArray outline;
+        for (const Request::Part &p : r.multipartParts()) {
+            QJsonObject part{{QStringLiteral("name"), p.name}};
+            QByteArray head = "Content-Disposition: form-data; name=\"" + p.name.toUtf8() + '"';
+            if (p.isFile) {
+                part.insert(QStringLiteral("filename"), p.fileName);
+                part.insert(QStringLiteral("bytes"), p.bytes);
+                part.insert(QStringLiteral("contentType"), QString::fromLatin1(p.contentType));
+                head += "; filename=\"" + p.fileName.toUtf8() + '"';
+                if (!p.contentType.isEmpty())
+                    head += "\r\nContent-Type: " + p.contentType;
+            } else {
+                part.insert(QStringLiteral("value"), QString::fromUtf8(p.value));
+            }
+            parts.append(part);
+            outline += delimiter + "\r\n" + head + "\r\n\r\n" + (p.isFile ? QByteArray() : p.value) + "\r\n";
+        }
+        outline += delimiter + "--\r\n";
+        entry.insert(QStringLiteral("parts"), parts);
+        // The form without its files' bytes, for tests that read the fields in order.
+        entry.insert(QStringLiteral("body"), QString::fromUtf8(outline));
+        entry.insert(QStringLiteral("bodySize"), r.streamed ? r.bodySize : qint64(r.body.size()));
+    } else {
+        entry.insert(QStringLiteral("body"), QString::fromUtf8(r.body));
+    }
+    m_log.append(entry);
 }
 
 Reply DevServer::control(const Request &r)
@@ -276,6 +302,12 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         return true;
     }
     r.path = path.mid(kRoot.size());
+    serve(r, socket);
+    return true;
+}
+
+void DevServer::serve(const Request &r, QTcpSocket *socket)
+{
     record(r);
 
     auto it = m_scripts.find(r.path);
@@ -297,7 +329,7 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
             QTimer::singleShot(s.delayMs, this, send);
         else
             send();
-        return true;
+        return;
     }
 
     if (r.header("X-Delay-Ms").toInt() > 0) {
@@ -307,10 +339,9 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
             if (sock)
                 writeReply(sock, reply);
         });
-        return true;
+        return;
     }
     writeReply(socket, dispatch(r));
-    return true;
 }
 
 void DevServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket) { writeReply(socket, Reply{404, "{}"}); }

@@ -18,6 +18,17 @@ namespace devserver {
 // One request as it arrived (kept for the request log).
 struct Request
 {
+    // One part of a multipart body: a text field, or a file by its name and size.
+    struct Part
+    {
+        QString name;
+        QString fileName;
+        QByteArray contentType;
+        QByteArray value; // a text field's value; never a file's bytes
+        qint64 bytes = 0; // a file's size
+        bool isFile = false;
+    };
+
     QString method;
     QString path; // below the REST root, without the query: "version/is_live"
     QUrlQuery query;
@@ -25,14 +36,25 @@ struct Request
     QByteArray body;
     QString host;                   // the Host header, for addresses that point back here
     QHash<QString, QString> params; // path parameters: "{id}" of "teachers/{id}"
+    // A large body is read off the socket and counted, never kept: `body` stays
+    // empty and its multipart parts are here.
+    bool streamed = false;
+    qint64 bodySize = 0;
+    QList<Part> parts;
 
     QString param(const QString &name) const { return params.value(name); }
 
     QByteArray header(const QByteArray &name) const;
     QString locale() const; // "ar" unless the request says "en"
     QJsonObject jsonBody() const;
-    // Form fields (urlencoded bodies); multipart fields as name -> text.
+    // Form fields (urlencoded bodies); multipart fields as name -> text, a file
+    // as "file:<file name>:<bytes>".
     QHash<QString, QString> formFields() const;
+    bool isMultipart() const;
+    // The parts of a multipart body, in order (the streamed ones, or read from `body`).
+    QList<Part> multipartParts() const;
+    // The boundary line of a multipart body ("--" + boundary), or empty.
+    QByteArray delimiter() const;
 };
 
 struct Reply
@@ -105,6 +127,10 @@ public:
     Reply internal(const Request &like, const QString &path);
 
     void script(const QString &path, const Script &s);
+    // Answers a request read off the socket by the stand-in's own reader (large bodies).
+    void serve(const Request &r, QTcpSocket *socket);
+    // Bodies above this size are read in chunks, counted and dropped.
+    static constexpr qint64 kStreamAbove = 64ll * 1024 * 1024;
     void reset();
     const QJsonArray &requestLog() const { return m_log; }
 

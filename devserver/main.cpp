@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "UploadReader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,7 +25,12 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     devserver::DevServer server(parser.value(data));
-    const quint16 bound = server.listen(QHostAddress::LocalHost, parser.value(port).toUShort());
+    // Large uploads are read by the stand-in's own reader in front of the HTTP server.
+    auto *listener = new devserver::LargeBodyListener(server);
+    const quint16 bound = listener->listen(QHostAddress::LocalHost, parser.value(port).toUShort())
+                              ? listener->serverPort()
+                              : 0;
+    server.bind(listener);
     if (bound == 0) {
         std::fprintf(stderr, "devserver: cannot listen on port %s\n", qPrintable(parser.value(port)));
         return 1;

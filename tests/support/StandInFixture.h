@@ -117,6 +117,17 @@ struct StandInFixture
         return {};
     }
 
+    // The names of a logged multipart request's parts, in order, and a key of each
+    // ("filename", "bytes", "value"; empty where a part has none).
+    static QStringList parts(const QJsonObject &request, const QString &key = QStringLiteral("name"))
+    {
+        QStringList out;
+        for (const QJsonValue &p : request.value("parts").toArray())
+            if (key == QLatin1String("name") || p.toObject().contains(key))
+                out << p.toObject().value(key).toVariant().toString();
+        return out;
+    }
+
     bool script(const QString &path, const QJsonValue &body, int status = 200, int times = 1)
     {
         return server.script(QJsonObject{{"path", path}, {"status", status}, {"times", times}, {"body", body}});

@@ -4,6 +4,7 @@
 
 #include "core/values/Constans.h"
 #include "core/router/Router.h"
+#include "core/services/BackgroundTasks.h"
 #include "core/services/CredentialStore.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
@@ -61,6 +62,7 @@ TestEnvironment::TestEnvironment() : m_credentials(std::make_shared<MemoryCreden
     locator().registerLazySingleton<LogService>([] { return new LogService; });
     // As the entry point does; made at its first use.
     locator().registerLazySingleton<NetworkService>([] { return new NetworkService; });
+    locator().registerLazySingleton<BackgroundTasks>([] { return new BackgroundTasks; });
     LanguageStore::instance().open(m_dir.path());
     constans().reset();
 }

@@ -76,6 +76,9 @@ bool acceptableRoot(const QUrl &url)
 MainController::MainController(QObject *parent) : Controller(parent)
 {
     connect(&m_uploads, &UploadQueue::queueChanged, this, &MainController::queueChanged);
+    connect(&m_uploads, &UploadQueue::queueChanged, this, &MainController::sendingUploadsChanged);
+    connect(&m_uploads, &UploadQueue::uploadPercentChanged, this, &MainController::uploadPercentChanged);
+    connect(&m_uploads, &UploadQueue::uploadPercentChanged, this, &MainController::sendingUploadsChanged);
     connect(&m_uploads, &UploadQueue::uploadingChanged, this, [this] { setUploading(m_uploads.uploading()); });
 }
 
@@ -247,7 +250,7 @@ void MainController::clearUploads() { m_uploads.clearUploads(); }
 void MainController::setSender(Sender s) { UploadQueue::setSender(std::move(s)); }
 
 QCoro::Task<MainController::UploadOutcome>
-MainController::callbackBacckgroundMethod(models::teacher::UploadFileModel item)
+MainController::callbackBacckgroundMethod(models::teacher::UploadFileModel item, UploadQueue::Progress progress)
 {
-    return UploadQueue::callbackBacckgroundMethod(std::move(item));
+    return UploadQueue::callbackBacckgroundMethod(std::move(item), std::move(progress));
 }

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <stdexcept>
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +43,9 @@ class MainController : public Controller
     Q_PROPERTY(QVariant appWindowsDirectLink READ appWindowsDirectLink NOTIFY versionChanged)
     Q_PROPERTY(bool canSkip READ canSkip NOTIFY versionChanged)
     Q_PROPERTY(QVariantMap numberHistory READ numberHistoryMap NOTIFY numberHistoryChanged)
+    // The lecture page's waiting and sending cards: key, id, funType, class_id, type, name_en, percent.
+    Q_PROPERTY(QVariantList waitingUploads READ waitingUploads NOTIFY queueChanged)
+    Q_PROPERTY(QVariantList sendingUploads READ sendingUploads NOTIFY sendingUploadsChanged)
     PEXA_PROPERTY(QString, liveLink, setLiveLink);
     PEXA_PROPERTY(QStringList, uploading, setUploading);
     PEXA_PROPERTY(QString, pickedIntroPath, setPickedIntroPath);
@@ -91,17 +95,23 @@ public:
     const QList<QueueItem> &uploadViewList() const { return m_uploads.uploadViewList(); }
     const QList<qint64> &uploadingId() const { return m_uploads.uploadingId(); }
     UploadQueue &uploads() { return m_uploads; }
+    QVariantList waitingUploads() const { return m_uploads.waitingUploads(); }
+    QVariantList sendingUploads() const { return m_uploads.sendingUploads(); }
 
     using UploadOutcome = UploadQueue::UploadOutcome;
     using Sender = UploadQueue::Sender;
     // The multipart request of one item (the default sender).
-    static QCoro::Task<UploadOutcome> callbackBacckgroundMethod(models::teacher::UploadFileModel item);
+    static QCoro::Task<UploadOutcome> callbackBacckgroundMethod(models::teacher::UploadFileModel item,
+                                                                UploadQueue::Progress progress = {});
     static void setSender(Sender sender); // tests; empty restores the default
 
 Q_SIGNALS:
     void versionChanged();
     void numberHistoryChanged();
     void queueChanged();
+    void sendingUploadsChanged();
+    // An item's sent share in whole percent, told when it changes (100 once the last byte left).
+    void uploadPercentChanged(qint64 key, int percent);
     // The start-up decision ended with an error: the splash offers a retry.
     void decisionFailed();
 

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <algorithm>
 
 // The category the queue always logged under.
 Q_LOGGING_CATEGORY(lcUploads, "pexa.main")
@@ -76,6 +78,7 @@ QCoro::Task<> UploadQueue::uploadInIosQueue(QueueItem entry)
         setUploading(names);
         removeKey(m_uploadList, entry.key);
         m_uploadingId.removeAll(entry.key);
+        m_percent.remove(entry.key);
         Q_EMIT queueChanged();
         if (!outcome.accepted)
             reportUploadFailure(entry.item, outcome.message);
@@ -87,7 +90,15 @@ QCoro::Task<> UploadQueue::uploadInIosQueue(QueueItem entry)
     });
     if (!QFileInfo(entry.item.path).isReadable())
         throw std::runtime_error("the file cannot be read");
-    auto task = uploadSender() ? uploadSender()(entry.item) : callbackBacckgroundMethod(entry.item);
+    // The queue may be emptied (a session end) while the request runs: it checks it still holds the key.
+    QPointer<UploadQueue> self(this);
+    const qint64 key = entry.key;
+    Progress progress = [self, key](qint64 sent, qint64 total) {
+        if (self && self->m_uploadingId.contains(key))
+            self->notePercent(key, sent, total);
+    };
+    auto task = uploadSender() ? uploadSender()(entry.item, progress)
+                               : callbackBacckgroundMethod(entry.item, progress);
     outcome = co_await std::move(task);
 }
 
@@ -111,6 +122,7 @@ void UploadQueue::clearUploads()
     m_uploadList.clear();
     m_uploadViewList.clear();
     m_uploadingId.clear();
+    m_percent.clear();
     setUploading({});
     constans().setUploadBudget(constans().maxQueueUpload());
     Q_EMIT queueChanged();
@@ -137,9 +149,62 @@ void UploadQueue::reportUploadFailure(const models::teacher::UploadFileModel &it
     showCustomSnackBar(text);
 }
 
+int UploadQueue::wholePercent(qint64 sent, qint64 total)
+{
+    if (total <= 0 || sent <= 0)
+        return 0;
+    if (sent >= total)
+        return 100;
+    // sent < total < 2^63 / 100 for any file a disk holds.
+    return int(sent * 100 / total);
+}
+
+void UploadQueue::notePercent(qint64 key, qint64 sent, qint64 total)
+{
+    if (total <= 0) // the transport's closing report carries no size
+        return;
+    const int p = wholePercent(sent, total);
+    auto it = m_percent.find(key);
+    if (it != m_percent.end() && *it == p)
+        return;
+    m_percent.insert(key, p);
+    Q_EMIT uploadPercentChanged(key, p);
+}
+
+namespace {
+QVariantMap shown(const UploadQueue::QueueItem &e, int percent)
+{
+    return QVariantMap{{QStringLiteral("key"), e.key},
+                       {QStringLiteral("id"), e.item.id},
+                       {QStringLiteral("funType"), e.item.funType},
+                       {QStringLiteral("class_id"), e.item.class_id},
+                       {QStringLiteral("type"), e.item.type},
+                       {QStringLiteral("name_en"), e.item.name_en},
+                       {QStringLiteral("percent"), percent}};
+}
+}
+
+QVariantList UploadQueue::waitingUploads() const
+{
+    QVariantList out;
+    for (const auto &e : m_uploadViewList)
+        out << shown(e, 0);
+    return out;
+}
+
+QVariantList UploadQueue::sendingUploads() const
+{
+    QVariantList out;
+    for (const auto &e : m_uploadList)
+        if (m_uploadingId.contains(e.key))
+            out << shown(e, std::max(0, percent(e.key)));
+    return out;
+}
+
 void UploadQueue::setSender(Sender s) { uploadSender() = std::move(s); }
 
-QCoro::Task<UploadQueue::UploadOutcome> UploadQueue::callbackBacckgroundMethod(models::teacher::UploadFileModel item)
+QCoro::Task<UploadQueue::UploadOutcome> UploadQueue::callbackBacckgroundMethod(models::teacher::UploadFileModel item,
+                                                                               Progress progress)
 {
     const bool create = item.funType == QLatin1String("create");
     MultipartForm form;
@@ -165,7 +230,7 @@ QCoro::Task<UploadQueue::UploadOutcome> UploadQueue::callbackBacckgroundMethod(m
     NetworkService &net = locator().get<NetworkService>();
     auto task = net.postWithFormData(create ? QStringLiteral("teacher/courses/elements/create")
                                             : QStringLiteral("teacher/courses/elements/update"),
-                                     form);
+                                     form, std::move(progress));
     const NetworkService::Result reply = co_await std::move(task);
     if (reply) {
         // Wrapped in a list so a bare value prints too; the brackets are dropped.

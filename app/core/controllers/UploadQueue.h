@@ -3,10 +3,12 @@
 #include "models/teacher/UploadFileModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 // The teacher upload queue behind MainController: the waiting and shown
@@ -28,7 +30,9 @@ public:
         bool accepted = false;
         QString message; // the server's, when it gave one
     };
-    using Sender = std::function<QCoro::Task<UploadOutcome>(const models::teacher::UploadFileModel &)>;
+    // Bytes sent so far of the request's whole body.
+    using Progress = std::function<void(qint64 sent, qint64 total)>;
+    using Sender = std::function<QCoro::Task<UploadOutcome>(const models::teacher::UploadFileModel &, Progress)>;
 
     explicit UploadQueue(QObject *parent = nullptr);
     ~UploadQueue() override;
@@ -50,24 +54,37 @@ public:
     const QList<qint64> &uploadingId() const { return m_uploadingId; }
     // The names being sent, as the progress line shows them.
     const QStringList &uploading() const { return m_uploading; }
+    // The sent share of an item being sent, in whole percent; -1 before the first report.
+    int percent(qint64 key) const { return m_percent.value(key, -1); }
+    // For the pages: key, id, funType, class_id, type, name_en and percent of each item.
+    QVariantList waitingUploads() const;
+    QVariantList sendingUploads() const;
+
+    // `sent` of `total` in whole percent, rounded down (0 for an empty total).
+    static int wholePercent(qint64 sent, qint64 total);
 
     // The multipart request of one item (the default sender).
-    static QCoro::Task<UploadOutcome> callbackBacckgroundMethod(models::teacher::UploadFileModel item);
+    static QCoro::Task<UploadOutcome> callbackBacckgroundMethod(models::teacher::UploadFileModel item,
+                                                                Progress progress = {});
     static void setSender(Sender sender); // tests; empty restores the default
 
 Q_SIGNALS:
     void queueChanged();
     void uploadingChanged();
+    // An item's sent share changed (told only on a change; 100 once the last byte left).
+    void uploadPercentChanged(qint64 key, int percent);
 
 private:
     void setUploading(const QStringList &names);
     void removeKey(QList<QueueItem> &list, qint64 key);
     void reportUploadFailure(const models::teacher::UploadFileModel &item, const QString &message);
+    void notePercent(qint64 key, qint64 sent, qint64 total);
 
     QList<QueueItem> m_uploadList;
     QList<QueueItem> m_uploadViewList;
     QList<qint64> m_uploadingId;
     QStringList m_uploading;
+    QHash<qint64, int> m_percent;
     qint64 m_nextKey = 1;
     qint64 m_nextCreateId = 1;
 };

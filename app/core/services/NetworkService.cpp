@@ -566,7 +566,8 @@ QCoro::Task<QJsonValue> NetworkService::dioPost(QString path, QVariantMap fields
     co_return result;
 }
 
-QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString path, MultipartForm form)
+QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString path, MultipartForm form,
+                                                                     BytesProgress progress)
 {
     try {
         preamble(path);
@@ -575,7 +576,12 @@ QCoro::Task<NetworkService::Result> NetworkService::postWithFormData(QString pat
         QNetworkRequest req = request(url, HeaderSet::JsonSignedIn, true);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         req.setTransferTimeout(100000); // receive time-out
-        auto task = send("POST", req, {}, form.build(), 0ms, logUploadProgress, 60s);
+        auto onProgress = [progress = std::move(progress)](qint64 sent, qint64 total) {
+            logUploadProgress(sent, total);
+            if (progress)
+                progress(sent, total);
+        };
+        auto task = send("POST", req, {}, form.build(), 0ms, onProgress, 60s);
         const Reply r = co_await std::move(task);
         if (!r.arrived()) {
             // The client's error text carries the full address: log the error's kind only.

@@ -74,6 +74,8 @@ public:
     using Result = std::optional<QJsonValue>;
     using Fields = QList<QPair<QString, QString>>;
     using Progress = std::function<void(double)>;
+    // Bytes of the body sent so far and its whole size, as the transport reports them.
+    using BytesProgress = std::function<void(qint64 sent, qint64 total)>;
 
     enum class HeaderSet { JsonSignedIn, JsonVisitor, JsonAnonymous, FormSignedIn, FormVisitor };
 
@@ -105,7 +107,8 @@ public:
                                       bool showPopupMessage = false);
     QCoro::Task<QJsonValue> postListwithtoken(QString path, Fields fields);
     QCoro::Task<QJsonValue> dioPost(QString path, QVariantMap fields);
-    QCoro::Task<Result> postWithFormData(QString path, MultipartForm form);
+    // File parts are read from disk as they go out: no body is held in memory.
+    QCoro::Task<Result> postWithFormData(QString path, MultipartForm form, BytesProgress progress = {});
     // A multipart POST to "user/send_message": the text fields in the order given, then
     // the file part "file"; progress in whole percent. A refused status throws HttpClientError.
     QCoro::Task<QJsonValue> uploadFile(Progress progress, Fields fields, QString filePath);
@@ -149,7 +152,6 @@ public:
 
 private:
     struct Reply;
-    using BytesProgress = std::function<void(qint64 sent, qint64 total)>;
 
     QUrl address(const QString &path) const;
     QString readToken();

@@ -8,6 +8,8 @@ pexa_app_sources(SOURCES
 )
 # Files from outside addresses (notes, invoices, story files).
 pexa_app_sources(SOURCES FileDownload.cpp FileDownload.h)
+# Jobs that outlive their form (the course saves).
+pexa_app_sources(SOURCES BackgroundTasks.cpp BackgroundTasks.h)
 # The account requests.
 pexa_app_sources(SOURCES AuthService.cpp AuthService.h)
 # The registry, the store and the log.

@@ -7,6 +7,7 @@
 #include "core/platform/StartupProfile.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
+#include "core/services/BackgroundTasks.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/NetworkService.h"
 #include "core/services/ServiceLocator.h"
@@ -24,7 +25,10 @@ Q_LOGGING_CATEGORY(lcSplash, "pexa.splash")
 // The core's own places in the start-up; the features add theirs beside their controllers.
 PEXA_STARTUP(StartupStep::put<MainController>(StartupPhase::PageCreated, 50),
              StartupStep{StartupPhase::Decision, 140, QStringLiteral("MainController.getNumbersHistory"),
-                         [] { return ControllerRegistry::instance().find<MainController>()->getNumbersHistory(); }}, )
+                         [] { return ControllerRegistry::instance().find<MainController>()->getNumbersHistory(); }},
+             // Course saves the last run of this user left unanswered.
+             StartupStep::now(StartupPhase::Decision, 160, QStringLiteral("BackgroundTasks.resume"),
+                              [] { locator().get<BackgroundTasks>().resume(); }), )
 
 namespace {
 int g_appearance = 0;

@@ -14,7 +14,7 @@ Json UploadFileModel::toJson() const
     j["fileNameToSend"] = fileNameToSend.toStdString();
     j["can_share"] = can_share.toStdString();
     j["type"] = type.toStdString();
-    j["api_token"] = api_token.toStdString();
+    j["api_token"] = std::string();
     j["id"] = id.toStdString();
     j["description_en"] = description_en.toStdString();
     j["description_ar"] = description_ar.toStdString();
@@ -23,7 +23,7 @@ Json UploadFileModel::toJson() const
 
 UploadFileModel UploadFileModel::make(const QString &funType, const QString &id, int kind, qint64 classId, qint64 size,
                                       const QString &path, QString nameEn, QString nameAr, bool canShare,
-                                      const QString &token, const QString &descriptionEn, const QString &descriptionAr)
+                                      const QString &descriptionEn, const QString &descriptionAr)
 {
     if (nameEn.isEmpty())
         nameEn = nameAr;
@@ -46,7 +46,6 @@ UploadFileModel UploadFileModel::make(const QString &funType, const QString &id,
         m.fileNameToSend = QLatin1Char('.') + last.section(QLatin1Char('.'), -1);
     }
     m.can_share = canShare ? QStringLiteral("1") : QStringLiteral("0");
-    m.api_token = token;
     m.description_en = descriptionEn;
     m.description_ar = descriptionAr;
     return m;

@@ -20,18 +20,18 @@ struct UploadFileModel
     QString fileNameToSend;
     QString can_share; // "1" or "0"
     QString type;      // create: "video"/"note"/"file"; update: "video"/"note"/"OtherFile"
-    QString api_token;
     QString description_en;
     QString description_ar;
 
-    // The thirteen keys in their order.
+    // The thirteen keys in their order. `api_token` is always empty: the
+    // request reads the stored token when it is sent.
     Json toJson() const;
 
     // An item as the element sheets build it: kind 1 video, 2 note, 3 other file;
     // an empty name takes the other language's.
     static UploadFileModel make(const QString &funType, const QString &id, int kind, qint64 classId, qint64 size,
                                 const QString &path, QString nameEn, QString nameAr, bool canShare,
-                                const QString &token, const QString &descriptionEn, const QString &descriptionAr);
+                                const QString &descriptionEn, const QString &descriptionAr);
 };
 
 } // namespace models::teacher

@@ -17,24 +17,32 @@ namespace {
 constexpr qint64 MB = 1024 * 1024;
 
 // Holds every request until the test lets the item with that name finish.
+// Before it holds, a request reports the `reports` bytes of `total` as sent.
 class Gate
 {
 public:
     QStringList started;
     QStringList released;
     QStringList finished;
+    QList<qint64> reports;
+    qint64 total = 0;
     // The coroutine takes its values as parameters: a lambda's captures would
     // die with the sender while a request is still held.
     MainController::Sender sender(bool accepted = true)
     {
-        return [this, accepted](const UploadFileModel &item) { return hold(this, item.name_en, accepted); };
+        return [this, accepted](const UploadFileModel &item, UploadQueue::Progress progress) {
+            return hold(this, item.name_en, accepted, std::move(progress));
+        };
     }
     void release(const QString &name) { released << name; }
 
 private:
-    static QCoro::Task<MainController::UploadOutcome> hold(Gate *gate, QString name, bool accepted)
+    static QCoro::Task<MainController::UploadOutcome> hold(Gate *gate, QString name, bool accepted,
+                                                           UploadQueue::Progress progress)
     {
         gate->started << name;
+        for (const qint64 sent : gate->reports)
+            progress(sent, gate->total);
         while (!gate->released.contains(name)) {
             QTimer tick;
             tick.setSingleShot(true);
@@ -46,15 +54,6 @@ private:
     }
 };
 
-// The field and part names of a multipart body, in order.
-QStringList partNames(const QString &body)
-{
-    QStringList out;
-    static const QRegularExpression re(QStringLiteral("(?<!file)name=\"([^\"]*)\""));
-    for (auto it = re.globalMatch(body); it.hasNext();)
-        out << it.next().captured(1);
-    return out;
-}
 }
 
 class UploadQueueTest : public QObject
@@ -65,19 +64,20 @@ class UploadQueueTest : public QObject
     std::unique_ptr<MainController> m_main;
     Gate m_gate;
 
-    QString file(const QString &name)
+    // A file of `bytes` bytes (the queue only reads an item's `size`, so most stay small).
+    QString file(const QString &name, qint64 bytes = 10)
     {
         const QString path = m_files.filePath(name);
         QFile out(path);
         if (out.open(QIODevice::WriteOnly))
-            out.write("demo bytes");
+            out.write(QByteArray(bytes, 'd'));
         return path;
     }
     UploadFileModel item(const QString &name, qint64 size, const QString &funType = "create", int kind = 1,
-                         const QString &id = {})
+                         const QString &id = {}, qint64 bytes = 10)
     {
         return UploadFileModel::make(funType, id.isEmpty() ? m_main->nextCreateId() : id, kind, 7, size,
-                                     file(name + ".bin"), name, QString(), true, "old-token", "d-en", "d-ar");
+                                     file(name + ".bin", bytes), name, QString(), true, "d-en", "d-ar");
     }
     QStringList uploading() const { return m_main->uploading(); }
     QStringList waiting() const
@@ -97,9 +97,7 @@ private Q_SLOTS:
         m_main->onInit();
         constans().setMaxQueueUpload(100 * MB);
         constans().setUploadBudget(100 * MB);
-        m_gate.started.clear();
-        m_gate.released.clear();
-        m_gate.finished.clear();
+        m_gate = Gate();
     }
     void cleanup()
     {
@@ -219,22 +217,127 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QStringList, names);
         QFETCH(QString, type);
-        // The token of the teacher signed in now, not the one the item was made with.
         f.storage().saveToDisk("token", "teacher-token-201");
-        const UploadFileModel it = item("lesson", 1 * MB, funType, kind, "42");
+        QSignalSpy percents(m_main.get(), &MainController::uploadPercentChanged);
+        const UploadFileModel it = item("lesson", 3 * MB, funType, kind, "42", 3 * MB);
         QVERIFY(m_main->addUpload(it));
         QTRY_VERIFY(m_main->uploadList().isEmpty());
+        QList<int> told;
+        for (const auto &p : percents)
+            told << p.at(1).toInt();
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.count(100), 1);
+        QCOMPARE(told.last(), 100);
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        QVERIFY(m_main->sendingUploads().isEmpty());
         const QJsonArray requests = f.requestsTo(path);
         QCOMPARE(requests.size(), 1);
         const QJsonObject r = requests[0].toObject();
         QCOMPARE(StandInFixture::header(r, "Authorization"), "Bearer teacher-token-201");
         const QString body = r.value("body").toString();
-        QCOMPARE(partNames(body), names);
-        QVERIFY(body.contains("filename=\"lesson.bin\""));
+        QCOMPARE(StandInFixture::parts(r), names);
+        QCOMPARE(StandInFixture::parts(r, "filename"), QStringList{"lesson.bin"});
+        QCOMPARE(StandInFixture::parts(r, "bytes"), QStringList{QString::number(3 * MB)});
         QVERIFY(!body.contains(m_files.path()));
         if (!type.isEmpty())
             QVERIFY(body.contains("name=\"type\"\r\n\r\n" + type + "\r\n"));
         QVERIFY(f.shown().isEmpty()); // accepted: nothing to report
+    }
+
+    // What a sender reports becomes whole percents, told only when they change.
+    void percentsAreWholeAndToldOnChange_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<qint64>>("sent");
+        QTest::addColumn<QList<int>>("told");
+        QTest::newRow("a thousand bytes") << qint64(1000) << QList<qint64>{0, 5, 9, 10, 999, 1000}
+                                          << QList<int>{0, 1, 99, 100};
+        const qint64 big = 5'000'000'000; // beyond 32 bits
+        QTest::newRow("five gigabytes") << big << QList<qint64>{0, 49'999'999, 50'000'000, big - 1, big}
+                                        << QList<int>{0, 1, 99, 100};
+        QTest::newRow("the closing report without a size") << qint64(0) << QList<qint64>{0} << QList<int>{};
+    }
+
+    void percentsAreWholeAndToldOnChange()
+    {
+        QFETCH(qint64, total);
+        QFETCH(QList<qint64>, sent);
+        QFETCH(QList<int>, told);
+        m_gate.total = total;
+        m_gate.reports = sent;
+        MainController::setSender(m_gate.sender());
+        QSignalSpy percents(m_main.get(), &MainController::uploadPercentChanged);
+        QVERIFY(m_main->addUpload(item("film", 1 * MB)));
+        QList<int> got;
+        for (const auto &p : percents)
+            got << p.at(1).toInt();
+        QCOMPARE(got, told);
+        // The sending card carries the share; the waiting list no longer holds the item.
+        const QVariantList sending = m_main->sendingUploads();
+        QCOMPARE(sending.size(), 1);
+        const QVariantMap card = sending.at(0).toMap();
+        QCOMPARE(card.value("name_en").toString(), QString("film"));
+        QCOMPARE(card.value("percent").toInt(), told.isEmpty() ? 0 : told.last());
+        QCOMPARE(card.value("funType").toString(), QString("create"));
+        QCOMPARE(card.value("class_id").toLongLong(), qint64(7));
+        QVERIFY(m_main->waitingUploads().isEmpty());
+        m_gate.release("film");
+        QTRY_VERIFY(m_main->sendingUploads().isEmpty());
+    }
+
+    // The request carries the token stored when it is sent, not the one of the moment the item was queued.
+    void theTokenIsReadWhenTheItemIsSent()
+    {
+        f.storage().saveToDisk("token", "token-when-queued");
+        constans().setUploadBudget(1 * MB); // the item waits
+        QVERIFY(m_main->addUpload(item("later", 2 * MB)));
+        QCOMPARE(waiting(), QStringList{"later"});
+        QCOMPARE(m_main->waitingUploads().at(0).toMap().value("id").toString(), m_main->uploadList().at(0).item.id);
+        f.storage().saveToDisk("token", "token-when-sent");
+        constans().setUploadBudget(100 * MB);
+        m_main->uploadInIos();
+        QTRY_VERIFY(m_main->uploadList().isEmpty());
+        const QJsonArray requests = f.requestsTo("teacher/courses/elements/create");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(StandInFixture::header(requests[0].toObject(), "Authorization"), "Bearer token-when-sent");
+    }
+
+    // A file past 32 bits goes out whole, read from disk as it is sent (a sparse file:
+    // nothing is written). The stand-in counts it without keeping it.
+    void aFileOfTwoGigabytesArrivesWhole()
+    {
+        constexpr qint64 size = 2'147'483'648;
+        constans().setMaxQueueUpload(2 * size);
+        constans().setUploadBudget(2 * size);
+        f.storage().saveToDisk("token", "teacher-token-201");
+        const QString path = m_files.filePath("whole term.mp4");
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(size));
+        big.close();
+        QSignalSpy percents(m_main.get(), &MainController::uploadPercentChanged);
+        // A line per report would flood the test's output.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.net.debug=false"));
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        // The body goes out as fast as the loop hands it on: QTRY's waits sleep between turns.
+        QEventLoop loop;
+        connect(m_main.get(), &MainController::queueChanged, &loop, [&] {
+            if (m_main->uploadList().isEmpty())
+                loop.quit();
+        });
+        QTimer::singleShot(180000, &loop, &QEventLoop::quit);
+        QVERIFY(m_main->addUpload(
+            UploadFileModel::make("create", m_main->nextCreateId(), 1, 7, size, path, "term", "", true, "", "")));
+        loop.exec();
+        QVERIFY(m_main->uploadList().isEmpty());
+        QVERIFY(!percents.isEmpty());
+        QCOMPARE(percents.last().at(1).toInt(), 100);
+        const QJsonArray requests = f.requestsTo("teacher/courses/elements/create");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(StandInFixture::parts(requests[0].toObject()).last(), QString("video"));
+        QCOMPARE(StandInFixture::parts(requests[0].toObject(), "filename"), QStringList{"whole term.mp4"});
+        QCOMPARE(StandInFixture::parts(requests[0].toObject(), "bytes"), QStringList{QString::number(size)});
+        QVERIFY(f.shown().isEmpty());
     }
 
     // Each step of the sending and the reply body reach the debug log.
@@ -292,12 +395,12 @@ private Q_SLOTS:
     void recordForms()
     {
         const UploadFileModel other =
-            UploadFileModel::make("update", "9", 3, 7, 10, "/a/b/report.final.pdf", "", "تقرير", false, "t", "", "");
+            UploadFileModel::make("update", "9", 3, 7, 10, "/a/b/report.final.pdf", "", "تقرير", false, "", "");
         QCOMPARE(other.type, "OtherFile");
         QCOMPARE(other.fileNameToSend, "file");
         QCOMPARE(other.name_en, "تقرير");
         const UploadFileModel unknown =
-            UploadFileModel::make("create", "1", 9, 7, 10, "/a/b.c/report.final.pdf", "x", "", true, "t", "", "");
+            UploadFileModel::make("create", "1", 9, 7, 10, "/a/b.c/report.final.pdf", "x", "", true, "", "");
         QCOMPARE(unknown.type, "");
         QCOMPARE(unknown.fileNameToSend, ".pdf");
         const auto json = unknown.toJson();
@@ -306,6 +409,7 @@ private Q_SLOTS:
             keys << QString::fromStdString(it.key());
         QCOMPARE(keys, (QStringList{"funType", "class_id", "size", "name_en", "name_ar", "path", "fileNameToSend",
                                     "can_share", "type", "api_token", "id", "description_en", "description_ar"}));
+        QCOMPARE(json["api_token"].get<std::string>(), std::string()); // never a token
     }
 };
 

@@ -4,7 +4,10 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTask>
 #include <QJsonDocument>
+#include <QFile>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QtTest>
@@ -161,6 +164,81 @@ private Q_SLOTS:
 
     // A picture named in a reply is one the stand-in serves, never an address the client would
     // resolve against its own files.
+    // A multipart body is logged as its fields and its files' names and sizes, whatever its size;
+    // one above 64 MB is read off the socket in chunks by the stand-in's own reader.
+    void multipartBodiesAreCountedNotKept_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sparse");
+        QTest::newRow("small, boundary-like bytes") << qint64(3001) << false;
+        QTest::newRow("above 64 MB, sparse") << qint64(70) * 1024 * 1024 << true;
+        QTest::newRow("above 64 MB, boundary-like bytes") << qint64(64) * 1024 * 1024 + 4099 << false;
+    }
+
+    void multipartBodiesAreCountedNotKept()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lesson.mp4");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse) {
+            QVERIFY(file.resize(size));
+        } else {
+            // Line breaks and dashes, as a boundary line starts, across every chunk edge.
+            const QByteArray pattern = QByteArray("\r\n--\r\n-").repeated(1 << 16);
+            for (qint64 left = size; left > 0; left -= pattern.size())
+                file.write(pattern.left(int(std::min<qint64>(left, pattern.size()))));
+        }
+        file.close();
+        const Result r = PEXA_AWAIT([](QString url, QString path) -> QCoro::Task<Result> {
+            QNetworkAccessManager nam;
+            QNetworkRequest req{QUrl(url)};
+            req.setRawHeader("Authorization", "Bearer teacher-token-201");
+            auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            for (const auto &[name, value] : {std::pair{"class_id", "7"}, {"name_en", "Lesson one"}}) {
+                QHttpPart part;
+                part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                               QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
+                part.setBody(value);
+                multi->append(part);
+            }
+            QHttpPart video;
+            video.setHeader(QNetworkRequest::ContentDispositionHeader,
+                            QStringLiteral("form-data; name=\"video\"; filename=\"lesson.mp4\""));
+            video.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("video/mp4"));
+            auto *device = new QFile(path, multi);
+            device->open(QIODevice::ReadOnly);
+            video.setBodyDevice(device);
+            multi->append(video);
+            QNetworkReply *reply = co_await nam.post(req, multi);
+            multi->setParent(reply);
+            Result out;
+            out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            out.body = reply->readAll();
+            out.json = QJsonDocument::fromJson(out.body).object();
+            reply->deleteLater();
+            co_return out;
+        }(m_server.restRoot() + "teacher/courses/elements/create", path));
+        QCOMPARE(r.status, 200);
+        // The endpoint read the same fields.
+        QCOMPARE(r.data().value("name_en").toString(), QString("Lesson one"));
+        QCOMPARE(r.data().value("video").toString(), QStringLiteral("file:lesson.mp4:%1").arg(size));
+        const QJsonArray log = m_server.requests();
+        const QJsonObject entry = log.last().toObject();
+        const QJsonArray parts = entry.value("parts").toArray();
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[0].toObject().value("value").toString(), QString("7"));
+        QCOMPARE(parts[1].toObject().value("name").toString(), QString("name_en"));
+        const QJsonObject video = parts[2].toObject();
+        QCOMPARE(video.value("filename").toString(), QString("lesson.mp4"));
+        QCOMPARE(video.value("contentType").toString(), QString("video/mp4"));
+        QCOMPARE(video.value("bytes").toInteger(), size);
+        QVERIFY(!video.contains("value"));
+        QVERIFY(entry.value("body").toString().size() < 1024); // the outline, never the file
+    }
+
     void everyPictureResolves_data()
     {
         QTest::addColumn<QString>("path");

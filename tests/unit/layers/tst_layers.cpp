@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(steps.names(StartupPhase::Decision),
                  (QStringList{"CourseController", "ZavLiveStreamingController", "MyDrawerController.onInit",
                               "HomeController.getSections", "MainController.getNumbersHistory",
-                              "MyDrawerController.onInit"}));
+                              "MyDrawerController.onInit", "BackgroundTasks.resume"}));
     }
 
     void aFailingStepEndsTheRun()
