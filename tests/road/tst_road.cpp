@@ -269,11 +269,13 @@ class TestRoad : public QObject
         static const QRegularExpression back(QStringLiteral("^(back[A-Z]\\w*|\\w+Back(Button|Arrow)?)$"));
         return back.match(name).hasMatch();
     }
-    // A heading or title by its name: "title", "paymentSummaryHeading", "commentsTitle", ….
+    // A heading, title or row label by its name: "title", "paymentSummaryHeading",
+    // "commentsTitle", "courseName", "walletItemLabel", ….
     static bool isHeading(const QString &name)
     {
         return name == QLatin1String("title") || name.endsWith(QLatin1String("Title"))
-               || name.endsWith(QLatin1String("Heading"));
+               || name.endsWith(QLatin1String("Heading")) || name.endsWith(QLatin1String("Name"))
+               || name.endsWith(QLatin1String("Label"));
     }
     // Whether a view around the item fixes its direction (LayoutMirroring turned
     // off: a view the same in both languages), so the page's direction is not its.
