@@ -12,9 +12,7 @@ RouteDef placeholder(QLatin1StringView name, bool notOverItself = false)
 RouteDef quizPlaceholder(QLatin1StringView name) { return placeholder(name, true); }
 } // namespace
 
-PEXA_ROUTES(placeholder(routes::notesStore),
-
-            // The notification router's targets.
+PEXA_ROUTES(// The notification router's targets.
             placeholder(routes::billingTeacher),
 
             // Quizzes.

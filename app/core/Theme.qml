@@ -145,6 +145,10 @@ QtObject {
     readonly property color noteTickPale: Qt.rgba(0x00 / 255, 0x73 / 255, 0xFA / 255, 0.3)
     readonly property color packageSelectorOn: "#435DA5"
     readonly property color packageSelectorOff: "#AEAEAE"
+    // Notes store bottom bar: the free-shipping threshold and progress, reached or not, and its track
+    readonly property color freeShippingReached: "#27AE60"
+    readonly property color freeShippingBelow: "#F88B25"
+    readonly property color freeShippingTrack: "#E9E9EC"
     // Student billing
     readonly property color billingDarkRed: "#A40000"
     readonly property color billingAmber: "#E0A800"

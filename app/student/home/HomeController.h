@@ -270,8 +270,15 @@ public:
     Q_INVOKABLE void onSearchButton();
     Q_INVOKABLE void onSubjectBox();
     Q_INVOKABLE void onSecondLevelBox();
-    // A subject of the panel or of the see-all strip; taps ignored by the count rule.
-    Q_INVOKABLE bool onSubjectTap(int position, int filterType = 0, bool seeAll = false);
+    // The subject box for any panel (the home's, the notes store's): ignored while
+    // the home reloads; the provisional indexes copied; the panel flipped only
+    // with more than one subject. True when it flipped.
+    bool subjectBoxTap(LevelPanel &panel);
+    // A subject of the panel, of the see-all strip or of the notes store's strip
+    // (`fromNotes`: the store reloads too); taps ignored by the count rule.
+    Q_INVOKABLE bool onSubjectTap(int position, int filterType = 0, bool seeAll = false, bool fromNotes = false);
+    // The home's own panel, for the search row that closes it.
+    LevelPanel &levelPanel() { return m_panel; }
     // The subjects of the chosen second level; empty when the tree does not hold it.
     QVariantList panelSubjects() const;
     int subjectCount() const;

@@ -11,25 +11,21 @@ void HomeController::showHideSearchBar() { m_panel.showHideSearchBar(); }
 
 void HomeController::resetValues() { m_panel.resetValues(); }
 
-void HomeController::onSearchButton()
-{
-    setShowThirdLevel(false);
-    setShowSearchBar(!showSearchBar());
-    showHideSearchBar();
-}
+void HomeController::onSearchButton() { m_panel.onSearchButton(); }
 
-void HomeController::onSubjectBox()
+void HomeController::onSubjectBox() { subjectBoxTap(m_panel); }
+
+bool HomeController::subjectBoxTap(LevelPanel &panel)
 {
     if (isLoading())
-        return;
+        return false;
     setTempFirstLevelIndex(firstLevelIndex());
     setTempSecondLevelIndex(secondLevelIndex());
     setTempThirdLevelIndex(thirdLevelIndex());
     if (subjectCount() <= 1)
-        return;
-    setShowSearchBar(false);
-    setShowThirdLevel(!showThirdLevel());
-    showHideThirdLevel();
+        return false;
+    panel.toggleThirdLevel();
+    return true;
 }
 
 void HomeController::onSecondLevelBox()
@@ -38,7 +34,7 @@ void HomeController::onSecondLevelBox()
     openLevelPicker(false);
 }
 
-bool HomeController::onSubjectTap(int position, int filterType, bool seeAll)
+bool HomeController::onSubjectTap(int position, int filterType, bool seeAll, bool fromNotes)
 {
     const int n = subjectCount();
     // An empty tree or a position outside it: nothing to commit.
@@ -50,7 +46,7 @@ bool HomeController::onSubjectTap(int position, int filterType, bool seeAll)
     // The current subject stays; the panel stays open.
     if (filterType < 0 || filterType > 2 || position == thirdLevelIndex())
         return false;
-    onchangeLevelFilter(Levels::level3, position, FilterType(filterType), false, seeAll);
+    onchangeLevelFilter(Levels::level3, position, FilterType(filterType), fromNotes, seeAll);
     return true;
 }
 

@@ -87,6 +87,20 @@ void LevelPanel::showHideSearchBar()
     resetValues();
 }
 
+void LevelPanel::onSearchButton()
+{
+    setShowThirdLevel(false);
+    setShowSearchBar(!showSearchBar());
+    showHideSearchBar();
+}
+
+void LevelPanel::toggleThirdLevel()
+{
+    setShowSearchBar(false);
+    setShowThirdLevel(!showThirdLevel());
+    showHideThirdLevel();
+}
+
 void LevelPanel::resetValues()
 {
     m_panelTimer = once(kPanelAutoClose, [this] {

@@ -42,6 +42,10 @@ public:
     void showHideSearchBar();
     // Arms the 15 s auto-close.
     void resetValues();
+    // The bar's search button: the subjects drop, the search row flips.
+    void onSearchButton();
+    // The subject box with more than one subject: the search row drops, the subjects flip.
+    void toggleThirdLevel();
     // Both flags down at once and the panel played backwards (a page on top came back).
     void close();
     bool panelTimerArmed() const { return m_panelTimer != nullptr && m_panelTimer->isActive(); }

@@ -39,6 +39,9 @@ NotesStoreController::NotesStoreController(QObject *parent) : Controller(parent)
         co_return page;
     });
     m_home = ControllerRegistry::instance().findOrNull<HomeController>();
+    connect(&m_panel, &LevelPanel::showThirdLevelChanged, this, &NotesStoreController::showThirdLevelChanged);
+    connect(&m_panel, &LevelPanel::showSearchBarChanged, this, &NotesStoreController::showSearchBarChanged);
+    connect(&m_panel, &LevelPanel::panelShownChanged, this, &NotesStoreController::panelShownChanged);
 }
 
 NotesStoreController::~NotesStoreController()
@@ -139,6 +142,27 @@ void NotesStoreController::onRefreshList()
     m_packages.clear();
     setPageNumber(0);
     m_courses.reload();
+}
+
+// ---- the level bar: the levels are the home's, the panel the store's ----
+
+void NotesStoreController::onSearchButton() { m_panel.onSearchButton(); }
+
+void NotesStoreController::onSubjectBox()
+{
+    if (m_home)
+        m_home->subjectBoxTap(m_panel);
+}
+
+void NotesStoreController::onSecondLevelBox()
+{
+    if (m_home)
+        m_home->openLevelPicker(true);
+}
+
+bool NotesStoreController::onSubjectTap(int position)
+{
+    return m_home && m_home->onSubjectTap(position, 0, false, true);
 }
 
 namespace {

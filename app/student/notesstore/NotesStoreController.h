@@ -4,6 +4,7 @@
 #include "core/state/Controller.h"
 #include "core/state/Property.h"
 #include "models/HomeModels.h"
+#include "student/home/LevelPanel.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -39,6 +41,14 @@ class NotesStoreController : public Controller
     PEXA_PROPERTY(int, hasCart, setHasCart) = 0;
     // The share of the free-shipping amount reached (calculator), for the bottom bar.
     Q_PROPERTY(double freeShippingShare READ calculator NOTIFY freeShippingShareChanged)
+    // The panel below the store's level bar: the third-level strip or the search
+    // field, its fade and its 15 s close, by the home panel's rule (LevelPanel).
+    Q_PROPERTY(bool showThirdLevel READ showThirdLevel WRITE setShowThirdLevel NOTIFY showThirdLevelChanged)
+    Q_PROPERTY(bool showSearchBar READ showSearchBar WRITE setShowSearchBar NOTIFY showSearchBarChanged)
+    // The fade's target: true while it shows (or fades in), false while it fades out.
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
+    // For the search row, which closes it.
+    Q_PROPERTY(QObject *levelPanel READ levelPanelObject CONSTANT)
 
 public:
     using Course = models::home::Course;
@@ -93,12 +103,40 @@ public:
     // package under the loading overlay, then closes the dialog.
     Q_INVOKABLE void openPackageDetails(const QVariantMap &package);
 
+    // ---- the level bar and its panel ----
+    static constexpr std::chrono::milliseconds kPanelAnimation = LevelPanel::kPanelAnimation;
+    static constexpr std::chrono::seconds kPanelAutoClose = LevelPanel::kPanelAutoClose;
+    bool showThirdLevel() const { return m_panel.showThirdLevel(); }
+    void setShowThirdLevel(bool show) { m_panel.setShowThirdLevel(show); }
+    bool showSearchBar() const { return m_panel.showSearchBar(); }
+    void setShowSearchBar(bool show) { m_panel.setShowSearchBar(show); }
+    bool panelShown() const { return m_panel.panelShown(); }
+    bool panelTimerArmed() const { return m_panel.panelTimerArmed(); }
+    LevelPanel &levelPanel() { return m_panel; }
+    QObject *levelPanelObject() { return &m_panel; }
+    // The panel was created: it plays forward once.
+    Q_INVOKABLE void attachPanel() { m_panel.attachPanel(); }
+    // Each animates the panel after the caller flipped its flag, then re-arms the 15 s.
+    Q_INVOKABLE void showHideThirdLevel() { m_panel.showHideThirdLevel(); }
+    Q_INVOKABLE void showHideSearchBar() { m_panel.showHideSearchBar(); }
+    Q_INVOKABLE void resetValues() { m_panel.resetValues(); }
+    // The bar's taps: the search button, the third-level chip (the strip, with
+    // more than one third level), the second-level chip (the home's level
+    // sheets for the store), and an entry of the strip.
+    Q_INVOKABLE void onSearchButton();
+    Q_INVOKABLE void onSubjectBox();
+    Q_INVOKABLE void onSecondLevelBox();
+    Q_INVOKABLE bool onSubjectTap(int position);
+
     // The has_cart dialog's id while it shows, else 0.
     int hasCartDialog() const { return m_hasCartDialog; }
 
 Q_SIGNALS:
     void notesStoreModelChanged();
     void freeShippingShareChanged();
+    void showThirdLevelChanged();
+    void showSearchBarChanged();
+    void panelShownChanged();
     // Any operation ended: views of the whole controller redraw.
     void changed();
 
@@ -118,6 +156,7 @@ private:
     QPointer<HomeController> m_home;
     int m_hasCartDialog = 0;
     int m_detailsDialog = 0;
+    LevelPanel m_panel;
 };
 
 namespace NotesStoreBinding {

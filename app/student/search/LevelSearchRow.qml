@@ -3,11 +3,14 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Student.Search
 
-// The home panel's search row: the button searches (also an empty text), a
-// submit searches a non-empty text; both open the search page. Made anew each
-// time the row opens, it starts empty.
+// A level panel's search row (the home's, or the LevelPanel given: the notes
+// store's): the button searches (also an empty text), a submit searches a
+// non-empty text; both open the search page. Made anew each time the row
+// opens, it starts empty.
 Row {
     id: row
+    property QtObject levelPanel: null
+    property string searchAsset: "assets/images/search.svg"
     // The first view that needs it registers it; later ones share it.
     readonly property SearchController controller: {
         SearchControllers.ensure()
@@ -29,12 +32,12 @@ Row {
         display: AbstractButton.IconOnly
         text: Translation.t("Search")
         Accessible.name: text
-        icon.source: "qrc:/assets/images/search.svg"
+        icon.source: "qrc:/" + row.searchAsset
         icon.color: Theme.brand
         icon.width: height / 2
         icon.height: height / 2
         background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.cardBorder }
-        onClicked: row.controller.searchFromPanel(false)
+        onClicked: row.controller.searchFromPanel(false, row.levelPanel)
     }
     SearchField {
         objectName: "panelSearchField"
@@ -42,7 +45,7 @@ Row {
         height: row.height
         controller: row.controller
         live: false
-        onSubmittedText: row.controller.searchFromPanel(true)
+        onSubmittedText: row.controller.searchFromPanel(true, row.levelPanel)
         Component.onCompleted: {
             row.controller.text = ""
             forceActiveFocus()

@@ -15,6 +15,7 @@
 #include "student/catalogue/CatalogueMarks.h"
 #include "student/catalogue/ItemTypes.h"
 #include "student/home/HomeController.h"
+#include "student/home/LevelPanel.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -164,26 +165,30 @@ void SearchController::submitted(const QString &text)
         search();
 }
 
-void SearchController::searchFromPanel(bool fromSubmit)
+void SearchController::searchFromPanel(bool fromSubmit, QObject *panelObject)
 {
-    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
+    LevelPanel *panel = qobject_cast<LevelPanel *>(panelObject);
+    if (!panel) {
+        auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
+        panel = home ? &home->levelPanel() : nullptr;
+    }
     const bool hadText = !m_text.isEmpty();
     if (!fromSubmit || hadText)
         search();
     if (fromSubmit && !hadText) {
         // An empty submit only drops the row, at once and without the timer.
-        if (home)
-            home->setShowSearchBar(!home->showSearchBar());
+        if (panel)
+            panel->setShowSearchBar(!panel->showSearchBar());
         return;
     }
-    if (home) {
-        home->setShowSearchBar(false);
-        home->showHideSearchBar();
+    if (panel) {
+        panel->setShowSearchBar(false);
+        panel->showHideSearchBar();
     }
     Router::instance().toNamed(routes::search);
     // A submit drops the row at once; the button lets it fade.
-    if (fromSubmit && home)
-        home->setShowSearchBar(!home->showSearchBar());
+    if (fromSubmit && panel)
+        panel->setShowSearchBar(!panel->showSearchBar());
 }
 
 QObject *SearchControllers::ensure() const

@@ -51,8 +51,9 @@ public:
     // non-empty submit always.
     Q_INVOKABLE void textEdited(const QString &text);
     Q_INVOKABLE void submitted(const QString &text);
-    // The home panel's row: a submit (`fromSubmit`) or its button.
-    Q_INVOKABLE void searchFromPanel(bool fromSubmit);
+    // A level panel's search row (the home's when `panel` is null, or the
+    // LevelPanel given, the notes store's): a submit (`fromSubmit`) or its button.
+    Q_INVOKABLE void searchFromPanel(bool fromSubmit, QObject *panel = nullptr);
     // The back arrow of the search page: the text goes.
     Q_INVOKABLE void clearText() { setText(QString()); }
     // For the pages: started without waiting.

@@ -2,18 +2,22 @@
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
+#include "core/time/Clock.h"
 #include "core/utils/Translation.h"
 #include "models/UserModels.h"
 #include "student/home/HomeController.h"
 #include "student/notesstore/NotesStoreController.h"
+#include "student/search/SearchController.h"
 
 #include <QtTest>
 
+using namespace std::chrono_literals;
 using Store = NotesStoreController;
 
 // The notes store against the stand-in's catalogue: Mathematics 1 (1/101/102)
 // with four packages and 23 courses, Computer Programming (104) empty; the
-// requests read back from the stand-in's log.
+// requests read back from the stand-in's log. The level bar's panel over the
+// home's category tree on the injected clock.
 class TestNotesStore : public QObject
 {
     Q_OBJECT
@@ -77,6 +81,30 @@ class TestNotesStore : public QObject
     QJsonObject envelope(const QJsonObject &data, bool success = true)
     {
         return QJsonObject{{"success", success}, {"message", success ? "" : "Not now"}, {"data", data}};
+    }
+
+    // The store over the home's category tree (University / College of
+    // Engineering, three subjects, Mathematics 1 chosen), the home at rest.
+    void openOverTheTree()
+    {
+        PEXA_AWAIT(home->getSections());
+        home->setIsLoading(false);
+        open();
+    }
+    QList<int> positions() const
+    {
+        return {home->firstLevelIndex(), home->secondLevelIndex(), home->thirdLevelIndex()};
+    }
+    static int topDialog()
+    {
+        const QVariantList d = Overlay::instance().dialogs();
+        return d.isEmpty() ? 0 : d.last().toMap().value("id").toInt();
+    }
+    static QVariantMap topDialogChild()
+    {
+        const QVariantList d = Overlay::instance().dialogs();
+        return d.isEmpty() ? QVariantMap()
+                           : d.last().toMap().value("properties").toMap().value("childProperties").toMap();
     }
 
 private Q_SLOTS:
@@ -499,6 +527,191 @@ private Q_SLOTS:
         open();
         QCOMPARE(store->calculator(), share);
         QCOMPARE(store->property("freeShippingShare").toDouble(), share);
+    }
+
+    // ---- the level bar and its panel: the 15 s close ----
+
+    void anOpenStripClosesFifteenSecondsAfterTheLastOpenOrClose_data()
+    {
+        QTest::addColumn<int>("closeAtMs"); // -1: opened once
+        QTest::addColumn<int>("closesAtMs");
+        // Opened again once the close's 200 ms run has ended.
+        QTest::newRow("opened once") << -1 << 15000;
+        QTest::newRow("closed at 10 s and opened again") << 10000 << 25200;
+    }
+    void anOpenStripClosesFifteenSecondsAfterTheLastOpenOrClose()
+    {
+        QFETCH(int, closeAtMs);
+        QFETCH(int, closesAtMs);
+        openOverTheTree();
+        ScopedManualClock clock;
+        store->onSubjectBox();
+        QVERIFY(store->showThirdLevel());
+        QVERIFY(store->panelShown());
+        int now = 0;
+        if (closeAtMs >= 0) {
+            clock.advance(std::chrono::milliseconds(closeAtMs));
+            store->onSubjectBox();
+            QVERIFY(!store->panelShown());
+            clock.advance(Store::kPanelAnimation);
+            QVERIFY(!store->showThirdLevel());
+            store->onSubjectBox();
+            QVERIFY(store->showThirdLevel());
+            now = closeAtMs + int(Store::kPanelAnimation.count());
+        }
+        clock.advance(std::chrono::milliseconds(closesAtMs - now - 100));
+        QVERIFY(store->showThirdLevel());
+        QVERIFY(store->panelShown());
+        clock.advance(100ms);
+        // Fading out: still up until its run ends.
+        QVERIFY(!store->panelShown());
+        QVERIFY(store->showThirdLevel());
+        clock.advance(Store::kPanelAnimation);
+        QVERIFY(!store->showThirdLevel());
+        QVERIFY(!store->showSearchBar());
+        // The home's own panel is not the store's.
+        QVERIFY(!home->showThirdLevel());
+    }
+
+    void withNothingOpenTheTimerDoesNothing()
+    {
+        openOverTheTree();
+        ScopedManualClock clock;
+        store->attachPanel();
+        QSignalSpy fades(store, &Store::panelShownChanged);
+        store->resetValues();
+        QVERIFY(store->panelTimerArmed());
+        clock.advance(Store::kPanelAutoClose + Store::kPanelAnimation);
+        QVERIFY(!store->panelTimerArmed());
+        QCOMPARE(fades.size(), 0);
+        QVERIFY(!store->showThirdLevel());
+        QVERIFY(!store->showSearchBar());
+    }
+
+    void anEmptySearchClosesTheFieldAndRearmsNothing()
+    {
+        openOverTheTree();
+        ScopedManualClock clock;
+        store->onSearchButton();
+        QVERIFY(store->showSearchBar());
+        clock.advance(5s);
+        auto *search = SearchController::ensure();
+        search->setText(QString());
+        search->searchFromPanel(true, store->levelPanelObject());
+        // At once, without its fade.
+        QVERIFY(!store->showSearchBar());
+        QVERIFY(store->panelShown());
+        // The open's 15 s still run out at 15 s, not at 20.
+        clock.advance(9900ms);
+        QVERIFY(store->panelTimerArmed());
+        clock.advance(100ms);
+        QVERIFY(!store->panelTimerArmed());
+        QCOMPARE(f.requestsTo("home_search").size(), 0);
+        QCOMPARE(Router::instance().depth(), 1); // no search page
+    }
+
+    // ---- the level bar and its panel: the chips, a pick, a search ----
+
+    void theChipsAreIgnoredWhileTheHomeReloads_data()
+    {
+        QTest::addColumn<bool>("secondLevelChip");
+        QTest::newRow("third-level chip") << false;
+        QTest::newRow("second-level chip") << true;
+    }
+    void theChipsAreIgnoredWhileTheHomeReloads()
+    {
+        QFETCH(bool, secondLevelChip);
+        openOverTheTree();
+        home->setIsLoading(true);
+        if (secondLevelChip)
+            store->onSecondLevelBox();
+        else
+            store->onSubjectBox();
+        QVERIFY(!store->showThirdLevel());
+        QVERIFY(!store->panelTimerArmed());
+        QCOMPARE(Overlay::instance().dialogCount(), 0);
+        QCOMPARE(home->tempFirstLevelIndex(), -1);
+        QCOMPARE(home->tempThirdLevelIndex(), 0);
+    }
+
+    void theSecondLevelSheetClosedWithoutAChoicePutsTheLevelsBack()
+    {
+        openOverTheTree();
+        home->setThirdLevelIndex(2);
+        store->onSecondLevelBox();
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        QCOMPARE(topDialogChild().value("level").toInt(), 0);
+        QVERIFY(topDialogChild().value("fromNotes").toBool());
+        QCOMPARE(QList<int>({home->tempFirstLevelIndex(), home->tempSecondLevelIndex(), home->tempThirdLevelIndex()}),
+                 QList<int>({0, 0, 2}));
+        // School: two second levels, so nothing is committed yet.
+        home->changeLevel(int(Levels::level1), 1, 0, true);
+        QCOMPARE(positions(), QList<int>({1, 0, 0}));
+        Overlay::instance().close(topDialog());
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 1);
+        QCOMPARE(topDialogChild().value("level").toInt(), 1);
+        QVERIFY(topDialogChild().value("fromNotes").toBool());
+        Overlay::instance().tapOutside(topDialog());
+        QTRY_COMPARE(home->tempFirstLevelIndex(), -1);
+        QCOMPARE(positions(), QList<int>({0, 0, 2}));
+        QCOMPARE(f.requestsTo("notes/home").size(), 1); // the store's first page only
+        QVERIFY(!store->isLoading());
+    }
+
+    void aThirdLevelChoiceReloadsTheStore()
+    {
+        openOverTheTree();
+        store->onSubjectBox();
+        // The chosen entry changes nothing.
+        QVERIFY(!store->onSubjectTap(0));
+        QVERIFY(!store->isLoading());
+        QVERIFY(store->onSubjectTap(1));
+        QVERIFY(store->isLoading());
+        QCOMPARE(store->courses().count(), 0);
+        QCOMPARE(constans().subjectData.id.value_or(0), 103);
+        const auto stored = models::profile::readStoredSelection(f.storage().getFromDisk("subjectData"));
+        QVERIFY(stored.ok());
+        QCOMPARE(stored.value->id.value_or(0), 103);
+        QTRY_VERIFY(!store->isLoading());
+        QCOMPARE(f.requestsTo("notes/home").size(), 2);
+        QCOMPARE(f.requestsTo("notes/home").last().toObject().value("query").toString(),
+                 "first_category_id=1&second_category_id=101&third_category_id=103&limit=10&offset=0");
+        // General Physics: packages, no course.
+        QCOMPARE(store->packages().count(), 2);
+        QCOMPARE(store->courses().count(), 0);
+        QTRY_COMPARE(f.requestsTo("home").size(), 1);
+    }
+
+    void aSearchOpensTheSearchPageAndClosesThePanel_data()
+    {
+        QTest::addColumn<bool>("fromSubmit"); // the keyboard's search action, or the icon
+        QTest::newRow("the icon") << false;
+        QTest::newRow("the search action") << true;
+    }
+    void aSearchOpensTheSearchPageAndClosesThePanel()
+    {
+        QFETCH(bool, fromSubmit);
+        openOverTheTree();
+        ScopedManualClock clock;
+        store->onSubjectBox();
+        store->onSearchButton();
+        QVERIFY(!store->showThirdLevel());
+        QVERIFY(store->showSearchBar());
+        auto *search = SearchController::ensure();
+        search->setText(QStringLiteral("a&third_category_id=9#x"));
+        search->searchFromPanel(fromSubmit, store->levelPanelObject());
+        QCOMPARE(Router::instance().current(), QString(routes::search));
+        QVERIFY(!store->panelShown());
+        // The action drops the field at once; the icon lets it fade.
+        QCOMPARE(store->showSearchBar(), !fromSubmit);
+        clock.advance(Store::kPanelAnimation);
+        QVERIFY(!store->showSearchBar());
+        QTRY_COMPARE(f.requestsTo("home_search").size(), 1);
+        QCOMPARE(f.requestsTo("home_search").first().toObject().value("rawQuery").toString(),
+                 "key=a%26third_category_id%3D9%23x&first_category_id=1&second_category_id=101&third_category_id=102");
+        // No reload of the catalogue.
+        QCOMPARE(f.requestsTo("notes/home").size(), 1);
+        QVERIFY(!store->isLoading());
     }
 };
 

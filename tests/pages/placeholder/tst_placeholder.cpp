@@ -57,7 +57,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("escape"); // or the arrow
         QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
         QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
-        QTest::newRow("notes store, Escape") << QString(routes::notesStore) << true;
+        QTest::newRow("teacher course, Escape") << QString(routes::detailsCourse) << true;
         QTest::newRow("teacher list, the arrow") << QString(routes::seeAllTeacher) << false;
     }
     void wayBack()

@@ -9,7 +9,8 @@ Item {
     required property Flickable flickable
     property real threshold: 60
     property bool refreshing: false
-    readonly property real pull: Math.max(0, -flickable.contentY)
+    // From the list's top, which a list view with a header starts above 0.
+    readonly property real pull: Math.max(0, flickable.originY - flickable.contentY)
     readonly property real progress: Math.min(1, pull / Math.max(1, threshold))
     objectName: "pullRefreshIndicator"
     width: 36

@@ -4,10 +4,14 @@ import Pexa
 import Pexa.Student.Home
 
 // The level bar: the search button, the second-level box (the picker
-// sequence) and the subject box (the subjects panel).
+// sequence) and the subject box (the subjects panel). The levels are the
+// home's; the panel and the taps are the owner's: the home's own, or the
+// notes store's controller (the same flags and taps by the same names).
 Row {
     id: bar
     readonly property HomeController home: Registry.find("HomeController") as HomeController
+    property var owner: home
+    property string searchAsset: "assets/images/search.svg"
     readonly property real w: AppShell.width
     readonly property bool treeLoading: home ? home.isSectionsLoading : true
     readonly property var second: home ? home.chosenSecondLevel : ({})
@@ -38,14 +42,15 @@ Row {
         height: bar.boxHeight
         radius: 10
         display: AbstractButton.IconOnly
-        text: Translation.t(bar.home && bar.home.showSearchBar ? "Close" : "Search")
+        readonly property bool open: bar.owner ? bar.owner.showSearchBar : false
+        text: Translation.t(open ? "Close" : "Search")
         Accessible.name: text
-        icon.source: bar.home && bar.home.showSearchBar ? "qrc:/assets/images/close.svg" : "qrc:/assets/images/search.svg"
+        icon.source: open ? "qrc:/assets/images/close.svg" : "qrc:/" + bar.searchAsset
         icon.width: bar.boxHeight / 2
         icon.height: bar.boxHeight / 2
         icon.color: Theme.brand
         background: Rectangle { radius: 10; color: Theme.background; border.color: Theme.cardBorder }
-        onClicked: bar.home.onSearchButton()
+        onClicked: if (bar.owner) bar.owner.onSearchButton()
     }
     LevelBox {
         objectName: "secondLevelBox"
@@ -54,18 +59,18 @@ Row {
         title: bar.nameOf(bar.second)
         picture: bar.pictureOf(bar.second)
         arabicFont: Constans.isNameArabic(bar.second.parentName || "")
-        onClicked: bar.home.onSecondLevelBox()
+        onClicked: if (bar.owner) bar.owner.onSecondLevelBox()
     }
     LevelBox {
         objectName: "subjectBox"
         visible: !bar.treeLoading
         height: bar.boxHeight
-        open: bar.home ? bar.home.showThirdLevel : false
+        open: bar.owner ? bar.owner.showThirdLevel : false
         title: open ? Translation.t("Pick Major") : bar.nameOf(bar.subject)
         picture: open ? "" : bar.pictureOf(bar.subject)
         asset: open ? "assets/images/pick_major.svg" : ""
         showIcon: bar.manySubjects
         arabicFont: Constans.isNameArabic(bar.subject.parentName || "")
-        onClicked: bar.home.onSubjectBox()
+        onClicked: if (bar.owner) bar.owner.onSubjectBox()
     }
 }

@@ -14,6 +14,8 @@ Item {
     readonly property bool treeLoading: home ? home.isSectionsLoading : true
     // On the see-all page the taps go through its state.
     property SeeAllState seeAll: null
+    // The notes store's strip: a pick reloads the store too.
+    property bool fromNotes: false
     readonly property real boxWidth: w / 9
     readonly property real boxHeight: w / 22
     objectName: "subjectStrip"
@@ -24,6 +26,8 @@ Item {
         anchors.fill: parent
         anchors.margins: strip.w / 160
         orientation: ListView.Horizontal
+        // Two or three subjects stand still; more scroll.
+        interactive: strip.subjects.length > 3
         spacing: strip.w / 160
         clip: true
         LayoutMirroring.enabled: AppShell.rightToLeft
@@ -48,7 +52,7 @@ Item {
                     text: title
                     Accessible.name: title
                     padding: strip.w / 200
-                    onClicked: strip.seeAll ? strip.seeAll.subjectTap(cell.index) : strip.home.onSubjectTap(cell.index, 0, false)
+                    onClicked: strip.seeAll ? strip.seeAll.subjectTap(cell.index) : strip.home.onSubjectTap(cell.index, 0, false, strip.fromNotes)
                     background: Rectangle {
                         radius: 10
                         color: subjectButton.chosen ? Theme.brand : Theme.background

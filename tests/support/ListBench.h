@@ -1,0 +1,219 @@
+#pragma once
+
+#include "BenchLoop.h"
+#include "PageHarness.h"
+
+#include "core/platform/ResidentMemory.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the long-list benchmarks share: a list of the app beside a bare
+// ListView of 1,000 plain rows in the same run, each in a fresh process of the
+// benchmark (`--child bare|cards`). Each child prints one "result" line: the
+// time from the push to the first frame that shows the filled list, the frame
+// intervals while a script scrolls it to its end (median, worst) and the
+// resident memory at that first frame and at the end; the parent prints the
+// medians and the ratios.
+namespace bench {
+
+inline constexpr qreal kScrollStep = 60; // pixels per drawn frame
+
+// Measures one list: `open` shows it, `ready` says it is filled, `flickable` is scrolled to its end.
+inline int measure(QQuickView *view, const std::function<void()> &open, const std::function<bool()> &ready,
+                   const std::function<QQuickItem *()> &flickable)
+{
+    FrameClock frames(view);
+    const qint64 t0 = frames.clock.nsecsElapsed();
+    open();
+    if (!waitFor(ready))
+        return 2;
+    // The first frame drawn once the list is filled.
+    const size_t filledAt = frames.swaps.size();
+    if (!waitFor([&] { return frames.swaps.size() > filledAt; }))
+        return 3;
+    const double firstFrameMs = double(frames.swaps[filledAt] - t0) / 1e6;
+    const long rssFirst = residentKilobytes();
+
+    QQuickItem *list = flickable();
+    if (!list)
+        return 4;
+    std::vector<double> intervals;
+    size_t seen = frames.swaps.size();
+    qint64 last = frames.swaps.back();
+    // One step per drawn frame until the end is on screen.
+    list->setProperty("contentY", list->property("originY").toReal());
+    while (!list->property("atYEnd").toBool()) {
+        const qreal y = list->property("contentY").toReal() + kScrollStep;
+        list->setProperty("contentY", y);
+        if (!waitFor([&] { return frames.swaps.size() > seen; }, 10000))
+            return 5;
+        seen = frames.swaps.size();
+        intervals.push_back(double(frames.swaps.back() - last) / 1e6);
+        last = frames.swaps.back();
+    }
+    if (intervals.empty())
+        return 6;
+    const long rssEnd = residentKilobytes();
+    std::printf("result first_frame_ms=%.2f frame_median_ms=%.2f frame_worst_ms=%.2f frames=%zu rss_first_kb=%ld "
+                "rss_end_kb=%ld\n",
+                firstFrameMs, median(intervals), *std::max_element(intervals.begin(), intervals.end()),
+                intervals.size(), rssFirst, rssEnd);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Both lists open in a window that has already shown one of their rows (the
+// host's `warm` Loader), as a list of the app opens from a page whose cards are
+// loaded and drawn: neither figure carries the first compile of the shaders.
+inline void warmUp(PageHarness &page)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000)
+        spin();
+    page.root()->setProperty("warm", false);
+    while (t.elapsed() < 1200)
+        spin();
+}
+
+inline constexpr char kBareHost[] = R"(import QtQuick
+Item {
+    property alias source: loader.sourceComponent
+    property bool warm: true
+    Loader {
+        active: parent.warm
+        sourceComponent: Rectangle { width: 200; height: 48; color: "#eeeeee"; Text { anchors.centerIn: parent; text: "Row 1" } }
+    }
+    Loader { id: loader; objectName: "listLoader"; anchors.fill: parent }
+    property Component bare: Component {
+        ListView {
+            objectName: "bareList"
+            model: 1000
+            delegate: Rectangle {
+                required property int index
+                width: ListView.view.width
+                height: 48
+                color: index % 2 ? "#ffffff" : "#eeeeee"
+                Text { anchors.centerIn: parent; text: "Row " + parent.index }
+            }
+        }
+    }
+}
+)";
+
+// The host of a page of the app: the root view's direction, font and overlay,
+// the `warm` Loader showing one row of the list first (`warmRow`, a component
+// of `module` given the host's `sample`) and the page's Loader "hostedPage".
+inline QByteArray appHost(const QByteArray &module, const QByteArray &warmRow)
+{
+    return "import QtQuick\nimport QtQuick.Controls\nimport Pexa\nimport " + module + R"(
+Control {
+    property bool warm: true
+    property var sample: ({})
+    LayoutMirroring.enabled: AppShell.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    font.family: AppShell.fontFamily
+    contentItem: Item {
+        Loader {
+            active: warm
+            sourceComponent: )" + warmRow + R"(
+        }
+        Loader { objectName: "hostedPage"; anchors.fill: parent }
+        OverlayHost {}
+    }
+}
+)";
+}
+
+// The bare ListView of 1,000 plain rows.
+inline int bareChild()
+{
+    PageHarness page;
+    if (!page.showQml(QStringLiteral("Bare.qml"), QByteArray(kBareHost), QSize(1280, 768)))
+        return 1;
+    QQuickItem *root = page.root();
+    warmUp(page);
+    return measure(
+        page.view(), [&] { root->setProperty("source", root->property("bare")); },
+        [&] {
+            QQuickItem *l = page.item(QStringLiteral("bareList"));
+            return l && l->property("count").toInt() == 1000;
+        },
+        [&] { return page.item(QStringLiteral("bareList")); });
+}
+
+using Figures = std::map<std::string, double>;
+
+inline bool runChild(const QString &kind, Figures &out)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "the %s run failed (%d)\n", qPrintable(kind), p.exitCode());
+        return false;
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("result "))
+            continue;
+        for (const QByteArray &pair : line.mid(7).split(' ')) {
+            const auto kv = pair.split('=');
+            if (kv.size() == 2)
+                out[kv[0].toStdString()] = kv[1].toDouble();
+        }
+        return true;
+    }
+    return false;
+}
+
+// The benchmark's main: a child measures one list (`cards` is the app's);
+// the parent runs BENCH_RUNS pairs (5 by default) and prints the medians,
+// beside the bare list, under `title`.
+inline int listBenchMain(int argc, char *argv[], const std::function<int()> &cards, const char *title)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+        QGuiApplication app(argc, argv);
+        return qstrcmp(argv[2], "bare") == 0 ? bareChild() : cards();
+    }
+    QCoreApplication app(argc, argv);
+    // Frame intervals on a real X display when there is one (the suite runs under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNS") : 5;
+    std::map<std::string, std::vector<double>> bare, listed;
+    for (int i = 0; i < runs; ++i) {
+        Figures b, c;
+        if (!runChild(QStringLiteral("bare"), b) || !runChild(QStringLiteral("cards"), c))
+            return 1;
+        for (const auto &[k, v] : b)
+            bare[k].push_back(v);
+        for (const auto &[k, v] : c)
+            listed[k].push_back(v);
+    }
+    auto row = [&](const char *label, const char *key, const char *unit) {
+        const double b = median(bare[key]), c = median(listed[key]);
+        std::printf("  %-30s %9.1f %-3s %9.1f %-3s %6.2f\n", label, b, unit, c, unit, b > 0 ? c / b : 0.0);
+    };
+    std::printf("%s on %s, median of %d runs: bare ListView of 1,000 rows, the app's list, ratio\n", title,
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs);
+    row("push to first frame", "first_frame_ms", "ms");
+    row("frame interval, median", "frame_median_ms", "ms");
+    row("frame interval, worst", "frame_worst_ms", "ms");
+    row("frames to the end", "frames", "");
+    row("resident at first frame", "rss_first_kb", "kB");
+    row("resident at the end", "rss_end_kb", "kB");
+    return 0;
+}
+
+} // namespace bench
