@@ -321,6 +321,7 @@ private Q_SLOTS:
         QCOMPARE(text("selectedCounter"), "0 " + translate("selected"));
         QVERIFY(shown("notesStoreBottomBar"));
         QVERIFY(text("freeShippingThreshold").contains("20.000" + translate("KD")));
+        m_page.settle(); // rows still being made are not yet named
         m_page.verifyNamedControls();
         m_page.shot("notesstore-loaded");
     }
@@ -400,6 +401,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("coursesFailed"));
         QVERIFY(!item("moreCourses")->isVisible());
         QCOMPARE(store->courses().count(), 10);
+        m_page.settle(); // rows still being made are not yet named
         m_page.verifyNamedControls();
         // The footer grew: the end again, so that the retry is on screen.
         toTheEnd();
@@ -474,6 +476,7 @@ private Q_SLOTS:
         const QRectF bar = PageHarness::sceneRect(item("freeShippingProgress"));
         QVERIFY(bar.top() >= label.bottom());
         QVERIFY(bar.width() > label.width());
+        m_page.settle(); // rows still being made are not yet named
         m_page.verifyNamedControls();
         m_page.shot("notesstore-narrow");
     }
@@ -507,7 +510,8 @@ private Q_SLOTS:
         QCOMPARE(item("subjectList")->property("count").toInt(), subjects);
         QCOMPARE(item("subjectList")->property("interactive").toBool(), subjects > 3);
         if (subjects == 3) {
-            m_page.verifyNamedControls();
+            m_page.settle(); // rows still being made are not yet named
+        m_page.verifyNamedControls();
             m_page.shot("notesstore-strip");
             // The current entry does nothing; a short strip waits while the home reloads.
             m_page.click(item("subject0"));
@@ -534,6 +538,7 @@ private Q_SLOTS:
         QTRY_VERIFY(item("panelSearchField") && item("panelSearchField")->isVisible());
         QCOMPARE(item("searchButton")->property("text").toString(), translate("Close"));
         QCOMPARE(item("panelSearchField")->property("placeholderText").toString(), translate("Search ..."));
+        m_page.settle(); // rows still being made are not yet named
         m_page.verifyNamedControls();
         m_page.shot("notesstore-search");
         m_page.type(QStringLiteral("Calculus"));
