@@ -115,7 +115,7 @@ int cardsChild()
     const QByteArray host = bench::appHost("Pexa.Student.NotesStore", "NotesCourseWidget { width: 600; course: sample }");
     if (!page.showQml(QStringLiteral("Host.qml"), host, QSize(1280, 768)))
         return 1;
-    page.root()->setProperty("sample", rows->get(0).value(QStringLiteral("record")));
+    page.root()->setProperty("sample", rows->get(0));
     bench::warmUp(page);
     return bench::measure(
         page.view(),
