@@ -347,7 +347,10 @@ private Q_SLOTS:
         QCOMPARE(shown("notesCoursesSection"), courses);
         QCOMPARE(shown("coursesDivider"), courses);
         QCOMPARE(shown("selectedCounter"), courses);
-        QCOMPARE(bool(item("course0")), courses);
+        if (courses)
+            QTRY_VERIFY(item("course0")); // rows are made on the list's next layout
+        else
+            QVERIFY(!item("course0"));
         QVERIFY(shown("notesStoreBottomBar"));
     }
 
@@ -555,7 +558,9 @@ private Q_SLOTS:
     void fromTheStoreToTheCartAndBack()
     {
         openLoaded();
+        QTRY_VERIFY(item("course0") && PageHarness::item(item("course0"), "note0"));
         QQuickItem *tick = PageHarness::item(PageHarness::item(item("course0"), "note0"), "noteTick");
+        QVERIFY(tick);
         m_page.click(tick);
         QTRY_COMPARE(store->selectedNotes(), 1);
         m_page.click(item("submitNotes"));
