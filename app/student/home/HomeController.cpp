@@ -606,12 +606,20 @@ QCoro::Task<> HomeController::pickLevels(bool fromNotes)
              {QStringLiteral("childProperties"),
               QVariantMap{{QStringLiteral("level"), int(level)}, {QStringLiteral("fromNotes"), fromNotes}}}});
     };
-    co_await closed(open(Levels::level1));
+    // The controller may go while a sheet is open (a session ended): the picker then ends with it.
+    QPointer<HomeController> self(this);
+    auto first = closed(open(Levels::level1));
+    co_await std::move(first);
+    if (!self)
+        co_return;
     if (hasOneSecondLevel(m_firstLevelIndex) || m_tempFirstLevelIndex == -1) {
         setTempFirstLevelIndex(-1); // the pickers are closed: no copy is held
         co_return;
     }
-    co_await closed(open(Levels::level2));
+    auto second = closed(open(Levels::level2));
+    co_await std::move(second);
+    if (!self)
+        co_return;
     // No load started: the second level was not chosen.
     if (!m_isLoading) {
         setFirstLevelIndex(m_tempFirstLevelIndex);

@@ -495,6 +495,23 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("teachers").size(), 0); // no course subsystem registered
     }
 
+    // The home removed while a sheet is open (a session ended): the sheet's close ends the picker.
+    void thePickerEndsWithTheHome()
+    {
+        loadTree();
+        home->setIsLoading(false);
+        home->openLevelPicker(true);
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        QPointer<HomeController> gone(home);
+        QVERIFY(ControllerRegistry::instance().remove<HomeController>());
+        home = nullptr;
+        QTRY_VERIFY(!gone);
+        Overlay::instance().tapOutside(topDialog());
+        QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(Overlay::instance().dialogCount(), 0); // no second sheet
+    }
+
     void theLevelControlDoesNothingWhileTheHomeLoads()
     {
         loadTree();
