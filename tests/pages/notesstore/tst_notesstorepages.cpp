@@ -380,14 +380,12 @@ private Q_SLOTS:
     void scrollingToTheEndAsksForTheNextPages()
     {
         openLoaded();
-        toTheEnd();
-        QTRY_COMPARE(store->courses().count(), 20);
+        // Scrolled again while the rows come: the list reaches further as it makes them.
+        QTRY_VERIFY((toTheEnd(), store->courses().count() == 20));
         QTRY_VERIFY(!courses()->loading());
-        toTheEnd();
-        QTRY_COMPARE(store->courses().count(), 23);
+        QTRY_VERIFY((toTheEnd(), store->courses().count() == 23));
         QTRY_VERIFY(!courses()->loading());
-        toTheEnd();
-        QTRY_VERIFY(shown("noMoreCourses"));
+        QTRY_VERIFY((toTheEnd(), shown("noMoreCourses")));
         QCOMPARE(offsets(), QStringList({"0", "1", "2"}));
         // After the last page nothing more is asked for.
         toTheEnd();
@@ -400,8 +398,7 @@ private Q_SLOTS:
     {
         openLoaded();
         QVERIFY(f.script("notes/home", QJsonObject{{"success", false}, {"message", ""}}, 500));
-        toTheEnd();
-        QTRY_VERIFY(shown("coursesFailed"));
+        QTRY_VERIFY((toTheEnd(), shown("coursesFailed")));
         QVERIFY(!item("moreCourses")->isVisible());
         QCOMPARE(store->courses().count(), 10);
         m_page.settle(); // rows still being made are not yet named
@@ -525,11 +522,14 @@ private Q_SLOTS:
             return;
         }
         // A scrolling row's taps count even while the home reloads.
+        m_page.settle();
         home->setIsLoading(true);
+        QSignalSpy loading(store, &NotesStoreController::isLoadingChanged);
         m_page.click(item("subject1"));
-        QVERIFY(store->isLoading());
-        QCOMPARE(constans().subjectData.id.value_or(0), 103);
-        QTRY_VERIFY(!store->isLoading());
+        QTRY_COMPARE(constans().subjectData.id.value_or(0), 103);
+        // The store's loading state came up, and went once the first page came.
+        QTRY_COMPARE(loading.size(), 2);
+        QVERIFY(!store->isLoading());
         QCOMPARE(f.requestsTo("notes/home").last().toObject().value("query").toString(),
                  "first_category_id=1&second_category_id=101&third_category_id=103&limit=10&offset=0");
     }
