@@ -2,6 +2,7 @@ pexa_app_sources(
     SOURCES
         AppBarRules.cpp AppBarRules.h
         AppFonts.cpp AppFonts.h
+        DragDropGroups.cpp DragDropGroups.h
         EngineSetup.cpp EngineSetup.h
         LocationMap.cpp LocationMap.h
         PasswordAccessible.cpp PasswordAccessible.h
@@ -19,6 +20,7 @@ pexa_app_sources(
         CrumbRowText.qml
         CusAppbar.qml
         CustomDropdown.qml
+        DragDropLists.qml
         GlobalAppbar.qml
         GoogleMapWindowsWidget.qml
         HomeDivider.qml
