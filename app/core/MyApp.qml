@@ -45,6 +45,7 @@ Control {
                 stack.push(page)
                 break
             case Router.Replace:
+                LeavingPage.set(stack.currentItem)
                 stack.replace(page)
                 break
             case Router.ReplaceAll:
@@ -52,7 +53,7 @@ Control {
                 stack.push(page, {}, StackView.Immediate)
                 break
             case Router.Pop:
-                stack.pop()
+                LeavingPage.set(stack.pop())
                 break
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/router/RouteTable.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/LeavingPage.h"
 #include "core/widgets/Overlay.h"
 
 #include <QJSEngine>
@@ -110,11 +111,13 @@ bool Router::open(Op op, const QString &name, const QVariantMap &arguments, std:
     registry.beginScope(entry.id);
     if (def->binding)
         def->binding();
+    LeavingPage::instance().clear();
     Q_EMIT navigate(op, def->page, entry.arguments);
     registry.endScope();
 
     for (const auto &e : leaving)
         registry.removeScope(e.id);
+    LeavingPage::instance().clear();
     registry.setLeaving({});
     Q_EMIT currentChanged();
     for (const auto &e : leaving)
@@ -127,8 +130,10 @@ bool Router::back(const QVariant &result)
     if (m_stack.size() <= 1)
         return false;
     const Entry e = m_stack.takeLast();
+    LeavingPage::instance().clear();
     Q_EMIT navigate(Pop, {}, m_stack.last().arguments);
     ControllerRegistry::instance().removeScope(e.id);
+    LeavingPage::instance().clear();
     Q_EMIT currentChanged();
     // A value from QML arrives as a script value: hand the opener plain variants.
     finish(e, result.metaType() == QMetaType::fromType<QJSValue>() ? result.value<QJSValue>().toVariant() : result);

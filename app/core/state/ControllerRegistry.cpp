@@ -1,9 +1,27 @@
 #include "core/state/ControllerRegistry.h"
 
+#include "core/state/LeavingPage.h"
+
 #include <QJSEngine>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRegistry, "pexa.registry")
+
+namespace {
+// Closes a removed controller at once; deletes it on the event loop, after
+// `after` is gone when one is given.
+void release(QPointer<Controller> c, QObject *after)
+{
+    if (c)
+        c->onClose();
+    if (!c)
+        return;
+    if (after)
+        QObject::connect(after, &QObject::destroyed, c, &QObject::deleteLater);
+    else
+        c->deleteLater();
+}
+} // namespace
 
 ControllerRegistry &ControllerRegistry::instance()
 {
@@ -108,10 +126,7 @@ bool ControllerRegistry::removeKey(const QString &key)
         return false;
     QPointer<Controller> c = it->instance;
     m_entries.erase(it);
-    if (c) {
-        c->onClose();
-        c->deleteLater();
-    }
+    release(c, nullptr);
     return true;
 }
 
@@ -146,8 +161,10 @@ void ControllerRegistry::removeScope(int routeId)
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         if (it->owner == routeId)
             keys << it.key();
+    // A page item sliding out keeps its route's controllers until it is gone.
+    QObject *page = LeavingPage::instance().page();
     for (const QString &k : keys)
-        removeKey(k);
+        release(m_entries.take(k).instance, page);
     m_leaving.remove(routeId);
 }
 

@@ -14,6 +14,7 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -272,6 +273,26 @@ private Q_SLOTS:
         QVERIFY(media->player->calls.contains("release"));
         Router::instance().back();
         QVERIFY(constans().chatOpenedFromNotification());
+    }
+
+    // Back in the root view: the page's own controller is unregistered at once
+    // but outlives the page sliding out, so its bindings never meet a null one.
+    void leavingInTheRootView()
+    {
+        QTest::failOnWarning(QRegularExpression("TypeError"));
+        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        Router::instance().setHome(m_page.writeFile("Blank.qml", "import QtQuick\nItem {}\n"));
+        QVERIFY(Router::instance().toNamed(routes::chatMessages, student()));
+        QTRY_VERIFY(state());
+        waitForPages();
+        const QPointer<ChatController> c = chat();
+        QVERIFY(c);
+        QCOMPARE(ControllerRegistry::instance().ownerOf("ChatController"), Router::instance().currentRouteId());
+        const QPointer<QQuickItem> page = item("chatMessagesPage");
+        QVERIFY(Router::instance().back());
+        QVERIFY(!ControllerRegistry::instance().isRegistered<ChatController>());
+        QTRY_VERIFY(!page);
+        QTRY_VERIFY(!c);
     }
 
     // The demo files conversation (lecture 903): a picture opens its page, a "file:" document nothing.

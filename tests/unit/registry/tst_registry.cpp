@@ -5,12 +5,14 @@
 
 #include <QCoro/QCoroTask>
 #include "core/state/ControllerRegistry.h"
+#include "core/state/LeavingPage.h"
 
 #include <QPointer>
 #include <QtTest>
 
 namespace {
 int g_made = 0;
+int g_closed = 0;
 
 class AlphaController : public Controller
 {
@@ -23,6 +25,8 @@ public:
 class BetaController : public Controller
 {
     Q_OBJECT
+public:
+    void onClose() override { ++g_closed; }
 };
 
 // Test routes: one binding registers Beta lazily, one page registers Alpha while built.
@@ -50,6 +54,7 @@ private Q_SLOTS:
     {
         m_env = std::make_unique<TestEnvironment>();
         g_made = 0;
+        g_closed = 0;
     }
     void cleanup() { m_env.reset(); }
 
@@ -132,6 +137,39 @@ private Q_SLOTS:
         QVERIFY(made);
         QCOMPARE(g_made, 2);
         disconnect(c);
+    }
+
+    // The root view names the page item it takes off: the route's controllers are
+    // closed and unregistered at once, deleted only once that item is gone.
+    void leavingControllersOutliveTheirPageItem_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("back") << false;
+        QTest::newRow("replace") << true;
+    }
+    void leavingControllersOutliveTheirPageItem()
+    {
+        QFETCH(bool, replace);
+        auto &r = ControllerRegistry::instance();
+        auto &router = Router::instance();
+        router.setHome(QUrl(QStringLiteral("qrc:/home.qml")));
+        QVERIFY(router.toNamed(QStringLiteral("/test/beta")));
+        QPointer<BetaController> made = r.find<BetaController>();
+        auto *page = new QObject;
+        auto c = connect(&router, &Router::navigate, this, [&](Router::Op op) {
+            if (op == Router::Pop || op == Router::Replace)
+                LeavingPage::instance().set(page);
+        });
+        QVERIFY(replace ? router.offNamed(QStringLiteral("/test/plain")) : router.back());
+        disconnect(c);
+        QVERIFY(!r.isRegistered<BetaController>());
+        QCOMPARE(g_closed, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(made);
+        delete page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(made.isNull());
+        QCOMPARE(g_closed, 1);
     }
 
     void replacingTheStackRemovesEveryRoutesControllers()
