@@ -16,9 +16,7 @@ PEXA_ROUTES(// The notification router's targets.
             placeholder(routes::billingTeacher),
 
             // Quizzes.
-            quizPlaceholder(routes::passQuizze), quizPlaceholder(routes::attemptScreen),
-            quizPlaceholder(routes::reviewAttemptQuestions), quizPlaceholder(routes::reviewQuestionScreen),
-            quizPlaceholder(routes::myWeaknessScreen),
+            quizPlaceholder(routes::passQuizze), quizPlaceholder(routes::myWeaknessScreen),
 
             // The teacher's course tree.
             placeholder(routes::seeAllTeacher), placeholder(routes::detailsCourse),

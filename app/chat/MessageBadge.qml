@@ -15,6 +15,10 @@ Item {
         visible: badge.host.isMine && (badge.host.pending || badge.host.failed)
         value: badge.host.progress / 100
         lineWidth: badge.host.w / 400
+        color: Theme.chatBadge
+        trackColor: Theme.chatUnpinned
+        // An upload's ring follows the bytes sent as they come.
+        animated: false
     }
     Rectangle {
         anchors.centerIn: parent

@@ -202,6 +202,23 @@ QtObject {
     readonly property color quizHelpShadow: Qt.rgba(0, 0, 0, 0.06)
     readonly property color quizVideoPath: "#BDBDBD"
     readonly property color quizVideoShade: Qt.rgba(0, 0, 0, 0.2)
+    // The quiz card's ring: started, not started.
+    readonly property color quizCardStarted: "#F88B25"
+    readonly property color quizCardNew: "#171766"
+    // Attempts and their review: the card and its ring, the tabs, the chips.
+    readonly property color ringTrack: "#E6ECFB"
+    readonly property color quizAttemptRing: "#1D377F"
+    readonly property color quizCardBorder: "#E0E0E0"
+    readonly property color quizCardShadow: Qt.rgba(0, 0, 0, 0.05)
+    readonly property color quizCardHint: "#828282"
+    readonly property color quizTabSelected: "#435DA5"
+    readonly property color quizTabIdle: "#4F4F4F"
+    readonly property color quizTabLine: "#E0E0E0"
+    readonly property color quizChipSelected: "#1D377F"
+    readonly property color quizChipSelectedShadow: Qt.rgba(0x1D / 255, 0x37 / 255, 0x7F / 255, 0.35)
+    readonly property color quizChipNumber: "#4F4F4F"
+    readonly property color quizChipBorder: "#E0E0E0"
+    readonly property color quizDivider: "#E0E0E0"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -113,6 +113,13 @@ const Schema<AttemptsModel> &AttemptsModel::schema()
     return s;
 }
 
+const Schema<ReviewedQuestion> &ReviewedQuestion::schema()
+{
+    static const Schema<ReviewedQuestion> s{{field<&ReviewedQuestion::question, Rec<Question>>("question")},
+                                            {"question"}};
+    return s;
+}
+
 const Schema<WeaknessModel> &WeaknessModel::schema()
 {
     static const Schema<WeaknessModel> s{

@@ -102,6 +102,13 @@ struct AttemptsModel
     PEXA_RECORD(AttemptsModel)
 };
 
+// One question of a past attempt as the review pages show it: the question under `question`.
+struct ReviewedQuestion
+{
+    Question question{};
+    PEXA_RECORD(ReviewedQuestion)
+};
+
 // A question the student keeps answering wrongly.
 struct WeaknessModel
 {

@@ -19,7 +19,10 @@
 // attempt, skip=1 skips the question on screen first); "quizz/answer" records an answer;
 // "quizz_score" closes the attempt (close=1: left early) and scores it, 5 coins on the first
 // full pass; "quizz/attempts" and "quizz/weakness" list the attempts and the wrong answers;
-// "flag_question" flags or unflags a question of an attempt (90112 is refused).
+// "flag_question" flags or unflags a question of an attempt (90112 is refused);
+// "quizz/attempts/details" and "show_question" serve the review of an attempt.
+//   9016 on no lecture card, untimed, ten questions: three attempts made before the run (see
+//        revisionProgress); its question 90169 is refused by "show_question".
 // Explanation videos: 90111 names video 9011 of lecture 901, 90113 a video lecture 901 does not
 // have (9019), 90151 a question of no lecture (class_id 0).
 namespace devserver {
@@ -56,6 +59,26 @@ struct QuizDef
     int seconds; // 0: untimed, sent without time_in_seconds
     QList<QuestionDef> questions;
 };
+
+// Ten short questions of the revision quiz; the second and the seventh carry a picture.
+QList<QuestionDef> revisionQuestions()
+{
+    QList<QuestionDef> out;
+    for (int i = 0; i < 10; ++i) {
+        const QString n = QString::number(i + 1);
+        out.append({90160 + i,
+                    name(QStringLiteral("<p>Revision question %1: which answer is right?</p>").arg(n),
+                         QStringLiteral("<p>سؤال المراجعة %1: أي إجابة صحيحة؟</p>").arg(n)),
+                    {},
+                    i == 1 || i == 6,
+                    {{"The first", "الأولى", {}}, {"The second", "الثانية", {}}, {"The third", "الثالثة", {}}},
+                    0,
+                    name(QStringLiteral("<p>The first answer is the right one.</p>"),
+                         QStringLiteral("<p>الإجابة الأولى هي الصحيحة.</p>")),
+                    0});
+    }
+    return out;
+}
 
 const QList<QuizDef> &quizzes()
 {
@@ -195,6 +218,14 @@ const QList<QuizDef> &quizzes()
            {},
            0,
            true}}},
+        {9016,
+         0,
+         name("Revision", "مراجعة الفصل"),
+         name("Ten questions, three attempts already made.", "عشرة أسئلة، وثلاث محاولات سابقة."),
+         1,
+         2,
+         0,
+         revisionQuestions()},
         {9019,
          0,
          name("Closed quiz", "اختبار مغلق"),
@@ -247,6 +278,37 @@ struct Progress
     std::optional<double> lastMark;
 };
 
+// The revision quiz starts every run with three attempts: 1 finished at 80 (the third question
+// answered with its third answer, the third and fifth flagged), 2 finished at 66.5 (the seventh
+// answered with an answer the question no longer has), 3 at 3 of 10 and resumable.
+constexpr int kRevisionQuiz = 9016;
+constexpr qint64 kStaleAnswer = 999;
+
+Progress revisionProgress(const QuizDef &quiz)
+{
+    Progress p;
+    p.canRepeat = quiz.canRepeat;
+    p.current = 3;
+    const auto &qs = quiz.questions;
+    Attempt first, second, third;
+    for (int i = 0; i < qs.size(); ++i) {
+        const bool wrong = i == 2 || i == 5;
+        first.answers.insert(qs.at(i).id, answerId(qs.at(i), wrong ? 2 : 0));
+        second.answers.insert(qs.at(i).id, i == 6 ? kStaleAnswer : answerId(qs.at(i), i < 3 ? 1 : 0));
+    }
+    first.flagged = {qs.at(2).id, qs.at(4).id};
+    first.closed = second.closed = true;
+    first.mark = 80;
+    second.mark = 66.5;
+    for (int i = 0; i < 3; ++i)
+        third.answers.insert(qs.at(i).id, answerId(qs.at(i), i == 1 ? 1 : 0));
+    third.flagged = {qs.at(1).id};
+    p.attempts = {{1, first}, {2, second}, {3, third}};
+    p.wrong = {{qs.at(2).id, 1}, {qs.at(5).id, 1}, {qs.at(0).id, 1}, {qs.at(1).id, 2}};
+    p.lastMark = 66.5;
+    return p;
+}
+
 QString owner(const Request &r)
 {
     const QByteArray auth = r.header("Authorization");
@@ -263,7 +325,7 @@ Progress load(DevServer &s, const Request &r, const QuizDef &quiz)
     p.canRepeat = quiz.canRepeat;
     const QJsonObject o = s.state().value("quizzes").toObject().value(stateKey(r, quiz.id)).toObject();
     if (o.isEmpty())
-        return p;
+        return quiz.id == kRevisionQuiz ? revisionProgress(quiz) : p;
     p.current = o.value("current").toInt(1);
     p.canRepeat = o.value("can_repeat").toInt();
     p.passed = o.value("passed").toBool();
@@ -536,6 +598,66 @@ Reply attempts(DevServer &s, const Request &r)
     return ok(rows);
 }
 
+// One row per question of an attempt: `correct` 1 right, 0 wrong, 2 answered with an answer
+// the question no longer has, none when not answered; `no` from 0; its own `id`.
+Reply attemptDetails(DevServer &s, const Request &r)
+{
+    const QuizDef *quiz = quizOf(r);
+    if (!quiz)
+        return notFound(r);
+    const Progress p = load(s, r, *quiz);
+    const int n = r.query.queryItemValue("attempt").toInt();
+    if (!p.attempts.contains(n))
+        return fail(pick(r, name("No such attempt", "لا توجد هذه المحاولة")));
+    const Attempt &a = p.attempts.value(n);
+    QJsonArray rows;
+    for (int i = 0; i < quiz->questions.size(); ++i) {
+        const QuestionDef &q = quiz->questions.at(i);
+        QJsonObject row{{"id", 700000 + n * 100 + i}, {"no", i},
+                        {"question_id", q.id},        {"show_order", i + 1},
+                        {"has_media", q.withPicture}, {"is_flagged", a.flagged.contains(q.id) ? 1 : 0}};
+        if (q.withPicture)
+            row.insert("media", QJsonArray{QJsonObject{{"id", q.id},
+                                                       {"name", QStringLiteral("question-%1.png").arg(q.id)},
+                                                       {"url", pictureUrl(r, QStringLiteral("course"), q.id)}}});
+        if (a.answers.contains(q.id)) {
+            const qint64 given = a.answers.value(q.id);
+            bool known = false;
+            for (int k = 0; k < q.answers.size(); ++k)
+                known = known || answerId(q, k) == given;
+            row.insert("correct", !known ? 2 : given == answerId(q, q.correct) ? 1 : 0);
+        }
+        rows.append(row);
+    }
+    return ok(rows);
+}
+
+// A question under review with the student's answer of the given attempt (else of the latest
+// attempt that answered it); the revision quiz's last question was taken out of the quiz.
+Reply showQuestion(DevServer &s, const Request &r)
+{
+    const qint64 id = r.query.queryItemValue("question_id").toLongLong();
+    for (const QuizDef &quiz : quizzes())
+        for (int i = 0; i < quiz.questions.size(); ++i) {
+            if (quiz.questions.at(i).id != id)
+                continue;
+            if (id == 90169)
+                return fail(pick(r, name("This question was taken out of the quiz", "حذف هذا السؤال من الاختبار")));
+            const Progress p = load(s, r, quiz);
+            Attempt shown;
+            if (r.query.hasQueryItem("attempt")) {
+                shown = p.attempts.value(r.query.queryItemValue("attempt").toInt());
+            } else {
+                for (auto it = p.attempts.begin(); it != p.attempts.end(); ++it)
+                    if (it->answers.contains(id))
+                        shown = *it;
+            }
+            return ok(QJsonObject{
+                {"question", questionRecord(r, quiz, i, shown, shown.flagged.contains(id))}});
+        }
+    return fail(pick(r, name("Question not found", "السؤال غير موجود")));
+}
+
 Reply weakness(DevServer &s, const Request &r)
 {
     const QuizDef *quiz = quizOf(r);
@@ -583,6 +705,8 @@ DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("quizz"), que
                     Endpoint{QStringLiteral("POST"), QStringLiteral("quizz/answer"), answer},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("quizz_score"), score},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/attempts"), attempts},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/attempts/details"), attemptDetails},
+                    Endpoint{QStringLiteral("GET"), QStringLiteral("show_question"), showQuestion},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("quizz/weakness"), weakness},
                     Endpoint{QStringLiteral("GET"), QStringLiteral("flag_question"), flag}, )
 }

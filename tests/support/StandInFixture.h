@@ -100,6 +100,15 @@ struct StandInFixture
         return out;
     }
 
+    // The query texts of the requests to `path`, in order.
+    QStringList queriesOf(const QString &path)
+    {
+        QStringList out;
+        for (const auto &r : requestsTo(path))
+            out << r.toObject().value("query").toString();
+        return out;
+    }
+
     QJsonObject lastBody(const QString &path)
     {
         const QJsonArray all = requestsTo(path);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pexa
+import Pexa.Student.Quizzes
 
 // A quiz of a lecture: its name and progress; a tap runs the given action.
 ItemDelegate {
@@ -45,13 +46,20 @@ ItemDelegate {
                 color: Theme.text
             }
         }
-        Label {
+        ProgressRing {
             objectName: "quizProgress"
+            readonly property int answered: card.quiz.answered_questions ?? 0
+            readonly property int total: card.quiz.total_questions ?? 0
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u200E" + (card.quiz.answered_questions ?? 0) + " / " + (card.quiz.total_questions ?? 0)
-            color: Theme.hint
+            width: card.w / 36
+            height: width
+            lineWidth: Math.max(2, width / 12)
+            value: QuizRules.ringFraction(answered, total)
+            color: answered !== 0 ? Theme.quizCardStarted : Theme.quizCardNew
+            label: answered + "/" + total
+            labelColor: color
         }
     }
 }

@@ -1,15 +1,17 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
-// The quiz page is never opened over itself: the next question shows in the same page.
-// Nor is the explanation video page.
-PEXA_ROUTES(RouteDef{routes::quizzScreen,
-                     RouteTable::page(QStringLiteral("Pexa.Student.Quizzes"), QStringLiteral("QuizzScreen.qml")),
-                     {},
-                     {},
-                     true},
-            RouteDef{routes::watchVideoScreen,
-                     RouteTable::page(QStringLiteral("Pexa.Student.Quizzes"), QStringLiteral("WatchVideoScreen.qml")),
-                     {},
-                     {},
-                     true})
+// No quiz page is opened over one of its own kind: the next question shows in
+// the same quiz page, and a review page reached twice is not stacked.
+namespace {
+RouteDef quizPage(QLatin1StringView name, const char *file)
+{
+    return RouteDef{name, RouteTable::page(QStringLiteral("Pexa.Student.Quizzes"), QString::fromLatin1(file)), {}, {},
+                    true};
+}
+} // namespace
+
+PEXA_ROUTES(quizPage(routes::quizzScreen, "QuizzScreen.qml"), quizPage(routes::watchVideoScreen, "WatchVideoScreen.qml"),
+            quizPage(routes::attemptScreen, "AttemptScreen.qml"),
+            quizPage(routes::reviewAttemptQuestions, "ReviewAttemptQuestions.qml"),
+            quizPage(routes::reviewQuestionScreen, "ReviewQuestionScreen.qml"))

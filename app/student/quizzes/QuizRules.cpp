@@ -85,3 +85,43 @@ QString QuizRules::answerName(const QString &html, const QString &equation, int 
         return equation.trimmed();
     return translate(QStringLiteral("answer")) + QLatin1Char(' ') + QString::number(position + 1);
 }
+
+namespace {
+qint64 count(const QVariant &v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; }
+} // namespace
+
+QString QuizRules::attemptTitle(const QVariant &no, const QString &language)
+{
+    const QString word = language == QLatin1String("en") ? QStringLiteral("Attempt") : QStringLiteral("محاولة رقم");
+    if (!no.isValid() || no.isNull())
+        return word;
+    return word + QLatin1Char(' ') + QString::number(no.toLongLong());
+}
+
+bool QuizRules::attemptFinished(const QVariant &questionsCount, const QVariant &answeredQuestions)
+{
+    return count(questionsCount) == count(answeredQuestions);
+}
+
+QString QuizRules::markText(const QVariant &mark)
+{
+    const double value = mark.isValid() && !mark.isNull() ? mark.toDouble() : 0.0;
+    return QString::number(value, 'f', 1) + QLatin1Char('%');
+}
+
+double QuizRules::ringFraction(const QVariant &answeredQuestions, const QVariant &questionsCount)
+{
+    const qint64 total = count(questionsCount);
+    if (total <= 0)
+        return 0;
+    return qBound(0.0, double(count(answeredQuestions)) / double(total), 1.0);
+}
+
+QString QuizRules::weaknessIcon(const QVariant &color)
+{
+    switch (count(color)) {
+    case 1: return QStringLiteral("assets/images/weakness_red.svg");
+    case 2: return QStringLiteral("assets/images/weakness_blue.svg");
+    default: return QStringLiteral("assets/images/weakness_yellow.svg");
+    }
+}

@@ -61,6 +61,19 @@ public:
     // "3/10" from the server's numbers of the shown question.
     Q_INVOKABLE static QString counterText(const QVariant &current, const QVariant &total);
 
+    // ---- attempts and their review ----
+    // "Attempt 3" in English, "محاولة رقم 3" otherwise (built, not translated); no
+    // number for a row without one.
+    Q_INVOKABLE static QString attemptTitle(const QVariant &no, const QString &language);
+    // Every question answered (a missing count is 0).
+    Q_INVOKABLE static bool attemptFinished(const QVariant &questionsCount, const QVariant &answeredQuestions);
+    // The mark with one decimal and "%": 80 "80.0%".
+    Q_INVOKABLE static QString markText(const QVariant &mark);
+    // The ring's fill, 0 to 1 (0 without questions).
+    Q_INVOKABLE static double ringFraction(const QVariant &answeredQuestions, const QVariant &questionsCount);
+    // The weak question's icon by its colour: 1 red, 2 blue, anything else yellow.
+    Q_INVOKABLE static QString weaknessIcon(const QVariant &color);
+
 private:
     QuizRules() = default;
 };

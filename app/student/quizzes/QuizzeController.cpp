@@ -47,6 +47,16 @@ QuizzeController::QuizzeController(QObject *parent)
           static_cast<RecordListModel *>(&m_mistakeQuestions), static_cast<RecordListModel *>(&m_flaggedQuestions),
           static_cast<RecordListModel *>(&m_attemptsList)})
         list->setParent(this);
+    // The chip of an entry: its number, right or not, flagged, the question it opens.
+    for (auto *list : {&m_attemptQuestions, &m_mistakeQuestions, &m_flaggedQuestions})
+        list->setComputedRoles({"chipNumber", "questionId", "isCorrect", "isFlagged"},
+                               [](const models::quizze::QuestionsScore &q, QVariantMap &row) {
+                                   row.insert(QStringLiteral("chipNumber"), q.no ? QVariant(*q.no + 1) : QVariant());
+                                   row.insert(QStringLiteral("questionId"),
+                                              q.questionId ? QVariant(*q.questionId) : QVariant());
+                                   row.insert(QStringLiteral("isCorrect"), q.correct == 1);
+                                   row.insert(QStringLiteral("isFlagged"), q.isFlagged.value_or(0) == 1);
+                               });
     m_help = std::make_unique<QuizHelp>(*this);
 }
 
@@ -477,12 +487,186 @@ QCoro::Task<> QuizzeController::load(QString path, void (QuizzeController::*setL
 
 QCoro::Task<> QuizzeController::getMyAttempts(qint64 quizId, Quizze quiz)
 {
+    QPointer<QuizzeController> self(this);
     setQuizzState(QuizzState::review);
-    setQuizz(std::move(quiz));
-    Q_EMIT attemptsPageRequested(quizId);
+    // Another quiz's attempts never show under this one, not even after a failed load.
+    if (m_attemptsQuiz != quizId)
+        m_attemptsList.clear();
+    m_attemptsQuiz = quizId;
+    setQuizz(quiz);
+    Router::instance().toNamed(routes::attemptScreen, {{QStringLiteral("quizze"), QVariant::fromValue(quiz)}});
+    setIsAttemptsLoading(true);
+    auto request = net().getwithTokenReply(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId));
+    auto call = sent(std::move(request), "attempts load");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return;
+    if (got.reply && got.reply->succeeded()) {
+        auto rows = got.reply->record<QList<models::quizze::AttemptsModel>>();
+        if (rows.ok())
+            m_attemptsList.setRecords(std::move(*rows.value));
+    } else if (got.reply) {
+        qCDebug(lcQuiz) << "attempts load refused:" << got.reply->message;
+    }
+    setIsAttemptsLoading(false);
+}
+
+void QuizzeController::onTapAttemptItem(Quizze quiz, std::optional<qint64> attempt, QString title,
+                                        std::optional<qint64> quesId)
+{
+    if (!attempt)
+        return;
+    // Its first steps (empty tabs, loading) run before the page opens on them.
+    getquestionsAttemp(quiz.id.value_or(0), *attempt, quesId);
+    Router::instance().toNamed(routes::reviewAttemptQuestions, {{QStringLiteral("title"), title},
+                                                                {QStringLiteral("quizze"), QVariant::fromValue(quiz)},
+                                                                {QStringLiteral("attempt"), *attempt},
+                                                                {QStringLiteral("fromScore"), quesId.has_value()}});
+}
+
+void QuizzeController::resetLists()
+{
+    m_mistakeQuestions.clear();
+    m_flaggedQuestions.clear();
+    setQuizzState(QuizzState::review);
+    setAttemptType(AttemptType::all);
+    setSelectedQuestionIndex(0);
+}
+
+RecordList<models::quizze::QuestionsScore> &QuizzeController::questionsOf(AttemptType type)
+{
+    switch (type) {
+    case AttemptType::mistake: return m_mistakeQuestions;
+    case AttemptType::flagged: return m_flaggedQuestions;
+    case AttemptType::all: break;
+    }
+    return m_attemptQuestions;
+}
+
+QCoro::Task<> QuizzeController::getquestionsAttemp(qint64 quizId, qint64 attempt, std::optional<qint64> quesId)
+{
+    QPointer<QuizzeController> self(this);
+    resetLists();
+    // Another attempt's questions never show under this one, not even after a failed load.
+    const std::pair<qint64, qint64> reviewed{quizId, attempt};
+    if (m_reviewed != reviewed) {
+        m_attemptQuestions.clear();
+        setReviewQuestion({});
+        setSelectedAnswerIndex(-2);
+    }
+    m_reviewed = reviewed;
+    setIsAttemptsLoading(true);
     auto request =
-        load(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId), &QuizzeController::setIsAttemptsLoading);
-    co_await std::move(request);
+        net().getwithTokenReply(QStringLiteral("quizz/attempts/details?quizz_id=%1&attempt=%2").arg(quizId).arg(attempt));
+    auto call = sent(std::move(request), "attempt details load");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return;
+    std::optional<QList<models::quizze::QuestionsScore>> entries;
+    if (got.reply && got.reply->succeeded()) {
+        auto rows = got.reply->record<QList<models::quizze::QuestionsScore>>();
+        if (rows.ok())
+            entries = std::move(*rows.value);
+    } else if (got.reply) {
+        qCDebug(lcQuiz) << "attempt details refused:" << got.reply->message;
+    }
+    if (entries) {
+        QList<models::quizze::QuestionsScore> flagged, mistakes;
+        for (const auto &entry : *entries) {
+            if (entry.isFlagged == 1)
+                flagged << entry;
+            // Only 0 is a mistake: 2 is neither right nor wrong.
+            if (entry.correct == 0)
+                mistakes << entry;
+        }
+        m_attemptQuestions.setRecords(*entries);
+        m_flaggedQuestions.setRecords(std::move(flagged));
+        m_mistakeQuestions.setRecords(std::move(mistakes));
+
+        // The chip of `quesId` (the last one when several match), else the first.
+        int position = 0;
+        if (quesId) {
+            for (int i = 0; i < entries->size(); ++i)
+                if (entries->at(i).questionId == quesId)
+                    position = i;
+        }
+        if (!entries->isEmpty()) {
+            const auto questionId = entries->at(position).questionId;
+            if (questionId) {
+                auto question = getquestionAttemp(*questionId, attempt);
+                co_await std::move(question);
+                if (!self)
+                    co_return;
+            } else {
+                setReviewQuestion({});
+            }
+            setSelectedQuestionIndex(position);
+        }
+    }
+    setIsAttemptsLoading(false);
+    Q_EMIT changed();
+}
+
+int QuizzeController::answerPosition(const Question &question)
+{
+    if (!question.studentAnswerId || !question.answers)
+        return -2;
+    for (int i = 0; i < question.answers->size(); ++i)
+        if (question.answers->at(i).id == question.studentAnswerId)
+            return i;
+    // An answer that is not among the question's own marks none.
+    return -2;
+}
+
+QCoro::Task<> QuizzeController::getquestionAttemp(qint64 questionId, std::optional<qint64> attempt)
+{
+    QPointer<QuizzeController> self(this);
+    setIsAttemptsLoading(true);
+    QString path = QStringLiteral("show_question?question_id=%1").arg(questionId);
+    if (attempt)
+        path += QStringLiteral("&attempt=%1").arg(*attempt);
+    auto request = net().getwithTokenReply(path);
+    auto call = sent(std::move(request), "question review load");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return;
+    // A failure keeps the question on the page.
+    if (got.reply && got.reply->succeeded()) {
+        auto read = got.reply->record<models::quizze::ReviewedQuestion>();
+        if (read.ok()) {
+            setSelectedAnswerIndex(answerPosition(read.value->question));
+            setReviewQuestion(std::move(read.value->question));
+        }
+    } else if (got.reply) {
+        qCDebug(lcQuiz) << "question review refused:" << got.reply->message;
+    }
+    setIsAttemptsLoading(false);
+}
+
+void QuizzeController::onSelectQuestion(int position, std::optional<qint64> questionId, qint64 attempt)
+{
+    setSelectedQuestionIndex(position);
+    if (!questionId) {
+        // An entry that names no question has nothing to show.
+        setReviewQuestion({});
+        Q_EMIT changed();
+        return;
+    }
+    getquestionAttemp(*questionId, attempt);
+}
+
+void QuizzeController::onTapAttemptFilter(AttemptType type, qint64 attempt)
+{
+    setAttemptType(type);
+    setSelectedQuestionIndex(0);
+    const auto &list = questionsOf(type);
+    if (list.count() == 0 || !list.at(0).questionId) {
+        setReviewQuestion({});
+        Q_EMIT changed();
+        return;
+    }
+    getquestionAttemp(*list.at(0).questionId, attempt);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> QuizzeController::getMyWeakness(qint64 quizId)

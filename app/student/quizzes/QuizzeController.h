@@ -75,6 +75,8 @@ private:
     Q_PROPERTY(RecordListModel *mistakeQuestions READ mistakeQuestionsModel CONSTANT)
     Q_PROPERTY(RecordListModel *flaggedQuestions READ flaggedQuestionsModel CONSTANT)
     Q_PROPERTY(RecordListModel *attemptsList READ attemptsListModel CONSTANT)
+    // The chips of the selected review tab.
+    Q_PROPERTY(RecordListModel *selectedQuestions READ selectedQuestionsModel NOTIFY attemptTypeChanged)
 
 public:
     using Quizze = models::lecture_details::Quizze;
@@ -165,9 +167,29 @@ public:
     static QString stateText(QuizzState state);
     QString quizzStateText() const { return stateText(m_quizzState); }
 
-    // ---- review pages (their own operations land with them) ----
-    // Review: the attempts page and "quizz/attempts?quizz_id=<id>".
+    // ---- attempts and their review ----
+    // The attempts page, then "quizz/attempts?quizz_id=<id>" into attemptsList
+    // (emptied first when the list was another quiz's).
     QCoro::Task<> getMyAttempts(qint64 quizId, Quizze quiz);
+    // Starts the details of the attempt, then opens its review (`fromScore` when a
+    // question is named). Nothing for a row without a number.
+    void onTapAttemptItem(Quizze quiz, std::optional<qint64> attempt, QString title,
+                          std::optional<qint64> quesId = std::nullopt);
+    // The filtered lists emptied, the "All" tab and its first chip.
+    void resetLists();
+    // "quizz/attempts/details?quizz_id=<id>&attempt=<n>", the two filtered lists,
+    // then the question of `quesId` (its last chip lit) or of the first entry.
+    QCoro::Task<> getquestionsAttemp(qint64 quizId, qint64 attempt, std::optional<qint64> quesId = std::nullopt);
+    // "show_question?question_id=<id>[&attempt=<n>]" into reviewQuestion; the
+    // student's answer by its position among the answers, -2 for none.
+    QCoro::Task<> getquestionAttemp(qint64 questionId, std::optional<qint64> attempt = std::nullopt);
+    void onSelectQuestion(int position, std::optional<qint64> questionId, qint64 attempt);
+    void onTapAttemptFilter(AttemptType type, qint64 attempt);
+    RecordList<models::quizze::QuestionsScore> &questionsOf(AttemptType type);
+    RecordListModel *selectedQuestionsModel() { return &questionsOf(m_attemptType); }
+    // The position of `studentAnswerId` among the answers, -2 when none or no match.
+    static int answerPosition(const Question &question);
+
     // Review: the weakness page and "quizz/weakness?quizz_id=<id>".
     QCoro::Task<> getMyWeakness(qint64 quizId);
 
@@ -216,7 +238,6 @@ Q_SIGNALS:
     void lectureDetailsChanged();
     // The update notification: every view of the quiz state reads it again.
     void changed();
-    void attemptsPageRequested(qint64 quizId);
     void weaknessPageRequested(qint64 quizId);
 
 private:
@@ -247,6 +268,9 @@ private:
     RecordList<models::quizze::QuestionsScore> m_mistakeQuestions;
     RecordList<models::quizze::QuestionsScore> m_flaggedQuestions;
     RecordList<models::quizze::AttemptsModel> m_attemptsList;
+    // Whose lists these are: another quiz or attempt starts from empty ones.
+    std::optional<qint64> m_attemptsQuiz;
+    std::optional<std::pair<qint64, qint64>> m_reviewed;
 
     std::unique_ptr<QuizHelp> m_help;
     std::unique_ptr<Ticker> m_timer;

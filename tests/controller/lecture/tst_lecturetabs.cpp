@@ -265,7 +265,10 @@ private Q_SLOTS:
         // Start runs the attempt: its first question opens the quiz page.
         if (action == "start")
             QTRY_COMPARE(Router::instance().current(), QString(routes::quizzScreen));
-        QCOMPARE(navigated.size(), action == "start" ? 1 : 0);
+        // Review opens the attempts page before its request.
+        if (action == "review")
+            QCOMPARE(Router::instance().current(), QString(routes::attemptScreen));
+        QCOMPARE(navigated.size(), action == "weakness" ? 0 : 1);
         QCOMPARE(tabs->quizzes()->quizz().id.value_or(0), action == "weakness" ? 0 : 9011);
     }
 

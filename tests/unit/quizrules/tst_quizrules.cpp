@@ -169,6 +169,46 @@ private Q_SLOTS:
         QCOMPARE(QuizRules::answerName({}, QStringLiteral("\\frac{a}{b}"), 0), QStringLiteral("\\frac{a}{b}"));
         QCOMPARE(QuizRules::answerName(QStringLiteral("<img src=\"x.png\">"), {}, 2), QStringLiteral("Answer 3"));
     }
+
+    // An attempt row: finished or not, its mark or its ring, and its built title.
+    void attemptRow_data()
+    {
+        QTest::addColumn<QVariant>("questions");
+        QTest::addColumn<QVariant>("answered");
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<QString>("markText");
+        QTest::newRow("finished at 80") << QVariant(10) << QVariant(10) << QVariant(80) << true << 1.0 << "80.0%";
+        QTest::newRow("3 of 10") << QVariant(10) << QVariant(3) << QVariant(0) << false << 0.3 << "0.0%";
+        QTest::newRow("none answered") << QVariant(10) << QVariant(0) << QVariant() << false << 0.0 << "0.0%";
+        QTest::newRow("a real mark") << QVariant(4) << QVariant(4) << QVariant(66.55) << true << 1.0 << "66.5%";
+        QTest::newRow("counts missing") << QVariant() << QVariant() << QVariant() << true << 0.0 << "0.0%";
+        QTest::newRow("no questions, some answered") << QVariant() << QVariant(2) << QVariant() << false << 0.0 << "0.0%";
+    }
+    void attemptRow()
+    {
+        QFETCH(QVariant, questions);
+        QFETCH(QVariant, answered);
+        QFETCH(QVariant, mark);
+        QFETCH(bool, finished);
+        QFETCH(double, fill);
+        QFETCH(QString, markText);
+        QCOMPARE(QuizRules::attemptFinished(questions, answered), finished);
+        QCOMPARE(QuizRules::ringFraction(answered, questions), fill);
+        QCOMPARE(QuizRules::markText(mark), markText);
+    }
+
+    void attemptTitlesAndWeaknessIcons()
+    {
+        QCOMPARE(QuizRules::attemptTitle(3, "en"), QStringLiteral("Attempt 3"));
+        QCOMPARE(QuizRules::attemptTitle(3, "ar"), QString::fromUtf8("محاولة رقم 3"));
+        QCOMPARE(QuizRules::attemptTitle(QVariant(), "en"), QStringLiteral("Attempt"));
+        QCOMPARE(QuizRules::weaknessIcon(1), QStringLiteral("assets/images/weakness_red.svg"));
+        QCOMPARE(QuizRules::weaknessIcon(2), QStringLiteral("assets/images/weakness_blue.svg"));
+        QCOMPARE(QuizRules::weaknessIcon(3), QStringLiteral("assets/images/weakness_yellow.svg"));
+        QCOMPARE(QuizRules::weaknessIcon(QVariant()), QStringLiteral("assets/images/weakness_yellow.svg"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuizRules)

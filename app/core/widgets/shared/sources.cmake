@@ -37,6 +37,7 @@ pexa_app_sources(
         LoadFailureStrip.qml
         NoItemsWidget.qml
         PressButton.qml
+        ProgressRing.qml
         SelectPage.qml
         Tappable.qml
         TitleWidget.qml
