@@ -124,6 +124,19 @@ QString subscriptionTap(const QString &modelType, int isLocked, int isBlocked)
     return {};
 }
 
+QString billingText(const QString &statusWord, const QString &amount, const QString &currency)
+{
+    const QString sum = amount.trimmed();
+    if (sum.isEmpty())
+        return statusWord;
+    return statusWord + QLatin1Char(' ') + QChar(0x2066) + sum + QLatin1Char(' ') + currency + QChar(0x2069);
+}
+
+QString HomeSectionRules::billingLineText(const QString &statusWord, const QString &amount, const QString &currency)
+{
+    return billingText(statusWord, amount, currency);
+}
+
 QVariantMap HomeSectionRules::billing(bool homeLoading, const QString &status, const QString &color, int toDebt,
                                       bool isLive)
 {

@@ -48,6 +48,9 @@ struct BillingLine
     QVariantMap toMap() const;
 };
 BillingLine billingLine(bool homeLoading, const QString &status, const QString &color, int toDebt, bool isLive);
+// The line's text from the translated status and currency: the word, a blank, then the amount and
+// the currency kept together left to right; the word alone when the reply carries no amount.
+QString billingText(const QString &statusWord, const QString &amount, const QString &currency);
 // A divider above the packages when the chosen second level has more than one subject.
 bool packagesDivider(const QList<models::category::Sections> &sections, int first, int second);
 // What a subscription card's tap does: "billing", "locked", "lockedMessage", "course", "lecture" or "".
@@ -68,6 +71,8 @@ public:
     // The top sections.
     Q_INVOKABLE static QVariantMap billing(bool homeLoading, const QString &status, const QString &color, int toDebt,
                                            bool isLive);
+    Q_INVOKABLE static QString billingLineText(const QString &statusWord, const QString &amount,
+                                               const QString &currency);
     Q_INVOKABLE static bool chosenLevelPackagesDivider();
     Q_INVOKABLE static QString subscriptionAction(const QString &modelType, int isLocked, int isBlocked);
     // Runs a subscription card's tap.

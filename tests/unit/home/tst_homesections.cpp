@@ -61,6 +61,22 @@ private Q_SLOTS:
         QCOMPARE(line.box, box);
     }
 
+    void billingText_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an amount") << "12.500" << QString::fromUtf8("Debt \u206612.500 KD\u2069");
+        QTest::newRow("padded amount") << " 3 " << QString::fromUtf8("Debt \u20663 KD\u2069");
+        QTest::newRow("no amount: the word alone") << "" << "Debt";
+        QTest::newRow("blank amount: the word alone") << "  " << "Debt";
+    }
+    void billingText()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, text);
+        QCOMPARE(::billingText(QStringLiteral("Debt"), amount, QStringLiteral("KD")), text);
+    }
+
     void billingHiddenWhileLoadingOrWithoutStatus()
     {
         QVERIFY(!billingLine(true, QStringLiteral("Active"), QStringLiteral("green"), 0, true).shown);

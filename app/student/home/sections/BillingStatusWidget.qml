@@ -41,9 +41,8 @@ Column {
                 id: billingText
                 anchors.centerIn: parent
                 objectName: "billingText"
-                // The status, then the amount and the currency kept together left to right.
-                text: Translation.t(section.homeData.status || "") + "\u2066" + section.amount + " "
-                      + Translation.t("KD") + "\u2069"
+                text: HomeSectionRules.billingLineText(Translation.t(section.homeData.status || ""), section.amount,
+                                                       Translation.t("KD"))
                 color: section.tone
                 font.weight: Font.DemiBold
                 font.pixelSize: section.w / 90
