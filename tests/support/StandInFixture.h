@@ -141,4 +141,11 @@ struct StandInFixture
     {
         return server.script(QJsonObject{{"path", path}, {"status", status}, {"times", times}, {"body", body}});
     }
+    // A scripted failure (`script` names the status, body or dropped connection) for every request to `path`.
+    bool failAlways(const QString &path, QJsonObject script)
+    {
+        script.insert("path", path);
+        script.insert("times", -1);
+        return server.script(script);
+    }
 };

@@ -170,10 +170,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, script);
         QFETCH(QString, key);
         const QString told = translate(key); // in the language init() set
-        QJsonObject failing = script;
-        failing.insert("path", "order/my_orders");
-        failing.insert("times", -1);
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("order/my_orders", script));
         Router::instance().toNamed(QString(routes::billing));
         showPage("Billing");
         QTRY_VERIFY_WITH_TIMEOUT(shown("billingFailure"), 15000);
@@ -187,7 +184,7 @@ private Q_SLOTS:
         const int orders = billing()->orders().size();
         QVERIFY(orders > 0);
 
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("order/my_orders", script));
         billing()->load();
         QTRY_VERIFY_WITH_TIMEOUT(shown("billingFailureStrip"), 15000);
         QTRY_VERIFY(!billing()->loading());

@@ -437,10 +437,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, script);
         QFETCH(QString, key);
         const QString told = translate(key); // in the language init() set
-        QJsonObject failing = script;
-        failing.insert("path", "carts");
-        failing.insert("times", -1);
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("carts", script));
         f.signIn(QStringLiteral("demo-cart-token"));
         QVERIFY(Router::instance().toNamed("/Cart"));
         QVERIFY(show("Cart {}"));
@@ -459,7 +456,7 @@ private Q_SLOTS:
         QVERIFY(!shown("cartFailureStrip"));
 
         // A reload that fails now keeps the rows and says why over them.
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("carts", script));
         auto *state = m_page.root()->findChild<CartPageState *>();
         QVERIFY(state);
         state->load(true);

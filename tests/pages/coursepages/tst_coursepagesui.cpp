@@ -139,10 +139,7 @@ private Q_SLOTS:
         QVERIFY(!previous.isEmpty());
         m_page.reset();
 
-        QJsonObject failing = script;
-        failing.insert("path", "course/504");
-        failing.insert("times", -1);
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("course/504", script));
         open(routes::courseDetails, "CourseDetails.qml", {{"id", 504}});
         QTRY_VERIFY(shown(item("courseFailure")));
         QVERIFY(!course->courseDetails().id.has_value());

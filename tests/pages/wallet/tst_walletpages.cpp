@@ -171,10 +171,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, script);
         QFETCH(QString, key);
         const QString told = translate(key); // in the language init() set
-        QJsonObject failing = script;
-        failing.insert("path", "wallets/balance");
-        failing.insert("times", -1);
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("wallets/balance", script));
         open(routes::totalBalance, "TotalBalance.qml");
         QTRY_VERIFY_WITH_TIMEOUT(shown("balanceFailure"), 15000);
         QVERIFY(!shown("currentBalance"));
@@ -187,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(!shown("balanceFailureStrip"));
         const QString balance = text("currentBalance");
 
-        QVERIFY(f.server.script(failing));
+        QVERIFY(f.failAlways("wallets/balance", script));
         wallet()->loadBalance();
         QTRY_VERIFY_WITH_TIMEOUT(shown("balanceFailureStrip"), 15000);
         QCOMPARE(text("currentBalance"), balance);
