@@ -429,8 +429,11 @@ private Q_SLOTS:
         QCOMPARE(offsets, (QStringList{"limit=10&offset=0&class_id=901", "limit=10&offset=1&class_id=901",
                                        "limit=10&offset=2&class_id=901"}));
 
-        // Sara's conversation and back: her badge goes, nothing asked.
-        view->setProperty("contentY", 0);
+        // Sara's conversation and back: her badge goes, nothing asked. Her row's
+        // place follows the time of day (the others' last messages are relative to now).
+        const int saraRow = list()->allMessages().indexOf([](const auto &m) { return m.studentId == 101; });
+        QVERIFY(saraRow >= 0);
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, saraRow), Q_ARG(int, 4 /* Contain */));
         m_page.settle();
         sara = widgetOf("Sara Hamad");
         QVERIFY(sara);
