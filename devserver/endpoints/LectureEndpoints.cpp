@@ -130,7 +130,8 @@ Reply lecture(DevServer &s, const Request &r)
         notes = {note(s, r, 9011, "Chapter summary", "ملخص الفصل", 1, 1, arabicNote),
                  note(s, r, 9012, "Worked examples", "أمثلة محلولة", 0, 2, englishNote),
                  note(s, r, 9013, "Extra problems", "مسائل إضافية", 1, 0, name(" ", " "))};
-        quizzes = {quizCard(s, r, 9011), quizCard(s, r, 9012), quizCard(s, r, 9013)};
+        quizzes = {quizCard(s, r, 9011), quizCard(s, r, 9012), quizCard(s, r, 9013),
+                   quizCard(s, r, 9014), quizCard(s, r, 9017), quizCard(s, r, 9018)};
         others = {other(9011, "Worksheet", "ورقة عمل", "https://files.example.invalid/sheet.docx", 1, 0),
                   other(9012, "Formula sheet", "ورقة القوانين", "https://files.example.invalid/formulas.pdf", 1, 1),
                   other(9013, "Local copy", "نسخة محلية", "file:///etc/hostname", 1, 0),

@@ -10,6 +10,9 @@
 //   9011 (lecture 901) three questions, 90 s: rich text with a list and a link, pictures on the
 //        question and its answers, TeX on a question and its answers;
 //   9012 (901, not bought), 9013 (901, untimed: no time_in_seconds), 9021 (902, not bought);
+//   9014, 9017, 9018 (901, five questions each): 9014 finished at 80 before the run (its weak
+//        questions in every colour), 9017 not started and without a description, 9018 at 2 of 5
+//        and without can_repeat (sent neither on the card nor with its score);
 //   9019 on no lecture card: one question (90191) whose answers are refused;
 //   9015 on no lecture card, 120 s, formulas: a question with a picture, text and TeX in it and its
 //        answers; one without text whose formulas are untrusted (\href, \includegraphics of this
@@ -53,12 +56,35 @@ struct QuizDef
     int id;
     int lecture; // 0: on no lecture card
     QJsonObject title;
-    QJsonObject description;
+    QJsonObject description; // empty: sent without one
     int bought;
-    int canRepeat;
-    int seconds; // 0: untimed, sent without time_in_seconds
+    int canRepeat; // kNoRepeatCount: sent without one
+    int seconds;   // 0: untimed, sent without time_in_seconds
     QList<QuestionDef> questions;
 };
+
+// A quiz whose records say nothing of the attempts left.
+constexpr int kNoRepeatCount = -1;
+
+// Five short questions of a lecture's quiz, its name in `en` and `ar`; the fourth carries a picture.
+QList<QuestionDef> fiveQuestions(qint64 firstId, const QString &en, const QString &ar)
+{
+    QList<QuestionDef> out;
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        out.append({firstId + i,
+                    name(QStringLiteral("<p>%1, question %2: which answer is right?</p>").arg(en, n),
+                         QStringLiteral("<p>%1، السؤال %2: أي إجابة صحيحة؟</p>").arg(ar, n)),
+                    {},
+                    i == 3,
+                    {{"The first", "الأولى", {}}, {"The second", "الثانية", {}}, {"The third", "الثالثة", {}}},
+                    0,
+                    name(QStringLiteral("<p>The first answer is the right one.</p>"),
+                         QStringLiteral("<p>الإجابة الأولى هي الصحيحة.</p>")),
+                    0});
+    }
+    return out;
+}
 
 // Ten short questions of the revision quiz; the second and the seventh carry a picture.
 QList<QuestionDef> revisionQuestions()
@@ -160,6 +186,22 @@ const QList<QuizDef> &quizzes()
            0,
            name("<p>The newton: kg·m/s².</p>", "<p>النيوتن: كغ·م/ث².</p>"),
            0}}},
+        {9014, 901, name("Momentum", "الزخم"),
+         name("<p>Five questions on <b>momentum</b>.</p>", "<p>خمسة أسئلة عن <b>الزخم</b>.</p>"), 1, 3, 300,
+         fiveQuestions(90141, QStringLiteral("Momentum"), QStringLiteral("الزخم"))},
+        {9017,
+         901,
+         name("Newton's laws", "قوانين نيوتن"),
+         {},
+         1,
+         2,
+         300,
+         fiveQuestions(90171, QStringLiteral("Newton's laws"), QStringLiteral("قوانين نيوتن"))},
+        {9018, 901,
+         name("Work and energy: a longer review of the whole chapter before the test",
+              "الشغل والطاقة: مراجعة أطول للفصل كله قبل الاختبار"),
+         name("Five questions, as many attempts as you like.", "خمسة أسئلة، وما شئت من المحاولات."), 1, kNoRepeatCount,
+         0, fiveQuestions(90181, QStringLiteral("Work and energy"), QStringLiteral("الشغل والطاقة"))},
         {9021,
          902,
          name("Quick check", "اختبار سريع"),
@@ -284,6 +326,33 @@ struct Progress
 constexpr int kRevisionQuiz = 9016;
 constexpr qint64 kStaleAnswer = 999;
 
+// The lecture's five-question quizzes: 9014 finished at 80 (its fourth question wrong) after
+// mistakes in runs before, 9018 at 2 of 5 (the second wrong).
+Progress lectureQuizProgress(const QuizDef &quiz)
+{
+    Progress p;
+    p.canRepeat = quiz.canRepeat;
+    const auto &qs = quiz.questions;
+    if (quiz.id == 9014) {
+        Attempt done;
+        for (int i = 0; i < qs.size(); ++i)
+            done.answers.insert(qs.at(i).id, answerId(qs.at(i), i == 3 ? 1 : 0));
+        done.closed = true;
+        done.mark = 80;
+        p.attempts = {{1, done}};
+        p.current = 2;
+        p.canRepeat = quiz.canRepeat - 1;
+        p.lastMark = 80;
+        p.wrong = {{qs.at(0).id, 3}, {qs.at(1).id, 2}, {qs.at(2).id, 1}, {qs.at(3).id, 1}};
+    } else if (quiz.id == 9018) {
+        Attempt started;
+        started.answers = {{qs.at(0).id, answerId(qs.at(0), 0)}, {qs.at(1).id, answerId(qs.at(1), 2)}};
+        p.attempts = {{1, started}};
+        p.wrong = {{qs.at(1).id, 1}};
+    }
+    return p;
+}
+
 Progress revisionProgress(const QuizDef &quiz)
 {
     Progress p;
@@ -325,7 +394,7 @@ Progress load(DevServer &s, const Request &r, const QuizDef &quiz)
     p.canRepeat = quiz.canRepeat;
     const QJsonObject o = s.state().value("quizzes").toObject().value(stateKey(r, quiz.id)).toObject();
     if (o.isEmpty())
-        return quiz.id == kRevisionQuiz ? revisionProgress(quiz) : p;
+        return quiz.id == kRevisionQuiz ? revisionProgress(quiz) : lectureQuizProgress(quiz);
     p.current = o.value("current").toInt(1);
     p.canRepeat = o.value("can_repeat").toInt();
     p.passed = o.value("passed").toBool();
@@ -528,9 +597,13 @@ Reply score(DevServer &s, const Request &r)
     QJsonArray questions;
     for (int i = 0; i < quiz->questions.size(); ++i) {
         const QuestionDef &q = quiz->questions.at(i);
-        QJsonObject row{{"id", q.id},          {"no", i},
-                        {"question_id", q.id}, {"show_order", i + 1},
-                        {"has_media", false},  {"is_flagged", a.flagged.contains(q.id) ? 1 : 0}};
+        // Its own id, as the attempt's details give it: the question is `question_id`.
+        QJsonObject row{{"id", 700000 + p.current * 100 + i},
+                        {"no", i},
+                        {"question_id", q.id},
+                        {"show_order", i + 1},
+                        {"has_media", false},
+                        {"is_flagged", a.flagged.contains(q.id) ? 1 : 0}};
         if (a.answers.contains(q.id)) {
             const bool isRight = a.answers.value(q.id) == answerId(q, q.correct);
             right += isRight;
@@ -547,14 +620,14 @@ Reply score(DevServer &s, const Request &r)
     a.closed = true;
     a.mark = mark;
     p.lastMark = mark;
-    p.canRepeat = std::max(0, p.canRepeat - 1);
+    if (quiz->canRepeat != kNoRepeatCount)
+        p.canRepeat = std::max(0, p.canRepeat - 1);
     p.current = lastAttempt(p) + 1;
     save(s, r, *quiz, p);
-    return ok(QJsonObject{{"questions", questions},
-                          {"score", mark},
-                          {"coins", coins},
-                          {"can_repeat", p.canRepeat},
-                          {"attempt", p.current}});
+    QJsonObject out{{"questions", questions}, {"score", mark}, {"coins", coins}, {"attempt", p.current}};
+    if (quiz->canRepeat != kNoRepeatCount)
+        out.insert("can_repeat", p.canRepeat);
+    return ok(out);
 }
 
 // Flags or unflags a question within an attempt; 90112 cannot be flagged.
@@ -670,13 +743,13 @@ Reply weakness(DevServer &s, const Request &r)
             byCount.append({n, i});
     std::stable_sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QJsonArray rows;
-    for (const auto &[count, index] : byCount)
-        rows.append(QJsonObject{{"id", quiz->questions.at(index).id},
-                                {"show_order", index + 1},
-                                {"weakness_count", count},
-                                {"color", count >= 3   ? 1
-                                          : count == 2 ? 2
-                                                       : 3}});
+    for (const auto &[count, index] : byCount) {
+        QJsonObject row{{"id", quiz->questions.at(index).id}, {"show_order", index + 1}, {"weakness_count", count}};
+        // Most mistakes red, two blue, one yellow; a question with a picture comes without a colour.
+        if (!quiz->questions.at(index).withPicture)
+            row.insert("color", count >= 3 ? 1 : count == 2 ? 2 : 3);
+        rows.append(row);
+    }
     return ok(rows);
 }
 } // namespace
@@ -687,15 +760,25 @@ QJsonObject quizCard(DevServer &s, const Request &r, int quizId)
     if (!quiz)
         return {};
     const Progress p = load(s, r, *quiz);
+    const int total = int(quiz->questions.size());
+    // The attempt under way; before the next one starts, the last one when it was finished.
+    int answered = int(p.attempts.value(p.current).answers.size());
+    if (!p.attempts.value(p.current).touched()) {
+        for (auto it = p.attempts.begin(); it != p.attempts.end(); ++it)
+            if (it.key() < p.current && it->closed)
+                answered = it->answers.size() == total ? total : 0;
+    }
     QJsonObject card{{"id", quiz->id},
                      {"name", quiz->title},
-                     {"description", quiz->description},
-                     {"can_repeat", p.canRepeat},
                      {"is_purchased", quiz->bought},
                      {"attempt", p.current},
-                     {"total_questions", int(quiz->questions.size())},
-                     {"answered_questions", int(p.attempts.value(p.current).answers.size())},
+                     {"total_questions", total},
+                     {"answered_questions", answered},
                      {"mark", p.lastMark.value_or(0.0)}};
+    if (!quiz->description.isEmpty())
+        card.insert("description", quiz->description);
+    if (quiz->canRepeat != kNoRepeatCount)
+        card.insert("can_repeat", p.canRepeat);
     if (quiz->seconds > 0)
         card.insert("time_in_seconds", quiz->seconds);
     return card;

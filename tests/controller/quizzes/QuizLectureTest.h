@@ -61,7 +61,7 @@ protected:
         f.signIn();
         course = ControllerRegistry::instance().put(new CourseController);
         PEXA_AWAIT(course->getLectureDetails(901, false));
-        QCOMPARE(course->lectureData().quizzes.size(), 3);
+        QCOMPARE(course->lectureData().quizzes.size(), 6);
         QVERIFY(Router::instance().toNamed(routes::lectureDetails));
         // Looks the course controller up as it is made.
         quiz = ControllerRegistry::instance().put(new QuizzeController);
