@@ -28,6 +28,15 @@ public:
     Q_ENUM(CardLook)
     enum Badge { NoBadge, CorrectBadge, WrongBadge };
     Q_ENUM(Badge)
+    // A lecture's quiz card, in the order its state is decided.
+    enum CardState { CardDone, CardNotBought, CardInProgress, CardNotStarted };
+    Q_ENUM(CardState)
+    // The card name's colour: green (done and bought), dark blue, orange (in progress).
+    enum CardTone { ToneDone, TonePlain, ToneStarted };
+    Q_ENUM(CardTone)
+    // What the card's trailing end holds.
+    enum CardEnd { EndNothing, EndMark, EndRing };
+    Q_ENUM(CardEnd)
 
     static QuizRules &instance();
     static QuizRules *create(QQmlEngine *, QJSEngine *);
@@ -73,6 +82,20 @@ public:
     Q_INVOKABLE static double ringFraction(const QVariant &answeredQuestions, const QVariant &questionsCount);
     // The weak question's icon by its colour: 1 red, 2 blue, anything else yellow.
     Q_INVOKABLE static QString weaknessIcon(const QVariant &color);
+    // "Question 4" in English, "سؤال رقم 4" otherwise (built, not translated).
+    Q_INVOKABLE static QString weaknessTitle(const QVariant &showOrder, const QString &language);
+
+    // ---- the quiz card and the score ----
+    // The card of a lecture's quiz (its record as a map): `state` (CardState),
+    // `tone` (CardTone), `check` (the green mark), `end` (CardEnd), `mark`
+    // ("80.0%"), `ring` (0 to 1) and `label` ("2/5").
+    Q_INVOKABLE static QVariantMap cardState(const QVariantMap &quiz);
+    // The score with one decimal: 66.666 "66.7".
+    Q_INVOKABLE static QString scoreText(double score);
+    // Views of the given widths in rows that wrap within `band`, each row centred,
+    // the first view at the reading side: `places` (a point per view) and `height`.
+    Q_INVOKABLE static QVariantMap centredRows(const QVariantList &widths, double band, double spacing,
+                                               double rowHeight, double rowSpacing, bool rightToLeft);
 
 private:
     QuizRules() = default;

@@ -204,10 +204,104 @@ private Q_SLOTS:
         QCOMPARE(QuizRules::attemptTitle(3, "en"), QStringLiteral("Attempt 3"));
         QCOMPARE(QuizRules::attemptTitle(3, "ar"), QString::fromUtf8("محاولة رقم 3"));
         QCOMPARE(QuizRules::attemptTitle(QVariant(), "en"), QStringLiteral("Attempt"));
+        QCOMPARE(QuizRules::weaknessTitle(4, "en"), QStringLiteral("Question 4"));
+        QCOMPARE(QuizRules::weaknessTitle(4, "ar"), QString::fromUtf8("سؤال رقم 4"));
+        QCOMPARE(QuizRules::weaknessTitle(QVariant(), "ar"), QString::fromUtf8("سؤال رقم"));
         QCOMPARE(QuizRules::weaknessIcon(1), QStringLiteral("assets/images/weakness_red.svg"));
         QCOMPARE(QuizRules::weaknessIcon(2), QStringLiteral("assets/images/weakness_blue.svg"));
         QCOMPARE(QuizRules::weaknessIcon(3), QStringLiteral("assets/images/weakness_yellow.svg"));
         QCOMPARE(QuizRules::weaknessIcon(QVariant()), QStringLiteral("assets/images/weakness_yellow.svg"));
+    }
+
+    // A lecture's quiz card: done, then not bought, then in progress, else not started.
+    void cardState_data()
+    {
+        QTest::addColumn<QVariantMap>("quiz");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<double>("ring");
+        QTest::addColumn<QString>("label");
+        const auto quiz = [](QVariant answered, QVariant total, QVariant bought, QVariant mark = 0.0) {
+            QVariantMap q{{"mark", mark}};
+            for (const auto &[key, value] : {std::pair{"answered_questions", answered},
+                                             std::pair{"total_questions", total}, std::pair{"is_purchased", bought}})
+                if (value.isValid())
+                    q.insert(key, value);
+            return q;
+        };
+        using R = QuizRules;
+        QTest::newRow("0 of 5, bought") << quiz(0, 5, 1) << int(R::CardNotStarted) << int(R::TonePlain) << false
+                                        << int(R::EndRing) << "" << 0.0 << "0/5";
+        QTest::newRow("2 of 5") << quiz(2, 5, 1) << int(R::CardInProgress) << int(R::ToneStarted) << false
+                                << int(R::EndRing) << "" << 0.4 << "2/5";
+        QTest::newRow("5 of 5, mark 80") << quiz(5, 5, 1, 80) << int(R::CardDone) << int(R::ToneDone) << true
+                                         << int(R::EndMark) << "80.0%" << 0.0 << "";
+        QTest::newRow("5 of 5, not bought: mark, dark name")
+            << quiz(5, 5, 0, 80) << int(R::CardDone) << int(R::TonePlain) << true << int(R::EndMark) << "80.0%" << 0.0
+            << "";
+        QTest::newRow("0 of 5, not bought") << quiz(0, 5, 0) << int(R::CardNotBought) << int(R::TonePlain) << false
+                                            << int(R::EndNothing) << "" << 0.0 << "";
+        QTest::newRow("2 of 5, not bought") << quiz(2, 5, 0) << int(R::CardNotBought) << int(R::TonePlain) << false
+                                            << int(R::EndNothing) << "" << 0.0 << "";
+        QTest::newRow("no counts at all") << quiz({}, {}, 1, 66.666) << int(R::CardDone) << int(R::ToneDone) << true
+                                          << int(R::EndMark) << "66.7%" << 0.0 << "";
+        QTest::newRow("bought not said") << quiz(0, 5, {}) << int(R::CardNotStarted) << int(R::TonePlain) << false
+                                         << int(R::EndRing) << "" << 0.0 << "0/5";
+        QTest::newRow("answered not said") << quiz({}, 5, 1) << int(R::CardNotStarted) << int(R::TonePlain) << false
+                                           << int(R::EndRing) << "" << 0.0 << "0/5";
+    }
+    void cardState()
+    {
+        QFETCH(QVariantMap, quiz);
+        const QVariantMap card = QuizRules::cardState(quiz);
+        QTEST(card.value("state").toInt(), "state");
+        QTEST(card.value("tone").toInt(), "tone");
+        QTEST(card.value("check").toBool(), "check");
+        QTEST(card.value("end").toInt(), "end");
+        QTEST(card.value("mark").toString(), "mark");
+        QTEST(card.value("ring").toDouble(), "ring");
+        QTEST(card.value("label").toString(), "label");
+    }
+
+    void scoreText()
+    {
+        QCOMPARE(QuizRules::scoreText(66.666), QStringLiteral("66.7"));
+        QCOMPARE(QuizRules::scoreText(100), QStringLiteral("100.0"));
+        QCOMPARE(QuizRules::scoreText(0), QStringLiteral("0.0"));
+    }
+
+    // The score page's chips: rows wrap within the band, each centred, the first chip at the reading side.
+    void centredRows_data()
+    {
+        QTest::addColumn<QVariantList>("widths");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QList<QPointF>>("places");
+        QTest::addColumn<double>("height");
+        // A band of 100, 10 between chips and rows, rows 20 high.
+        QTest::newRow("one row, centred") << QVariantList{20, 30} << false << QList<QPointF>{{20, 0}, {50, 0}} << 20.0;
+        QTest::newRow("one row, right to left")
+            << QVariantList{20, 30} << true << QList<QPointF>{{60, 0}, {20, 0}} << 20.0;
+        QTest::newRow("wraps, the rest centred")
+            << QVariantList{40, 40, 40} << false << QList<QPointF>{{5, 0}, {55, 0}, {30, 30}} << 50.0;
+        QTest::newRow("exactly the band") << QVariantList{45, 45} << false << QList<QPointF>{{0, 0}, {55, 0}} << 20.0;
+        QTest::newRow("wider than the band: alone")
+            << QVariantList{120, 20} << false << QList<QPointF>{{-10, 0}, {40, 30}} << 50.0;
+        QTest::newRow("none") << QVariantList{} << false << QList<QPointF>{} << 0.0;
+    }
+    void centredRows()
+    {
+        QFETCH(QVariantList, widths);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QList<QPointF>, places);
+        const QVariantMap rows = QuizRules::centredRows(widths, 100, 10, 20, 10, rightToLeft);
+        QList<QPointF> got;
+        for (const QVariant &p : rows.value("places").toList())
+            got << p.toPointF();
+        QCOMPARE(got, places);
+        QTEST(rows.value("height").toDouble(), "height");
     }
 };
 
