@@ -202,9 +202,19 @@ QtObject {
     readonly property color quizHelpShadow: Qt.rgba(0, 0, 0, 0.06)
     readonly property color quizVideoPath: "#BDBDBD"
     readonly property color quizVideoShade: Qt.rgba(0, 0, 0, 0.2)
-    // The quiz card's ring: started, not started.
+    // The quiz card: its name and ring started, not started; a done quiz's
+    // name and mark; the strip on its leading edge.
     readonly property color quizCardStarted: "#F88B25"
     readonly property color quizCardNew: "#171766"
+    readonly property color quizCardDone: "#27AE60"
+    readonly property color quizCardStrip: "#E8E8E8"
+    // The start dialog: its card's shadow, the description, the attempts left.
+    readonly property color quizDialogShadow: Qt.rgba(0, 0, 0, 0.12)
+    readonly property color quizDialogText: "#828282"
+    readonly property color quizDialogAttempts: "#1D377F"
+    // The score page: texts and buttons over its picture, the black label of "Try again".
+    readonly property color quizScoreText: "#FFFFFF"
+    readonly property color quizScoreRetryText: "#000000"
     // Attempts and their review: the card and its ring, the tabs, the chips.
     readonly property color ringTrack: "#E6ECFB"
     readonly property color quizAttemptRing: "#1D377F"

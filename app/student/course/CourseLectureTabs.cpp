@@ -38,13 +38,14 @@ void CourseController::onTapQuizz(models::lecture_details::Quizze quiz, std::fun
     }
     stopVideo();
     const QVariantMap properties{{QStringLiteral("description"), quiz.description.translated()},
-                                 {QStringLiteral("quizName"), quiz.name.translated()},
-                                 {QStringLiteral("attempts"), int(quiz.canRepeat.value_or(0))}};
+                                 {QStringLiteral("title"), quiz.name.translated()},
+                                 {QStringLiteral("attemptsRemaining"), int(quiz.canRepeat.value_or(0))}};
     QPointer<QuizzeController> target(quizzes);
+    // The dialog covers the window and closes on any tap beside its buttons itself.
     Overlay::instance().openDialog(DialogRequest{
         QStringLiteral("WindowsDialog"),
         {{QStringLiteral("childSource"), startQuizDialogSource()}, {QStringLiteral("childProperties"), properties}},
-        false,
+        true,
         [quiz, target](int id, const QString &action) {
             Overlay::instance().close(id);
             if (!target)

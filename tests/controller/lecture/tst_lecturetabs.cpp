@@ -255,7 +255,7 @@ private Q_SLOTS:
         const QVariantMap props = topDialog().value("properties").toMap();
         QCOMPARE(props.value("childSource").toString(), CourseController::startQuizDialogSource());
         const QVariantMap child = props.value("childProperties").toMap();
-        QCOMPARE(child.value("attempts").toInt(), 3);
+        QCOMPARE(child.value("attemptsRemaining").toInt(), 3);
         QVERIFY(child.value("description").toString().contains("\r\n"));
         Overlay::instance().act(topDialogId(), action);
         QCOMPARE(Overlay::instance().dialogCount(), 0);

@@ -158,7 +158,7 @@ Item {
                             required property int index
                             objectName: "quizCard" + index
                             width: quizColumn.width
-                            quiz: modelData
+                            quizze: modelData
                             onTap: section.tabsState.tapQuiz(index)
                         }
                     }

@@ -346,7 +346,7 @@ Item {
                         delegate: QuisseWidget {
                             required property var modelData
                             width: page.w
-                            quiz: modelData
+                            quizze: modelData
                         }
                     }
                 }
