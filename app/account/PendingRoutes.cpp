@@ -8,15 +8,10 @@ RouteDef placeholder(QLatin1StringView name, bool notOverItself = false)
 {
     return RouteDef{name, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}, notOverItself};
 }
-// The quiz pages are never opened over one of their own kind.
-RouteDef quizPlaceholder(QLatin1StringView name) { return placeholder(name, true); }
 } // namespace
 
 PEXA_ROUTES(// The notification router's targets.
             placeholder(routes::billingTeacher),
-
-            // Quizzes.
-            quizPlaceholder(routes::passQuizze), quizPlaceholder(routes::myWeaknessScreen),
 
             // The teacher's course tree.
             placeholder(routes::seeAllTeacher), placeholder(routes::detailsCourse),

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Pexa
 
 // A question chip: its number, right or wrong, and the flag when flagged. A
-// selectable chip can be tapped; the selected one is dark blue with a glow.
+// selectable (or tappable) chip can be tapped; the selected one is dark blue with a glow.
 Tappable {
     id: chip
     objectName: "questionChip"
@@ -14,12 +14,14 @@ Tappable {
     property bool isFlagged: false
     property bool selectable: false
     property bool isSelected: false
+    // The score page's chips take taps without the selectable look.
+    property bool tappable: selectable
     readonly property real w: AppShell.width
     readonly property bool lit: selectable && isSelected
     readonly property string number: numbered ? String(index + 1) : ""
 
-    enabled: selectable
-    focusPolicy: selectable ? Qt.StrongFocus : Qt.NoFocus
+    enabled: tappable
+    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
     text: (number !== "" ? number + ", " : "") + Translation.t(isCorrect ? "Right" : "Wrong")
           + (isFlagged ? ", " + Translation.t("Flagged") : "")
     Accessible.checkable: selectable

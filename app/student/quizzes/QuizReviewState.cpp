@@ -90,6 +90,12 @@ void QuizReviewState::watchVideo()
         detach(m_controller->watchVideo(true, false, true), lcQuiz, "explanation video", Report::Log);
 }
 
+void QuizReviewState::openWeakness(const QString &title, const QVariant &questionId)
+{
+    if (m_controller && !m_closed)
+        m_controller->onTapWeaknessItem(title, numberOf(questionId));
+}
+
 void QuizReviewState::close()
 {
     if (leaving())

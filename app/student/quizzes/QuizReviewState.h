@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The state of the attempts page and the two review pages: the registered quiz
+// The state of the attempts page, the two review pages and the weakness list: the registered quiz
 // controller (one registered now when none is), the page's arguments, the
 // reviewed question as the page reads it, and the pages' actions. Each page
 // closes once however often its ways out are pressed.
@@ -47,6 +47,8 @@ public:
     Q_INVOKABLE void filter(int type);
     Q_INVOKABLE void select(int position, const QVariant &questionId);
     Q_INVOKABLE void watchVideo();
+    // A weak question, alone on the one-question review page.
+    Q_INVOKABLE void openWeakness(const QString &title, const QVariant &questionId);
     // The back arrow.
     Q_INVOKABLE void close();
 

@@ -14,4 +14,5 @@ RouteDef quizPage(QLatin1StringView name, const char *file)
 PEXA_ROUTES(quizPage(routes::quizzScreen, "QuizzScreen.qml"), quizPage(routes::watchVideoScreen, "WatchVideoScreen.qml"),
             quizPage(routes::attemptScreen, "AttemptScreen.qml"),
             quizPage(routes::reviewAttemptQuestions, "ReviewAttemptQuestions.qml"),
-            quizPage(routes::reviewQuestionScreen, "ReviewQuestionScreen.qml"))
+            quizPage(routes::reviewQuestionScreen, "ReviewQuestionScreen.qml"),
+            quizPage(routes::passQuizze, "FinalScoreScreen.qml"), quizPage(routes::myWeaknessScreen, "MyWeaknessScreen.qml"))

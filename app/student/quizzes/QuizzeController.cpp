@@ -307,6 +307,7 @@ QCoro::Task<bool> QuizzeController::getQuizzeScore(bool leave, qint64 remainingT
     if (got.reply && got.reply->succeeded()) {
         auto score = got.reply->record<ScoreQuizze>();
         if (score.ok()) {
+            m_scoredAttempt = m_quizz.attempt;
             setScoreQuizze(std::move(*score.value));
             const qint64 coins = m_scoreQuizze.coins.value_or(0);
             if (coins != 0)
@@ -671,9 +672,36 @@ void QuizzeController::onTapAttemptFilter(AttemptType type, qint64 attempt)
 
 QCoro::Task<> QuizzeController::getMyWeakness(qint64 quizId)
 {
+    QPointer<QuizzeController> self(this);
     setQuizzState(QuizzState::review);
-    Q_EMIT weaknessPageRequested(quizId);
-    auto request =
-        load(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId), &QuizzeController::setIsWeaknessLoading);
-    co_await std::move(request);
+    // Another quiz's weak questions never show under this one, not even after a failed load.
+    if (m_weaknessQuiz != quizId)
+        m_weaknessList.clear();
+    m_weaknessQuiz = quizId;
+    Router::instance().toNamed(routes::myWeaknessScreen);
+    setIsWeaknessLoading(true);
+    auto request = net().getwithTokenReply(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId));
+    auto call = sent(std::move(request), "weakness load");
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return;
+    if (got.reply && got.reply->succeeded()) {
+        auto rows = got.reply->record<QList<models::quizze::WeaknessModel>>();
+        if (rows.ok())
+            m_weaknessList.setRecords(std::move(*rows.value));
+    } else if (got.reply) {
+        qCDebug(lcQuiz) << "weakness load refused:" << got.reply->message;
+    }
+    setIsWeaknessLoading(false);
+}
+
+void QuizzeController::onTapWeaknessItem(QString title, std::optional<qint64> questionId)
+{
+    // An item that names no question has nothing to open.
+    if (!questionId)
+        return;
+    setQuizzState(QuizzState::review);
+    // Its loading flag is up before the page opens on it.
+    getquestionAttemp(*questionId);
+    Router::instance().toNamed(routes::reviewQuestionScreen, {{QStringLiteral("title"), title}});
 }

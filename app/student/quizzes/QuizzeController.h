@@ -190,13 +190,20 @@ public:
     // The position of `studentAnswerId` among the answers, -2 when none or no match.
     static int answerPosition(const Question &question);
 
-    // Review: the weakness page and "quizz/weakness?quizz_id=<id>".
+    // The weakness page, then "quizz/weakness?quizz_id=<id>" into weaknessList
+    // (emptied first when the list was another quiz's).
     QCoro::Task<> getMyWeakness(qint64 quizId);
+    // A weak question alone on the one-question review page, titled `title`;
+    // nothing for an item without a question.
+    void onTapWeaknessItem(QString title, std::optional<qint64> questionId);
 
     // ---- records ----
     const Question &nextQuestion() const { return m_nextQuestion; }
     const Quizze &quizz() const { return m_quizz; }
     const ScoreQuizze &scoreQuizze() const { return m_scoreQuizze; }
+    // The attempt the last score closed: the one its answers were posted with. The
+    // reply's `attempt` is the next run's, so the score page reviews this one.
+    std::optional<qint64> scoredAttempt() const { return m_scoredAttempt; }
     const Question &reviewQuestion() const { return m_reviewQuestion; }
     const Question &shownQuestion() const { return m_shownQuestion; }
     const std::optional<Video> &explanationVideo() const { return m_explanationVideo; }
@@ -238,7 +245,6 @@ Q_SIGNALS:
     void lectureDetailsChanged();
     // The update notification: every view of the quiz state reads it again.
     void changed();
-    void weaknessPageRequested(qint64 quizId);
 
 private:
     // What a request gave: a reply, nothing (a status the request layer handled),
@@ -259,6 +265,7 @@ private:
     Question m_nextQuestion;
     Quizze m_quizz;
     ScoreQuizze m_scoreQuizze;
+    std::optional<qint64> m_scoredAttempt;
     Question m_reviewQuestion;
     Question m_shownQuestion;
     std::optional<Video> m_explanationVideo;
@@ -270,6 +277,7 @@ private:
     RecordList<models::quizze::AttemptsModel> m_attemptsList;
     // Whose lists these are: another quiz or attempt starts from empty ones.
     std::optional<qint64> m_attemptsQuiz;
+    std::optional<qint64> m_weaknessQuiz;
     std::optional<std::pair<qint64, qint64>> m_reviewed;
 
     std::unique_ptr<QuizHelp> m_help;

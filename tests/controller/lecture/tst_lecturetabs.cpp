@@ -265,10 +265,12 @@ private Q_SLOTS:
         // Start runs the attempt: its first question opens the quiz page.
         if (action == "start")
             QTRY_COMPARE(Router::instance().current(), QString(routes::quizzScreen));
-        // Review opens the attempts page before its request.
+        // Review and My Weakness open their pages before their requests.
         if (action == "review")
             QCOMPARE(Router::instance().current(), QString(routes::attemptScreen));
-        QCOMPARE(navigated.size(), action == "weakness" ? 0 : 1);
+        if (action == "weakness")
+            QCOMPARE(Router::instance().current(), QString(routes::myWeaknessScreen));
+        QCOMPARE(navigated.size(), 1);
         QCOMPARE(tabs->quizzes()->quizz().id.value_or(0), action == "weakness" ? 0 : 9011);
     }
 

@@ -98,6 +98,8 @@ private Q_SLOTS:
         QCOMPARE(constans().passQuize(), 5);
         QCOMPARE(quiz->scoreQuizze().score, 100.0);
         QCOMPARE(quiz->quizz().attempt.value_or(0), qint64(2));
+        // The score page reviews the attempt the answers went to, not the next run's.
+        QCOMPARE(quiz->scoredAttempt(), std::optional<qint64>(1));
         QTRY_COMPARE(queriesOf("lecture/901").last(), QString("quizz=1"));
         QTRY_COMPARE(course->lectureData().quizzes.at(0).attempt.value_or(0), qint64(2));
         QCOMPARE(course->lectureData().quizzes.at(0).mark, 100.0);

@@ -245,6 +245,64 @@ private Q_SLOTS:
         QVERIFY(!quiz->reviewQuestion().id);
         QVERIFY(!quiz->isAttemptsLoading());
     }
+
+    // The weak questions of a quiz: the page first, then the rows in the reply's order; a failed
+    // load keeps the same quiz's rows and shows none of another quiz's.
+    void weakness_data()
+    {
+        QTest::addColumn<qint64>("second");
+        QTest::addColumn<QJsonValue>("secondReply"); // undefined: the stand-in's own
+        QTest::addColumn<int>("rows");
+        const QJsonValue refused = QJsonObject{{"success", false}, {"message", "Not now"}};
+        const QJsonValue unreadable =
+            QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"id", 1}, {"weakness_count", "3"}}}}};
+        QTest::newRow("the same quiz again") << qint64(9014) << QJsonValue(QJsonValue::Undefined) << 4;
+        QTest::newRow("the same quiz, refused") << qint64(9014) << refused << 4;
+        QTest::newRow("another quiz, refused") << qint64(9011) << refused << 0;
+        QTest::newRow("another quiz, a row of the wrong type") << qint64(9011) << unreadable << 0;
+        QTest::newRow("an untaken quiz") << qint64(9017) << QJsonValue(QJsonValue::Undefined) << 0;
+    }
+    void weakness()
+    {
+        QFETCH(qint64, second);
+        QFETCH(QJsonValue, secondReply);
+        QFETCH(int, rows);
+        PEXA_AWAIT(quiz->getMyWeakness(9014));
+        QCOMPARE(Router::instance().current(), QString(routes::myWeaknessScreen));
+        QCOMPARE(quiz->quizzState(), State::review);
+        QVERIFY(!quiz->isWeaknessLoading());
+        QList<qint64> ids;
+        for (const auto &w : quiz->weaknessList().records())
+            ids << w.id.value_or(0);
+        QCOMPARE(ids, (QList<qint64>{90141, 90142, 90143, 90144}));
+        QCOMPARE(quiz->weaknessList().at(3).color, std::nullopt);
+
+        QVERIFY(Router::instance().back());
+        if (!secondReply.isUndefined())
+            QVERIFY(f.script("quizz/weakness", secondReply));
+        PEXA_AWAIT(quiz->getMyWeakness(second));
+        QCOMPARE(quiz->weaknessList().count(), rows);
+        QVERIFY(!quiz->isWeaknessLoading());
+        QCOMPARE(f.queriesOf("quizz/weakness").last(), QStringLiteral("quizz_id=%1").arg(second));
+    }
+
+    // A weak question opens alone, asked for without an attempt, under its title; one without an id opens nothing.
+    void weakQuestion()
+    {
+        quiz->onTapWeaknessItem(QStringLiteral("Question 2"), 90142);
+        QCOMPARE(Router::instance().current(), QString(routes::reviewQuestionScreen));
+        QCOMPARE(Router::instance().pageArguments().value("title").toString(), QStringLiteral("Question 2"));
+        QVERIFY(quiz->isAttemptsLoading());
+        QTRY_VERIFY(!quiz->isAttemptsLoading());
+        QCOMPARE(f.queriesOf("show_question"), QStringList{"question_id=90142"});
+        QCOMPARE(quiz->reviewQuestion().id, std::optional<qint64>(90142));
+        QCOMPARE(quiz->quizzState(), State::review);
+
+        const int depth = Router::instance().depth();
+        quiz->onTapWeaknessItem(QStringLiteral("Question"), std::nullopt);
+        QCOMPARE(Router::instance().depth(), depth);
+        QCOMPARE(f.requestsTo("show_question").size(), 1);
+    }
 };
 
 QTEST_MAIN(TestQuizReview)
