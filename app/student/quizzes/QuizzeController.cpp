@@ -475,20 +475,30 @@ bool QuizzeController::flagRunning() const { return m_help->flagRunning(); }
 
 // ---------------------------------------------------------------- review pages
 
-QCoro::Task<> QuizzeController::load(QString path, void (QuizzeController::*setLoading)(const bool &))
+template <class T>
+QCoro::Task<> QuizzeController::loadRows(QString path, RecordList<T> &rows,
+                                         void (QuizzeController::*setLoading)(const bool &), const char *what)
 {
     QPointer<QuizzeController> self(this);
     (this->*setLoading)(true);
     auto request = net().getwithTokenReply(path);
-    auto call = sent(std::move(request), "review load");
-    co_await std::move(call);
-    if (self)
-        (this->*setLoading)(false);
+    auto call = sent(std::move(request), what);
+    const Sent got = co_await std::move(call);
+    if (!self)
+        co_return;
+    // A failure keeps the rows; the page shows what it showed.
+    if (got.reply && got.reply->succeeded()) {
+        auto read = got.reply->record<QList<T>>();
+        if (read.ok())
+            rows.setRecords(std::move(*read.value));
+    } else if (got.reply) {
+        qCDebug(lcQuiz) << what << "refused:" << got.reply->message;
+    }
+    (this->*setLoading)(false);
 }
 
 QCoro::Task<> QuizzeController::getMyAttempts(qint64 quizId, Quizze quiz)
 {
-    QPointer<QuizzeController> self(this);
     setQuizzState(QuizzState::review);
     // Another quiz's attempts never show under this one, not even after a failed load.
     if (m_attemptsQuiz != quizId)
@@ -496,20 +506,9 @@ QCoro::Task<> QuizzeController::getMyAttempts(qint64 quizId, Quizze quiz)
     m_attemptsQuiz = quizId;
     setQuizz(quiz);
     Router::instance().toNamed(routes::attemptScreen, {{QStringLiteral("quizze"), QVariant::fromValue(quiz)}});
-    setIsAttemptsLoading(true);
-    auto request = net().getwithTokenReply(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId));
-    auto call = sent(std::move(request), "attempts load");
-    const Sent got = co_await std::move(call);
-    if (!self)
-        co_return;
-    if (got.reply && got.reply->succeeded()) {
-        auto rows = got.reply->record<QList<models::quizze::AttemptsModel>>();
-        if (rows.ok())
-            m_attemptsList.setRecords(std::move(*rows.value));
-    } else if (got.reply) {
-        qCDebug(lcQuiz) << "attempts load refused:" << got.reply->message;
-    }
-    setIsAttemptsLoading(false);
+    auto load = loadRows(QStringLiteral("quizz/attempts?quizz_id=%1").arg(quizId), m_attemptsList,
+                         &QuizzeController::setIsAttemptsLoading, "attempts load");
+    co_await std::move(load);
 }
 
 void QuizzeController::onTapAttemptItem(Quizze quiz, std::optional<qint64> attempt, QString title,
@@ -672,27 +671,15 @@ void QuizzeController::onTapAttemptFilter(AttemptType type, qint64 attempt)
 
 QCoro::Task<> QuizzeController::getMyWeakness(qint64 quizId)
 {
-    QPointer<QuizzeController> self(this);
     setQuizzState(QuizzState::review);
     // Another quiz's weak questions never show under this one, not even after a failed load.
     if (m_weaknessQuiz != quizId)
         m_weaknessList.clear();
     m_weaknessQuiz = quizId;
     Router::instance().toNamed(routes::myWeaknessScreen);
-    setIsWeaknessLoading(true);
-    auto request = net().getwithTokenReply(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId));
-    auto call = sent(std::move(request), "weakness load");
-    const Sent got = co_await std::move(call);
-    if (!self)
-        co_return;
-    if (got.reply && got.reply->succeeded()) {
-        auto rows = got.reply->record<QList<models::quizze::WeaknessModel>>();
-        if (rows.ok())
-            m_weaknessList.setRecords(std::move(*rows.value));
-    } else if (got.reply) {
-        qCDebug(lcQuiz) << "weakness load refused:" << got.reply->message;
-    }
-    setIsWeaknessLoading(false);
+    auto load = loadRows(QStringLiteral("quizz/weakness?quizz_id=%1").arg(quizId), m_weaknessList,
+                         &QuizzeController::setIsWeaknessLoading, "weakness load");
+    co_await std::move(load);
 }
 
 void QuizzeController::onTapWeaknessItem(QString title, std::optional<qint64> questionId)

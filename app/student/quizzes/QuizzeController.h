@@ -255,7 +255,10 @@ private:
         std::optional<ApiReply> reply;
     };
     static QCoro::Task<Sent> sent(QCoro::Task<std::optional<ApiReply>> request, const char *what);
-    QCoro::Task<> load(QString path, void (QuizzeController::*setLoading)(const bool &));
+    // "path" as a list into `rows`, `setLoading` up meanwhile; a failure keeps them (debug log).
+    template <class T>
+    QCoro::Task<> loadRows(QString path, RecordList<T> &rows, void (QuizzeController::*setLoading)(const bool &),
+                           const char *what);
     void tick();
     QCoro::Task<> timeUp();
     qint64 quizSeconds() const { return m_quizz.timeInSeconds.value_or(0); }
