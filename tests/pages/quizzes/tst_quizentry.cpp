@@ -1,6 +1,5 @@
 #include "Await.h"
-#include "PageHarness.h"
-#include "StandInFixture.h"
+#include "QuizPageTest.h"
 
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
@@ -11,13 +10,6 @@
 #include "student/course/CourseController.h"
 #include "student/quizzes/QuizzeController.h"
 
-#include <QQuickItem>
-#include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-static void startWebEngine() { QtWebEngineQuick::initialize(); }
-Q_CONSTRUCTOR_FUNCTION(startWebEngine)
-
 using State = QuizzeController::QuizzState;
 
 // The quiz cards of lecture 901's tab section in the root view, their start
@@ -25,32 +17,19 @@ using State = QuizzeController::QuizzState;
 // stand-in (9011 three questions at 0 of 3, 9012 not bought, 9013 0 of 2,
 // 9014 finished at 80, 9017 0 of 5 without a description, 9018 2 of 5 without
 // can_repeat), on the X display.
-class TestQuizEntry : public QObject
+class TestQuizEntry : public QuizPageTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     std::unique_ptr<ScopedManualClock> clock;
     CourseController *course = nullptr;
     const QString lecturePage = QStringLiteral("/QuizLecture");
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return PageHarness::item(page(), name); }
-    QQuickItem *overlay(const QString &name) const { return m_page.item(name); }
     QQuickItem *card(int i) const { return item(QStringLiteral("quizCard%1").arg(i)); }
     static QQuickItem *in(QQuickItem *from, const char *name) { return PageHarness::item(from, name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
     QuizzeController *quiz() const
     {
         return qobject_cast<QuizzeController *>(
             ControllerRegistry::instance().find(QStringLiteral("QuizzeController")));
-    }
-    bool onPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-            [this, name] { return page() && page()->objectName() == name && !stack()->property("busy").toBool(); });
     }
     // The lecture page on its quizzes tab.
     bool showQuizzes()
@@ -83,21 +62,16 @@ private Q_SLOTS:
     }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
+        QVERIFY(signedIn());
         clock = std::make_unique<ScopedManualClock>();
-        f.signIn();
         course = ControllerRegistry::instance().put(new CourseController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(showRootView());
         QVERIFY(Router::instance().toNamed(lecturePage));
         QVERIFY(showQuizzes());
     }
     void cleanup()
     {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        tearDown();
         clock.reset();
     }
 

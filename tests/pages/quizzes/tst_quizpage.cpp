@@ -1,7 +1,6 @@
 #include "Await.h"
-#include "PageHarness.h"
 #include "QuizCards.h"
-#include "StandInFixture.h"
+#include "QuizPageTest.h"
 
 #include "core/router/RouteNames.h"
 #include "core/entry/AppShell.h"
@@ -14,12 +13,6 @@
 #include "student/quizzes/QuizzeController.h"
 
 #include <QAccessible>
-#include <QQuickItem>
-#include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-static void startWebEngine() { QtWebEngineQuick::initialize(); }
-Q_CONSTRUCTOR_FUNCTION(startWebEngine)
 
 using namespace std::chrono_literals;
 using State = QuizzeController::QuizzState;
@@ -27,11 +20,9 @@ using State = QuizzeController::QuizzState;
 // The quiz page in the root view against the stand-in's quizzes (9011: three
 // questions, 90 s, pictures and formulas; 9013: untimed; 9015: formulas that
 // must load nothing), the countdown on a manual clock, on the X display.
-class TestQuizPage : public QObject
+class TestQuizPage : public QuizPageTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     std::unique_ptr<ScopedManualClock> clock;
     CourseController *course = nullptr;
     QuizzeController *quiz = nullptr;
@@ -44,13 +35,9 @@ class TestQuizPage : public QObject
         formulas.name = Name{QString::fromUtf8("معادلات"), QStringLiteral("Formulas")};
         return quizCard(*course, id, formulas);
     }
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return PageHarness::item(page(), name); }
     QQuickItem *card(int i) const { return item(QStringLiteral("answerCard%1").arg(i)); }
     int look(int i) const { return card(i)->property("look").toInt(); }
     QString doneText() const { return item("doneButton")->property("text").toString(); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
     double w() const { return AppShell::instance().width(); }
     QStringList queriesOf(const QString &path)
     {
@@ -114,12 +101,6 @@ class TestQuizPage : public QObject
         QTRY_COMPARE(quiz->quizzState(), State::initial);
         QTRY_VERIFY(!quiz->isLoading() && !Overlay::instance().loading());
     }
-    QQuickItem *overlay(const QString &name) const { return m_page.item(name); }
-    bool onPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-            [this, name] { return page() && page()->objectName() == name && !stack()->property("busy").toBool(); });
-    }
     bool chipPaused() const { return item("quizTimerChip")->property("color").value<QColor>() == QColor("#F88B25"); }
     int correctIndex() const
     {
@@ -134,23 +115,18 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
+        QVERIFY(signedIn());
         clock = std::make_unique<ScopedManualClock>();
-        f.signIn();
         course = ControllerRegistry::instance().put(new CourseController);
         PEXA_AWAIT(course->getLectureDetails(901, false));
         quiz = ControllerRegistry::instance().put(new QuizzeController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(showRootView());
         // Any page under the quiz: a placeholder.
         QVERIFY(Router::instance().toNamed(routes::notesStore));
     }
     void cleanup()
     {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        tearDown();
         clock.reset();
     }
 

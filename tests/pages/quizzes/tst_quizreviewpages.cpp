@@ -1,6 +1,5 @@
 #include "Await.h"
-#include "PageHarness.h"
-#include "StandInFixture.h"
+#include "QuizPageTest.h"
 
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
@@ -8,23 +7,15 @@
 #include "core/utils/Translation.h"
 #include "student/quizzes/QuizzeController.h"
 
-#include <QQuickItem>
-#include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-static void startWebEngine() { QtWebEngineQuick::initialize(); }
-Q_CONSTRUCTOR_FUNCTION(startWebEngine)
 
 using Type = QuizzeController::AttemptType;
 
 // The attempts page, the attempt review and the one-question review in the
 // root view against the stand-in's revision quiz 9016 (attempt 1 finished at
 // 80, 2 at 66.5, 3 at 3 of 10) and the untaken 9013, on the X display.
-class TestQuizReviewPages : public QObject
+class TestQuizReviewPages : public QuizPageTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     QuizzeController *quiz = nullptr;
 
     static models::lecture_details::Quizze revision(std::optional<qint64> canRepeat = 2, qint64 id = 9016)
@@ -35,16 +26,6 @@ class TestQuizReviewPages : public QObject
         q.attempt = 3;
         q.name = Name{QString::fromUtf8("مراجعة الفصل"), QStringLiteral("Revision")};
         return q;
-    }
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return PageHarness::item(page(), name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool onPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-            [this, name] { return page() && page()->objectName() == name && !stack()->property("busy").toBool(); });
     }
     bool openAttempts(models::lecture_details::Quizze q)
     {
@@ -67,21 +48,13 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        f.signIn();
+        QVERIFY(signedIn());
         quiz = ControllerRegistry::instance().put(new QuizzeController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(showRootView());
         // The lecture page under the quiz pages: a placeholder.
         QVERIFY(Router::instance().toNamed(routes::notesStore));
     }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void cleanup() { tearDown(); }
 
     // A finished attempt shows its mark, an unfinished one its ring and Resume,
     // which opens the quiz on that attempt in place of the attempts page.

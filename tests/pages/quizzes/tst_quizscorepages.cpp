@@ -1,6 +1,5 @@
 #include "Await.h"
-#include "PageHarness.h"
-#include "StandInFixture.h"
+#include "QuizPageTest.h"
 
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
@@ -8,22 +7,13 @@
 #include "core/utils/Translation.h"
 #include "student/quizzes/QuizzeController.h"
 
-#include <QQuickItem>
-#include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-static void startWebEngine() { QtWebEngineQuick::initialize(); }
-Q_CONSTRUCTOR_FUNCTION(startWebEngine)
-
 // The score page and the weakness list in the root view against the stand-in:
 // scripted scores over the revision quiz 9016 (attempt 2 finished, ten questions
 // 90160…90169), and the weak questions of 9014 (in every colour) and of the
 // untaken 9017, on the X display.
-class TestQuizScorePages : public QObject
+class TestQuizScorePages : public QuizPageTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     QuizzeController *quiz = nullptr;
 
     static models::lecture_details::Quizze revision(qint64 attempt = 2)
@@ -51,16 +41,6 @@ class TestQuizScorePages : public QObject
     }
     static QJsonArray threeEntries() { return {entry(0, 1, 0), entry(1, 0, 1), entry(2, 1, 0)}; }
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return PageHarness::item(page(), name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool onPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-            [this, name] { return page() && page()->objectName() == name && !stack()->property("busy").toBool(); });
-    }
     QQuickItem *chip(int i) const { return item(QStringLiteral("questionChip%1").arg(i)); }
     // The score of the quiz as the last question leaves it: stored, then the score page over the lecture page.
     bool score(const QJsonObject &reply, models::lecture_details::Quizze q = revision())
@@ -81,22 +61,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        f.signIn();
+        QVERIFY(signedIn());
         quiz = ControllerRegistry::instance().put(new QuizzeController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(showRootView());
         // The lecture page under the quiz pages: a placeholder.
         QVERIFY(Router::instance().toNamed(routes::notesStore));
         lecturePage = names();
     }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void cleanup() { tearDown(); }
 
     // The score with one decimal, one chip per entry with its marks; a chip opens the
     // review of the scored attempt on the entry's question, the score page beneath.
