@@ -130,7 +130,7 @@ private Q_SLOTS:
     }
 
     // The dialog of a bought quiz: its name, description (none without one) and the
-    // attempts left (0 when the quiz does not say); a tap on its text closes it.
+    // attempts left (0 when the quiz does not say); a tap on its text or Escape closes it.
     void startDialog_data()
     {
         QTest::addColumn<int>("card");
@@ -167,6 +167,11 @@ private Q_SLOTS:
         if (!shot.isEmpty())
             m_page.shot(shot);
         m_page.click(overlay("quizDialogAttemptsLabel"));
+        QTRY_VERIFY(!overlay("startQuizDialog"));
+        QCOMPARE(Router::instance().current(), lecturePage);
+        // Escape closes the dialog alone, the lecture page stays.
+        QVERIFY(openDialog(card));
+        m_page.press(Qt::Key_Escape);
         QTRY_VERIFY(!overlay("startQuizDialog"));
         QCOMPARE(Router::instance().current(), lecturePage);
         QVERIFY(f.requestsTo("quizz").isEmpty());
