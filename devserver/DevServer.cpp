@@ -1,5 +1,6 @@
 #include "DevServer.h"
 
+#include "Realtime.h"
 #include "Tiles.h"
 #include "UploadReader.h"
 
@@ -15,7 +16,8 @@ namespace devserver {
 namespace {
 const QString kRoot = QStringLiteral("/public/api/");
 const QString kControl = QStringLiteral("/__control/");
-const QString kTiles = QStringLiteral("/tiles/"); // map tiles for the location view
+const QString kTiles = QStringLiteral("/tiles/");   // map tiles for the location view
+const QString kRealtime = QStringLiteral("/rtdb/"); // the realtime database
 
 QString methodName(QHttpServerRequest::Method m)
 {
@@ -39,6 +41,7 @@ QByteArray reason(int status)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
     case 500: return "Internal Server Error";
     default: return "Status";
     }
@@ -120,7 +123,22 @@ std::vector<Endpoint> &endpointTable()
     return t;
 }
 
+std::vector<Observer> &observerTable()
+{
+    static std::vector<Observer> t;
+    return t;
+}
+
 DevServer::DevServer(QString dataDir, QObject *parent) : QAbstractHttpServer(parent), m_dataDir(std::move(dataDir)) {}
+
+DevServer::~DevServer() = default;
+
+Realtime &DevServer::realtime()
+{
+    if (!m_realtime)
+        m_realtime = std::make_unique<Realtime>(*this);
+    return *m_realtime;
+}
 
 const QJsonValue &DevServer::data(const QString &file)
 {
@@ -159,6 +177,8 @@ void DevServer::reset()
     m_scripts.clear();
     m_state = QJsonObject();
     m_log = QJsonArray();
+    if (m_realtime)
+        m_realtime->reset();
 }
 
 void DevServer::record(const Request &r)
@@ -213,6 +233,8 @@ Reply DevServer::control(const Request &r)
         reset();
         return ok(QJsonValue::Null);
     }
+    if (what == QLatin1String("rtdb"))
+        return realtime().control(r);
     if (what == QLatin1String("script")) {
         const QJsonObject o = r.jsonBody();
         Script s;
@@ -290,6 +312,11 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         writeReply(socket, control(r));
         return true;
     }
+    if (path.startsWith(kRealtime)) {
+        r.path = path.mid(kRealtime.size());
+        realtime().handle(r, socket);
+        return true;
+    }
     if (path.startsWith(kTiles)) {
         const auto png = tileForPath(path);
         writeReply(socket, png ? Reply{200, *png, "image/png"} : Reply{404, "{}"});
@@ -316,7 +343,7 @@ void DevServer::serve(const Request &r, QTcpSocket *socket)
         if (s.times > 0 && --it->first().times == 0)
             it->removeFirst();
         QPointer<QTcpSocket> sock(socket);
-        const Reply reply = s.ownReply && !s.drop ? dispatch(r) : Reply{s.status, s.body};
+        const Reply reply = s.ownReply && !s.drop ? answer(r) : Reply{s.status, s.body};
         auto send = [sock, s, reply] {
             if (!sock)
                 return;
@@ -334,14 +361,22 @@ void DevServer::serve(const Request &r, QTcpSocket *socket)
 
     if (r.header("X-Delay-Ms").toInt() > 0) {
         QPointer<QTcpSocket> sock(socket);
-        const Reply reply = dispatch(r);
+        const Reply reply = answer(r);
         QTimer::singleShot(r.header("X-Delay-Ms").toInt(), this, [sock, reply] {
             if (sock)
                 writeReply(sock, reply);
         });
         return;
     }
-    writeReply(socket, dispatch(r));
+    writeReply(socket, answer(r));
+}
+
+Reply DevServer::answer(const Request &r)
+{
+    const Reply reply = dispatch(r);
+    for (const Observer &o : observerTable())
+        o(*this, r, reply);
+    return reply;
 }
 
 void DevServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket) { writeReply(socket, Reply{404, "{}"}); }

@@ -12,8 +12,11 @@
 #include <QString>
 #include <QUrlQuery>
 #include <functional>
+#include <memory>
 
 namespace devserver {
+
+class Realtime;
 
 // One request as it arrived (kept for the request log).
 struct Request
@@ -96,6 +99,22 @@ struct EndpointRegistrar
 #define DEVSERVER_ENDPOINTS(...)                                                                                       \
     static const ::devserver::EndpointRegistrar DEVSERVER_CAT(devEndpoints_, __LINE__){__VA_ARGS__};
 
+// Files that follow what the endpoints answered (the acted-out processing of
+// uploads) add observers with DEVSERVER_OBSERVERS; each sees every request of
+// the REST root with the endpoint's reply.
+using Observer = std::function<void(DevServer &, const Request &, const Reply &)>;
+std::vector<Observer> &observerTable();
+struct ObserverRegistrar
+{
+    explicit ObserverRegistrar(std::initializer_list<Observer> o)
+    {
+        for (const auto &x : o)
+            observerTable().push_back(x);
+    }
+};
+#define DEVSERVER_OBSERVERS(...)                                                                                       \
+    static const ::devserver::ObserverRegistrar DEVSERVER_CAT(devObservers_, __LINE__){__VA_ARGS__};
+
 // A reply scripted by a test for the next request(s) of a path.
 struct Script
 {
@@ -115,6 +134,7 @@ class DevServer : public QAbstractHttpServer
     Q_OBJECT
 public:
     explicit DevServer(QString dataDir, QObject *parent = nullptr);
+    ~DevServer() override;
 
     // A demo data file of the data folder, parsed once ("version.json").
     const QJsonValue &data(const QString &file);
@@ -133,6 +153,8 @@ public:
     static constexpr qint64 kStreamAbove = 64ll * 1024 * 1024;
     void reset();
     const QJsonArray &requestLog() const { return m_log; }
+    // The realtime database at "/rtdb/" (Realtime.h).
+    Realtime &realtime();
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -141,6 +163,8 @@ protected:
 private:
     Reply control(const Request &r);
     Reply dispatch(const Request &r);
+    // The endpoint's own reply, as the observers see it.
+    Reply answer(const Request &r);
     void record(const Request &r);
 
     QString m_dataDir;
@@ -148,6 +172,7 @@ private:
     QHash<QString, QList<Script>> m_scripts;
     QJsonObject m_state;
     QJsonArray m_log;
+    std::unique_ptr<Realtime> m_realtime;
 };
 
 void writeReply(QTcpSocket *socket, const Reply &reply);

@@ -20,6 +20,7 @@ done
 echo "stand-in backend on http://127.0.0.1:$port/public/api/"
 
 export PEXA_API_ROOT="http://127.0.0.1:$port/public/api/"
+export PEXA_RTDB_ROOT="http://127.0.0.1:$port/rtdb/"
 export PEXA_TILE_URL="http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
 export PEXA_IMAGE_HOST="http://127.0.0.1:$port/public/api/images/"
 export PEXA_DATA_DIR=${PEXA_DATA_DIR:-$HOME/.local/share/pexa-dev}

@@ -74,3 +74,28 @@ QJsonArray DevServerProcess::requests()
 }
 
 bool DevServerProcess::reset() { return !control("POST", QStringLiteral("reset")).isEmpty(); }
+
+QString DevServerProcess::rtdbRoot() const { return QStringLiteral("http://127.0.0.1:%1/rtdb/").arg(m_port); }
+
+QJsonValue DevServerProcess::rtdbValue(const QString &path)
+{
+    const QByteArray reply = control("GET", QStringLiteral("rtdb?path=") + path);
+    return QJsonDocument::fromJson(reply).object().value("data").toObject().value("value");
+}
+
+QJsonArray DevServerProcess::rtdbRequests()
+{
+    const QByteArray reply = control("GET", QStringLiteral("rtdb"));
+    return QJsonDocument::fromJson(reply).object().value("data").toObject().value("requests").toArray();
+}
+
+QJsonObject DevServerProcess::rtdbFinished(qint64 lectureId)
+{
+    const QByteArray reply = control("GET", QStringLiteral("rtdb?finished=%1").arg(lectureId));
+    return QJsonDocument::fromJson(reply).object().value("data").toObject().value("finished").toObject();
+}
+
+bool DevServerProcess::rtdb(const QJsonObject &body)
+{
+    return !control("POST", QStringLiteral("rtdb"), QJsonDocument(body).toJson()).isEmpty();
+}

@@ -24,6 +24,16 @@ public:
     QJsonArray requests();
     bool reset();
 
+    // The realtime database at "/rtdb/": its root, a node's value (the whole tree for
+    // an empty path), the log of its requests, and a control body ({"path", "value"}
+    // sets a node, {"drop": true} drops the streams, {"tick_ms": n} paces the processing).
+    QString rtdbRoot() const; // "http://127.0.0.1:PORT/rtdb/"
+    QJsonValue rtdbValue(const QString &path = {});
+    QJsonArray rtdbRequests();
+    // The elements whose acted-out processing ended for a lecture: {"videos", "notes", "others"}.
+    QJsonObject rtdbFinished(qint64 lectureId);
+    bool rtdb(const QJsonObject &control);
+
 private:
     QByteArray control(const QByteArray &method, const QString &what, const QByteArray &body = {});
 

@@ -9,6 +9,7 @@
 #include "core/platform/StartupProfile.h"
 #include "core/services/AuthService.h"
 #include "core/services/BackgroundTasks.h"
+#include "core/services/HttpRealtimeDatabase.h"
 #include "core/services/KeyValueStore.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/LogService.h"
@@ -52,6 +53,7 @@ QCoro::Task<> setupLocator()
     l.registerLazySingleton<LogService>([] { return new LogService; });
     l.registerLazySingleton<AuthService>([] { return new AuthService; });
     l.registerLazySingleton<BackgroundTasks>([] { return new BackgroundTasks; });
+    l.registerLazySingleton<RealtimeDatabase>([] { return new HttpRealtimeDatabase(Settings::rtdbRoot()); });
     // The store lives until the process ends, like the registry.
     std::unique_ptr<KeyValueStore> store =
         co_await KeyValueStore::open(Settings::dataDir(), CredentialStore::makeDefault());

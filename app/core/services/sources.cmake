@@ -8,6 +8,8 @@ pexa_app_sources(SOURCES
 )
 # Files from outside addresses (notes, invoices, story files).
 pexa_app_sources(SOURCES FileDownload.cpp FileDownload.h)
+# The realtime database the server reports upload processing in.
+pexa_app_sources(SOURCES RealtimeDatabase.h HttpRealtimeDatabase.cpp HttpRealtimeDatabase.h)
 # Jobs that outlive their form (the course saves).
 pexa_app_sources(SOURCES BackgroundTasks.cpp BackgroundTasks.h)
 # The account requests.

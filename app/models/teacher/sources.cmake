@@ -8,4 +8,5 @@ pexa_app_sources(SOURCES
     SubscribersModels.h SubscribersModels.cpp
     NotificationTeacherModels.h NotificationTeacherModels.cpp
     UploadFileModel.h UploadFileModel.cpp
+    UploadProgressModels.h UploadProgressModels.cpp
 )
