@@ -229,6 +229,16 @@ QtObject {
     readonly property color quizChipNumber: "#4F4F4F"
     readonly property color quizChipBorder: "#E0E0E0"
     readonly property color quizDivider: "#E0E0E0"
+    // The teacher's element and upload progress cards.
+    readonly property color elementCard: "#FFFFFF"
+    readonly property color elementCardBorder: "#E9E9EC"
+    readonly property color elementName: "#333534"
+    readonly property color elementKind: "#435DA5"
+    readonly property color elementFigure: "#939393"
+    readonly property color elementStatus: "#F88B25"
+    readonly property color uploadWarning: "#FF0000"
+    readonly property color uploadTrack: "#E0E0E0"
+    readonly property color uploadFill: "#F88B25"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -214,6 +214,23 @@ QString Constans::systemName() const { return Settings::systemName(); }
 QString Constans::getFont() const { return ::getFont(); }
 double Constans::getLetterSpacing(double x) const { return ::getLetterSpacing(x); }
 bool Constans::isNameArabic(const QString &text) const { return ::isNameArabic(text); }
+
+QString Constans::getShortViews(qint64 views)
+{
+    // A "0", after any dots, that no digit follows: only ever a trailing ".0".
+    static const QRegularExpression trailingZero(QStringLiteral("([.]*0)(?!.*\\d)"));
+    const auto shortText = [](double quotient, QChar suffix) {
+        // QString::number rounds the quotient as written, so 1150 / 1000 gives "1.1".
+        QString text = QString::number(quotient, 'f', 1);
+        text.remove(trailingZero);
+        return text + suffix;
+    };
+    if (views > 1000000)
+        return shortText(double(views) / 1000000.0, QLatin1Char('M'));
+    if (views < 1001)
+        return QString::number(views);
+    return shortText(double(views) / 1000.0, QLatin1Char('K'));
+}
 double Constans::roundDouble(double x) const { return ::roundDouble(x); }
 QString Constans::getLanguage() const { return ::getLanguage(); }
 

@@ -187,6 +187,8 @@ public:
     Q_INVOKABLE bool isNameArabic(const QString &text) const;
     Q_INVOKABLE double roundDouble(double x) const;
     Q_INVOKABLE QString getLanguage() const;
+    // A view count in short: "999", "1.5K", "2.5M" (one decimal, a trailing ".0" dropped).
+    Q_INVOKABLE static QString getShortViews(qint64 views);
 
     // The three chosen category levels and the signed-in user (C++ only).
     models::profile::SelectedSections &sectionData;

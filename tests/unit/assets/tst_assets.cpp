@@ -23,9 +23,10 @@ private Q_SLOTS:
         // The resources live in the app library: use it, so that it is loaded.
         QVERIFY(!translate(QStringLiteral("Cancel")).isEmpty());
         // A whole string literal naming a file under assets/ (a prefix that a
-        // caller completes, such as "assets/images/", has no extension).
+        // caller completes, such as "assets/images/", has no extension). Names may hold
+        // blanks ("Loading dots - Loading.gif").
         static const QRegularExpression literal(
-            QStringLiteral(R"re("(?:qrc:/|:/)?(assets/[A-Za-z0-9_./-]+\.[A-Za-z0-9]+)")re"));
+            QStringLiteral(R"re("(?:qrc:/|:/)?(assets/[A-Za-z0-9_./-]+(?: [A-Za-z0-9_./-]+)*\.[A-Za-z0-9]+)")re"));
         QDirIterator it(
             QStringLiteral(PEXA_APP_SOURCE_DIR),
             {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.js")},
