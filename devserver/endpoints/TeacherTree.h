@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DevServer.h"
+
+#include <optional>
+
+// The demo teacher's course tree for this run, seeded from teacher_courses.json at
+// its first use and kept in DevServer::state() under "teacherTree" (so
+// /__control/reset forgets it): "courses" (the list, in the order the list pages
+// show), "contents" (a course's terms and services by course id), "classes" (a
+// term's lectures by sub-course id), "active_classes" and "lists_lite".
+namespace devserver::teachertree {
+QJsonObject tree(DevServer &s);
+void store(DevServer &s, const QJsonObject &tree);
+// The request comes from the demo teacher; anyone else gets the 403 of an account in use elsewhere.
+bool isOwner(DevServer &s, const Request &r);
+Reply refused();
+// The courses as the list shows them: the seeded ones with what the course form
+// saved in this run laid over them, the form's new ones first.
+QJsonArray courses(DevServer &s);
+std::optional<QJsonObject> course(DevServer &s, qint64 id);
+}
