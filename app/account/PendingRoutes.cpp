@@ -10,9 +10,9 @@ RouteDef placeholder(QLatin1StringView name, bool notOverItself = false)
 }
 } // namespace
 
-PEXA_ROUTES(// The notification router's targets.
-            placeholder(routes::billingTeacher),
+PEXA_ROUTES( // The notification router's targets.
+    placeholder(routes::billingTeacher),
 
-            // The teacher's course tree.
-            placeholder(routes::seeAllTeacher), placeholder(routes::detailsCourse),
-            placeholder(routes::detailsSubCourse), placeholder(routes::detailsLecture))
+    // The teacher's course tree.
+    placeholder(routes::detailsSubCourse), placeholder(routes::detailsLecture), placeholder(routes::newSubCourse),
+    placeholder(routes::currentCourses), placeholder(routes::subscribers))

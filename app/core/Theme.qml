@@ -239,6 +239,20 @@ QtObject {
     readonly property color uploadWarning: "#FF0000"
     readonly property color uploadTrack: "#E0E0E0"
     readonly property color uploadFill: "#F88B25"
+    // The teacher's content cards: frames (an active class in orange), muted
+    // texts, the pending badge, the price badge and the discount.
+    readonly property color teacherCardBorder: "#E9E9EC"
+    readonly property color teacherCardGround: "#FFFFFF"
+    readonly property color teacherClassBorder: "#F88B25"
+    readonly property color teacherClassGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 0.1)
+    readonly property color teacherCardMuted: "#BEBBB8"
+    readonly property color teacherPendingText: Qt.rgba(0x33 / 255, 0x35 / 255, 0x34 / 255, 0.5)
+    readonly property color teacherPendingGround: Qt.rgba(0x33 / 255, 0x35 / 255, 0x34 / 255, 0.1)
+    readonly property color teacherPrice: "#F88B25"
+    readonly property color teacherPriceGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 25 / 255)
+    // The course page's figure labels and the tiles of the teacher's start page.
+    readonly property color teacherFigureLabel: "#808080"
+    readonly property color teacherTile: "#F4F4F4"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -85,6 +85,11 @@ inline constexpr QLatin1StringView allChats{"/AllChats"};
 inline constexpr QLatin1StringView detailsCourse{"/DetailsCourse"};
 inline constexpr QLatin1StringView detailsSubCourse{"/DetailsSubCourse"};
 inline constexpr QLatin1StringView detailsLecture{"/DetailsLecture"};
+// The teacher's term form, current courses, subscribers and active class.
+inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
+inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
+inline constexpr QLatin1StringView subscribers{"/Subscribers"};
+inline constexpr QLatin1StringView activeClassDetails{"/ActiveClassDetails"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -167,6 +172,10 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(detailsCourse)
     PEXA_ROUTE_NAME(detailsSubCourse)
     PEXA_ROUTE_NAME(detailsLecture)
+    PEXA_ROUTE_NAME(newSubCourse)
+    PEXA_ROUTE_NAME(currentCourses)
+    PEXA_ROUTE_NAME(subscribers)
+    PEXA_ROUTE_NAME(activeClassDetails)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

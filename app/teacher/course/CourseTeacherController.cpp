@@ -1,7 +1,222 @@
 #include "teacher/course/CourseTeacherController.h"
 
-void CourseTeacherController::setLecture(models::teacher::Lectures lecture)
+#include "core/services/NetworkService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/state/Detached.h"
+#include "teacher/course/TeacherCourseLog.h"
+#include "teacher/course/TeacherHomeLists.h"
+
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcTeacherCourse, "pexa.teacher.course")
+
+const QString CourseTeacherController::kSubCourseCard = QStringLiteral("SubCourseTeacher");
+const QString CourseTeacherController::kServiceCard = QStringLiteral("ServiceTeacher");
+const QString CourseTeacherController::kLectureCard = QStringLiteral("LectureTeacher");
+
+namespace {
+QCoro::Task<std::optional<ApiReply>> fetch(const QString &path)
 {
-    m_lecture = std::move(lecture);
-    Q_EMIT lectureChanged();
+    return locator().get<NetworkService>().getwithTokenReply(path);
+}
+
+// The reply's `data` as a T; a `data` that is no T fails the load.
+template <class T>
+T readOrThrow(const ApiReply &reply)
+{
+    auto read = reply.record<T>();
+    if (!read.ok())
+        throw models::ReadError(read.error);
+    return std::move(*read.value);
+}
+
+int idOf(const std::optional<qint64> &id) { return id ? int(*id) : 0; }
+} // namespace
+
+CourseTeacherController::CourseTeacherController(QObject *parent)
+    : Controller(parent), m_isLoading(true), m_visibleView(true), m_contentsSubCourses(new DragDropGroups(this)),
+      m_contentsServices(new DragDropGroups(this)), m_contentsLectures(new DragDropGroups(this)),
+      m_contentsCurrentCourses(new DragDropGroups(this)), m_currentCourses(10, {}, this)
+{
+    homeTeacherController();
+}
+
+TeacherHomeLists *CourseTeacherController::homeTeacherController() const { return teachercourse::homeLists(); }
+
+void CourseTeacherController::setLecture(Lectures lecture)
+{
+    m_currentLecture = std::move(lecture);
+    Q_EMIT updated();
+}
+
+// ---- groups ----
+
+CourseTeacherController::EntryGroups CourseTeacherController::entryGroups(const QList<SubCourses> &entries,
+                                                                          qreal blankHeight)
+{
+    EntryGroups out;
+    for (int i = 0; i < entries.size(); ++i) {
+        const SubCourses &e = entries.at(i);
+        if (!e.isOnline)
+            continue;
+        DragDropGroups::Item card{*e.isOnline ? kSubCourseCard : kServiceCard, e.toMap(), 0, i};
+        if (*e.isOnline) {
+            out.terms.items.append(std::move(card));
+            out.termIds.append(idOf(e.id));
+        } else {
+            out.services.items.append(std::move(card));
+            out.serviceIds.append(idOf(e.id));
+        }
+    }
+    if (blankHeight > 0) {
+        out.terms.items.append(DragDropGroups::Item::blank(blankHeight));
+        out.services.items.append(DragDropGroups::Item::blank(blankHeight));
+    }
+    return out;
+}
+
+DragDropGroups::Group CourseTeacherController::lectureGroup(const QList<Lectures> &lectures)
+{
+    DragDropGroups::Group group;
+    for (int i = 0; i < lectures.size(); ++i)
+        group.items.append(DragDropGroups::Item{kLectureCard, lectures.at(i).toMap(), 0, i});
+    return group;
+}
+
+QList<CourseTeacherController::SubCourses> CourseTeacherController::entries() const
+{
+    return m_subCourserDetails.subCourses.value_or(QList<SubCourses>());
+}
+
+void CourseTeacherController::updateContentSubCourses()
+{
+    m_contentsSubCourses->setGroups({entryGroups(entries()).terms});
+    Q_EMIT updated();
+}
+
+void CourseTeacherController::updateContentService()
+{
+    m_contentsServices->setGroups({entryGroups(entries()).services});
+    Q_EMIT updated();
+}
+
+void CourseTeacherController::updateContentLectures()
+{
+    m_contentsLectures->setGroups({lectureGroup(m_subCourseDetailsModel.lectures.value_or(QList<Lectures>()))});
+    Q_EMIT updated();
+}
+
+void CourseTeacherController::applyCourseContents(models::teacher::SubCourserDetails details)
+{
+    // Ids and cards come from the same records, so a drag always finds its id.
+    m_subCourserDetails = std::move(details);
+    EntryGroups groups = entryGroups(entries());
+    m_subCoursesIds = groups.termIds;
+    m_servicesIds = groups.serviceIds;
+    m_contentsSubCourses->setGroups({groups.terms});
+    m_contentsServices->setGroups({groups.services});
+}
+
+// ---- loads ----
+
+QCoro::Task<> CourseTeacherController::currentCourseDetails(int id)
+{
+    QPointer<CourseTeacherController> self(this);
+    setIsLoading(true);
+    auto request = fetch(QStringLiteral("teacher/course/details?course_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    m_currentCourseHeader = readOrThrow<Courses>(*reply);
+    Q_EMIT updated();
+}
+
+QCoro::Task<> CourseTeacherController::CourseDetails(int id)
+{
+    QPointer<CourseTeacherController> self(this);
+    setIsLoading(true);
+    const auto done = finally([self] {
+        if (!self)
+            return;
+        self->setIsLoading(false);
+        Q_EMIT self->updated();
+    });
+    auto request = fetch(QStringLiteral("teacher/sub_courses?course_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    applyCourseContents(readOrThrow<models::teacher::SubCourserDetails>(*reply));
+}
+
+QCoro::Task<> CourseTeacherController::currentSubCourseDetails(int id)
+{
+    QPointer<CourseTeacherController> self(this);
+    setIsLoading(true);
+    auto request = fetch(QStringLiteral("teacher/sub_course/details?sub_course_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    m_currentSubCourse = readOrThrow<SubCourses>(*reply);
+    Q_EMIT updated();
+}
+
+QCoro::Task<> CourseTeacherController::SubCourseDetails(int id)
+{
+    QPointer<CourseTeacherController> self(this);
+    setIsLoading(true);
+    const auto done = finally([self] {
+        if (!self)
+            return;
+        self->setIsLoading(false);
+        Q_EMIT self->updated();
+    });
+    auto request = fetch(QStringLiteral("teacher/classes?sub_course_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    m_subCourseDetailsModel = readOrThrow<models::teacher::SubCourseDetailsModel>(*reply);
+    const QList<Lectures> lectures = m_subCourseDetailsModel.lectures.value_or(QList<Lectures>());
+    m_lecturesIds.clear();
+    for (const Lectures &l : lectures)
+        m_lecturesIds.append(idOf(l.id));
+    m_contentsLectures->setGroups({lectureGroup(lectures)});
+}
+
+QCoro::Task<> CourseTeacherController::currentLectureDetails(int id, bool showLoader)
+{
+    QPointer<CourseTeacherController> self(this);
+    if (showLoader)
+        setIsLoading(true);
+    auto request = fetch(QStringLiteral("teacher/class/details?class_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    m_currentLecture =
+        readOrThrow<models::lecture_details::LectureDetailsTeacher>(*reply).lectures.value_or(Lectures());
+    Q_EMIT updated();
+}
+
+QCoro::Task<> CourseTeacherController::lectureDetails(int id, bool showLoader)
+{
+    QPointer<CourseTeacherController> self(this);
+    if (showLoader)
+        setIsLoading(true);
+    bool replaced = false;
+    const auto done = finally([self, &replaced] {
+        if (!self)
+            return;
+        self->setIsLoading(false);
+        if (replaced)
+            Q_EMIT self->updated();
+    });
+    auto request = fetch(QStringLiteral("teacher/class/details?class_id=%1").arg(id));
+    const auto reply = co_await std::move(request);
+    if (!self || !reply)
+        co_return;
+    m_lectureDetailsTeacher = readOrThrow<models::lecture_details::LectureDetailsTeacher>(*reply);
+    m_currentLecture = m_lectureDetailsTeacher.lectures.value_or(Lectures());
+    replaced = true;
+    const auto &d = m_lectureDetailsTeacher;
+    if (!showLoader && (!d.videos || !d.others || !d.quizzes || !d.notes))
+        throw models::ReadError(QStringLiteral("data: a quiet reload without all four element lists"));
 }

@@ -1,31 +1,165 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "core/state/Controller.h"
+#include "core/state/Property.h"
+#include "core/widgets/shared/DragDropGroups.h"
+#include "models/LectureDetailsModels.h"
 #include "models/teacher/CourseTeacherModels.h"
+#include "models/teacher/SubscribersModels.h"
 
+#include <QCoro/QCoroTask>
+#include <QList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The teacher's course tree. For now only its current lecture, empty (no id)
-// until a teacher lecture page has loaded one; the conversation page registers
-// one when none is there.
+class TeacherHomeLists;
+
+// The teacher's course tree: the open course with its terms and services, the
+// open term with its lectures, the open lecture, the current courses and the
+// subscriber lists, and the card groups the tree pages show. One instance
+// serves every page of the tree; its records stay between pages, hidden behind
+// the pages' placeholders while `isLoading` is up. Records change as a whole,
+// followed by one `updated()`.
 class CourseTeacherController : public Controller
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered by the teacher's pages")
-    Q_PROPERTY(QVariantMap lecture READ lectureMap NOTIFY lectureChanged)
+
+    // Raised by every load; a full load lowers it when it ends, whatever the outcome.
+    PEXA_PROPERTY(bool, isLoading, setIsLoading);
+    // Visibility of the item whose settings sheet is open.
+    PEXA_PROPERTY(bool, visibleView, setVisibleView);
+
+    Q_PROPERTY(QVariantMap subCourserDetails READ subCourserDetailsMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap subCourseDetailsModel READ subCourseDetailsModelMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap lectureDetailsTeacher READ lectureDetailsTeacherMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap currentCourseHeader READ currentCourseHeaderMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap currentSubCourse READ currentSubCourseMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap currentLecture READ currentLectureMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap subscribersCourse READ subscribersCourseMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap subscribersSubCourse READ subscribersSubCourseMap NOTIFY updated)
+    Q_PROPERTY(QVariantMap subscribersLecture READ subscribersLectureMap NOTIFY updated)
+    // The card groups, rebuilt from the records (never edited in place by a load).
+    Q_PROPERTY(DragDropGroups *contentsSubCourses READ contentsSubCourses CONSTANT)
+    Q_PROPERTY(DragDropGroups *contentsServices READ contentsServices CONSTANT)
+    Q_PROPERTY(DragDropGroups *contentsLectures READ contentsLectures CONSTANT)
+    Q_PROPERTY(DragDropGroups *contentsCurrentCourses READ contentsCurrentCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *currentCourses READ currentCoursesModel CONSTANT)
+    // The ids of each group's cards, in card order.
+    Q_PROPERTY(QList<int> subCoursesIds READ subCoursesIds NOTIFY updated)
+    Q_PROPERTY(QList<int> servicesIds READ servicesIds NOTIFY updated)
+    Q_PROPERTY(QList<int> lecturesIds READ lecturesIds NOTIFY updated)
+    Q_PROPERTY(QList<int> currentCoursesIds READ currentCoursesIds NOTIFY updated)
 
 public:
-    explicit CourseTeacherController(QObject *parent = nullptr) : Controller(parent) {}
+    using Courses = models::teacher::Courses;
+    using SubCourses = models::teacher::SubCourses;
+    using Lectures = models::teacher::Lectures;
 
-    const models::teacher::Lectures &lecture() const { return m_lecture; }
-    QVariantMap lectureMap() const { return m_lecture.toMap(); }
-    void setLecture(models::teacher::Lectures lecture);
+    // The blank item after the term and service cards: room to drop after the last one.
+    static constexpr qreal kBlankHeight = 300;
+    // The card kinds of the groups' items.
+    static const QString kSubCourseCard;
+    static const QString kServiceCard;
+    static const QString kLectureCard;
+
+    // Finds the teacher home's lists (making a lazy registration of them).
+    explicit CourseTeacherController(QObject *parent = nullptr);
+
+    // The teacher home's lists that a change of the tree refreshes; null when none is registered.
+    TeacherHomeLists *homeTeacherController() const;
+
+    // ---- loads: each lowers or keeps `isLoading` as it says and throws its failure ----
+    // Header of the course; `isLoading` stays raised for the contents load that follows.
+    QCoro::Task<> currentCourseDetails(int id);
+    // Terms and services of the course: the record, both id lists and both groups.
+    QCoro::Task<> CourseDetails(int id);
+    QCoro::Task<> currentSubCourseDetails(int id);
+    // Lectures of the term: the record, the id list and the group.
+    QCoro::Task<> SubCourseDetails(int id);
+    // `showLoader` false: a quiet reload that never raises the flag and fails
+    // when the reply lacks one of the element lists.
+    QCoro::Task<> currentLectureDetails(int id, bool showLoader = true);
+    QCoro::Task<> lectureDetails(int id, bool showLoader = true);
+
+    // The groups, built afresh from the held records.
+    Q_INVOKABLE void updateContentSubCourses();
+    Q_INVOKABLE void updateContentService();
+    Q_INVOKABLE void updateContentLectures();
+
+    const models::teacher::SubCourserDetails &subCourserDetails() const { return m_subCourserDetails; }
+    const models::teacher::SubCourseDetailsModel &subCourseDetailsModel() const { return m_subCourseDetailsModel; }
+    const models::lecture_details::LectureDetailsTeacher &lectureDetailsTeacher() const
+    {
+        return m_lectureDetailsTeacher;
+    }
+    const Courses &currentCourseHeader() const { return m_currentCourseHeader; }
+    const SubCourses &currentSubCourse() const { return m_currentSubCourse; }
+    const Lectures &currentLecture() const { return m_currentLecture; }
+    // The open lecture under the name the conversation pages use.
+    const Lectures &lecture() const { return m_currentLecture; }
+    void setLecture(Lectures lecture);
+
+    QVariantMap subCourserDetailsMap() const { return m_subCourserDetails.toMap(); }
+    QVariantMap subCourseDetailsModelMap() const { return m_subCourseDetailsModel.toMap(); }
+    QVariantMap lectureDetailsTeacherMap() const { return m_lectureDetailsTeacher.toMap(); }
+    QVariantMap currentCourseHeaderMap() const { return m_currentCourseHeader.toMap(); }
+    QVariantMap currentSubCourseMap() const { return m_currentSubCourse.toMap(); }
+    QVariantMap currentLectureMap() const { return m_currentLecture.toMap(); }
+    QVariantMap subscribersCourseMap() const { return m_subscribersCourse.toMap(); }
+    QVariantMap subscribersSubCourseMap() const { return m_subscribersSubCourse.toMap(); }
+    QVariantMap subscribersLectureMap() const { return m_subscribersLecture.toMap(); }
+
+    DragDropGroups *contentsSubCourses() const { return m_contentsSubCourses; }
+    DragDropGroups *contentsServices() const { return m_contentsServices; }
+    DragDropGroups *contentsLectures() const { return m_contentsLectures; }
+    DragDropGroups *contentsCurrentCourses() const { return m_contentsCurrentCourses; }
+    RecordList<Courses> &currentCourses() { return m_currentCourses; }
+    RecordListModel *currentCoursesModel() { return &m_currentCourses; }
+
+    QList<int> subCoursesIds() const { return m_subCoursesIds; }
+    QList<int> servicesIds() const { return m_servicesIds; }
+    QList<int> lecturesIds() const { return m_lecturesIds; }
+    QList<int> currentCoursesIds() const { return m_currentCoursesIds; }
+
+    // The groups of a course's entries: terms (`is_online` true) and services
+    // (false), each card carrying its place in the whole list; an entry
+    // without `is_online` is in neither. `blankHeight` > 0 adds the blank item.
+    struct EntryGroups
+    {
+        DragDropGroups::Group terms;
+        DragDropGroups::Group services;
+        QList<int> termIds;
+        QList<int> serviceIds;
+    };
+    static EntryGroups entryGroups(const QList<SubCourses> &entries, qreal blankHeight = kBlankHeight);
+    static DragDropGroups::Group lectureGroup(const QList<Lectures> &lectures);
 
 Q_SIGNALS:
-    void lectureChanged();
+    void updated();
 
 private:
-    models::teacher::Lectures m_lecture;
+    QList<SubCourses> entries() const;
+    void applyCourseContents(models::teacher::SubCourserDetails details);
+
+    models::teacher::SubCourserDetails m_subCourserDetails;
+    models::teacher::SubCourseDetailsModel m_subCourseDetailsModel;
+    models::lecture_details::LectureDetailsTeacher m_lectureDetailsTeacher;
+    Courses m_currentCourseHeader;
+    SubCourses m_currentSubCourse;
+    Lectures m_currentLecture;
+    models::subscribers::SubscribersCourse m_subscribersCourse;
+    models::subscribers::SubscribersSubCourse m_subscribersSubCourse;
+    models::subscribers::SubscribersLecture m_subscribersLecture;
+    DragDropGroups *m_contentsSubCourses;
+    DragDropGroups *m_contentsServices;
+    DragDropGroups *m_contentsLectures;
+    DragDropGroups *m_contentsCurrentCourses;
+    RecordList<Courses> m_currentCourses;
+    QList<int> m_subCoursesIds;
+    QList<int> m_servicesIds;
+    QList<int> m_lecturesIds;
+    QList<int> m_currentCoursesIds;
 };

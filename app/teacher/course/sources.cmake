@@ -1,1 +1,3 @@
-pexa_feature(URI Pexa.Teacher.Course SOURCES CourseTeacherController.h CourseTeacherController.cpp)
+pexa_feature(URI Pexa.Teacher.Course
+    SOURCES CourseTeacherController.h CourseTeacherController.cpp TeacherHomeLists.h TeacherHomeLists.cpp
+        TeacherCourseLog.h TeacherCourseRoutes.cpp)

@@ -2,7 +2,6 @@
 #include "QuickItems.h"
 #include "StandInFixture.h"
 
-#include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
@@ -11,8 +10,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-// The pages that stand for routes not built yet: a way back from each, and the
-// teacher's way out of the placeholder that is their first page.
+// The pages that stand for routes not built yet: a way back from each.
 class TestPlaceholder : public QObject
 {
     Q_OBJECT
@@ -57,8 +55,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("escape"); // or the arrow
         QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
         QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
-        QTest::newRow("teacher course, Escape") << QString(routes::detailsCourse) << true;
-        QTest::newRow("teacher list, the arrow") << QString(routes::seeAllTeacher) << false;
+        QTest::newRow("subscribers, Escape") << QString(routes::subscribers) << true;
+        QTest::newRow("active class, the arrow") << QString(routes::activeClassDetails) << false;
     }
     void wayBack()
     {
@@ -77,32 +75,6 @@ private Q_SLOTS:
             m_page.click(item("placeholderBack"));
         QCOMPARE(Router::instance().depth(), 1);
         QCOMPARE(Router::instance().current(), QString(routes::home));
-    }
-
-    // The teacher's first page: nothing below it to go back to, the logout instead.
-    void teacherHomeLogsOut()
-    {
-        ControllerRegistry::instance().put(new MyDrawerController);
-        f.signIn(QStringLiteral("teacher-token-202"), 2);
-        open(routes::homePageTeacher, false);
-        QCOMPARE(Router::instance().depth(), 1);
-        QVERIFY(!shown(item("placeholderBack")));
-        m_page.press(Qt::Key_Escape); // nothing below: stays
-        QCOMPARE(Router::instance().current(), QString(routes::homePageTeacher));
-        QVERIFY(shown(item("placeholderLogout")));
-        QCOMPARE(namelessControls(m_page.view()), QStringList());
-        m_page.shot("teacher-home-placeholder");
-        m_page.click(item("placeholderLogout"));
-        QTRY_VERIFY(shown(item("logoutSheet")));
-        m_page.click(item("okButton"));
-        QTRY_COMPARE(Router::instance().current(), QString(routes::splash));
-        QCOMPARE(f.requestsTo("logout").size(), 1);
-    }
-
-    void visitorTeacherHomeHasNoLogout()
-    {
-        open(routes::homePageTeacher, false);
-        QVERIFY(!shown(item("placeholderLogout")));
     }
 };
 

@@ -111,7 +111,7 @@ QStringList literalsIn(const QStringList &patterns, QList<int> (*scan)(const QSt
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/NewCourse"), QStringLiteral("/NewActiveCourse"),
+    QStringLiteral("/NewCourse"),
     // The course description's teacher row, until the teacher page lands.
 };
 }

@@ -60,15 +60,21 @@ QVariant DragDropGroups::data(const QModelIndex &index, int role) const
     case IsHeaderRole: return header;
     case IsBlankRole: return !header && g.items.at(r.item).isBlank();
     case BlankHeightRole: return header ? 0.0 : g.items.at(r.item).blankHeight;
+    case SourceIndexRole: return header ? -1 : g.items.at(r.item).sourceIndex;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> DragDropGroups::roleNames() const
 {
-    return {{KindRole, "kind"},           {RecordRole, "record"},     {GroupIndexRole, "groupIndex"},
-            {ItemIndexRole, "itemIndex"}, {IsHeaderRole, "isHeader"}, {IsBlankRole, "isBlank"},
-            {BlankHeightRole, "blankHeight"}};
+    return {{KindRole, "kind"},
+            {RecordRole, "record"},
+            {GroupIndexRole, "groupIndex"},
+            {ItemIndexRole, "itemIndex"},
+            {IsHeaderRole, "isHeader"},
+            {IsBlankRole, "isBlank"},
+            {BlankHeightRole, "blankHeight"},
+            {SourceIndexRole, "sourceIndex"}};
 }
 
 int DragDropGroups::cardCount(int group) const
@@ -102,7 +108,8 @@ void DragDropGroups::setGroupsFrom(const QVariantList &groups)
                 g.items.append(Item::blank(im.value(QStringLiteral("blank")).toReal()));
             else
                 g.items.append(Item{im.value(QStringLiteral("kind")).toString(),
-                                    im.value(QStringLiteral("record")).toMap(), 0});
+                                    im.value(QStringLiteral("record")).toMap(), 0,
+                                    im.value(QStringLiteral("sourceIndex"), -1).toInt()});
         }
         out.append(g);
     }

@@ -22,9 +22,11 @@ class DragDropGroups : public QAbstractListModel
 public:
     struct Item
     {
-        QString kind;        // picks the card; empty for a blank item
+        QString kind; // picks the card; empty for a blank item
         QVariantMap record;
         qreal blankHeight = 0;
+        // The card's place in the list its owner built it from (-1: none); kept through moves.
+        int sourceIndex = -1;
         bool isBlank() const { return kind.isEmpty(); }
         static Item blank(qreal height) { return Item{{}, {}, height}; }
     };
@@ -43,6 +45,7 @@ public:
         IsHeaderRole,
         IsBlankRole,
         BlankHeightRole,
+        SourceIndexRole,
     };
 
     explicit DragDropGroups(QObject *parent = nullptr);
@@ -58,7 +61,7 @@ public:
     Q_INVOKABLE int cardCount(int group) const;
 
     void setGroups(const QList<Group> &groups);
-    // From QML (tests and hosts): [{kind, record, items: [{kind, record} | {blank: height}]}].
+    // From QML (tests and hosts): [{kind, record, items: [{kind, record, sourceIndex?} | {blank: height}]}].
     Q_INVOKABLE void setGroupsFrom(const QVariantList &groups);
     // The item ends at `newItem` of `newGroup` (a place among the group's items
     // as they are after it left). False, and nothing changes, for a place that is not there.

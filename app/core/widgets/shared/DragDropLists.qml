@@ -12,7 +12,7 @@ Item {
     id: root
     required property DragDropGroups groups
     // The card of each kind: kind -> Component. A card may declare `record`,
-    // `itemIndex` and `groupIndex`; they are kept up to date.
+    // `itemIndex`, `groupIndex` and `sourceIndex`; they are kept up to date.
     property var cards: ({})
     property bool draggable: true
     // true: a list that scrolls itself and makes its cards as they show;
@@ -128,6 +128,7 @@ Item {
         required property bool isBlank
         required property string kind
         required property var record
+        required property int sourceIndex
         readonly property bool lifted: drag.active
         property real shift: 0 // how far the pointer moved the card
         width: root.width
@@ -205,6 +206,8 @@ Item {
                         item.itemIndex = Qt.binding(() => frame.itemIndex)
                     if ("groupIndex" in item)
                         item.groupIndex = Qt.binding(() => frame.groupIndex)
+                    if ("sourceIndex" in item)
+                        item.sourceIndex = Qt.binding(() => frame.sourceIndex)
                 }
             }
         }

@@ -1,0 +1,7 @@
+# The course tree's pages and content cards.
+pexa_feature(URI Pexa.Teacher.Course
+    SOURCES TeacherCardRules.h TeacherCardRules.cpp TeacherTreeRules.h TeacherTreeRules.cpp
+        DetailsCoursePage.h DetailsCoursePage.cpp
+    QML CourseTeacher.qml SubCourseTeacher.qml ServiceTeacher.qml LectureTeacher.qml TeacherCardSettings.qml
+        TeacherPriceBadge.qml TeacherLecturesCount.qml TeacherFigure.qml TeacherCardsPlaceholder.qml
+        DetailsCourse.qml)

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Teacher.Course
+
+// A sideways row of course or active-class cards of the teacher's start page,
+// five placeholders while it loads.
+Item {
+    id: row
+    readonly property real w: AppShell.width
+    property bool loading: false
+    property bool activeClasses: false
+    property real cardWidth: w / 2.05
+    property real cardHeight: w / 6.17
+    // A list model of the teacher home (its rows carry `record`).
+    property var rows: null
+    height: cardHeight
+
+    Row {
+        objectName: "rowLoading"
+        visible: row.loading
+        spacing: row.w / 100
+        Repeater {
+            model: 5
+            AppLoading {
+                width: row.cardWidth
+                height: row.cardHeight
+                radius: 20
+            }
+        }
+    }
+    Label {
+        objectName: "noActivities"
+        visible: !row.loading && row.activeClasses && row.rows !== null && row.rows.count === 0
+        anchors.centerIn: parent
+        text: Translation.t("No Activities")
+        font.weight: Font.Bold
+        font.pixelSize: row.w / 80
+        color: Theme.textDark
+    }
+    ListView {
+        id: list
+        objectName: "cardList"
+        visible: !row.loading
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        spacing: row.w / 100
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: row.rows
+        delegate: CourseTeacher {
+            required property var record
+            width: row.cardWidth
+            height: row.cardHeight
+            isActiveClass: row.activeClasses
+            course: row.activeClasses ? ({}) : record
+            activeClass: row.activeClasses ? record : ({})
+            fromTeacherHome: !row.activeClasses
+        }
+    }
+}
