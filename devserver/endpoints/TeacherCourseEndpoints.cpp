@@ -11,7 +11,7 @@
 // Three active classes, one without a date; the class form's courses and rooms
 // (one room with an HTML description). The list pages take the page number in
 // `offset`. Texts the records read as plain text (the classes, the rooms) are
-// given in the request's language.
+// given in the request's language. Another teacher has an empty tree.
 namespace devserver {
 namespace teachertree {
 namespace {
@@ -36,7 +36,15 @@ bool isOwner(DevServer &s, const Request &r)
            && user.value(QStringLiteral("id")).toInteger() == tree(s).value(QStringLiteral("teacher_id")).toInteger();
 }
 
-Reply refused() { return envelope(false, QStringLiteral("unauthenticated"), QJsonValue::Null, 403); }
+std::optional<Reply> refusal(DevServer &s, const Request &r)
+{
+    const QJsonObject user = run::user(s, r);
+    if (user.isEmpty())
+        return envelope(false, QStringLiteral("unauthenticated"), QJsonValue::Null, 401);
+    if (user.value(QStringLiteral("role_id")).toInt() != 2)
+        return envelope(false, QStringLiteral("unauthenticated"), QJsonValue::Null, 403);
+    return std::nullopt;
+}
 
 QJsonArray courses(DevServer &s)
 {
@@ -133,52 +141,53 @@ std::optional<QJsonObject> lecture(DevServer &s, qint64 id)
 
 Reply coursesPage(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
-    const QJsonArray all = courses(s);
+    if (const auto no = refusal(s, r))
+        return *no;
+    const QJsonArray all = isOwner(s, r) ? courses(s) : QJsonArray();
     return ok(QJsonObject{{"courses", page(r, all)}, {"total_courses", all.size()}});
 }
 
 Reply classesPage(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
+    if (const auto no = refusal(s, r))
+        return *no;
     QJsonArray all;
-    for (const QJsonValue &v : tree(s).value(QStringLiteral("active_classes")).toArray())
+    const QJsonArray held = isOwner(s, r) ? tree(s).value(QStringLiteral("active_classes")).toArray() : QJsonArray();
+    for (const QJsonValue &v : held)
         all.append(localized(r, v.toObject(), {"course_name", "name", "second_category_name"}));
     return ok(QJsonObject{{"active_classes", page(r, all)}, {"total", all.size()}});
 }
 
 Reply courseDetails(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
-    const auto c = course(s, idOf(r, "course_id"));
+    if (const auto no = refusal(s, r))
+        return *no;
+    const auto c = isOwner(s, r) ? course(s, idOf(r, "course_id")) : std::nullopt;
     return c ? ok(*c) : notFound(r);
 }
 
 Reply courseContents(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
-    const auto c = contentsOf(s, idOf(r, "course_id"));
+    if (const auto no = refusal(s, r))
+        return *no;
+    const auto c = isOwner(s, r) ? contentsOf(s, idOf(r, "course_id")) : std::nullopt;
     return c ? ok(*c) : notFound(r);
 }
 
 Reply subCourseDetails(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
-    const auto c = subCourse(s, idOf(r, "sub_course_id"));
+    if (const auto no = refusal(s, r))
+        return *no;
+    const auto c = isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt;
     return c ? ok(*c) : notFound(r);
 }
 
 Reply subCourseContents(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
+    if (const auto no = refusal(s, r))
+        return *no;
     const qint64 id = idOf(r, "sub_course_id");
-    if (!subCourse(s, id))
+    if (!isOwner(s, r) || !subCourse(s, id))
         return notFound(r);
     const QJsonValue held = tree(s).value(QStringLiteral("classes")).toObject().value(QString::number(id));
     if (held.isObject())
@@ -189,9 +198,9 @@ Reply subCourseContents(DevServer &s, const Request &r)
 
 Reply lectureDetails(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
-    const auto l = lecture(s, idOf(r, "class_id"));
+    if (const auto no = refusal(s, r))
+        return *no;
+    const auto l = isOwner(s, r) ? lecture(s, idOf(r, "class_id")) : std::nullopt;
     if (!l)
         return notFound(r);
     return ok(QJsonObject{{"notification_count", 0},
@@ -204,13 +213,14 @@ Reply lectureDetails(DevServer &s, const Request &r)
 
 Reply classLists(DevServer &s, const Request &r)
 {
-    if (!isOwner(s, r))
-        return refused();
+    if (const auto no = refusal(s, r))
+        return *no;
     const QJsonObject lists = tree(s).value(QStringLiteral("lists_lite")).toObject();
     QJsonArray rooms;
     for (const QJsonValue &v : lists.value(QStringLiteral("rooms")).toArray())
         rooms.append(localized(r, v.toObject(), {"name", "description"}));
-    return ok(QJsonObject{{"courses", lists.value(QStringLiteral("courses"))}, {"rooms", rooms}});
+    return ok(QJsonObject{{"courses", isOwner(s, r) ? lists.value(QStringLiteral("courses")) : QJsonArray()},
+                          {"rooms", rooms}});
 }
 
 Endpoint get(const char *path, Handler handler)

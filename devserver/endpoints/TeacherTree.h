@@ -12,9 +12,11 @@
 namespace devserver::teachertree {
 QJsonObject tree(DevServer &s);
 void store(DevServer &s, const QJsonObject &tree);
-// The request comes from the demo teacher; anyone else gets the 403 of an account in use elsewhere.
+// The request comes from the demo teacher.
 bool isOwner(DevServer &s, const Request &r);
-Reply refused();
+// A visitor's 401 or a student's 403 (the app reads it as an account in use
+// elsewhere); none for a teacher, whose tree is empty unless he is the demo teacher.
+std::optional<Reply> refusal(DevServer &s, const Request &r);
 // The courses as the list shows them: the seeded ones with what the course form
 // saved in this run laid over them, the form's new ones first.
 QJsonArray courses(DevServer &s);
