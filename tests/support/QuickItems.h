@@ -21,6 +21,20 @@ inline QQuickItem *findItem(QQuickItem *item, const QString &name)
     return item->findChild<QQuickItem *>(name);
 }
 
+// The shown items named `name` below `from` in the item tree (delegates included), in tree order.
+inline QList<QQuickItem *> shownItemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (!from)
+        return out;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            out << child;
+        out << shownItemsNamed(child, name);
+    }
+    return out;
+}
+
 namespace quickitems_detail {
 // Controls by their C++ class (buttons, switches, check boxes and delegates
 // all derive from the abstract button).

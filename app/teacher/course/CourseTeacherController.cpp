@@ -31,6 +31,18 @@ T readOrThrow(const ApiReply &reply)
 }
 
 int idOf(const std::optional<qint64> &id) { return id ? int(*id) : 0; }
+
+// A full load: the flag up now, down with one `updated()` however the load ends.
+auto fullLoad(CourseTeacherController *tree)
+{
+    tree->setIsLoading(true);
+    return finally([self = QPointer<CourseTeacherController>(tree)] {
+        if (!self)
+            return;
+        self->setIsLoading(false);
+        Q_EMIT self->updated();
+    });
+}
 } // namespace
 
 CourseTeacherController::CourseTeacherController(QObject *parent)
@@ -134,13 +146,7 @@ QCoro::Task<> CourseTeacherController::currentCourseDetails(int id)
 QCoro::Task<> CourseTeacherController::CourseDetails(int id)
 {
     QPointer<CourseTeacherController> self(this);
-    setIsLoading(true);
-    const auto done = finally([self] {
-        if (!self)
-            return;
-        self->setIsLoading(false);
-        Q_EMIT self->updated();
-    });
+    const auto done = fullLoad(this);
     auto request = fetch(QStringLiteral("teacher/sub_courses?course_id=%1").arg(id));
     const auto reply = co_await std::move(request);
     if (!self || !reply)
@@ -163,13 +169,7 @@ QCoro::Task<> CourseTeacherController::currentSubCourseDetails(int id)
 QCoro::Task<> CourseTeacherController::SubCourseDetails(int id)
 {
     QPointer<CourseTeacherController> self(this);
-    setIsLoading(true);
-    const auto done = finally([self] {
-        if (!self)
-            return;
-        self->setIsLoading(false);
-        Q_EMIT self->updated();
-    });
+    const auto done = fullLoad(this);
     auto request = fetch(QStringLiteral("teacher/classes?sub_course_id=%1").arg(id));
     const auto reply = co_await std::move(request);
     if (!self || !reply)
@@ -213,10 +213,11 @@ QCoro::Task<> CourseTeacherController::lectureDetails(int id, bool showLoader)
     const auto reply = co_await std::move(request);
     if (!self || !reply)
         co_return;
-    m_lectureDetailsTeacher = readOrThrow<models::lecture_details::LectureDetailsTeacher>(*reply);
+    auto details = readOrThrow<models::lecture_details::LectureDetailsTeacher>(*reply);
+    // A quiet reload missing a list keeps the shown lecture whole.
+    if (!showLoader && (!details.videos || !details.others || !details.quizzes || !details.notes))
+        throw models::ReadError(QStringLiteral("data: a quiet reload without all four element lists"));
+    m_lectureDetailsTeacher = std::move(details);
     m_currentLecture = m_lectureDetailsTeacher.lectures.value_or(Lectures());
     replaced = true;
-    const auto &d = m_lectureDetailsTeacher;
-    if (!showLoader && (!d.videos || !d.others || !d.quizzes || !d.notes))
-        throw models::ReadError(QStringLiteral("data: a quiet reload without all four element lists"));
 }

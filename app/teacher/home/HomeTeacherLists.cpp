@@ -44,6 +44,19 @@ void takePage(RecordList<T> &list, int &total, int page, std::optional<QList<T>>
         throw models::ReadError(QStringLiteral("data.%1: missing").arg(QLatin1String(totalKey)));
     total = int(*newTotal);
 }
+
+// A page load: the first page's flag or the next page's up now, down with one
+// `listsChanged()` however the load ends.
+auto pageLoad(HomeTeacherController *home, bool first)
+{
+    first ? home->setIsLoading(true) : home->setIsLoadingMore(true);
+    return finally([self = QPointer<HomeTeacherController>(home), first] {
+        if (!self)
+            return;
+        first ? self->setIsLoading(false) : self->setIsLoadingMore(false);
+        Q_EMIT self->listsChanged();
+    });
+}
 } // namespace
 
 HomeTeacherController::HomeTeacherController(QObject *parent)
@@ -54,14 +67,7 @@ HomeTeacherController::HomeTeacherController(QObject *parent)
 QCoro::Task<> HomeTeacherController::getCourses(int page)
 {
     QPointer<HomeTeacherController> self(this);
-    const bool first = page == 0;
-    first ? setIsLoading(true) : setIsLoadingMore(true);
-    const auto done = finally([self, first] {
-        if (!self)
-            return;
-        first ? self->setIsLoading(false) : self->setIsLoadingMore(false);
-        Q_EMIT self->listsChanged();
-    });
+    const auto done = pageLoad(this, page == 0);
     auto request = fetchPage<models::teacher::AllCourse>(
         QStringLiteral("teacher/courses?limit=%1&offset=%2").arg(kPageSize).arg(page));
     auto reply = co_await std::move(request);
@@ -74,14 +80,7 @@ QCoro::Task<> HomeTeacherController::getCourses(int page)
 QCoro::Task<> HomeTeacherController::getActiveCourses(int page)
 {
     QPointer<HomeTeacherController> self(this);
-    const bool first = page == 0;
-    first ? setIsLoading(true) : setIsLoadingMore(true);
-    const auto done = finally([self, first] {
-        if (!self)
-            return;
-        first ? self->setIsLoading(false) : self->setIsLoadingMore(false);
-        Q_EMIT self->listsChanged();
-    });
+    const auto done = pageLoad(this, page == 0);
     auto request = fetchPage<models::teacher_home::AllActiveCourse>(
         QStringLiteral("teacher/active_classes?limit=%1&offset=%2").arg(kPageSize).arg(page));
     auto reply = co_await std::move(request);

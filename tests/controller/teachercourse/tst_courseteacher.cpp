@@ -190,16 +190,18 @@ private Q_SLOTS:
         QCOMPARE(cardIds(c->contentsServices()), c->servicesIds());
     }
 
-    // A quiet lecture reload never raises the flag; it fails without its element lists.
+    // A quiet lecture reload never raises the flag; without its element lists it
+    // fails and keeps the lecture shown.
     void quietLectureReload_data()
     {
         QTest::addColumn<bool>("showLoader");
         QTest::addColumn<bool>("withLists");
         QTest::addColumn<bool>("raised");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("quiet") << false << true << false << false;
-        QTest::newRow("quiet, lists missing") << false << false << false << true;
-        QTest::newRow("with the loader, lists missing") << true << false << true << false;
+        QTest::addColumn<int>("lecture"); // held after the reload
+        QTest::newRow("quiet") << false << true << false << false << 300111;
+        QTest::newRow("quiet, lists missing") << false << false << false << true << 300111;
+        QTest::newRow("with the loader, lists missing") << true << false << true << false << 300199;
     }
     void quietLectureReload()
     {
@@ -207,19 +209,23 @@ private Q_SLOTS:
         QFETCH(bool, withLists);
         QFETCH(bool, raised);
         QFETCH(bool, fails);
+        QFETCH(int, lecture);
+        auto *c = tree();
+        PEXA_AWAIT(c->lectureDetails(300111));
+        QVERIFY(c->lectureDetailsTeacher().videos);
         if (!withLists)
             QVERIFY(f.script("teacher/class/details",
                              QJsonObject{{"success", true},
-                                         {"data", QJsonObject{{"lectures", QJsonObject{{"id", 300111}}},
+                                         {"data", QJsonObject{{"lectures", QJsonObject{{"id", 300199}}},
                                                               {"videos", QJsonArray{}}}}}));
-        auto *c = tree();
         c->setIsLoading(false);
         QSignalSpy loading(c, &CourseTeacherController::isLoadingChanged);
         auto load = pexa::test::awaitTask(c->lectureDetails(300111, showLoader));
         QCOMPARE(!load, fails);
         QCOMPARE(loading.count() > 0, raised);
         QVERIFY(!c->isLoading());
-        QCOMPARE(c->currentLecture().id, 300111);
+        QCOMPARE(c->currentLecture().id, lecture);
+        QCOMPARE(c->lectureDetailsTeacher().lectures->id, lecture);
     }
 
     // The home's course list: page 1 follows page 0, page 0 again takes its place.
@@ -272,6 +278,24 @@ private Q_SLOTS:
         QCOMPARE(home->allCourses().count(), 0);
         QCOMPARE(home->totalCourses(), 30);
         QVERIFY(!home->isLoading());
+    }
+
+    // Another teacher's tree is empty: no courses, no class courses, a course of the demo teacher not found.
+    void otherTeacherHasAnEmptyTree()
+    {
+        f.signIn(QStringLiteral("teacher-token-202"), 2);
+        auto *home = ControllerRegistry::instance().ensure<HomeTeacherController>();
+        PEXA_AWAIT(home->getCourses(0));
+        QCOMPARE(home->allCourses().count(), 0);
+        QCOMPARE(home->totalCourses(), 0);
+        PEXA_AWAIT(home->getActiveCourses(0));
+        QCOMPARE(home->allActiveCourses().count(), 0);
+        QVERIFY(!pexa::test::awaitTask(tree()->currentCourseDetails(3001)));
+        ActiveClassController classes;
+        PEXA_AWAIT(classes.getActiveClassLists());
+        QCOMPARE(classes.activeClassLists().courses.size(), 0);
+        QCOMPARE(classes.activeClassLists().rooms.size(), 2);
+        QVERIFY(!constans().after403Res());
     }
 
     void activeClassLists()

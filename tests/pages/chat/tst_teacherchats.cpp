@@ -70,32 +70,19 @@ class TestTeacherChats : public QObject
         QTRY_VERIFY(!inbox()->isLoadingLectures() && !inbox()->isLoadingCourses());
         m_page.settle();
     }
-    // The shown items named so below `from`, in the item tree (delegates included).
-    static QList<QQuickItem *> named(QQuickItem *from, const QString &name)
-    {
-        QList<QQuickItem *> out;
-        if (!from)
-            return out;
-        for (QQuickItem *child : from->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                out << child;
-            out << named(child, name);
-        }
-        return out;
-    }
     // The texts named so in each row start on the reading side of their row.
     QStringList readingSideFaults(const QList<QQuickItem *> &rows, const QStringList &texts) const
     {
         QStringList out;
         for (QQuickItem *row : rows)
             for (const QString &name : texts)
-                for (QQuickItem *t : named(row, name))
+                for (QQuickItem *t : shownItemsNamed(row, name))
                     if (const QString fault = readingSideFault(t, row, !en()); !fault.isEmpty())
                         out << name + ": " + fault;
         return out;
     }
     QQuickItem *tile(int i) const { return item(QStringLiteral("lectureTile%1").arg(i)); }
-    QList<QQuickItem *> rowsOf(QQuickItem *tile) const { return named(tile, "studentRow"); }
+    QList<QQuickItem *> rowsOf(QQuickItem *tile) const { return shownItemsNamed(tile, "studentRow"); }
     // The open lecture's row whose student has this name.
     QQuickItem *studentRow(QQuickItem *tile, const QString &name) const
     {
@@ -120,7 +107,7 @@ class TestTeacherChats : public QObject
     }
     QQuickItem *widgetOf(const QString &fullName) const
     {
-        for (QQuickItem *w : named(page(), "chatWidget"))
+        for (QQuickItem *w : shownItemsNamed(page(), "chatWidget"))
             if (w->property("fullName").toString() == fullName)
                 return w;
         return nullptr;
@@ -403,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(in(sara, "chatWidgetCount")->property("color").value<QColor>(), QColor("#435DA5"));
         QVERIFY(text(in(sara, "chatWidgetTime")).startsWith(u'\u200E'));
         bool kindRow = false;
-        for (QQuickItem *w : named(page(), "chatWidget"))
+        for (QQuickItem *w : shownItemsNamed(page(), "chatWidget"))
             if (w->property("kind").toString() != "") {
                 kindRow = true;
                 QCOMPARE(text(in(w, "chatWidgetLine")), translate(w->property("kind").toString()));
@@ -411,7 +398,8 @@ private Q_SLOTS:
             }
         QVERIFY(kindRow);
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        QCOMPARE(readingSideFaults(named(page(), "chatWidget"), {"chatWidgetName", "chatWidgetLine"}), QStringList());
+        QCOMPARE(readingSideFaults(shownItemsNamed(page(), "chatWidget"), {"chatWidgetName", "chatWidgetLine"}),
+                 QStringList());
         m_page.shot("teacher-lecture-chats");
 
         // The next pages: 10 + 10 + 3, then nothing more.
@@ -451,6 +439,9 @@ private Q_SLOTS:
     // The demo teacher answers the demo student from the inbox; the student's next poll shows it.
     void teacherAnswersFromTheInbox()
     {
+        // The start page's own loads done as the teacher (a student's token there would be refused).
+        QVERIFY(reached("teacherStart"));
+        QTRY_VERIFY(!page()->property("pageState").value<QObject *>()->property("loading").toBool());
         // The student's conversation as the student sees it before the answer.
         f.signIn(QStringLiteral("student-token-101"), 3);
         ChatController student;

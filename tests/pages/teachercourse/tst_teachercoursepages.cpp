@@ -41,23 +41,10 @@ class TestTeacherCoursePages : public QObject
         return QTest::qWaitFor(
             [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
     }
-    // The shown items named so below `from`, in the item tree (delegates included).
-    static QList<QQuickItem *> named(QQuickItem *from, const QString &name)
-    {
-        QList<QQuickItem *> out;
-        if (!from)
-            return out;
-        for (QQuickItem *child : from->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                out << child;
-            out << named(child, name);
-        }
-        return out;
-    }
     // The shown course card of this id.
     QQuickItem *courseCard(int id) const
     {
-        for (QQuickItem *card : named(page(), "courseTeacherCard"))
+        for (QQuickItem *card : shownItemsNamed(page(), "courseTeacherCard"))
             if (card->property("record").toMap().value("id").toInt() == id)
                 return card;
         return nullptr;
@@ -120,7 +107,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!page()->property("pageState").value<QObject *>()->property("loading").toBool());
         m_page.settle();
         QTRY_VERIFY(courseCard(3001));
-        QCOMPARE(named(item("classesRow"), "courseTeacherCard").size(), 3);
+        QCOMPARE(shownItemsNamed(item("classesRow"), "courseTeacherCard").size(), 3);
         QCOMPARE(f.queriesOf("teacher/courses"), QStringList{"limit=25&offset=0"});
         QCOMPARE(f.queriesOf("teacher/active_classes"), QStringList{"limit=25&offset=0"});
         QCOMPARE(namelessControls(m_page.view()), QStringList());
@@ -139,8 +126,8 @@ private Q_SLOTS:
         QCOMPARE(figure("durationFigure"),
                  QStringLiteral("\u200F12") + translate("Hr") + QStringLiteral(" 30") + translate("Min"));
         QCOMPARE(figure("termsFigure"), "4");
-        QCOMPARE(named(item("termsList"), "subCourseTeacherCard").size(), 2);
-        QCOMPARE(named(item("servicesList"), "serviceTeacherCard").size(), 1);
+        QCOMPARE(shownItemsNamed(item("termsList"), "subCourseTeacherCard").size(), 2);
+        QCOMPARE(shownItemsNamed(item("servicesList"), "serviceTeacherCard").size(), 1);
         QVERIFY(shown(item("servicesHeading")));
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         m_page.shot("details-course");
@@ -183,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(tree()->isLoading());
         QVERIFY(shown(item("plainAppbar")));
         QVERIFY(!shown(item("courseAppbar")));
-        QCOMPARE(named(page(), "figureLoading").size(), 3);
+        QCOMPARE(shownItemsNamed(page(), "figureLoading").size(), 3);
         QVERIFY(shown(item("termsLoading")));
         QVERIFY(shown(item("servicesHeading")));
         QVERIFY(shown(item("servicesLoading")));
@@ -195,7 +182,7 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(!tree()->isLoading(), 10000);
         QVERIFY(shown(item("courseAppbar")));
-        QCOMPARE(named(page(), "figureLoading").size(), 0);
+        QCOMPARE(shownItemsNamed(page(), "figureLoading").size(), 0);
         QVERIFY(!shown(item("termsLoading")));
         QCOMPARE(f.requestsTo("teacher/sub_courses").size(), 1);
     }
@@ -206,7 +193,7 @@ private Q_SLOTS:
         openCourse(3004);
         QCOMPARE(figure("termsFigure"), "0");
         QVERIFY(shown(item("termsHeading")));
-        QCOMPARE(named(item("termsList"), "subCourseTeacherCard").size(), 0);
+        QCOMPARE(shownItemsNamed(item("termsList"), "subCourseTeacherCard").size(), 0);
         QVERIFY(!shown(item("servicesHeading")));
         QVERIFY(!shown(item("servicesList")));
     }
@@ -246,7 +233,7 @@ private Q_SLOTS:
         m_page.click(PageHarness::item(item("courseMissing"), "noItemsButton"));
         QTRY_VERIFY(shown(item("courseFigures")));
         QTRY_VERIFY(!tree()->isLoading());
-        QCOMPARE(named(item("termsList"), "subCourseTeacherCard").size(), 2);
+        QCOMPARE(shownItemsNamed(item("termsList"), "subCourseTeacherCard").size(), 2);
         QVERIFY(!shown(item("courseMissing")));
     }
 

@@ -11,10 +11,8 @@
 
 DetailsCourseState::DetailsCourseState(QObject *parent) : QObject(parent)
 {
-    auto &registry = ControllerRegistry::instance();
-    m_controller = registry.findOrNull<CourseTeacherController>();
-    if (!m_controller)
-        m_controller = registry.ensure<CourseTeacherController>();
+    // The start page's one, or one of its own when the page opens without it.
+    m_controller = ControllerRegistry::instance().ensure<CourseTeacherController>();
     connect(m_controller, &CourseTeacherController::updated, this, &DetailsCourseState::shownChanged);
     connect(&constans(), &Constans::teacherTreeFromHomeChanged, this, &DetailsCourseState::shownChanged);
     m_courseId = constans().teacherCourseId();
