@@ -251,8 +251,9 @@ private Q_SLOTS:
         m_page.click(PageHarness::item(row, "link"));
         QCOMPARE(failed.size(), 0);
         m_page.click(PageHarness::item(row, "addButton"));
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("/NewActiveCourse"));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(Router::instance().current(), QStringLiteral("/NewActiveCourse"));
+        Router::instance().reset();
         delete row;
     }
 
