@@ -75,12 +75,12 @@ HomeController::HomeController(QObject *parent)
                                    row.insert(QStringLiteral("remainingTime"),
                                               p.remainingTime ? qint64(p.remainingTime->count()) : qint64(-1));
                                });
-    m_attendanceList.setComputedRoles({QByteArrayLiteral("chosen")}, [this](const models::home::AddOn &a,
-                                                                            QVariantMap &row) {
-        const int at = m_selectedAttendance;
-        row.insert(QStringLiteral("chosen"),
-                   at >= 0 && at < m_attendanceList.count() && m_attendanceList.at(at).id == a.id);
-    });
+    m_attendanceList.setComputedRoles(
+        {QByteArrayLiteral("chosen")}, [this](const models::home::AddOn &a, QVariantMap &row) {
+            const int at = m_selectedAttendance;
+            row.insert(QStringLiteral("chosen"),
+                       at >= 0 && at < m_attendanceList.count() && m_attendanceList.at(at).id == a.id);
+        });
     // The same records again: only the rows whose `chosen` differs now tell it.
     connect(this, &HomeController::selectedAttendanceChanged, this,
             [this] { rows::updateAll(m_attendanceList, [](models::home::AddOn &) {}); });
@@ -123,13 +123,19 @@ QCoro::Task<> HomeController::getSections()
 {
     setIsSectionsLoading(true);
     clearSections();
-    const auto done = finally([this] {
-        setIsSectionsLoading(false);
-        initLevelsIndex();
-        Q_EMIT sectionsChanged();
+    // The home may go while the tree loads (a session ended): nothing of it is touched then.
+    QPointer<HomeController> self(this);
+    const auto done = finally([self] {
+        if (!self)
+            return;
+        self->setIsSectionsLoading(false);
+        self->initLevelsIndex();
+        Q_EMIT self->sectionsChanged();
     });
     auto task = locator().get<NetworkService>().getReply(QStringLiteral("sections"));
     const ApiReply reply = co_await std::move(task);
+    if (!self)
+        co_return;
     if (reply.succeeded()) {
         auto read = reply.record<QList<Sections>>();
         if (!read.ok())

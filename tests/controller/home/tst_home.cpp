@@ -2,12 +2,16 @@
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
+#include "core/state/Detached.h"
 #include "core/time/Clock.h"
 #include "models/UserModels.h"
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
 #include <QtTest>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcHomeTest, "pexa.test.home")
 
 namespace {
 QJsonObject name(const QString &ar, const QString &en) { return {{"ar", ar}, {"en", en}}; }
@@ -510,6 +514,20 @@ private Q_SLOTS:
         QTRY_COMPARE(Overlay::instance().dialogCount(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(Overlay::instance().dialogCount(), 0); // no second sheet
+    }
+
+    // The home removed while its category tree loads: the late reply touches nothing.
+    void theTreeLoadEndsWithTheHome()
+    {
+        QVERIFY(f.server.script(QJsonObject{
+            {"path", "sections"}, {"status", 200}, {"times", 1}, {"delay_ms", 300}, {"body", envelope(tree())}}));
+        detach(home->getSections(), lcHomeTest, "tree load", Report::Log);
+        QTRY_COMPARE(f.requestsTo("sections").size(), 1);
+        QPointer<HomeController> gone(home);
+        QVERIFY(ControllerRegistry::instance().remove<HomeController>());
+        home = nullptr;
+        QTRY_VERIFY(!gone);
+        QTest::qWait(500); // the reply arrives for a home that is gone
     }
 
     void theLevelControlDoesNothingWhileTheHomeLoads()
