@@ -1,4 +1,4 @@
 pexa_app_sources(
     SOURCES
-        RecordListModel.cpp RecordListModel.h RowEdits.h
+        RecordListModel.cpp RecordListModel.h RowEdits.h TotalPaging.h
 )
