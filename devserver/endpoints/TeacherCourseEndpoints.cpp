@@ -20,6 +20,16 @@ const QString kTree = QStringLiteral("teacherTree");
 const QString kFormCourses = QStringLiteral("teacherCourses");
 } // namespace
 
+QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<const char *> keys)
+{
+    for (const char *k : keys) {
+        const QString key = QLatin1String(k);
+        if (o.value(key).isObject())
+            o.insert(key, pick(r, o.value(key)));
+    }
+    return o;
+}
+
 QJsonObject tree(DevServer &s)
 {
     if (!s.state().contains(kTree))
@@ -75,6 +85,16 @@ std::optional<QJsonObject> course(DevServer &s, qint64 id)
             return v.toObject();
     return std::nullopt;
 }
+
+QJsonArray activeClasses(DevServer &s, const Request &r)
+{
+    QJsonArray out;
+    if (!isOwner(s, r))
+        return out;
+    for (const QJsonValue &v : tree(s).value(QStringLiteral("active_classes")).toArray())
+        out.append(localized(r, v.toObject(), {"course_name", "name", "second_category_name"}));
+    return out;
+}
 } // namespace teachertree
 
 namespace {
@@ -96,17 +116,6 @@ QJsonArray page(const Request &r, const QJsonArray &all)
 Reply notFound(const Request &r)
 {
     return fail(pick(r, QJsonObject{{"en", "The item was not found"}, {"ar", "العنصر غير موجود"}}));
-}
-
-// The bilingual keys of `o` that the client reads as texts, in the request's language.
-QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys) {
-        const QString key = QLatin1String(k);
-        if (o.value(key).isObject())
-            o.insert(key, pick(r, o.value(key)));
-    }
-    return o;
 }
 
 std::optional<QJsonObject> contentsOf(DevServer &s, qint64 courseId)
@@ -151,10 +160,7 @@ Reply classesPage(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    QJsonArray all;
-    const QJsonArray held = isOwner(s, r) ? tree(s).value(QStringLiteral("active_classes")).toArray() : QJsonArray();
-    for (const QJsonValue &v : held)
-        all.append(localized(r, v.toObject(), {"course_name", "name", "second_category_name"}));
+    const QJsonArray all = activeClasses(s, r);
     return ok(QJsonObject{{"active_classes", page(r, all)}, {"total", all.size()}});
 }
 

@@ -21,4 +21,8 @@ std::optional<Reply> refusal(DevServer &s, const Request &r);
 // saved in this run laid over them, the form's new ones first.
 QJsonArray courses(DevServer &s);
 std::optional<QJsonObject> course(DevServer &s, qint64 id);
+// The demo teacher's active classes, their texts in the request's language; none for another teacher.
+QJsonArray activeClasses(DevServer &s, const Request &r);
+// The bilingual `keys` of `o` that the client reads as texts, in the request's language.
+QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<const char *> keys);
 }
