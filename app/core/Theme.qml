@@ -253,6 +253,12 @@ QtObject {
     // The course page's figure labels and the tiles of the teacher's start page.
     readonly property color teacherFigureLabel: "#808080"
     readonly property color teacherTile: "#F4F4F4"
+    // The teacher home's yearly chart: its panel, border, labels and the orange of its curve and fill.
+    readonly property color chartPanel: "#FFFFFF"
+    readonly property color chartBorder: "#E9E9EC"
+    readonly property color chartLabel: "#A2A2A2"
+    readonly property color chartFillTop: "#B2F88B25"
+    readonly property color chartFillBottom: "#00F88B25"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -90,6 +90,8 @@ inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
 inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
 inline constexpr QLatin1StringView subscribers{"/Subscribers"};
 inline constexpr QLatin1StringView activeClassDetails{"/ActiveClassDetails"};
+// The teacher home's story pages.
+inline constexpr QLatin1StringView storyPageViewTeacher{"/StoryPageViewTeacher"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -176,6 +178,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(currentCourses)
     PEXA_ROUTE_NAME(subscribers)
     PEXA_ROUTE_NAME(activeClassDetails)
+    PEXA_ROUTE_NAME(storyPageViewTeacher)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,10 +1,9 @@
 #include "teacher/home/HomeTeacherController.h"
 
-#include "core/services/NetworkService.h"
-#include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
 
+#include "teacher/home/TeacherHomeFetch.h"
 #include "teacher/home/TeacherHomeLog.h"
 
 #include <QPointer>
@@ -14,35 +13,18 @@ Q_LOGGING_CATEGORY(lcTeacherHome, "pexa.teacher.home")
 // ---- Lists ----
 
 namespace {
-// The page's record; nothing after a status the network layer handled; an unreadable `data` fails.
-template <class Page>
-QCoro::Task<std::optional<Page>> fetchPage(QString path)
+// The reply's rows into the list; what the reply lacked fails after what it could take.
+template <class T>
+void takePage(TotalPaging &paging, RecordList<T> &list, int page, std::optional<QList<T>> rows,
+              std::optional<qint64> total, const char *listKey, const char *totalKey)
 {
-    auto request = locator().get<NetworkService>().getwithTokenReply(std::move(path));
-    const auto reply = co_await std::move(request);
-    if (!reply)
-        co_return std::nullopt;
-    auto read = reply->template record<Page>();
-    if (!read.ok())
-        throw models::ReadError(read.error);
-    co_return std::move(*read.value);
-}
-
-// Page 0 takes the place of the list and its total; a later page follows the list.
-template <class T, class Total>
-void takePage(RecordList<T> &list, int &total, int page, std::optional<QList<T>> rows, const Total &newTotal,
-              const char *listKey, const char *totalKey)
-{
-    if (!rows)
-        throw models::ReadError(QStringLiteral("data.%1: missing").arg(QLatin1String(listKey)));
-    if (page > 0) {
-        list.append(*rows);
-        return;
+    const char *missing = nullptr;
+    switch (paging.take(list, page, std::move(rows), total)) {
+    case TotalPaging::Taken::Page: return;
+    case TotalPaging::Taken::NoList: missing = listKey; break;
+    case TotalPaging::Taken::NoTotal: missing = totalKey; break;
     }
-    list.setRecords(std::move(*rows));
-    if (!newTotal)
-        throw models::ReadError(QStringLiteral("data.%1: missing").arg(QLatin1String(totalKey)));
-    total = int(*newTotal);
+    throw models::ReadError(QStringLiteral("data.%1: missing").arg(QLatin1String(missing)));
 }
 
 // A page load: the first page's flag or the next page's up now, down with one
@@ -60,7 +42,9 @@ auto pageLoad(HomeTeacherController *home, bool first)
 } // namespace
 
 HomeTeacherController::HomeTeacherController(QObject *parent)
-    : Controller(parent), m_pageIndex(0), m_isLoading(true), m_isLoadingMore(false), m_allCourses(kPageSize, {}, this),
+    : Controller(parent), m_isLoading(true), m_isLoadingChart(true), m_isLoadingStories(true), m_year(kFirstChartYear),
+      m_pageIndex(0), m_isLoadingMore(false), m_latestCourses(kPageSize, {}, this),
+      m_latestActiveClasses(kPageSize, {}, this), m_allCourses(kPageSize, {}, this),
       m_allActiveCourses(kPageSize, {}, this)
 {}
 
@@ -68,12 +52,12 @@ QCoro::Task<> HomeTeacherController::getCourses(int page)
 {
     QPointer<HomeTeacherController> self(this);
     const auto done = pageLoad(this, page == 0);
-    auto request = fetchPage<models::teacher::AllCourse>(
+    auto request = teacherhome::fetchRecord<models::teacher::AllCourse>(
         QStringLiteral("teacher/courses?limit=%1&offset=%2").arg(kPageSize).arg(page));
     auto reply = co_await std::move(request);
     if (!self || !reply)
         co_return;
-    takePage(m_allCourses, m_totalCourses, page, std::move(reply->courses), reply->totalCourses, "courses",
+    takePage(m_coursesPaging, m_allCourses, page, std::move(reply->courses), reply->totalCourses, "courses",
              "total_courses");
 }
 
@@ -81,12 +65,12 @@ QCoro::Task<> HomeTeacherController::getActiveCourses(int page)
 {
     QPointer<HomeTeacherController> self(this);
     const auto done = pageLoad(this, page == 0);
-    auto request = fetchPage<models::teacher_home::AllActiveCourse>(
+    auto request = teacherhome::fetchRecord<models::teacher_home::AllActiveCourse>(
         QStringLiteral("teacher/active_classes?limit=%1&offset=%2").arg(kPageSize).arg(page));
     auto reply = co_await std::move(request);
     if (!self || !reply)
         co_return;
-    takePage(m_allActiveCourses, m_totalActiveCourses, page, std::move(reply->activeClasses), reply->total,
+    takePage(m_activeCoursesPaging, m_allActiveCourses, page, std::move(reply->activeClasses), reply->total,
              "active_classes", "total");
 }
 
@@ -100,9 +84,11 @@ void HomeTeacherController::updateVisibleCourse(qint64 id)
 
 void HomeTeacherController::deleteCousre(qint64 id)
 {
+    int removed = 0;
     for (int row = m_allCourses.count() - 1; row >= 0; --row)
-        if (m_allCourses.at(row).id == id)
-            m_allCourses.removeAt(row);
+        if (m_allCourses.at(row).id == id && m_allCourses.removeAt(row))
+            ++removed;
+    m_coursesPaging.removed(removed);
     Q_EMIT listsChanged();
 }
 

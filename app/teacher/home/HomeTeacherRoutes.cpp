@@ -21,7 +21,12 @@ RouteDef activeClassPlaceholder(QLatin1StringView name)
 // lists, the tiles and the chat button.
 PEXA_ROUTES(RouteDef{routes::homePageTeacher, page("TeacherStart.qml"), HomeTeacherControllerBinding::dependencies, {}},
             RouteDef{routes::seeAllTeacher, page("SeeAllTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
-            activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails))
+            activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails),
+            // The story pages come with the home page.
+            RouteDef{routes::storyPageViewTeacher,
+                     RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
+                     {},
+                     {}})
 
 // The course tree refreshes the home's lists through the home's controller.
 namespace {

@@ -1,9 +1,31 @@
 #include "teacher/home/HomeTeacherController.h"
 
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
 #include "core/services/LocalStorageService.h"
 #include "core/services/ServiceLocator.h"
 
 // ---- Stories ----
+
+const QList<models::home::StoryModel> &HomeTeacherController::stories() const
+{
+    static const QList<models::home::StoryModel> none;
+    return m_homeData.stories ? *m_homeData.stories : none;
+}
+
+QVariantList HomeTeacherController::seenStoriesList() const
+{
+    QVariantList out;
+    for (const auto &id : m_seenStories)
+        out.append(id ? QVariant(*id) : QVariant());
+    return out;
+}
+
+void HomeTeacherController::onTapStory(int index)
+{
+    setPageIndex(index);
+    Router::instance().toNamed(routes::storyPageViewTeacher);
+}
 
 QCoro::Task<> HomeTeacherController::changeStorySeenStatus(int id)
 {

@@ -38,11 +38,11 @@ int SeeAllTeacherState::held() const
     return list ? list->count() : 0;
 }
 
-int SeeAllTeacherState::total() const
+const TotalPaging *SeeAllTeacherState::paging() const
 {
     if (!m_home)
-        return 0;
-    return m_isCourseActive ? m_home->totalActiveCourses() : m_home->totalCourses();
+        return nullptr;
+    return m_isCourseActive ? &m_home->activeCoursesPaging() : &m_home->coursesPaging();
 }
 
 void SeeAllTeacherState::start()
@@ -70,11 +70,12 @@ QCoro::Task<> SeeAllTeacherState::load(int page)
 
 void SeeAllTeacherState::endReached()
 {
-    if (!m_home || m_home->isLoading() || m_home->isLoadingMore() || held() >= total())
+    const TotalPaging *p = paging();
+    if (!p || m_home->isLoading() || m_home->isLoadingMore() || !p->hasMore(held()))
         return;
-    ++m_page;
+    m_page = p->nextPage();
     Q_EMIT pageChanged();
-    detach(load(m_page), lcTeacherHome, "see-all page", Report::Log);
+    detach(load(m_page), lcTeacherHome, m_page == 0 ? "see-all first page" : "see-all page", Report::Log);
 }
 
 bool SeeAllTeacherState::openNew()

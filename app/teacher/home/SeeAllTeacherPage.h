@@ -10,7 +10,7 @@
 
 // All the teacher's courses or all his active classes, page by page: the first
 // page after the first frame, the next within reach of the end while fewer are
-// held than the total, a pull back to the first page, and the add button.
+// held than the total (the controller's paging picks it), a pull back to the first page, and the add button.
 class SeeAllTeacherState : public QObject
 {
     Q_OBJECT
@@ -54,7 +54,7 @@ Q_SIGNALS:
 
 private:
     int held() const;
-    int total() const;
+    const TotalPaging *paging() const;
 
     QPointer<HomeTeacherController> m_home;
     QVariantMap m_arguments;

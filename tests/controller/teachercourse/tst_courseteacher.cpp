@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-// The teacher's course tree and the lists of the teacher home against the
+// The teacher's course tree (and an empty one) against the
 // stand-in's demo teacher (201): course 3001 with a term, a service, a hidden
 // term and an entry that is neither; 30 courses on two pages; three classes.
 class TestCourseTeacher : public QObject
@@ -226,58 +226,6 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
         QCOMPARE(c->currentLecture().id, lecture);
         QCOMPARE(c->lectureDetailsTeacher().lectures->id, lecture);
-    }
-
-    // The home's course list: page 1 follows page 0, page 0 again takes its place.
-    void coursePages()
-    {
-        auto *home = ControllerRegistry::instance().ensure<HomeTeacherController>();
-        PEXA_AWAIT(home->getCourses(0));
-        QCOMPARE(home->allCourses().count(), 25);
-        QCOMPARE(home->totalCourses(), 30);
-        PEXA_AWAIT(home->getCourses(1));
-        QCOMPARE(home->allCourses().count(), 30);
-        QCOMPARE(home->allCourses().at(25).id, 3026);
-        QVERIFY(!home->isLoadingMore());
-        PEXA_AWAIT(home->getCourses(0));
-        QCOMPARE(home->allCourses().count(), 25);
-        QCOMPARE(f.queriesOf("teacher/courses"),
-                 (QStringList{"limit=25&offset=0", "limit=25&offset=1", "limit=25&offset=0"}));
-        QVERIFY(!home->isLoading());
-
-        // Local edits change rows in place; the total stays.
-        QSignalSpy reset(home->allCoursesModel(), &QAbstractItemModel::modelReset);
-        QSignalSpy changed(home->allCoursesModel(), &QAbstractItemModel::dataChanged);
-        home->updateVisibleCourse(3002);
-        QCOMPARE(home->allCourses().at(1).active, true);
-        QCOMPARE(changed.count(), 1);
-        home->deleteCousre(3003);
-        QCOMPARE(home->allCourses().count(), 24);
-        QCOMPARE(home->totalCourses(), 30);
-        QCOMPARE(reset.count(), 0);
-
-        PEXA_AWAIT(home->getActiveCourses(0));
-        QCOMPARE(home->allActiveCourses().count(), 3);
-        QCOMPARE(home->totalActiveCourses(), 3);
-        QVERIFY(!home->allActiveCourses().at(1).date);
-    }
-
-    // A reply without its list changes nothing and fails; a first page without its total keeps the old one.
-    void pageWithoutItsKeys()
-    {
-        auto *home = ControllerRegistry::instance().ensure<HomeTeacherController>();
-        PEXA_AWAIT(home->getCourses(0));
-        QVERIFY(
-            f.script("teacher/courses", QJsonObject{{"success", true}, {"data", QJsonObject{{"total_courses", 3}}}}));
-        QVERIFY(!pexa::test::awaitTask(home->getCourses(0)));
-        QCOMPARE(home->allCourses().count(), 25);
-        QCOMPARE(home->totalCourses(), 30);
-        QVERIFY(f.script("teacher/courses",
-                         QJsonObject{{"success", true}, {"data", QJsonObject{{"courses", QJsonArray{}}}}}));
-        QVERIFY(!pexa::test::awaitTask(home->getCourses(0)));
-        QCOMPARE(home->allCourses().count(), 0);
-        QCOMPARE(home->totalCourses(), 30);
-        QVERIFY(!home->isLoading());
     }
 
     // Another teacher's tree is empty: no courses, no class courses, a course of the demo teacher not found.

@@ -1,0 +1,2 @@
+pexa_add_test(NAME tst_chartwidget SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chartwidget.cpp LABELS pages DEVSERVER LANG
+    TIMEOUT 120)
