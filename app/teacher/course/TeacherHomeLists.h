@@ -16,7 +16,7 @@ public:
     virtual QCoro::Task<> getActiveCourses(int page) = 0;
     // Flips `active` of the held courses with this id.
     virtual void updateVisibleCourse(qint64 id) = 0;
-    // Drops the held courses with this id; the total stays.
+    // Drops the held courses with this id and lowers the total by as many.
     virtual void deleteCousre(qint64 id) = 0;
 };
 
