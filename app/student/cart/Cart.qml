@@ -16,6 +16,8 @@ FocusScope {
     readonly property CartController cart: pageState.controller
 
     CartPageState { id: pageState }
+    // The same state for its list models (RecordListModel has no QML type of its own).
+    readonly property var lists: pageState
 
     function scrollToEnd() {
         scrollAnimation.to = Math.max(0, scroll.contentHeight - scroll.height)
@@ -172,7 +174,7 @@ FocusScope {
                 // Previous debts.
                 Column {
                     objectName: "debtsSection"
-                    visible: pageState.debts.count > 0
+                    visible: page.lists.debts.count > 0
                     width: parent.width
                     spacing: page.w / 128
                     TitleWidget { title: "Previous Debts"; fromCart: true; fromHome: true }
@@ -188,25 +190,28 @@ FocusScope {
                             y: page.w / 80
                             width: parent.width - 2 * x
                             Repeater {
-                                model: pageState.debts
+                                model: page.lists.debts
                                 delegate: Column {
                                     id: debt
-                                    required property var row
+                                    required property int index
+                                    required property var name
+                                    required property string totalText
+                                    required property var paymentLines
                                     width: debtList.width
-                                    bottomPadding: debt.row.last ? 0 : page.w / 100
+                                    bottomPadding: debt.index === page.lists.debts.count - 1 ? 0 : page.w / 100
                                     RowLayout {
                                         width: parent.width
                                         Label {
                                             horizontalAlignment: Text.AlignLeft
                                             Layout.fillWidth: true
-                                            text: debt.row.name
+                                            text: debt.name ?? ""
                                             font.bold: true
                                             font.pixelSize: page.w / 91
                                         }
-                                        CartPill { text: debt.row.total }
+                                        CartPill { text: debt.totalText }
                                     }
                                     Repeater {
-                                        model: debt.row.payments
+                                        model: debt.paymentLines
                                         delegate: RowLayout {
                                             id: payment
                                             required property var modelData
@@ -234,11 +239,11 @@ FocusScope {
 
                 Column {
                     objectName: "coursesSection"
-                    visible: pageState.courses.count > 0
+                    visible: page.lists.courses.count > 0
                     width: parent.width
                     TitleWidget { title: "Courses"; fromCart: true; fromHome: true }
                     Repeater {
-                        model: pageState.courses
+                        model: page.lists.courses
                         delegate: CourseInCart {
                             width: sections.width
                             pageState: pageState
@@ -249,11 +254,11 @@ FocusScope {
 
                 Column {
                     objectName: "servicesSection"
-                    visible: pageState.services.count > 0
+                    visible: page.lists.services.count > 0
                     width: parent.width
                     TitleWidget { title: "Services"; fromCart: true; fromHome: true }
                     Repeater {
-                        model: pageState.services
+                        model: page.lists.services
                         delegate: ServiceInCart {
                             width: sections.width
                             pageState: pageState
@@ -264,11 +269,11 @@ FocusScope {
 
                 Column {
                     objectName: "subCoursesSection"
-                    visible: pageState.subCourses.count > 0
+                    visible: page.lists.subCourses.count > 0
                     width: parent.width
                     TitleWidget { title: "Sub-Courses"; fromCart: true; fromHome: true }
                     Repeater {
-                        model: pageState.subCourses
+                        model: page.lists.subCourses
                         delegate: SubCourseInCart {
                             width: sections.width
                             pageState: pageState
@@ -279,11 +284,11 @@ FocusScope {
 
                 Column {
                     objectName: "lecturesSection"
-                    visible: pageState.lectures.count > 0
+                    visible: page.lists.lectures.count > 0
                     width: parent.width
                     TitleWidget { title: "Lectures"; fromCart: true; fromHome: true }
                     Repeater {
-                        model: pageState.lectures
+                        model: page.lists.lectures
                         delegate: LectureInCart {
                             width: sections.width
                             pageState: pageState
@@ -294,12 +299,12 @@ FocusScope {
 
                 Column {
                     objectName: "notesSection"
-                    visible: pageState.notes.count > 0
+                    visible: page.lists.notes.count > 0
                     width: parent.width
                     spacing: page.w / 128
                     TitleWidget { title: "Notes"; description: ""; fromCart: true; fromHome: true }
                     Repeater {
-                        model: pageState.notes
+                        model: page.lists.notes
                         delegate: NoteInCart {
                             width: sections.width
                             pageState: pageState

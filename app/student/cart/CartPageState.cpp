@@ -20,36 +20,57 @@ Q_LOGGING_CATEGORY(lcCartPage, "pexa.cart.page")
 
 namespace {
 bool lacks(const std::optional<QString> &v) { return !v || v->isEmpty(); }
-} // namespace
 
-QVariant CartRowsModel::data(const QModelIndex &index, int role) const
+// The keys a row function writes become the list's computed roles; every
+// function writes all of its keys whatever the record holds.
+template <models::Record T, class MakeRow>
+void addRowRoles(RecordList<T> &list, MakeRow make)
 {
-    if (role != RowRole || !index.isValid() || index.row() >= m_rows.size())
-        return {};
-    return m_rows.at(index.row());
+    QList<QByteArray> keys;
+    for (const QString &key : make(T{}).keys())
+        keys.append(key.toUtf8());
+    list.setComputedRoles(keys, [make](const T &record, QVariantMap &row) { row.insert(make(record)); });
 }
 
-void CartRowsModel::setRows(QVariantList rows)
+// The same items in the same order change their rows in place; other items
+// replace the rows. Debts have no id: the same number of them is taken as the same.
+template <models::Record T>
+void show(RecordList<T> &list, QList<T> records)
 {
-    if (rows.size() == m_rows.size()) {
-        // Same rows after a change: only those that differ are drawn again.
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (rows.at(i) == m_rows.at(i))
-                continue;
-            m_rows[i] = rows.at(i);
-            const QModelIndex at = index(int(i));
-            Q_EMIT dataChanged(at, at, {RowRole});
-        }
-        return;
+    if constexpr (requires(const T &r) { r.id; }) {
+        list.refresh(std::move(records));
+    } else if (records.size() == list.count()) {
+        for (qsizetype i = 0; i < records.size(); ++i)
+            list.replace(int(i), std::move(records[i]));
+    } else {
+        list.setRecords(std::move(records));
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    Q_EMIT countChanged();
 }
+} // namespace
 
 CartPageState::CartPageState(QObject *parent) : QObject(parent)
 {
+    for (RecordListModel *list : std::initializer_list<RecordListModel *>{&m_debts, &m_courses, &m_services,
+                                                                          &m_subCourses, &m_lectures, &m_notes})
+        list->setParent(this);
+    addRowRoles(m_debts, [](const models::cart::Debt &d) { return cartrows::debtRow(d); });
+    // A course's attendance choice is held by its place in the cart.
+    addRowRoles(m_courses, [this](const models::cart::Course &c) {
+        int position = 0;
+        QMap<int, int> selected;
+        if (m_cart) {
+            const auto &courses = m_cart->cartModel().courses;
+            for (qsizetype i = 0; i < courses.size(); ++i)
+                if (courses.at(i).id == c.id)
+                    position = int(i);
+            selected = m_cart->selectedAttendance();
+        }
+        return cartrows::courseRow(c, position, selected);
+    });
+    addRowRoles(m_services, [](const models::cart::Service &s) { return cartrows::serviceRow(s); });
+    addRowRoles(m_subCourses, [](const models::course_details::SubCourse &s) { return cartrows::subCourseRow(s); });
+    addRowRoles(m_lectures, [](const models::cart::Lecture &l) { return cartrows::lectureRow(l); });
+    addRowRoles(m_notes, [](const models::home::Notes &n) { return cartrows::noteRow(n); });
     m_cart = ControllerRegistry::instance().find<CartController>();
     connect(m_cart, &CartController::cartChanged, this, &CartPageState::rebuild);
     connect(m_cart, &CartController::cartLoadingChanged, this, &CartPageState::rebuild);
@@ -70,26 +91,12 @@ void CartPageState::rebuild()
     if (!m_cart)
         return;
     const auto &cart = m_cart->cartModel();
-    QVariantList rows;
-    for (qsizetype i = 0; i < cart.debts.size(); ++i)
-        rows.append(cartrows::debtRow(cart.debts.at(i), i + 1 == cart.debts.size()));
-    m_debts.setRows(std::exchange(rows, {}));
-    const auto selected = m_cart->selectedAttendance();
-    for (qsizetype i = 0; i < cart.courses.size(); ++i)
-        rows.append(cartrows::courseRow(cart.courses.at(i), int(i), selected));
-    m_courses.setRows(std::exchange(rows, {}));
-    for (const auto &s : cart.services)
-        rows.append(cartrows::serviceRow(s));
-    m_services.setRows(std::exchange(rows, {}));
-    for (const auto &s : cart.subCourses)
-        rows.append(cartrows::subCourseRow(s));
-    m_subCourses.setRows(std::exchange(rows, {}));
-    for (const auto &l : cart.lectures)
-        rows.append(cartrows::lectureRow(l));
-    m_lectures.setRows(std::exchange(rows, {}));
-    for (const auto &n : cart.notes)
-        rows.append(cartrows::noteRow(n));
-    m_notes.setRows(std::exchange(rows, {}));
+    show(m_debts, cart.debts);
+    show(m_courses, cart.courses);
+    show(m_services, cart.services);
+    show(m_subCourses, cart.subCourses);
+    show(m_lectures, cart.lectures);
+    show(m_notes, cart.notes);
     Q_EMIT rebuilt();
 }
 

@@ -1,51 +1,28 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "student/cart/CartController.h"
 
-#include <QAbstractListModel>
 #include <QCoro/QCoroTask>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-// One section of the cart page: its rows as the maps of cartrows.
-class CartRowsModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the cart page's state")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    enum Role { RowRole = Qt::UserRole + 1 };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return {{RowRole, "row"}}; }
-    int count() const { return int(m_rows.size()); }
-    Q_INVOKABLE QVariantMap get(int row) const { return m_rows.value(row).toMap(); }
-    void setRows(QVariantList rows);
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QVariantList m_rows;
-};
 
 // The cart page's state: the sections drawn from CartController's cart, the
 // summary texts, the Next checks and the rows' actions. It sends nothing
 // itself: every change goes through the controller, which reloads the cart.
+// Each section is a record list whose rows carry cartrows' maps as roles; a
+// reload with the same items changes only the roles that moved.
 class CartPageState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CartController *controller READ controller CONSTANT)
-    Q_PROPERTY(CartRowsModel *debts READ debts CONSTANT)
-    Q_PROPERTY(CartRowsModel *courses READ courses CONSTANT)
-    Q_PROPERTY(CartRowsModel *services READ services CONSTANT)
-    Q_PROPERTY(CartRowsModel *subCourses READ subCourses CONSTANT)
-    Q_PROPERTY(CartRowsModel *lectures READ lectures CONSTANT)
-    Q_PROPERTY(CartRowsModel *notes READ notes CONSTANT)
+    Q_PROPERTY(RecordListModel *debts READ debts CONSTANT)
+    Q_PROPERTY(RecordListModel *courses READ courses CONSTANT)
+    Q_PROPERTY(RecordListModel *services READ services CONSTANT)
+    Q_PROPERTY(RecordListModel *subCourses READ subCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *lectures READ lectures CONSTANT)
+    Q_PROPERTY(RecordListModel *notes READ notes CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY rebuilt)
     Q_PROPERTY(bool empty READ empty NOTIFY rebuilt)
     // Why the last load failed, empty after one that did not; the rows shown stay.
@@ -64,12 +41,12 @@ public:
     explicit CartPageState(QObject *parent = nullptr);
 
     CartController *controller() const { return m_cart; }
-    CartRowsModel *debts() { return &m_debts; }
-    CartRowsModel *courses() { return &m_courses; }
-    CartRowsModel *services() { return &m_services; }
-    CartRowsModel *subCourses() { return &m_subCourses; }
-    CartRowsModel *lectures() { return &m_lectures; }
-    CartRowsModel *notes() { return &m_notes; }
+    RecordListModel *debts() { return &m_debts; }
+    RecordListModel *courses() { return &m_courses; }
+    RecordListModel *services() { return &m_services; }
+    RecordListModel *subCourses() { return &m_subCourses; }
+    RecordListModel *lectures() { return &m_lectures; }
+    RecordListModel *notes() { return &m_notes; }
     bool loading() const;
     bool empty() const;
     QString failure() const;
@@ -128,6 +105,11 @@ private:
     void refreshLater();
 
     QPointer<CartController> m_cart;
-    CartRowsModel m_debts, m_courses, m_services, m_subCourses, m_lectures, m_notes;
+    RecordList<models::cart::Debt> m_debts;
+    RecordList<models::cart::Course> m_courses;
+    RecordList<models::cart::Service> m_services;
+    RecordList<models::course_details::SubCourse> m_subCourses;
+    RecordList<models::cart::Lecture> m_lectures;
+    RecordList<models::home::Notes> m_notes;
     int m_pending = 0;
 };

@@ -147,10 +147,10 @@ QVariantMap courseRow(const models::cart::Course &c, int position, const QMap<in
                                   {QStringLiteral("code"), addOnCode(a)},
                                   {QStringLiteral("sentId"), addOnSentId(a, id)}});
     }
-    return {{QStringLiteral("id"), id},
+    return {{QStringLiteral("itemId"), id},
             {QStringLiteral("position"), position},
-            {QStringLiteral("name"), c.name.translated()},
-            {QStringLiteral("image"), c.media.isEmpty() ? QString() : text(c.media.first().url)},
+            {QStringLiteral("title"), c.name.translated()},
+            {QStringLiteral("picture"), c.media.isEmpty() ? QString() : text(c.media.first().url)},
             {QStringLiteral("discounted"), off},
             {QStringLiteral("oldPrice"), off ? text(c.price) + QStringLiteral(" KD ") : QString()},
             {QStringLiteral("percent"), off ? percentLabel(c.discountPercentage) : QString()},
@@ -159,7 +159,7 @@ QVariantMap courseRow(const models::cart::Course &c, int position, const QMap<in
             {QStringLiteral("addOns"), addOns},
             {QStringLiteral("subscriptions"), subscriptionsText(c)},
             {QStringLiteral("installment"), installmentText(c.paid, c.orderId)},
-            {QStringLiteral("total"), kd(text(c.totalCoursePrice))},
+            {QStringLiteral("totalText"), kd(text(c.totalCoursePrice))},
             {QStringLiteral("removable"), is(c.isPurchased, 0)}};
 }
 
@@ -172,9 +172,9 @@ QVariantMap subCourseRow(const models::course_details::SubCourse &s)
         const double price = s.attendancePrice.value_or(0);
         attendancePill = translate(Money::fromFils(std::llround(price * 1000)).toShortText() + QStringLiteral(" KD"));
     }
-    return {{QStringLiteral("id"), s.id.value_or(0)},
-            {QStringLiteral("name"), s.name.translated()},
-            {QStringLiteral("courseName"), s.courseName.translated()},
+    return {{QStringLiteral("itemId"), s.id.value_or(0)},
+            {QStringLiteral("title"), s.name.translated()},
+            {QStringLiteral("courseTitle"), s.courseName.translated()},
             {QStringLiteral("discounted"), off},
             {QStringLiteral("oldPrice"), off ? kd(text(s.price)) : QString()},
             {QStringLiteral("percent"), off ? percentLabel(s.discountPercentage) : QString()},
@@ -182,7 +182,7 @@ QVariantMap subCourseRow(const models::course_details::SubCourse &s)
             {QStringLiteral("hasAttendance"), attendance},
             {QStringLiteral("attendanceChosen"), is(s.inCartAttendance, 1)},
             {QStringLiteral("attendancePill"), attendancePill},
-            {QStringLiteral("total"), kd(text(s.totalSubCoursePrice))}};
+            {QStringLiteral("totalText"), kd(text(s.totalSubCoursePrice))}};
 }
 
 QVariantMap lectureRow(const models::cart::Lecture &l)
@@ -190,39 +190,36 @@ QVariantMap lectureRow(const models::cart::Lecture &l)
     QString second = l.courseName.translated();
     if (l.subCourseId)
         second += QStringLiteral(" - ") + l.subCourseName.translated();
-    return {{QStringLiteral("id"), l.id.value_or(0)},
-            {QStringLiteral("name"), l.name.translated()},
+    return {{QStringLiteral("itemId"), l.id.value_or(0)},
+            {QStringLiteral("title"), l.name.translated()},
             {QStringLiteral("pill"), lecturePill(l)},
             {QStringLiteral("secondLine"), second}};
 }
 
 QVariantMap serviceRow(const models::cart::Service &s)
 {
-    return {{QStringLiteral("id"), s.id.value_or(0)},
-            {QStringLiteral("name"), s.name.translated()},
-            {QStringLiteral("courseName"), s.courseName.translated()},
+    return {{QStringLiteral("itemId"), s.id.value_or(0)},
+            {QStringLiteral("title"), s.name.translated()},
+            {QStringLiteral("courseTitle"), s.courseName.translated()},
             {QStringLiteral("pill"), kd(text(s.price))},
             {QStringLiteral("help"), helpText(s)}};
 }
 
 QVariantMap noteRow(const models::home::Notes &n)
 {
-    return {{QStringLiteral("id"), n.id.value_or(0)},
-            {QStringLiteral("name"), n.name.translated()},
-            {QStringLiteral("image"), text(n.image)},
+    return {{QStringLiteral("itemId"), n.id.value_or(0)},
+            {QStringLiteral("title"), n.name.translated()},
+            {QStringLiteral("picture"), text(n.image)},
             {QStringLiteral("pill"), notePill(n)},
             {QStringLiteral("installment"), installmentText(n.paid, n.orderId)}};
 }
 
-QVariantMap debtRow(const models::cart::Debt &d, bool last)
+QVariantMap debtRow(const models::cart::Debt &d)
 {
     QVariantList payments;
     for (const auto &p : d.payments)
         payments.append(QVariantMap{{QStringLiteral("name"), p.name}, {QStringLiteral("amount"), kd(text(p.amount))}});
-    return {{QStringLiteral("name"), d.name},
-            {QStringLiteral("total"), kd(text(d.total))},
-            {QStringLiteral("payments"), payments},
-            {QStringLiteral("last"), last}};
+    return {{QStringLiteral("totalText"), kd(text(d.total))}, {QStringLiteral("paymentLines"), payments}};
 }
 
 } // namespace cartrows

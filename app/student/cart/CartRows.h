@@ -7,9 +7,11 @@
 #include <QVariantMap>
 
 // What each cart row shows and sends, decided from the typed records: the
-// rows draw these maps and pass the codes back. The records' own maps leave
-// out fields their writers skip (in_cart of a service, a course's options and
-// paid, total_note_price, in_cart_attendance), so the rows never read those.
+// cart page's lists carry these maps as roles beside the records' own fields
+// (so their keys are none of the records': "itemId", "title", "totalText", ...),
+// and the rows pass the codes back. The records' own maps leave out fields
+// their writers skip (in_cart of a service, a course's options and paid,
+// total_note_price, in_cart_attendance), so the rows never read those.
 namespace cartrows {
 
 // The item type codes of the cart requests.
@@ -45,6 +47,6 @@ QVariantMap subCourseRow(const models::course_details::SubCourse &s);
 QVariantMap lectureRow(const models::cart::Lecture &l);
 QVariantMap serviceRow(const models::cart::Service &s);
 QVariantMap noteRow(const models::home::Notes &n);
-QVariantMap debtRow(const models::cart::Debt &d, bool last);
+QVariantMap debtRow(const models::cart::Debt &d);
 
 } // namespace cartrows

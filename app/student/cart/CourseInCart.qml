@@ -12,11 +12,23 @@ import Pexa.Student.Cart
 CartRowCard {
     id: rowView
     objectName: "courseInCart"
-    required property var row
+    required property int itemId
+    required property int position
+    required property string title
+    required property string picture
+    required property bool discounted
+    required property string oldPrice
+    required property string percent
+    required property string pill
+    required property var options
+    required property var addOns
+    required property string subscriptions
+    required property string installment
+    required property string totalText
+    required removable
     required property CartPageState pageState
-    removable: row.removable
-    itemName: row.name
-    onRemoveClicked: pageState.removeCourse(row.id)
+    itemName: title
+    onRemoveClicked: pageState.removeCourse(itemId)
 
     Column {
         width: parent.width
@@ -27,7 +39,7 @@ CartRowCard {
             AppImage {
                 Layout.preferredWidth: rowView.w / 12
                 Layout.preferredHeight: rowView.w / 18
-                source: rowView.row.image
+                source: rowView.picture
                 radius: 10
             }
             ColumnLayout {
@@ -36,7 +48,7 @@ CartRowCard {
                     horizontalAlignment: Text.AlignLeft
                     objectName: "courseName"
                     Layout.fillWidth: true
-                    text: rowView.row.name
+                    text: rowView.title
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
                     font.pixelSize: rowView.w / 80
@@ -47,26 +59,26 @@ CartRowCard {
                     Layout.fillWidth: true
                     Label {
                         objectName: "oldPrice"
-                        visible: rowView.row.discounted
-                        text: "\u200E" + rowView.row.oldPrice
+                        visible: rowView.discounted
+                        text: "\u200E" + rowView.oldPrice
                         font.strikeout: true
                         font.pixelSize: rowView.w / 100
                         color: Theme.struckPrice
                     }
                     Label {
-                        visible: rowView.row.discounted
-                        text: "\u200E" + rowView.row.percent
+                        visible: rowView.discounted
+                        text: "\u200E" + rowView.percent
                         font.pixelSize: rowView.w / 100
                         color: Theme.primary
                     }
                     Item { Layout.fillWidth: true }
-                    CartPill { objectName: "coursePill"; text: rowView.row.pill }
+                    CartPill { objectName: "coursePill"; text: rowView.pill }
                 }
             }
         }
         Column {
             objectName: "attendanceBlock"
-            visible: rowView.row.options.length > 1
+            visible: rowView.options.length > 1
             width: parent.width
             spacing: rowView.w / 200
             CartLine {}
@@ -80,36 +92,36 @@ CartRowCard {
                 color: Theme.textDark
             }
             Repeater {
-                model: rowView.row.options
+                model: rowView.options
                 delegate: CartAddationBasketAttendance {
                     required property var modelData
                     width: parent ? parent.width : 0
                     option: modelData
-                    coursePosition: rowView.row.position
+                    coursePosition: rowView.position
                     pageState: rowView.pageState
                 }
             }
             CartLine {}
         }
         Repeater {
-            model: rowView.row.addOns
+            model: rowView.addOns
             delegate: CheckCartRow {
                 required property var modelData
                 required property int index
                 width: parent ? parent.width : 0
                 addOn: modelData
                 addOnIndex: index
-                coursePosition: rowView.row.position
+                coursePosition: rowView.position
                 pageState: rowView.pageState
             }
         }
-        CartLine { visible: rowView.row.subscriptions !== "" }
+        CartLine { visible: rowView.subscriptions !== "" }
         Label {
             horizontalAlignment: Text.AlignLeft
             objectName: "subscriptions"
-            visible: rowView.row.subscriptions !== ""
+            visible: rowView.subscriptions !== ""
             width: parent.width
-            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.subscriptions
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.subscriptions
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             color: Theme.primary
@@ -117,9 +129,9 @@ CartRowCard {
         Label {
             horizontalAlignment: Text.AlignLeft
             objectName: "installmentDiscount"
-            visible: rowView.row.installment !== ""
+            visible: rowView.installment !== ""
             width: parent.width
-            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.installment
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.installment
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             color: Theme.primary
@@ -131,7 +143,7 @@ CartRowCard {
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "courseTotal"
-                text: "\u200E" + rowView.row.total
+                text: "\u200E" + rowView.totalText
                 font.bold: true
                 font.pixelSize: rowView.w / 91
             }

@@ -8,10 +8,13 @@ import Pexa.Student.Cart
 CartRowCard {
     id: rowView
     objectName: "lectureInCart"
-    required property var row
+    required property int itemId
+    required property string title
+    required property string pill
+    required property string secondLine
     required property CartPageState pageState
-    itemName: row.name
-    onRemoveClicked: pageState.removeItem(row.id, 3)
+    itemName: title
+    onRemoveClicked: pageState.removeItem(itemId, 3)
 
     Column {
         width: parent.width
@@ -21,19 +24,19 @@ CartRowCard {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: rowView.row.name
+                text: rowView.title
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: rowView.w / 80
                 font.family: AppShell.fontFor(text)
             }
-            CartPill { objectName: "lecturePill"; text: rowView.row.pill }
+            CartPill { objectName: "lecturePill"; text: rowView.pill }
         }
         Label {
             horizontalAlignment: Text.AlignLeft
             objectName: "lectureSecondLine"
             width: parent.width
-            text: rowView.row.secondLine
+            text: rowView.secondLine
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
             font.family: AppShell.fontFor(text)

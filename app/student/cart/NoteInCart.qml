@@ -9,10 +9,14 @@ import Pexa.Student.Cart
 CartRowCard {
     id: rowView
     objectName: "noteInCart"
-    required property var row
+    required property int itemId
+    required property string title
+    required property string picture
+    required property string pill
+    required property string installment
     required property CartPageState pageState
-    itemName: row.name
-    onRemoveClicked: pageState.removeNote(row.id)
+    itemName: title
+    onRemoveClicked: pageState.removeNote(itemId)
 
     Column {
         width: parent.width
@@ -23,13 +27,13 @@ CartRowCard {
             AppImage {
                 Layout.preferredWidth: rowView.w / 22
                 Layout.preferredHeight: rowView.w / 22
-                source: rowView.row.image
+                source: rowView.picture
                 radius: 10
             }
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: rowView.row.name
+                text: rowView.title
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -37,13 +41,13 @@ CartRowCard {
                 font.pixelSize: rowView.w / 80
                 font.family: AppShell.fontFor(text)
             }
-            CartPill { objectName: "notePill"; text: rowView.row.pill }
+            CartPill { objectName: "notePill"; text: rowView.pill }
         }
         Label {
             horizontalAlignment: Text.AlignLeft
-            visible: rowView.row.installment !== ""
+            visible: rowView.installment !== ""
             width: parent.width
-            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.row.installment
+            text: (AppShell.rightToLeft ? "\u200F" : "") + rowView.installment
             wrapMode: Text.WordWrap
             font.pixelSize: rowView.w / 100
             color: Theme.primary

@@ -8,10 +8,14 @@ import Pexa.Student.Cart
 CartRowCard {
     id: rowView
     objectName: "serviceInCart"
-    required property var row
+    required property int itemId
+    required property string title
+    required property string courseTitle
+    required property string pill
+    required property string help
     required property CartPageState pageState
-    itemName: row.name
-    onRemoveClicked: pageState.removeItem(row.id, 2)
+    itemName: title
+    onRemoveClicked: pageState.removeItem(itemId, 2)
 
     Column {
         width: parent.width
@@ -19,7 +23,7 @@ CartRowCard {
         RowLayout {
             width: parent.width
             Label {
-                text: rowView.row.name
+                text: rowView.title
                 elide: Text.ElideRight
                 Layout.maximumWidth: rowView.width * 0.6
                 font.bold: true
@@ -34,15 +38,15 @@ CartRowCard {
                 asset: "assets/images/help.svg"
                 vector: true
                 tint: Theme.icon
-                onClicked: rowView.pageState.openHelp(rowView.row.help)
+                onClicked: rowView.pageState.openHelp(rowView.help)
             }
             Item { Layout.fillWidth: true }
-            CartPill { objectName: "servicePill"; text: rowView.row.pill }
+            CartPill { objectName: "servicePill"; text: rowView.pill }
         }
         Label {
             horizontalAlignment: Text.AlignLeft
             width: parent.width
-            text: rowView.row.courseName
+            text: rowView.courseTitle
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
             font.family: AppShell.fontFor(text)

@@ -9,10 +9,20 @@ import Pexa.Student.Cart
 CartRowCard {
     id: rowView
     objectName: "subCourseInCart"
-    required property var row
+    required property int itemId
+    required property string title
+    required property string courseTitle
+    required property bool discounted
+    required property string oldPrice
+    required property string percent
+    required property string pill
+    required property bool hasAttendance
+    required property bool attendanceChosen
+    required property string attendancePill
+    required property string totalText
     required property CartPageState pageState
-    itemName: row.name
-    onRemoveClicked: pageState.removeItem(row.id, 2)
+    itemName: title
+    onRemoveClicked: pageState.removeItem(itemId, 2)
 
     Column {
         width: parent.width
@@ -22,7 +32,7 @@ CartRowCard {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: rowView.row.name
+                text: rowView.title
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: rowView.w / 80
@@ -30,24 +40,24 @@ CartRowCard {
             }
             Label {
                 objectName: "oldPrice"
-                visible: rowView.row.discounted
-                text: "\u200E" + rowView.row.oldPrice
+                visible: rowView.discounted
+                text: "\u200E" + rowView.oldPrice
                 font.strikeout: true
                 font.pixelSize: rowView.w / 100
                 color: Theme.struckPrice
             }
             Label {
-                visible: rowView.row.discounted
-                text: "\u200E" + rowView.row.percent
+                visible: rowView.discounted
+                text: "\u200E" + rowView.percent
                 font.pixelSize: rowView.w / 100
                 color: Theme.primary
             }
-            CartPill { objectName: "subCoursePill"; text: rowView.row.pill }
+            CartPill { objectName: "subCoursePill"; text: rowView.pill }
         }
         Label {
             horizontalAlignment: Text.AlignLeft
             width: parent.width
-            text: rowView.row.courseName
+            text: rowView.courseTitle
             elide: Text.ElideRight
             font.pixelSize: rowView.w / 100
             font.family: AppShell.fontFor(text)
@@ -55,7 +65,7 @@ CartRowCard {
         }
         RowLayout {
             objectName: "attendanceLine"
-            visible: rowView.row.hasAttendance
+            visible: rowView.hasAttendance
             width: parent.width
             CheckBox {
                 id: attendanceCheck
@@ -63,12 +73,12 @@ CartRowCard {
                 Keys.onPressed: (event) => Press.key(attendanceCheck, event)
                 objectName: "attendanceCheck"
                 checkable: false
-                checked: rowView.row.attendanceChosen
+                checked: rowView.attendanceChosen
                 text: Translation.t("Attendance")
                 display: AbstractButton.IconOnly
                 contentItem: Item {}
                 Accessible.name: text
-                onClicked: rowView.pageState.setSubAttendance(rowView.row.id, !rowView.row.attendanceChosen)
+                onClicked: rowView.pageState.setSubAttendance(rowView.itemId, !rowView.attendanceChosen)
             }
             TitleWidget {
                 Layout.fillWidth: true
@@ -79,8 +89,8 @@ CartRowCard {
             }
             CartPill {
                 objectName: "attendancePill"
-                text: rowView.row.attendancePill
-                chosen: rowView.row.attendanceChosen
+                text: rowView.attendancePill
+                chosen: rowView.attendanceChosen
             }
         }
         CartLine {}
@@ -88,7 +98,7 @@ CartRowCard {
             width: parent.width
             Label { text: Translation.t("price"); font.bold: true; font.pixelSize: rowView.w / 91 }
             Item { Layout.fillWidth: true }
-            Label { text: "\u200E" + rowView.row.total; font.bold: true; font.pixelSize: rowView.w / 91 }
+            Label { text: "\u200E" + rowView.totalText; font.bold: true; font.pixelSize: rowView.w / 91 }
         }
     }
 }
