@@ -1,8 +1,10 @@
 #include "core/entry/PexaEntry.h"
 #include "core/platform/InstanceLock.h"
 #include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
 #include "core/values/Constans.h"
 #include "core/widgets/Overlay.h"
+#include "student/course/CourseController.h"
 
 #include "DevServerProcess.h"
 #include "PageHarness.h"
@@ -214,16 +216,20 @@ class TestRoad : public QObject
         QVERIFY(wasAsked(QStringLiteral("course/%1").arg(id)));
         QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("courseDetailsPage"), feed(id)), 20000);
     }
-    // A QML value as plain variants.
-    static QVariant plain(const QVariant &v) { return v.canConvert<QJSValue>() ? v.value<QJSValue>().toVariant() : v; }
-    // The course page's first lecture the student holds: its chapter and place, or -1s.
+    // The course page's first lecture the student holds: its chapter and place,
+    // or -1s. The chapters list their lectures only while open: read from the
+    // course the page shows.
     std::pair<int, int> boughtLecture()
     {
-        for (int i = 0; QQuickItem *chapter = named(QStringLiteral("subCourse%1").arg(i)); ++i) {
-            const QVariantList lectures = plain(chapter->property("classes")).toList();
+        const auto *course = ControllerRegistry::instance().findOrNull<CourseController>();
+        if (!course)
+            return {-1, -1};
+        const auto &chapters = course->courseDetails().subCourses;
+        for (qsizetype i = 0; i < chapters.size() && named(QStringLiteral("subCourse%1").arg(i)); ++i) {
+            const auto &lectures = chapters.at(i).classes;
             for (qsizetype k = 0; k < lectures.size(); ++k)
-                if (lectures.at(k).toMap().value("is_purchased").toInt() == 1)
-                    return {i, int(k)};
+                if (lectures.at(k).isPurchased.value_or(0) == 1)
+                    return {int(i), int(k)};
         }
         return {-1, -1};
     }

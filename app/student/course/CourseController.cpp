@@ -22,6 +22,7 @@
 #include "student/catalogue/CartActions.h"
 #include "student/media/MediaRules.h"
 #include "student/media/MediaSession.h"
+#include "student/course/blocks/ContentRows.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -60,6 +61,7 @@ CourseController::CourseController(QObject *parent)
           m_packageList.update(position, [left](models::home::Package &p) { p.remainingTime = left; });
       })
 {
+    m_contentRows = new ContentRows(this);
     cardroles::addCourseRoles(m_courseList);
     cardroles::addPackageRoles(m_packageList, {QByteArrayLiteral("remainingTime")},
                                [](const models::home::Package &p, QVariantMap &row) {
@@ -128,6 +130,18 @@ void CourseController::followCartMark(int type, qint64 id, bool inCart)
         }
     } else if (type == catalogue::Package) {
         rows::updateId(m_packageList, id, markIt);
+    } else if (type == catalogue::Lecture) {
+        // The held course shows the lecture under any of its blocks.
+        bool taken = false;
+        for (auto *blocks : {&m_courseDetails.subCourses, &m_courseDetails.services})
+            for (auto &block : *blocks)
+                for (auto &l : block.classes)
+                    if (l.id == id && l.inCart != mark) {
+                        l.inCart = mark;
+                        taken = true;
+                    }
+        if (taken)
+            Q_EMIT courseDetailsChanged();
     }
 }
 
@@ -241,6 +255,14 @@ QVariantList CourseController::commentsMaps() const
 }
 
 QVariantList CourseController::seenIntroVideosList() const { return plainList(m_seenIntroVideos); }
+
+RecordListModel *CourseController::subCourseRows() { return m_contentRows->subCourses(); }
+
+RecordListModel *CourseController::serviceRows() { return m_contentRows->services(); }
+
+RecordListModel *CourseController::noteRows() { return m_contentRows->notes(); }
+
+RecordListModel *CourseController::attendanceRows() { return m_contentRows->attendances(); }
 
 QVariantList CourseController::subCoursesOpacityList() const { return plainList(m_subCoursesOpacity); }
 

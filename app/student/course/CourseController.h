@@ -24,6 +24,7 @@
 #include <optional>
 
 class QuizzeController;
+class ContentRows;
 
 // The state of the course, sub-course and lecture pages, the watch reports and
 // the paged course and package lists. One instance lives for the whole run.
@@ -47,6 +48,12 @@ class CourseController : public Controller
     // the packages also with `remainingTime` (seconds, -1 without a countdown).
     Q_PROPERTY(RecordListModel *courseList READ courseList CONSTANT)
     Q_PROPERTY(RecordListModel *packageList READ packageList CONSTANT)
+    // The course page's lists over the held course, rows with the roles their cards show
+    // (student/course/blocks/ContentRows.h).
+    Q_PROPERTY(RecordListModel *subCourseRows READ subCourseRows CONSTANT)
+    Q_PROPERTY(RecordListModel *serviceRows READ serviceRows CONSTANT)
+    Q_PROPERTY(RecordListModel *noteRows READ noteRows CONSTANT)
+    Q_PROPERTY(RecordListModel *attendanceRows READ attendanceRows CONSTANT)
     Q_PROPERTY(QVariantList subCoursesOpacity READ subCoursesOpacityList NOTIFY subCoursesOpacityChanged)
     Q_PROPERTY(QVariantList servicesOpacity READ servicesOpacityList NOTIFY servicesOpacityChanged)
     Q_PROPERTY(bool stopPackageTimers READ stopPackageTimers WRITE setStopPackageTimers NOTIFY stopPackageTimersChanged)
@@ -211,6 +218,10 @@ public:
     const QList<models::home::Package> &packages() const { return m_packageList.records(); }
     RecordListModel *courseList() { return &m_courseList; }
     RecordListModel *packageList() { return &m_packageList; }
+    RecordListModel *subCourseRows();
+    RecordListModel *serviceRows();
+    RecordListModel *noteRows();
+    RecordListModel *attendanceRows();
     const QList<double> &subCoursesOpacity() const { return m_subCoursesOpacity; }
     const QList<double> &servicesOpacity() const { return m_servicesOpacity; }
     QList<int> &watchedSeconds() { return m_watch.watchedSeconds(); }
@@ -276,6 +287,7 @@ private:
     PackageCountdowns::Board m_countdowns;
     CartCall m_cartAdd;
     CartCall m_cartRemove;
+    ContentRows *m_contentRows = nullptr; // a child
 };
 
 // The binding of the course, sub-course and lecture pages: the run's

@@ -15,7 +15,6 @@ Item {
     readonly property real w: AppShell.width
     readonly property real h: Window.height > 0 ? Window.height : 800
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property var favorite: home ? home.favorite : ({})
     // The same controller for its list models (RecordListModel has no QML type of its own).
     readonly property var rows: Registry.find("HomeController")
     readonly property bool loaded: home !== null && home.isFavoritesLoaded
@@ -157,22 +156,20 @@ Item {
                     ListView {
                         id: lecturesTab
                         objectName: "favoriteLectures"
-                        readonly property var lectures: page.favorite.lectures || []
                         anchors.fill: parent
-                        visible: lectures.length > 0
+                        visible: count > 0
                         clip: true
                         spacing: 12
-                        model: lectures
+                        model: page.rows ? page.rows.favoriteLectures : null
                         delegate: LectureItem {
-                            required property var modelData
                             width: lecturesTab.width
-                            lecture: modelData
+                            rows: lecturesTab.model
                             fromFav: true
                         }
                     }
                     NoItemsWidget {
                         objectName: "favoriteEmpty2"
-                        visible: lecturesTab.lectures.length === 0
+                        visible: lecturesTab.count === 0
                         width: parent.width
                         height: page.h / 2
                         image: "assets/images/noFavorite.png"

@@ -3,6 +3,7 @@
 // lists the student may be looking at in step with the server.
 #include "student/home/HomeController.h"
 
+#include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/router/Router.h"
 #include "core/services/ApiException.h"
@@ -207,7 +208,7 @@ QCoro::Task<bool> HomeController::addToCartNew(qint64 id, int type, QObject *con
     } else if (type == catalogue::Lecture) {
         marks().markCart(type, id, true, originOf(options));
         if (options.fromFav) {
-            markById(m_favorite.lectures, id, 1);
+            rows::updateId(m_favoriteLectures, id, [](auto &l) { l.inCart = 1; });
             Q_EMIT favoriteChanged();
         } else {
             courseController()->updateLecture(int(id), options.subCourseId, options.isService, 1);
@@ -276,7 +277,7 @@ QCoro::Task<bool> HomeController::removeFromCart(qint64 id, int type, CartOption
                 for (qsizetype p = 0; p < blocks; ++p)
                     course->updateLecture(int(id), int(p), options.isService, 0);
             } else if (options.fromFav) {
-                markById(m_favorite.lectures, id, 0);
+                rows::updateId(m_favoriteLectures, id, [](auto &l) { l.inCart = 0; });
                 Q_EMIT favoriteChanged();
             } else {
                 course->updateLecture(int(id), options.subCourseId, options.isService, 0);
@@ -358,6 +359,7 @@ void HomeController::setFavorite(models::category::Favorite f)
 {
     m_favoriteCourses.refresh(std::exchange(f.courses, {}));
     m_favoriteTeachers.refresh(std::exchange(f.teachers, {}));
+    m_favoriteLectures.refresh(std::exchange(f.lectures, {}));
     m_favorite = std::move(f);
     Q_EMIT favoriteChanged();
 }
@@ -367,6 +369,7 @@ models::category::Favorite HomeController::favorite() const
     models::category::Favorite f = m_favorite;
     f.courses = m_favoriteCourses.records();
     f.teachers = m_favoriteTeachers.records();
+    f.lectures = m_favoriteLectures.records();
     return f;
 }
 
@@ -438,7 +441,7 @@ QCoro::Task<bool> HomeController::favorites(QString id, QString kind, int favori
     } else if (kind == QLatin1String("sub_course")) {
         removeById(m_favorite.subCourses, n);
     } else if (kind == QLatin1String("lecture")) {
-        removeById(m_favorite.lectures, n);
+        rows::removeId(m_favoriteLectures, n);
     }
     Q_EMIT favoriteChanged();
     if (m_teacherCourses.count() > 0 && m_teachersDetails.id)

@@ -2,6 +2,7 @@
 
 #include "account/MyDrawerController.h"
 #include "student/course/CourseController.h"
+#include "student/course/blocks/LectureRow.h"
 #include "core/listmodels/RowEdits.h"
 #include "core/values/Constans.h"
 #include "core/services/LocalStorageService.h"
@@ -11,6 +12,7 @@
 #include "core/state/Detached.h"
 #include "core/state/LevelTree.h"
 #include "core/state/Session.h"
+#include "core/utils/Language.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 #include "student/catalogue/CardRoles.h"
@@ -70,6 +72,20 @@ HomeController::HomeController(QObject *parent)
     cardroles::addCourseRoles(m_courseRow);
     cardroles::addCourseRoles(m_teacherCourses);
     cardroles::addCourseRoles(m_favoriteCourses);
+    {
+        const auto roles = [](const models::course_details::SubCourseLecture &l) {
+            lecturerows::Context c;
+            c.lang = getLanguage();
+            QVariantMap v = lecturerows::favoritesLayout(l, c).toMap();
+            v.insert(QStringLiteral("itemId"), l.id.value_or(0));
+            return v;
+        };
+        QList<QByteArray> keys;
+        for (const QString &key : roles({}).keys())
+            keys.append(key.toUtf8());
+        m_favoriteLectures.setComputedRoles(keys, [roles](const models::course_details::SubCourseLecture &l,
+                                                          QVariantMap &row) { row.insert(roles(l)); });
+    }
     cardroles::addPackageRoles(m_packageRow, {QByteArrayLiteral("remainingTime")},
                                [](const models::home::Package &p, QVariantMap &row) {
                                    row.insert(QStringLiteral("remainingTime"),
@@ -403,6 +419,8 @@ void HomeController::followCartMark(int type, qint64 id, bool inCart)
         rows::updateWhere(m_teacherCourses, same, mark);
     } else if (type == catalogue::Package) {
         rows::updateWhere(m_packageRow, same, mark);
+    } else if (type == catalogue::Lecture) {
+        rows::updateWhere(m_favoriteLectures, same, mark);
     }
 }
 
@@ -422,6 +440,7 @@ void HomeController::clearCartMarks()
     const auto out = [](auto &r) { r.inCart = 0; };
     rows::updateWhere(m_courseRow, all, out);
     rows::updateWhere(m_packageRow, all, out);
+    rows::updateWhere(m_favoriteLectures, all, out);
 }
 
 // ---- Scrolling, attendances ----

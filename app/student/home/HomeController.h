@@ -75,6 +75,8 @@ class HomeController : public Controller, public CartActions
     Q_PROPERTY(RecordListModel *favoriteCourses READ favoriteCourses CONSTANT)
     // The followed teachers of the favourites: an accepted unfollow takes its row out.
     Q_PROPERTY(RecordListModel *favoriteTeachers READ favoriteTeachers CONSTANT)
+    // The favourite lectures with the roles of their cards (the favourites layout's view and `itemId`).
+    Q_PROPERTY(RecordListModel *favoriteLectures READ favoriteLectures CONSTANT)
     // The attendance options of the add-ons picker, with the role `chosen` (the
     // option at `selectedAttendance`), which a choice changes in its rows.
     Q_PROPERTY(RecordListModel *attendanceList READ attendanceList CONSTANT)
@@ -148,6 +150,7 @@ public:
     RecordListModel *teacherCourses() { return &m_teacherCourses; }
     RecordListModel *favoriteCourses() { return &m_favoriteCourses; }
     RecordListModel *favoriteTeachers() { return &m_favoriteTeachers; }
+    RecordListModel *favoriteLectures() { return &m_favoriteLectures; }
     const QList<models::home::AddOn> &attendances() const override { return m_attendanceList.records(); }
     RecordListModel *attendanceList() override { return &m_attendanceList; }
     void setAttendances(const QList<models::home::AddOn> &addOns);
@@ -364,6 +367,7 @@ private:
     models::category::Favorite m_favorite;
     RecordList<models::home::Course> m_favoriteCourses{1000};
     RecordList<models::category::Teacher> m_favoriteTeachers{1000};
+    RecordList<models::course_details::SubCourseLecture> m_favoriteLectures{1000};
     // Catalogue cards
     int m_detailsDialog = 0;
     QPointer<QObject> m_storeLabelAnimation;

@@ -82,36 +82,16 @@ models::course_details::CourseDetails record()
 const QByteArray kHost = R"(import QtQuick
 import Pexa
 import Pexa.Student.Course
-import Pexa.Student.Favorites
 Flickable {
     id: page
     readonly property CourseController course: Registry.find("CourseController") as CourseController
-    readonly property int count: course ? (course.courseDetails.sub_courses ?? []).length : 0
     contentHeight: list.implicitHeight
     Column {
         id: list
         width: page.width * 0.6
         Repeater {
-            model: page.count
-            delegate: Column {
-                id: block
-                required property int index
-                width: list.width
-                SubCourseWidget { id: header; width: parent.width; position: block.index; isExpanded: true }
-                Repeater {
-                    model: header.block.lectures
-                    delegate: LectureItem {
-                        required property var modelData
-                        required property int index
-                        objectName: "lecture" + block.index + "_" + index
-                        width: block.width
-                        lecture: modelData
-                        lectureIndex: index
-                        isLast: index === header.block.lectures.length - 1
-                        parentPosition: block.index
-                    }
-                }
-            }
+            model: page.course ? page.course.subCourseRows : null
+            delegate: SubCourseBlock { width: list.width; open: true }
         }
     }
 }
@@ -153,7 +133,7 @@ int main(int argc, char *argv[])
             page, [&] { course->setCourseDetails(full); }, last);
         const double b = run(
             page, [&] { course->updateLecture(100000 + 101, 1, false, 1); }, last,
-            [&] { return page.item(QStringLiteral("lecture1_1"))->property("view").toMap().value("inCart").toBool(); });
+            [&] { return page.item(QStringLiteral("lecture1_1"))->property("inCart").toBool(); });
         if (a < 0 || b < 0) {
             std::fputs("the list never showed\n", stderr);
             return 1;

@@ -138,8 +138,10 @@ private Q_SLOTS:
         QCOMPARE(course->courseDetails().services.at(2).inCart, 0);
         QCOMPARE(cartRequests(), QStringList({"cart/add SubCourse:3202", "cart/remove SubCourse:3202"}));
         QCOMPARE(refresh.size(), 2);
-        // The lectures of the service reach the view, though its map leaves them out.
-        QCOMPARE(b->lectures().size(), 2);
+        // The lectures of the open service reach its list, though its map leaves them out.
+        QCOMPARE(b->lectureList()->count(), 0);
+        b->setOpen(true);
+        QCOMPARE(b->lectureList()->count(), 2);
         QVERIFY(!course->courseDetailsMap().value("services").toList().at(2).toMap().contains("classes"));
     }
 
@@ -225,14 +227,14 @@ private Q_SLOTS:
     {
         load(301);
         auto header = block("notes");
-        QCOMPARE(header->notes().size(), 3);
+        QCOMPARE(course->noteRows()->count(), 3);
         PEXA_AWAIT(header->noteCartTap(0));
         QCOMPARE(header->view().value("allInCart").toBool(), false);
         PEXA_AWAIT(header->noteCartTap(1));
         // The third is bought: all the others are in, the header's icon fills.
         QCOMPARE(header->view().value("allInCart").toBool(), true);
         QCOMPARE(header->view().value("cartIcon").toString(), QString("assets/images/subcourse_cart_fill.svg"));
-        QCOMPARE(header->notes().at(1).toMap().value("cartIcon").toString(), QString("assets/images/cartfill.svg"));
+        QCOMPARE(course->noteRows()->get(1).value("cartIcon").toString(), QString("assets/images/cartfill.svg"));
     }
 
     void allNotesInAndOut()
@@ -268,23 +270,36 @@ private Q_SLOTS:
     void lectureCartFollowsTheResult()
     {
         load(301);
+        auto b = block("subCourse", 0);
+        b->setOpen(true);
+        RecordListModel *lectures = b->lectureList();
+        QSignalSpy reset(lectures, &QAbstractItemModel::modelReset);
+        QSignalSpy rowChanged(lectures, &QAbstractItemModel::dataChanged);
         LectureRow row;
-        const auto lecture = course->courseDetails().subCourses.at(0).classes.at(0);
-        row.setLecture(lecture.toMap());
         row.setProperty("parentPosition", 0);
+        // Each tap takes the record as the list holds it then, as the row's card does.
+        const auto tap = [&] {
+            row.setLecture(lectures->get(0));
+            return row.cartTap();
+        };
         QSignalSpy changed(&row, &LectureRow::changed);
         QVERIFY(f.script("cart/add", QJsonObject{{"success", false}, {"message", "No"}, {"data", QJsonValue::Null}}));
-        PEXA_AWAIT(row.cartTap());
-        QCOMPARE(row.view().value("inCart").toBool(), false);
-        PEXA_AWAIT(row.cartTap());
-        QCOMPARE(row.view().value("inCart").toBool(), true);
+        PEXA_AWAIT(tap());
+        QCOMPARE(lectures->get(0).value("inCart").toBool(), false);
+        PEXA_AWAIT(tap());
+        QCOMPARE(lectures->get(0).value("inCart").toBool(), true);
         // The course state's record is marked too.
         QCOMPARE(course->courseDetails().subCourses.at(0).classes.at(0).inCart, 1);
-        PEXA_AWAIT(row.cartTap());
-        QCOMPARE(row.view().value("inCart").toBool(), false);
+        PEXA_AWAIT(tap());
+        QCOMPARE(lectures->get(0).value("inCart").toBool(), false);
         QCOMPARE(changed.size(), 3);
         QCOMPARE(cartRequests(), QStringList({"cart/add ClassCourse:31011", "cart/add ClassCourse:31011",
                                               "cart/remove ClassCourse:31011"}));
+        // The marks changed the lecture's row in place, never the list.
+        QCOMPARE(reset.size(), 0);
+        QVERIFY(rowChanged.size() >= 2);
+        for (const auto &args : rowChanged)
+            QCOMPARE(args.at(0).toModelIndex().row(), 0);
     }
 
     void aFavouriteOpensItsCourseOnTheLecture()

@@ -17,11 +17,12 @@ Item {
     readonly property real w: Window.width > 0 ? Window.width : 1280
     readonly property CourseController course: Registry.find("CourseController") as CourseController
     readonly property HomeController home: Registry.find("HomeController") as HomeController
-    readonly property var favorite: home ? home.favorite : ({})
+    // The controllers untyped, for their list models (RecordListModel has no QML type of its own).
+    readonly property var courseLists: Registry.find("CourseController")
+    readonly property var homeLists: Registry.find("HomeController")
     readonly property var details: course ? course.courseDetails : ({})
-    readonly property var subCourses: details.sub_courses ?? []
-    readonly property var services: details.services ?? []
-    readonly property var notes: details.notes ?? []
+    readonly property int serviceCount: courseLists ? courseLists.serviceRows.count : 0
+    readonly property int noteCount: courseLists ? courseLists.noteRows.count : 0
     property int openSubCourse: 0
     property int openService: -1
     property bool notesOpen: true
@@ -46,51 +47,18 @@ Item {
                 spacing: 2
                 Repeater {
                     objectName: "subCourses"
-                    model: page.subCourses.length
-                    delegate: Column {
+                    model: page.courseLists ? page.courseLists.subCourseRows : null
+                    delegate: SubCourseBlock {
                         id: subBlock
-                        required property int index
-                        readonly property bool open: page.openSubCourse === index
-                        objectName: "subCourse" + index
                         width: contents.width
-                        readonly property var record: header.block.record
-                        SubCourseWidget {
-                            id: header
-                            objectName: "subCourseRow" + subBlock.index
-                            width: parent.width
-                            position: subBlock.index
-                            isExpanded: subBlock.open
-                            onRefresh: page.refreshes++
-                            TapHandler { onTapped: page.openSubCourse = subBlock.open ? -1 : subBlock.index }
-                        }
-                        Repeater {
-                            model: subBlock.open ? header.block.lectures : []
-                            delegate: LectureItem {
-                                required property var modelData
-                                required property int index
-                                objectName: "lecture" + subBlock.index + "_" + index
-                                width: subBlock.width
-                                lecture: modelData
-                                lectureIndex: index
-                                isLast: index === header.block.lectures.length - 1
-                                parentPosition: subBlock.index
-                                parentInCart: header.view.holdsInCart === true
-                                courseLocked: header.view.courseLocked ?? 0
-                                courseBlocked: header.view.courseBlocked ?? 0
-                            }
-                        }
-                        SubcourseServices {
-                            objectName: "subCourseServices" + subBlock.index
-                            visible: subBlock.open && subBlock.record.has_attendance === 1
-                                     && subBlock.record.is_purchased === 1
-                            position: subBlock.index
-                            onRefresh: page.refreshes++
-                        }
+                        open: page.openSubCourse === subBlock.index
+                        onToggled: page.openSubCourse = subBlock.open ? -1 : subBlock.index
+                        onRefresh: page.refreshes++
                     }
                 }
                 Label {
                     objectName: "servicesHeading"
-                    visible: page.services.length > 0
+                    visible: page.serviceCount > 0
                     width: contents.width
                     horizontalAlignment: Text.AlignLeft
                     topPadding: page.w / 128
@@ -100,58 +68,32 @@ Item {
                     font.weight: Font.Bold
                 }
                 Repeater {
-                    model: page.services.length
-                    delegate: Column {
+                    model: page.courseLists ? page.courseLists.serviceRows : null
+                    delegate: ServiceBlock {
                         id: serviceBlock
-                        required property int index
-                        readonly property var entry: page.services[index]
-                        readonly property bool open: page.openService === index
-                        visible: entry.id !== 0 && entry.id !== -1
                         width: contents.width
-                        AddOnsCourseWidget {
-                            id: serviceHeader
-                            objectName: "serviceRow" + serviceBlock.index
-                            width: parent.width
-                            position: serviceBlock.index
-                            isExpanded: serviceBlock.open
-                            isLastCollapsed: !serviceBlock.open && serviceBlock.index === page.services.length - 2
-                            onRefresh: page.refreshes++
-                            TapHandler { onTapped: page.openService = serviceBlock.open ? -1 : serviceBlock.index }
-                        }
-                        Repeater {
-                            model: serviceBlock.open ? serviceHeader.block.lectures : []
-                            delegate: LectureItem {
-                                required property var modelData
-                                required property int index
-                                width: serviceBlock.width
-                                lecture: modelData
-                                lectureIndex: index
-                                isService: true
-                                isLast: index === serviceHeader.block.lectures.length - 1
-                                parentPosition: serviceBlock.index
-                                parentInCart: serviceHeader.view.holdsInCart === true
-                            }
-                        }
+                        open: page.openService === serviceBlock.index
+                        onToggled: page.openService = serviceBlock.open ? -1 : serviceBlock.index
+                        onRefresh: page.refreshes++
                     }
                 }
                 Item { width: 1; height: page.w / 128 }
                 NotesCourseAsServiceWidget {
                     objectName: "notesHeader"
-                    visible: page.notes.length > 0
+                    visible: page.noteCount > 0
                     width: contents.width
                     expansion: page.notesOpen
                     TapHandler { onTapped: page.notesOpen = !page.notesOpen }
                 }
                 NotesService {
                     objectName: "notesList"
-                    visible: page.notesOpen && page.notes.length > 0
+                    visible: page.notesOpen && page.noteCount > 0
                     width: contents.width
                 }
                 Item { width: 1; height: page.w / 128 }
                 AttendanceSessions {
                     objectName: "attendanceSessions"
-                    visible: page.details.is_purchased === 1 && (page.course?.attendances.length ?? 0) > 0
-                    attendanceOptions: page.course?.attendances ?? []
+                    visible: page.details.is_purchased === 1 && (page.courseLists?.attendanceRows.count ?? 0) > 0
                     onUpgraded: page.refreshes++
                 }
             }
@@ -170,12 +112,11 @@ Item {
             anchors.margins: page.w / 64
             spacing: 12
             Repeater {
-                model: page.favorite.lectures ?? []
+                id: favourites
+                model: page.homeLists ? page.homeLists.favoriteLectures : null
                 delegate: LectureItem {
-                    required property var modelData
-                    required property int index
                     objectName: "favoriteLecture" + index
-                    lecture: modelData
+                    rows: favourites.model
                     fromFav: true
                 }
             }

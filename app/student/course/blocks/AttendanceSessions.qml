@@ -10,8 +10,10 @@ Rectangle {
     id: sessions
     objectName: "attendanceSessions"
     readonly property real w: AppShell.width
+    // The course controller, untyped for its list model (RecordListModel has no QML type of its own).
+    readonly property var course: Registry.find("CourseController")
     // The course state's attendance options, in its order.
-    property var attendanceOptions: []
+    readonly property var rows: course ? course.attendanceRows : null
     // An upgrade's checkout page closed: the course page starts again.
     signal upgraded()
 
@@ -38,14 +40,10 @@ Rectangle {
         }
         Rectangle { width: parent.width; height: 1; color: Theme.contentLine }
         Repeater {
-            model: sessions.attendanceOptions
+            model: sessions.rows
             delegate: AttendanceWidget {
-                required property var modelData
-                required property int index
                 width: column.width
-                option: modelData
-                optionIndex: index
-                optionsCount: sessions.attendanceOptions.length
+                optionsCount: sessions.rows ? sessions.rows.count : 0
                 onUpgraded: sessions.upgraded()
             }
         }

@@ -4,27 +4,29 @@ import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Course
 
-// One attendance option of a bought course: its name and help, its state and,
-// while it is not bought, the upgrade that leads to the checkout page.
+// One attendance option of a bought course, a row of
+// `CourseController.attendanceRows`: its name and help, its state and, while
+// it is not bought, the upgrade that leads to the checkout page.
 Column {
     id: row
     objectName: "attendanceOption"
     readonly property real w: AppShell.width
-    // The option record (an entry of the course state's attendance options).
-    property var option: ({})
-    // Its place in that list.
-    property int optionIndex: 0
+    required property int index
+    required property string title
+    required property bool nameArabic
+    required property var line
+    required property bool upgradeShown
+    required property string upgradeIcon
     // How many options the block lists: only the first of several has a divider below.
     property int optionsCount: 1
     readonly property CourseBlock block: state
-    readonly property var view: state.view
     // The upgrade's checkout page closed.
     signal upgraded()
 
     CourseBlock {
         id: state
         kind: "attendanceOption"
-        position: row.optionIndex
+        position: row.index
         onUpgraded: row.upgraded()
     }
 
@@ -40,9 +42,9 @@ Column {
                 spacing: row.w / 256
                 Label {
                     objectName: "optionName"
-                    text: row.view.name ?? ""
+                    text: row.title
                     color: Theme.textDarkGrey
-                    font.family: row.view.nameArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
+                    font.family: row.nameArabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: row.w / 91.4
                     font.weight: Font.DemiBold
                 }
@@ -59,25 +61,25 @@ Column {
             }
             BlockPriceLine {
                 objectName: "priceLine"
-                line: row.view.line ?? ({})
+                line: row.line
                 textSize: row.w / 91.4
             }
         }
         Item { Layout.fillWidth: true }
         IconButton {
             objectName: "upgradeButton"
-            visible: row.view.upgradeShown === true
+            visible: row.upgradeShown
             Layout.preferredWidth: row.w / 14
             Layout.preferredHeight: row.w / 46
             text: Translation.t("Upgrade")
-            asset: row.view.upgradeIcon ?? ""
+            asset: row.upgradeIcon
             vector: true
             onClicked: state.tapUpgrade()
         }
     }
     Rectangle {
         objectName: "optionDivider"
-        visible: row.optionIndex === 0 && row.optionsCount > 1
+        visible: row.index === 0 && row.optionsCount > 1
         width: row.width
         height: 1
         color: Theme.contentLine

@@ -1,6 +1,8 @@
 // The buyable blocks of a course's contents: what they show, and their taps.
 #include "student/course/blocks/CourseBlock.h"
 
+#include "student/course/blocks/LectureRow.h"
+
 #include "core/values/Constans.h"
 #include "core/router/RouteNames.h"
 #include "core/router/Router.h"
@@ -26,8 +28,35 @@ constexpr int kSubAttendance = 6;
 
 CourseBlock::CourseBlock(QObject *parent) : QObject(parent)
 {
+    m_lectureList.setParent(this);
+    QList<QByteArray> keys;
+    for (const QString &key : courseblocks::lectureRoles({}, {}, {}, false, false, {}).keys())
+        keys.append(key.toUtf8());
+    m_lectureList.setComputedRoles(keys, [this](const models::course_details::SubCourseLecture &l, QVariantMap &row) {
+        const CourseController *c = course();
+        const auto *s = subCourse();
+        if (!c || !s)
+            return;
+        const bool isService = m_kind == QLatin1String("service");
+        const bool lastBlock = !isService || m_position == c->courseDetails().services.size() - 1;
+        row.insert(courseblocks::lectureRoles(l, *s, c->courseDetails(), isService, lastBlock, getLanguage()));
+    });
     connect(this, &CourseBlock::inputsChanged, this, &CourseBlock::viewChanged);
+    connect(this, &CourseBlock::viewChanged, this, &CourseBlock::syncLectures);
     watchCourse();
+}
+
+// The same lectures change their rows in place; a closed block holds none.
+void CourseBlock::syncLectures()
+{
+    const bool lists = m_kind == QLatin1String("subCourse") || m_kind == QLatin1String("service");
+    const auto *s = lists && m_open ? subCourse() : nullptr;
+    if (!s) {
+        if (m_lectureList.count() > 0)
+            m_lectureList.clear();
+        return;
+    }
+    m_lectureList.refresh(s->classes);
 }
 
 QString CourseBlock::attendanceSheetSource() { return CoursePages::kAttendanceSheet; }
@@ -124,18 +153,7 @@ QVariantMap CourseBlock::view() const
     } else if (m_kind == QLatin1String("description")) {
         v = courserows::description(d, lang).toMap();
     } else if (const auto *s = subCourse()) {
-        if (m_kind == QLatin1String("subCourse"))
-            v = courserows::subCourseRow(*s, d.inCart.value_or(0) == 1, lang).toMap();
-        else if (m_kind == QLatin1String("service"))
-            v = courserows::serviceRow(*s, d.isPurchased.value_or(0) == 1, lang).toMap();
-        else if (m_kind == QLatin1String("subServices"))
-            v = courserows::subCourseServicesCard(s->attendancePrice.value_or(0), s->isPurchasedAttendance.value_or(0),
-                                                  m_inCartFlag.value_or(s->inCartAttendance.value_or(0)))
-                    .toMap();
-        else if (m_kind == QLatin1String("attendanceOption"))
-            v = courserows::attendanceOption(*s, constans().isLargeScreen(), lang).toMap();
-        // What holds the lectures is in the cart: none of them shows a cart button.
-        v.insert(QStringLiteral("holdsInCart"), s->inCart.value_or(0) == 1 || d.inCart.value_or(0) == 1);
+        v = courseblocks::rowRoles(m_kind, *s, d, lang, m_inCartFlag);
     } else {
         return {};
     }
@@ -145,28 +163,55 @@ QVariantMap CourseBlock::view() const
     return v;
 }
 
-QVariantList CourseBlock::lectures() const
+namespace courseblocks {
+
+QVariantMap rowRoles(const QString &kind, const models::course_details::SubCourse &s,
+                     const models::course_details::CourseDetails &d, const QString &lang,
+                     std::optional<qint64> inCartFlag)
 {
-    QVariantList out;
-    if (m_kind != QLatin1String("subCourse") && m_kind != QLatin1String("service"))
-        return out;
-    if (const auto *s = subCourse())
-        for (const auto &l : s->classes)
-            out << l.toMap();
-    return out;
+    QVariantMap v;
+    if (kind == QLatin1String("subCourse"))
+        v = courserows::subCourseRow(s, d.inCart.value_or(0) == 1, lang).toMap();
+    else if (kind == QLatin1String("service"))
+        v = courserows::serviceRow(s, d.isPurchased.value_or(0) == 1, lang).toMap();
+    else if (kind == QLatin1String("subServices"))
+        v = courserows::subCourseServicesCard(s.attendancePrice.value_or(0), s.isPurchasedAttendance.value_or(0),
+                                              inCartFlag.value_or(s.inCartAttendance.value_or(0)))
+                .toMap();
+    else if (kind == QLatin1String("attendanceOption"))
+        v = courserows::attendanceOption(s, constans().isLargeScreen(), lang).toMap();
+    // What holds the lectures is in the cart: none of them shows a cart button.
+    v.insert(QStringLiteral("holdsInCart"), holdsInCart(s, d));
+    return v;
 }
 
-QVariantList CourseBlock::notes() const
+bool holdsInCart(const models::course_details::SubCourse &s, const models::course_details::CourseDetails &d)
 {
-    QVariantList out;
-    const CourseController *c = course();
-    if (!c || m_kind != QLatin1String("notes"))
-        return out;
-    const QString lang = getLanguage();
-    for (const auto &n : c->courseDetails().notes)
-        out << courserows::noteRow(n, lang).toMap();
-    return out;
+    return s.inCart.value_or(0) == 1 || d.inCart.value_or(0) == 1;
 }
+
+QVariantMap lectureRoles(const models::course_details::SubCourseLecture &l,
+                         const models::course_details::SubCourse &holder,
+                         const models::course_details::CourseDetails &d, bool isService, bool lastBlock,
+                         const QString &lang)
+{
+    lecturerows::Context c;
+    const auto &classes = holder.classes;
+    for (qsizetype i = 0; i < classes.size(); ++i)
+        if (classes.at(i).id == l.id)
+            c.lectureIndex = int(i);
+    c.parentInCart = holdsInCart(holder, d);
+    c.courseLocked = d.isLocked.value_or(0);
+    c.courseBlocked = d.isBlocked.value_or(0);
+    c.isLast = lastBlock && c.lectureIndex == classes.size() - 1;
+    c.isService = isService;
+    c.lang = lang;
+    QVariantMap v = lecturerows::courseLayout(l, c).toMap();
+    v.insert(QStringLiteral("itemId"), l.id.value_or(0));
+    return v;
+}
+
+} // namespace courseblocks
 
 QVariantMap CourseBlock::record() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listmodels/RecordListModel.h"
 #include "student/course/blocks/CourseRows.h"
 
 #include <QCoro/QCoroTask>
@@ -11,6 +12,22 @@
 
 class CourseController;
 class CartActions;
+
+namespace courseblocks {
+// The roles of a header row ("subCourse", "service", "subServices",
+// "attendanceOption"): its rules' map and `holdsInCart`.
+QVariantMap rowRoles(const QString &kind, const models::course_details::SubCourse &s,
+                     const models::course_details::CourseDetails &d, const QString &lang,
+                     std::optional<qint64> inCartFlag = std::nullopt);
+// The sub-course (or the whole course) is in the cart: its lectures show no cart button.
+bool holdsInCart(const models::course_details::SubCourse &s, const models::course_details::CourseDetails &d);
+// The roles of a lecture of `holder` in the course layout, with `itemId`;
+// `lastBlock`: `holder` is the last block of its list (its last lecture ends the list).
+QVariantMap lectureRoles(const models::course_details::SubCourseLecture &l,
+                         const models::course_details::SubCourse &holder,
+                         const models::course_details::CourseDetails &d, bool isService, bool lastBlock,
+                         const QString &lang);
+} // namespace courseblocks
 
 // The state behind one buyable block of a course's contents. It reads the
 // course state's records on the C++ side (they hold what their maps leave
@@ -30,10 +47,10 @@ class CourseBlock : public QObject
     // The page shows the block's lectures (or its notes).
     Q_PROPERTY(bool open READ open WRITE setOpen NOTIFY inputsChanged)
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
-    // The block's lectures (a sub-course's or a service's `classes`).
-    Q_PROPERTY(QVariantList lectures READ lectures NOTIFY viewChanged)
-    // Paper notes: one row per note.
-    Q_PROPERTY(QVariantList notes READ notes NOTIFY viewChanged)
+    // The block's lectures (a sub-course's or a service's `classes`) while it
+    // is open, with the roles of courseblocks::lectureRoles; a change of the
+    // course changes their rows in place.
+    Q_PROPERTY(RecordListModel *lectureList READ lectureList CONSTANT)
     // The record the block shows, as a map (the attendance sheet takes it).
     Q_PROPERTY(QVariantMap record READ record NOTIFY viewChanged)
     // The services block's own in-cart flag, taken from the record once.
@@ -50,8 +67,7 @@ public:
     void setOpen(bool o);
 
     QVariantMap view() const;
-    QVariantList lectures() const;
-    QVariantList notes() const;
+    RecordListModel *lectureList() { return &m_lectureList; }
     QVariantMap record() const;
     int inCartFlag() const { return int(m_inCartFlag.value_or(0)); }
 
@@ -86,6 +102,7 @@ private:
     void watchCourse();
     const models::course_details::SubCourse *subCourse() const;
     void takeInitialFlag();
+    void syncLectures();
 
     QString m_kind = QStringLiteral("subCourse");
     int m_position = -1;
@@ -93,4 +110,5 @@ private:
     std::optional<qint64> m_inCartFlag;
     std::optional<qint64> m_flagOf; // the sub-course the flag belongs to
     QPointer<CourseController> m_watched;
+    RecordList<models::course_details::SubCourseLecture> m_lectureList{1000};
 };

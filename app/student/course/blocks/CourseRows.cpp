@@ -82,7 +82,7 @@ QVariantMap PriceLine::toMap() const
 
 QVariantMap BlockRow::toMap() const
 {
-    return {{QStringLiteral("id"), id},
+    return {{QStringLiteral("itemId"), id},
             {QStringLiteral("title"), title},
             {QStringLiteral("titleArabic"), titleArabic},
             {QStringLiteral("locked"), locked},
@@ -113,15 +113,15 @@ QVariantMap NotesHeader::toMap() const
 
 QVariantMap NoteRow::toMap() const
 {
-    return {{QStringLiteral("image"), image},           {QStringLiteral("name"), name},
+    return {{QStringLiteral("picture"), image},         {QStringLiteral("title"), name},
             {QStringLiteral("subscribed"), subscribed}, {QStringLiteral("free"), free},
-            {QStringLiteral("price"), price},           {QStringLiteral("cartShown"), cartShown},
+            {QStringLiteral("priceText"), price},       {QStringLiteral("cartShown"), cartShown},
             {QStringLiteral("inCart"), inCart},         {QStringLiteral("cartIcon"), cartIcon}};
 }
 
 QVariantMap AttendanceOption::toMap() const
 {
-    return {{QStringLiteral("name"), name},
+    return {{QStringLiteral("title"), name},
             {QStringLiteral("nameArabic"), nameArabic},
             {QStringLiteral("line"), line.toMap()},
             {QStringLiteral("upgradeShown"), upgradeShown},

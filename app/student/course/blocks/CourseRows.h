@@ -10,7 +10,9 @@
 
 // What the buyable rows of a course's contents show and what a tap on their
 // cart button does. Plain functions over the records, so the pages, the
-// views and the tests all read the same rules.
+// views and the tests all read the same rules. The maps are roles beside the
+// records' own fields in the course page's lists, so their keys are none of
+// the records' ("itemId", "title", "picture", "priceText").
 namespace courserows {
 
 // A row's price line.

@@ -4,49 +4,61 @@ import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Course
 
-// One lecture's row. The course layout (a sub-course's or a service's list on
-// the course page) numbers it and shows its pill, notes, duration, lock and
-// cart button; the favourites layout is a card with the heart that opens the
-// lecture inside its course page.
+// One lecture's row, the delegate of a list of lectures with the roles of
+// courseblocks::lectureRoles (a block of the course page) or of the
+// favourites' lecture roles. The course layout numbers it and shows its pill,
+// notes, duration, lock and cart button; the favourites layout is a card with
+// the heart that opens the lecture inside its course page.
 Item {
     id: item
     readonly property real w: AppShell.width
-    property var lecture: ({})
+    required property int index
+    required property int itemId
+    required property string number
+    required property bool arrowMirrored
+    required property string title
+    required property bool titleArabic
+    required property bool featured
+    required property string feather
+    required property string pill
+    required property string amount
+    required property bool notesShown
+    required property string notes
+    required property string durationText
+    required property bool locked
+    required property bool cartShown
+    required property bool inCart
+    required property string cartIcon
+    required property bool lastGap
+    required property bool divider
+    required property var course_id
+    required property var sub_course_id
+    // The list model the row is in: a tap hands its record to the row's state.
+    property var rows: null
     // The favourites page's short form: its layout, its cart flag and its origin mark.
     property bool fromFav: false
     property bool favoritesLayout: fromFav
     property bool inFavorites: fromFav
     property bool markOrigin: fromFav
-    property bool isLast: false
     property bool isService: false
-    property bool parentInCart: false
-    property int lectureCourseId: fromFav ? (lecture.course_id ?? 0) : 0
-    property int lectureSubCourseId: fromFav ? (lecture.sub_course_id ?? 0) : 0
-    property int courseLocked: 0
-    property int courseBlocked: 0
     property int parentPosition: -1
-    // The lecture's place in its list, from 0; undefined in the favourites.
-    property var lectureIndex: undefined
     readonly property LectureRow row: state
-    readonly property var view: state.view
-    readonly property bool featured: !favoritesLayout && view.featured === true
     signal changed()
+
+    // The record as the list holds it now, for a tap.
+    function take() {
+        state.lecture = item.rows ? item.rows.get(item.index) : ({})
+    }
 
     LectureRow {
         id: state
-        lecture: item.lecture
         favoritesLayout: item.favoritesLayout
         inFavorites: item.inFavorites
         markOrigin: item.markOrigin
-        isLast: item.isLast
         isService: item.isService
-        parentInCart: item.parentInCart
-        lectureCourseId: item.lectureCourseId
-        lectureSubCourseId: item.lectureSubCourseId
-        courseLocked: item.courseLocked
-        courseBlocked: item.courseBlocked
+        lectureCourseId: item.fromFav ? (item.course_id ?? 0) : 0
+        lectureSubCourseId: item.fromFav ? (item.sub_course_id ?? 0) : 0
         parentPosition: item.parentPosition
-        lectureIndex: item.lectureIndex
         onChanged: item.changed()
         onHeartToggled: {
             const heart = heartLoader.item
@@ -81,7 +93,7 @@ Item {
                 x: item.LayoutMirroring.enabled ? 21 : parent.width - width - 21
                 width: item.w / 40
                 height: width
-                asset: item.view.feather ?? ""
+                asset: item.feather
                 vector: true
             }
             RowLayout {
@@ -92,12 +104,12 @@ Item {
                 anchors.rightMargin: item.featured ? item.w / 64 + item.w / 40 : item.w / 64
                 spacing: item.w / 128
                 Row {
-                    visible: (item.view.number ?? "") !== ""
+                    visible: item.number !== ""
                     spacing: item.w / 256
                     Label {
                         objectName: "lectureNumber"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: item.view.number ?? ""
+                        text: item.number
                         color: Theme.textDarkGrey
                         font.pixelSize: item.w / 106.6
                         font.weight: Font.Medium
@@ -112,7 +124,7 @@ Item {
                         vector: true
                         transform: Scale {
                             origin.x: numberArrow.width / 2
-                            xScale: item.view.arrowMirrored === true ? -1 : 1
+                            xScale: item.arrowMirrored ? -1 : 1
                         }
                     }
                 }
@@ -122,11 +134,11 @@ Item {
                     Label {
                         objectName: "lectureName"
                         Layout.fillWidth: true
-                        text: item.view.title ?? ""
+                        text: item.title
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.textDarkGrey
-                        font.family: item.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
+                        font.family: item.titleArabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                         font.pixelSize: item.w / 80
                         font.weight: Font.Medium
                     }
@@ -134,7 +146,7 @@ Item {
                         spacing: item.w / 128
                         Rectangle {
                             objectName: "statusPill"
-                            readonly property string kind: item.view.pill ?? "empty"
+                            readonly property string kind: item.pill || "empty"
                             opacity: kind === "empty" ? 0 : 1
                             LayoutMirroring.enabled: false
                             Layout.preferredWidth: pillText.implicitWidth + item.w / 64
@@ -153,7 +165,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: parent.kind === "subscribed" ? Translation.t("Subscribed")
                                     : parent.kind === "free" ? Translation.t("Free")
-                                    : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "") : " "
+                                    : parent.kind === "amount" ? "\u200E" + item.amount : " "
                                 color: item.featured ? Theme.text
                                      : parent.kind === "subscribed" ? Theme.subscribed
                                      : parent.kind === "free" ? Theme.primary : Theme.text
@@ -164,7 +176,7 @@ Item {
                             }
                         }
                         AppIcon {
-                            visible: item.view.notesShown === true
+                            visible: item.notesShown
                             Layout.preferredWidth: item.w / 106.6
                             Layout.preferredHeight: item.w / 106.6
                             asset: "assets/images/new_note_icon.svg"
@@ -173,8 +185,8 @@ Item {
                         }
                         Label {
                             objectName: "notesCount"
-                            visible: item.view.notesShown === true
-                            text: item.view.notes ?? ""
+                            visible: item.notesShown
+                            text: item.notes
                             color: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                             font.pixelSize: item.w / 106.6
                             font.weight: Font.Medium
@@ -188,7 +200,7 @@ Item {
                         }
                         Label {
                             objectName: "lectureDuration"
-                            text: "\u200E" + (item.view.duration ?? "")
+                            text: "\u200E" + item.durationText
                             color: item.featured ? Theme.textDarkGrey : Theme.blockMuted
                             font.pixelSize: item.w / 106.6
                             font.weight: Font.Medium
@@ -197,7 +209,7 @@ Item {
                 }
                 AppIcon {
                     objectName: "lockIcon"
-                    visible: item.view.locked === true
+                    visible: item.locked
                     Layout.preferredWidth: item.w / 85.3
                     Layout.preferredHeight: item.w / 85.3
                     asset: "assets/images/lockIcon.svg"
@@ -206,22 +218,22 @@ Item {
                 }
                 IconButton {
                     objectName: "lectureCart"
-                    visible: !item.favoritesLayout && item.view.cartShown === true
+                    visible: !item.favoritesLayout && item.cartShown
                     Layout.preferredWidth: item.w / 65.3
                     Layout.preferredHeight: item.w / 65.3
-                    text: Translation.t(item.view.inCart === true ? "remove" : "Add To Cart")
-                    asset: item.view.cartIcon ?? ""
+                    text: Translation.t(item.inCart ? "remove" : "Add To Cart")
+                    asset: item.cartIcon
                     vector: true
                     tint: Theme.primary
-                    onClicked: state.tapCart()
+                    onClicked: { item.take(); state.tapCart() }
                 }
             }
         }
-        Item { objectName: "lastGap"; width: 1; height: item.view.lastGap === true ? 2 : 0 }
+        Item { objectName: "lastGap"; width: 1; height: item.lastGap ? 2 : 0 }
         Item { width: 1; height: item.featured ? item.w / 256 : 0 }
         Rectangle {
             objectName: "lectureDivider"
-            visible: item.view.divider === true
+            visible: item.divider
             x: item.w / 42.6
             width: parent.width - 2 * item.w / 42.6
             height: 1
@@ -243,11 +255,11 @@ Item {
             objectName: "openLecture"
             anchors.fill: parent
             enabled: item.favoritesLayout
-            text: item.view.title ?? ""
+            text: item.title
             Accessible.name: text
             background: null
             contentItem: Item {}
-            onClicked: state.openCourse()
+            onClicked: { item.take(); state.openCourse() }
         }
         RowLayout {
             id: cardRow
@@ -261,7 +273,7 @@ Item {
                 RowLayout {
                     spacing: item.w / 256
                     AppIcon {
-                        visible: item.view.locked === true
+                        visible: item.locked
                         Layout.preferredWidth: item.w / 45.7
                         Layout.preferredHeight: item.w / 45.7
                         asset: "assets/images/lockIcon.svg"
@@ -271,18 +283,18 @@ Item {
                     Label {
                         objectName: "favoriteLectureName"
                         Layout.maximumWidth: item.w / 2.3
-                        text: item.view.title ?? ""
+                        text: item.title
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text
-                        font.family: item.view.titleArabic === true ? AppShell.arabicFontFamily : AppShell.latinFontFamily
+                        font.family: item.titleArabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                         font.pixelSize: item.w / 71.1
                         font.weight: Font.Bold
                     }
                 }
                 Rectangle {
                     objectName: "favoriteStatus"
-                    readonly property string kind: item.view.pill ?? "hidden"
+                    readonly property string kind: item.pill || "hidden"
                     readonly property bool subscribed: kind === "subscribed"
                     readonly property bool free: kind === "free"
                     opacity: kind === "hidden" ? 0 : 1
@@ -297,7 +309,7 @@ Item {
                         anchors.centerIn: parent
                         text: parent.kind === "subscribed" ? Translation.t("Subscribed")
                             : parent.kind === "free" ? Translation.t("Free")
-                            : parent.kind === "amount" ? "\u200E" + (item.view.amount ?? "")
+                            : parent.kind === "amount" ? "\u200E" + item.amount
                             : Translation.t("Not Available")
                         color: parent.subscribed ? Theme.subscribed : parent.free ? Theme.primary : Theme.text
                         font.family: parent.kind === "amount" ? AppShell.latinFontFamily : AppShell.fontFamily
@@ -321,7 +333,7 @@ Item {
                     }
                     Label {
                         objectName: "favoriteNotes"
-                        text: item.view.notes ?? ""
+                        text: item.notes
                         color: Theme.text
                         font.pixelSize: item.w / 71.1
                     }
@@ -336,7 +348,7 @@ Item {
                         tint: Theme.text
                     }
                     Label {
-                        text: "\u200E" + (item.view.duration ?? "")
+                        text: "\u200E" + item.durationText
                         color: Theme.text
                         font.pixelSize: item.w / 71.1
                     }
@@ -356,19 +368,19 @@ Item {
                     Connections {
                         target: heartLoader.item
                         ignoreUnknownSignals: true
-                        function onClicked() { state.tapHeart() }
+                        function onClicked() { item.take(); state.tapHeart() }
                     }
                 }
                 IconButton {
                     objectName: "favoriteLectureCart"
-                    visible: item.favoritesLayout && item.view.cartShown === true
+                    visible: item.favoritesLayout && item.cartShown
                     Layout.preferredWidth: item.w / 58.1
                     Layout.preferredHeight: item.w / 58.1
-                    text: Translation.t(item.view.inCart === true ? "remove" : "Add To Cart")
-                    asset: item.view.cartIcon ?? ""
+                    text: Translation.t(item.inCart ? "remove" : "Add To Cart")
+                    asset: item.cartIcon
                     vector: true
                     tint: Theme.primary
-                    onClicked: state.tapCart()
+                    onClicked: { item.take(); state.tapCart() }
                 }
             }
         }

@@ -59,7 +59,7 @@ QVariantMap View::toMap() const
             {QStringLiteral("amount"), amount},
             {QStringLiteral("notesShown"), notesShown},
             {QStringLiteral("notes"), notes},
-            {QStringLiteral("duration"), duration},
+            {QStringLiteral("durationText"), duration},
             {QStringLiteral("locked"), locked},
             {QStringLiteral("cartShown"), cartShown},
             {QStringLiteral("inCart"), inCart},
@@ -119,11 +119,7 @@ View favoritesLayout(const models::course_details::SubCourseLecture &l, const Co
 
 } // namespace lecturerows
 
-LectureRow::LectureRow(QObject *parent) : QObject(parent)
-{
-    // A list builds hundreds of rows: every binding reads the view, which is made once per change.
-    connect(this, &LectureRow::inputsChanged, this, [this] { m_view.reset(); });
-}
+LectureRow::LectureRow(QObject *parent) : QObject(parent) {}
 
 void LectureRow::setLecture(const QVariantMap &l)
 {
@@ -133,43 +129,7 @@ void LectureRow::setLecture(const QVariantMap &l)
     using models::course_details::SubCourseLecture;
     auto r = models::readBytes<SubCourseLecture>(QJsonDocument(QJsonObject::fromVariantMap(m_lecture)).toJson());
     m_record = r.ok() ? *r.value : SubCourseLecture{};
-    m_inCart.reset();
     Q_EMIT inputsChanged();
-}
-
-models::course_details::SubCourseLecture LectureRow::record() const
-{
-    auto l = m_record;
-    if (m_inCart)
-        l.inCart = *m_inCart;
-    return l;
-}
-
-lecturerows::Context LectureRow::context() const
-{
-    lecturerows::Context c;
-    bool ok = false;
-    const int index = m_lectureIndex.toInt(&ok);
-    if (ok && index >= 0)
-        c.lectureIndex = index;
-    c.parentInCart = m_parentInCart;
-    c.courseLocked = m_courseLocked;
-    c.courseBlocked = m_courseBlocked;
-    c.isLast = m_isLast;
-    c.isService = m_isService;
-    c.lang = getLanguage();
-    return c;
-}
-
-QVariantMap LectureRow::view() const
-{
-    if (!m_view) {
-        const auto l = record();
-        m_view =
-            (m_favoritesLayout ? lecturerows::favoritesLayout(l, context()) : lecturerows::courseLayout(l, context()))
-                .toMap();
-    }
-    return *m_view;
 }
 
 CartActions *LectureRow::home() const { return catalogue::cartActions(); }
@@ -179,7 +139,7 @@ QCoro::Task<> LectureRow::cartTap()
     CartActions *h = home();
     if (!h)
         co_return;
-    const auto l = record();
+    const auto l = m_record;
     const qint64 id = l.id.value_or(0);
     CartOptions o;
     o.isService = m_isService;
@@ -187,24 +147,18 @@ QCoro::Task<> LectureRow::cartTap()
     if (!m_favoritesLayout)
         o.subCourseId = m_parentPosition;
     QPointer<LectureRow> self(this);
-    const bool remove = l.inCart.value_or(0) != 0;
-    bool accepted = false;
-    if (remove) {
+    // The row follows the server through its list: an accepted change marks the
+    // record there, a refused one leaves it.
+    if (l.inCart.value_or(0) != 0) {
         auto task = h->removeFromCart(id, lecturerows::kLecture, o);
-        accepted = co_await std::move(task);
+        co_await std::move(task);
     } else {
         o.fromCourse = true;
         auto task = h->addToCartNew(id, lecturerows::kLecture, this, l.name.translated(getLanguage()), o);
-        accepted = co_await std::move(task);
+        co_await std::move(task);
     }
-    if (!self)
-        co_return;
-    // The row follows the server: a refused change must not show as done.
-    if (accepted) {
-        self->m_inCart = remove ? 0 : 1;
-        Q_EMIT self->inputsChanged();
-    }
-    Q_EMIT self->changed();
+    if (self)
+        Q_EMIT self->changed();
 }
 
 QCoro::Task<> LectureRow::heartTap()
@@ -217,7 +171,7 @@ QCoro::Task<> LectureRow::heartTap()
     if (!h)
         co_return;
     QPointer<LectureRow> self(this);
-    auto task = h->favorites(QString::number(record().id.value_or(0)), QStringLiteral("lecture"));
+    auto task = h->favorites(QString::number(m_record.id.value_or(0)), QStringLiteral("lecture"));
     const bool accepted = co_await std::move(task);
     if (!self)
         co_return;
@@ -245,5 +199,5 @@ void LectureRow::openCourse()
     Router::instance().toNamed(QString(routes::courseDetails),
                                {{QStringLiteral("id"), m_lectureCourseId},
                                 {QStringLiteral("subCourseId"), m_lectureSubCourseId},
-                                {QStringLiteral("lectureId"), record().id.value_or(0)}});
+                                {QStringLiteral("lectureId"), m_record.id.value_or(0)}});
 }

@@ -55,8 +55,10 @@ View favoritesLayout(const models::course_details::SubCourseLecture &l, const Co
 
 } // namespace lecturerows
 
-// The state behind one `LectureItem`: what it shows in either layout and its
-// cart, heart and card taps. `lecture` is the row's record as a map.
+// The taps of one `LectureItem`: its cart, heart and card. `lecture` is the
+// row's record as a map; what the row shows are its list's roles
+// (courseblocks::lectureRoles, the favourites' lecture roles), which follow
+// the marks, so the next tap reads the record as the list holds it.
 class LectureRow : public QObject
 {
     Q_OBJECT
@@ -65,26 +67,17 @@ class LectureRow : public QObject
     Q_PROPERTY(bool favoritesLayout MEMBER m_favoritesLayout NOTIFY inputsChanged)
     Q_PROPERTY(bool inFavorites MEMBER m_inFavorites NOTIFY inputsChanged)
     Q_PROPERTY(bool markOrigin MEMBER m_markOrigin NOTIFY inputsChanged)
-    Q_PROPERTY(bool isLast MEMBER m_isLast NOTIFY inputsChanged)
     Q_PROPERTY(bool isService MEMBER m_isService NOTIFY inputsChanged)
-    Q_PROPERTY(bool parentInCart MEMBER m_parentInCart NOTIFY inputsChanged)
     Q_PROPERTY(int lectureCourseId MEMBER m_lectureCourseId NOTIFY inputsChanged)
     Q_PROPERTY(int lectureSubCourseId MEMBER m_lectureSubCourseId NOTIFY inputsChanged)
-    Q_PROPERTY(int courseLocked MEMBER m_courseLocked NOTIFY inputsChanged)
-    Q_PROPERTY(int courseBlocked MEMBER m_courseBlocked NOTIFY inputsChanged)
     Q_PROPERTY(int parentPosition MEMBER m_parentPosition NOTIFY inputsChanged)
-    // Undefined (or negative) in the favourites.
-    Q_PROPERTY(QVariant lectureIndex MEMBER m_lectureIndex NOTIFY inputsChanged)
-    Q_PROPERTY(QVariantMap view READ view NOTIFY inputsChanged)
 
 public:
     explicit LectureRow(QObject *parent = nullptr);
 
     QVariantMap lecture() const { return m_lecture; }
     void setLecture(const QVariantMap &l);
-    models::course_details::SubCourseLecture record() const;
-    lecturerows::Context context() const;
-    QVariantMap view() const;
+    const models::course_details::SubCourseLecture &record() const { return m_record; }
 
     // Awaited in tests; an exception of the request layer goes on to the caller.
     QCoro::Task<> cartTap();
@@ -96,7 +89,7 @@ public:
 
 Q_SIGNALS:
     void inputsChanged();
-    // After a cart or favourite change: the list rebuilds.
+    // After a cart or favourite change, accepted or not.
     void changed();
     // An accepted favourite change: the heart plays.
     void heartToggled();
@@ -106,18 +99,11 @@ private:
 
     QVariantMap m_lecture;
     models::course_details::SubCourseLecture m_record; // read once per lecture map
-    mutable std::optional<QVariantMap> m_view;         // dropped whenever an input changes
-    std::optional<qint64> m_inCart;                    // set by an accepted change until the record is replaced
     bool m_favoritesLayout = false;
     bool m_inFavorites = false;
     bool m_markOrigin = false;
-    bool m_isLast = false;
     bool m_isService = false;
-    bool m_parentInCart = false;
     int m_lectureCourseId = 0;
     int m_lectureSubCourseId = 0;
-    int m_courseLocked = 0;
-    int m_courseBlocked = 0;
     int m_parentPosition = -1;
-    QVariant m_lectureIndex;
 };

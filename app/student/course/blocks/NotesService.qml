@@ -18,6 +18,9 @@ Column {
     signal noteCart(int position)
     onNoteCart: position => state.tapNoteCart(position)
 
+    // The course controller, untyped for its list model (RecordListModel has no QML type of its own).
+    readonly property var course: Registry.find("CourseController")
+
     CourseBlock {
         id: state
         kind: "notes"
@@ -26,11 +29,18 @@ Column {
     width: w / 1.84
 
     Repeater {
-        model: state.notes
+        model: notesList.course ? notesList.course.noteRows : null
         delegate: Rectangle {
             id: noteRow
-            required property var modelData
             required property int index
+            required property string picture
+            required property string title
+            required property bool subscribed
+            required property bool free
+            required property string priceText
+            required property bool cartShown
+            required property bool inCart
+            required property string cartIcon
             objectName: "noteRow" + index
             width: notesList.width
             height: rowContent.implicitHeight + notesList.w / 64
@@ -51,13 +61,13 @@ Column {
                         anchors.fill: parent
                         anchors.margins: 1
                         radius: 10
-                        source: noteRow.modelData.image ?? ""
+                        source: noteRow.picture
                     }
                 }
                 Label {
                     objectName: "noteName"
-                    Layout.maximumWidth: Constans.isLargeScreen ? -1 : (noteRow.modelData.subscribed ? notesList.w / 3.3 : notesList.w / 2.8)
-                    text: noteRow.modelData.name ?? ""
+                    Layout.maximumWidth: Constans.isLargeScreen ? -1 : (noteRow.subscribed ? notesList.w / 3.3 : notesList.w / 2.8)
+                    text: noteRow.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.textDarkGrey
@@ -66,8 +76,8 @@ Column {
                 Item { Layout.fillWidth: true }
                 Rectangle {
                     objectName: "notePill"
-                    readonly property bool priced: (noteRow.modelData.price ?? "") !== ""
-                    visible: noteRow.modelData.subscribed || noteRow.modelData.free || priced
+                    readonly property bool priced: noteRow.priceText !== ""
+                    visible: noteRow.subscribed || noteRow.free || priced
                     LayoutMirroring.enabled: false
                     Layout.preferredWidth: pillText.implicitWidth + notesList.w / 64
                     Layout.preferredHeight: notesList.w / 42.6
@@ -77,12 +87,12 @@ Column {
                         id: pillText
                         objectName: "pillText"
                         anchors.centerIn: parent
-                        text: noteRow.modelData.subscribed ? Translation.t("Subscribed")
-                            : noteRow.modelData.free ? Translation.t("Free")
-                            : "\u200E" + (noteRow.modelData.price ?? "")
-                        color: noteRow.modelData.subscribed ? Theme.subscribed : Theme.primary
+                        text: noteRow.subscribed ? Translation.t("Subscribed")
+                            : noteRow.free ? Translation.t("Free")
+                            : "\u200E" + noteRow.priceText
+                        color: noteRow.subscribed ? Theme.subscribed : Theme.primary
                         font.pixelSize: notesList.w / 91.4
-                        font.weight: noteRow.modelData.subscribed ? Font.Bold : Font.Medium
+                        font.weight: noteRow.subscribed ? Font.Bold : Font.Medium
                         font.letterSpacing: AppShell.language === "ar" || parent.priced ? 0 : 0.28
                     }
                 }
@@ -92,11 +102,11 @@ Column {
                 }
                 IconButton {
                     objectName: "noteCartButton"
-                    visible: noteRow.modelData.cartShown === true
+                    visible: noteRow.cartShown
                     Layout.preferredWidth: notesList.w / 65.3
                     Layout.preferredHeight: notesList.w / 65.3
-                    text: CoursePageRules.cartAction(noteRow.modelData.inCart === true, noteRow.modelData.name, "remove", "Add To Cart")
-                    asset: noteRow.modelData.cartIcon ?? ""
+                    text: CoursePageRules.cartAction(noteRow.inCart, noteRow.title, "remove", "Add To Cart")
+                    asset: noteRow.cartIcon
                     vector: true
                     tint: Theme.primary
                     onClicked: notesList.noteCart(noteRow.index)

@@ -12,10 +12,11 @@ Column {
     objectName: "courseContents"
     property CourseDetailsFlow flow: null
     readonly property CourseController course: flow ? flow.state.course : null
+    // The same controller for its list models (RecordListModel has no QML type of its own).
+    readonly property var lists: course
     readonly property var details: course ? course.courseDetails : ({})
-    readonly property var subCourses: details.sub_courses ?? []
-    readonly property var services: details.services ?? []
-    readonly property var notes: details.notes ?? []
+    readonly property int serviceCount: course ? contents.lists.serviceRows.count : 0
+    readonly property int noteCount: course ? contents.lists.noteRows.count : 0
     readonly property var subOpen: course ? course.subCoursesOpacity : []
     readonly property var serviceOpen: course ? course.servicesOpacity : []
     readonly property bool coursePurchased: details.is_purchased === 1
@@ -67,77 +68,14 @@ Column {
     }
 
     Repeater {
-        model: contents.subCourses.length
-        delegate: Column {
+        model: contents.course ? contents.lists.subCourseRows : null
+        delegate: SubCourseBlock {
             id: subBlock
-            required property int index
-            readonly property bool open: contents.subOpen[index] === 1
-            readonly property var classes: header.block.lectures
-            readonly property var record: header.block.record
-            readonly property bool attendanceRow: record.has_attendance === 1 && record.is_purchased === 1
-            objectName: "subCourse" + index
             width: contents.width
-            SubCourseWidget {
-                id: header
-                objectName: "subCourseRow" + subBlock.index
-                width: parent.width
-                position: subBlock.index
-                isExpanded: subBlock.open
-                onRefresh: contents.rebuild()
-                // The row's tap, under its own buttons; a button to the keyboard and screen readers.
-                Tappable {
-                    anchors.fill: parent
-                    z: -1
-                    text: header.view.title ?? ""
-                    onClicked: contents.flow.toggleSubCourse(subBlock.index)
-                }
-            }
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: Theme.cardBorder
-                visible: subBlock.open && subBlock.classes.length > 0
-            }
-            Repeater {
-                model: subBlock.open ? subBlock.classes : []
-                delegate: LectureItem {
-                    id: lectureRow
-                    required property var modelData
-                    required property int index
-                    objectName: "lecture" + subBlock.index + "_" + index
-                    width: subBlock.width
-                    lecture: modelData
-                    courseLocked: header.view.courseLocked ?? 0
-                    courseBlocked: header.view.courseBlocked ?? 0
-                    parentPosition: subBlock.index
-                    lectureIndex: index
-                    isService: false
-                    isLast: index === subBlock.classes.length - 1
-                    parentInCart: header.view.holdsInCart === true
-                    onChanged: contents.rebuild()
-                    Tappable {
-                        anchors.fill: parent
-                        z: -1
-                        text: Translation.name(lectureRow.modelData.name)
-                        onClicked: contents.flow.selectLecture(subBlock.index, lectureRow.index, 1)
-                    }
-                }
-            }
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: Theme.cardBorder
-                visible: subBlock.open && subBlock.attendanceRow
-            }
-            Repeater {
-                model: subBlock.open && subBlock.attendanceRow ? [subBlock.index] : []
-                delegate: SubcourseServices {
-                    required property int modelData
-                    width: subBlock.width
-                    position: modelData
-                    onRefresh: contents.rebuild()
-                }
-            }
+            open: contents.subOpen[subBlock.index] === 1
+            onToggled: contents.flow.toggleSubCourse(subBlock.index)
+            onLectureChosen: lectureIndex => contents.flow.selectLecture(subBlock.index, lectureIndex, 1)
+            onRefresh: contents.rebuild()
         }
     }
 
@@ -145,7 +83,7 @@ Column {
     Rectangle {
         objectName: "servicesCard"
         width: parent.width
-        visible: contents.services.length > 0
+        visible: contents.serviceCount > 0
         height: visible ? servicesColumn.implicitHeight + contents.w / 64 : 0
         radius: 12
         border.color: Theme.cardBorder
@@ -166,12 +104,11 @@ Column {
             }
             Column {
                 width: parent.width
-                visible: contents.course !== null && contents.course.attendances.length > 0 && contents.coursePurchased
+                visible: contents.course !== null && contents.lists.attendanceRows.count > 0 && contents.coursePurchased
                 Column {
                     width: servicesColumn.width
                     AttendanceSessions {
                         width: parent.width
-                        attendanceOptions: contents.course ? contents.course.attendances : []
                         onUpgraded: contents.flow.start(contents.w, contents.h)
                     }
                     Rectangle {
@@ -183,7 +120,7 @@ Column {
             }
             Column {
                 width: parent.width
-                visible: contents.notes.length > 0
+                visible: contents.noteCount > 0
                 Column {
                     width: servicesColumn.width
                     NotesCourseAsServiceWidget {
@@ -208,62 +145,14 @@ Column {
                 }
             }
             Repeater {
-                model: contents.services.length
-                delegate: Column {
+                model: contents.course ? contents.lists.serviceRows : null
+                delegate: ServiceBlock {
                     id: serviceBlock
-                    required property int index
-                    readonly property var entry: contents.services[index]
-                    readonly property bool attendanceOption: entry.id === 0 || entry.id === -1
-                    readonly property bool open: contents.serviceOpen[index] === 1
-                    readonly property var classes: serviceHeader.block.lectures
-                    readonly property bool lastService: index === contents.services.length - 1
                     width: servicesColumn.width
-                    AddOnsCourseWidget {
-                        id: serviceHeader
-                        objectName: "serviceRow" + serviceBlock.index
-                        width: parent.width
-                        visible: !serviceBlock.attendanceOption
-                        position: serviceBlock.index
-                        isExpanded: serviceBlock.open
-                        isLastCollapsed: serviceBlock.lastService && !serviceBlock.open
-                        onRefresh: contents.rebuild()
-                        Tappable {
-                            anchors.fill: parent
-                            z: -1
-                            text: serviceHeader.view.title ?? ""
-                            onClicked: contents.flow.toggleService(serviceBlock.index)
-                        }
-                    }
-                    Repeater {
-                        model: serviceBlock.open ? serviceBlock.classes : []
-                        delegate: LectureItem {
-                            id: serviceLecture
-                            required property var modelData
-                            required property int index
-                            width: serviceBlock.width
-                            lecture: modelData
-                            courseLocked: serviceHeader.view.courseLocked ?? 0
-                            courseBlocked: serviceHeader.view.courseBlocked ?? 0
-                            parentPosition: serviceBlock.index
-                            lectureIndex: index
-                            isService: true
-                            isLast: serviceBlock.lastService && index === serviceBlock.classes.length - 1
-                            parentInCart: serviceHeader.view.holdsInCart === true
-                            onChanged: contents.rebuild()
-                            Tappable {
-                                anchors.fill: parent
-                                z: -1
-                                text: Translation.name(serviceLecture.modelData.name)
-                                onClicked: contents.flow.selectLecture(serviceBlock.index, serviceLecture.index, 0)
-                            }
-                        }
-                    }
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: Theme.cardBorder
-                        visible: !serviceBlock.lastService && !serviceBlock.attendanceOption
-                    }
+                    open: contents.serviceOpen[serviceBlock.index] === 1
+                    onToggled: contents.flow.toggleService(serviceBlock.index)
+                    onLectureChosen: lectureIndex => contents.flow.selectLecture(serviceBlock.index, lectureIndex, 0)
+                    onRefresh: contents.rebuild()
                 }
             }
         }
