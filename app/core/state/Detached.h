@@ -78,6 +78,25 @@ requires(!std::is_void_v<T>) QCoro::Task<typename detail::Reported<T>::type> rep
     co_return Result();
 }
 
+// As reported() above, and the failure is also handed to `caught`
+// (left alone after a success), for a page that tells why its read failed.
+template <class T>
+requires(!std::is_void_v<T>) QCoro::Task<typename detail::Reported<T>::type> reported(QCoro::Task<T> task,
+                                                                                      LogCategory category,
+                                                                                      const char *what, Report how,
+                                                                                      std::exception_ptr &caught)
+{
+    using Result = typename detail::Reported<T>::type;
+    try {
+        T value = co_await std::move(task);
+        co_return Result(std::move(value));
+    } catch (...) {
+        caught = std::current_exception();
+        reportFailure(caught, category, what, how);
+    }
+    co_return Result();
+}
+
 // Lets the task run on without waiting for it; its result is dropped and a failure
 // reported as above.
 template <class T>

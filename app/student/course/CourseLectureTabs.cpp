@@ -14,19 +14,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcCourse)
 
 QString CourseController::startQuizDialogSource() { return QuizzesPages::kStartQuizDialog; }
 
-namespace {
-QCoro::Task<> refreshQuizCards(QPointer<CourseController> course)
-{
-    try {
-        auto refresh = course->refreshQuizzes();
-        co_await std::move(refresh);
-    } catch (const std::exception &e) {
-        qCWarning(lcCourse) << "quiz cards not refreshed:" << e.what();
-    }
-}
-} // namespace
-
-void CourseController::startRefreshQuizzes() { refreshQuizCards(this); }
+void CourseController::startRefreshQuizzes() { detach(refreshQuizzes(), lcCourse, "quiz cards refresh", Report::Log); }
 
 void CourseController::onTapQuizz(models::lecture_details::Quizze quiz, std::function<void()> locked,
                                   QuizzeController *quizzes)
