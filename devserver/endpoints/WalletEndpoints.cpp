@@ -234,9 +234,14 @@ Reply payTeacher(DevServer &s, const Request &r)
     return ok(QJsonObject{{QStringLiteral("payment_link"), link(r, nextPayment(s))}});
 }
 
-// Class 430, 431 and 432 answer with those statuses; a cash join is accepted, an online one gets a link.
+// Class 430, 431 and 432 answer with those statuses; a cash join is accepted,
+// an online one gets a link, unless the balance and coins sent cover the
+// class's 12.500: then it is joined at once (an empty link) and the balance
+// is taken from the wallet.
 Reply join(DevServer &s, const Request &r)
 {
+    constexpr qint64 kClassFils = 12500;
+    constexpr qint64 kCoinFils = 50;
     const QJsonObject body = r.jsonBody();
     const qint64 id = body.value(QStringLiteral("active_class_id")).toInteger();
     if (id == 430 || id == 431 || id == 432)
@@ -246,6 +251,22 @@ Reply join(DevServer &s, const Request &r)
     if (body.value(QStringLiteral("method")).toString() == QLatin1String("cash"))
         return ok(QJsonValue::Null, pick(r, QJsonObject{{"en", "You joined the class, pay at the administration"},
                                                         {"ar", "انضممت إلى الصف، ادفع لدى الإدارة"}}));
+    const qint64 balance = qMax<qint64>(0, fils(body.value(QStringLiteral("balance"))));
+    const qint64 coins = qMax<qint64>(0, fils(body.value(QStringLiteral("coins"))) / 1000);
+    const QJsonObject u = caller(s, r);
+    if (!u.isEmpty() && balance + coins * kCoinFils >= kClassFils) {
+        const qint64 userId = u.value(QStringLiteral("id")).toInteger();
+        QJsonObject w = walletOf(s, userId);
+        const qint64 held = w.value(QStringLiteral("fils")).toInteger();
+        if (balance > held)
+            return fail(pick(r, QJsonObject{{"en", "Your balance is not enough"}, {"ar", "رصيدك غير كاف"}}));
+        w.insert(QStringLiteral("fils"), held - balance);
+        addHistory(w, history(QStringLiteral("Joined a class: %1 KD").arg(amountText(balance)),
+                              QStringLiteral("الانضمام إلى صف: %1 د.ك").arg(amountText(balance)),
+                              QDateTime::currentDateTime()));
+        putWallet(s, userId, w);
+        return ok(QJsonObject{{QStringLiteral("payment_link"), QString()}});
+    }
     return ok(QJsonObject{{QStringLiteral("payment_link"), link(r, nextPayment(s))}});
 }
 } // namespace

@@ -408,6 +408,38 @@ private Q_SLOTS:
                  PEXA_AWAIT(call("GET", "wallets/coins_list")).data().value("current_coins").toInt());
     }
 
+    // An online class join: what the balance and coins sent cover of the
+    // class's 12.500 decides between a payment link and a join at once.
+    void aCoveredJoinTakesTheBalance_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("walletAfter");
+        QTest::newRow("nothing sent") << QByteArray(R"({"active_class_id":441,"method":"myfatoora"})") << true << true
+                                      << "25.000";
+        QTest::newRow("part of it") << QByteArray(R"({"active_class_id":441,"balance":"5","method":"myfatoora"})")
+                                    << true << true << "25.000";
+        QTest::newRow("the balance covers it")
+            << QByteArray(R"({"active_class_id":441,"balance":"12.5","method":"myfatoora"})") << true << false
+            << "12.500";
+        QTest::newRow("more than the wallet holds")
+            << QByteArray(R"({"active_class_id":441,"balance":"30","method":"myfatoora"})") << false << false
+            << "25.000";
+    }
+    void aCoveredJoinTakesTheBalance()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, succeeds);
+        QFETCH(bool, linked);
+        QFETCH(QString, walletAfter);
+        const Result join = PEXA_AWAIT(call("POST", "active_classes/join", body));
+        QCOMPARE(join.json.value("success").toBool(), succeeds);
+        if (succeeds)
+            QCOMPARE(join.data().value("payment_link").toString().isEmpty(), !linked);
+        QCOMPARE(PEXA_AWAIT(call("GET", "user/my_wallet")).json.value("data").toString(), walletAfter);
+    }
+
     // A mark flips both ways and stays; each user keeps their own.
     void favouritesStay()
     {
