@@ -275,6 +275,8 @@ FocusScope {
         width: Constans.isLargeScreen ? page.w / 4 : page.w * 0.8
         height: Math.max(44, page.w / 28)
         text: confirmation.payNowText
+        // Its own view shows the text: the name says it to a screen reader.
+        Accessible.name: text
         onClicked: confirmation.payNow()
         // The word, then the amount, left to right in both languages.
         contentItem: Item {

@@ -56,6 +56,13 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         settings.javascriptCanOpenWindows: false
+        // The keys go to the provider's page once it shows: a keyboard or
+        // screen reader user follows its links with Enter.
+        activeFocusOnTab: true
+        onLoadingChanged: info => {
+            if (info.status === WebEngineView.LoadSucceededStatus)
+                web.forceActiveFocus()
+        }
         // Only the main frame's address is reported here; page text never counts.
         onUrlChanged: state.report(url)
         onNavigationRequested: request => {

@@ -88,7 +88,7 @@ Rectangle {
             visible: bar.view.cartShown === true
             Layout.preferredWidth: bar.cartSize * 1.4
             Layout.preferredHeight: bar.cartSize * 1.4
-            text: CoursePageRules.cartAction(bar.view.inCart === true, bar.view.title, "removeFromCart", "Add to cart")
+            text: CoursePageRules.cartAction(bar.view.inCart === true, bar.view.name ?? "", "removeFromCart", "Add to cart")
             asset: String(bar.view.cartIcon ?? "").replace("qrc:/", "")
             vector: true
             inset: bar.cartSize * 0.2

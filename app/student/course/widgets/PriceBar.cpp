@@ -289,6 +289,8 @@ QVariantMap PriceBar::viewMap() const
     return {{QStringLiteral("titleShown"), v.titleShown},
             {QStringLiteral("title"), v.title},
             {QStringLiteral("titleArabic"), isNameArabic(i.name)},
+            // What the cart button adds, for its accessible name.
+            {QStringLiteral("name"), i.name},
             {QStringLiteral("priceShown"), v.priceShown},
             {QStringLiteral("free"), v.free},
             {QStringLiteral("amount"), v.amount},

@@ -80,7 +80,7 @@ Rectangle {
             visible: bar.view.cartShown === true
             Layout.preferredWidth: bar.w / 58.1 * 1.6
             Layout.preferredHeight: bar.w / 58.1 * 1.6
-            text: CoursePageRules.cartAction(bar.view.inCart === true, bar.view.title, "removeFromCart", "Add to cart")
+            text: CoursePageRules.cartAction(bar.view.inCart === true, bar.view.name ?? "", "removeFromCart", "Add to cart")
             asset: String(bar.view.cartIcon ?? "").replace("qrc:/", "")
             vector: true
             inset: bar.w / 58.1 * 0.3
