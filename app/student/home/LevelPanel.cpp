@@ -113,6 +113,13 @@ void LevelPanel::resetValues()
     });
 }
 
+void LevelPanel::searchInUse()
+{
+    // Not while it fades out: that close was asked for.
+    if (showSearchBar() && panelShown() && panelTimerArmed())
+        resetValues();
+}
+
 const DCategory *LevelPanel::chosenSecond(const QList<Sections> &sections, int first, int second)
 {
     if (first < 0 || first >= sections.size())

@@ -42,6 +42,9 @@ public:
     void showHideSearchBar();
     // Arms the 15 s auto-close.
     void resetValues();
+    // A click or a key in the open search row: the auto-close counts from now,
+    // so the row never closes under the student's hands.
+    void searchInUse();
     // The bar's search button: the subjects drop, the search row flips.
     void onSearchButton();
     // The subject box with more than one subject: the search row drops, the subjects flip.

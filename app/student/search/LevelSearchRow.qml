@@ -6,7 +6,7 @@ import Pexa.Student.Search
 // A level panel's search row (the home's, or the LevelPanel given: the notes
 // store's): the button searches (also an empty text), a submit searches a
 // non-empty text; both open the search page. Made anew each time the row
-// opens, it starts empty.
+// opens, it starts empty. A click or a key in the field keeps it up.
 Row {
     id: row
     property QtObject levelPanel: null
@@ -46,8 +46,10 @@ Row {
         controller: row.controller
         live: false
         onSubmittedText: row.controller.searchFromPanel(true, row.levelPanel)
+        onTextEdited: row.controller.panelInUse(row.levelPanel)
+        onPressed: row.controller.panelInUse(row.levelPanel)
         Component.onCompleted: {
-            row.controller.text = ""
+            row.controller.rowMade()
             forceActiveFocus()
         }
     }

@@ -19,6 +19,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -27,6 +28,15 @@ Q_LOGGING_CATEGORY(lcSearch, "pexa.search")
 namespace {
 // The key goes in as one query value: "&" and "=" in it stay inside it.
 QString encoded(const QString &key) { return QString::fromLatin1(QUrl::toPercentEncoding(key)); }
+
+// The panel given, or the home's.
+LevelPanel *panelOf(QObject *panelObject)
+{
+    if (auto *panel = qobject_cast<LevelPanel *>(panelObject))
+        return panel;
+    auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
+    return home ? &home->levelPanel() : nullptr;
+}
 } // namespace
 
 SearchController::SearchController(QObject *parent) : Controller(parent), m_isLoading(false)
@@ -165,13 +175,22 @@ void SearchController::submitted(const QString &text)
         search();
 }
 
+void SearchController::panelInUse(QObject *panelObject)
+{
+    if (LevelPanel *panel = panelOf(panelObject))
+        panel->searchInUse();
+}
+
+void SearchController::rowMade()
+{
+    if (!m_leavingRow)
+        setText(QString());
+}
+
 void SearchController::searchFromPanel(bool fromSubmit, QObject *panelObject)
 {
-    LevelPanel *panel = qobject_cast<LevelPanel *>(panelObject);
-    if (!panel) {
-        auto *home = ControllerRegistry::instance().findOrNull<HomeController>();
-        panel = home ? &home->levelPanel() : nullptr;
-    }
+    const QScopedValueRollback leaving(m_leavingRow, true);
+    LevelPanel *panel = panelOf(panelObject);
     const bool hadText = !m_text.isEmpty();
     if (!fromSubmit || hadText)
         search();

@@ -54,6 +54,11 @@ public:
     // A level panel's search row (the home's when `panel` is null, or the
     // LevelPanel given, the notes store's): a submit (`fromSubmit`) or its button.
     Q_INVOKABLE void searchFromPanel(bool fromSubmit, QObject *panel = nullptr);
+    // The same row clicked or typed in: it stays up (see LevelPanel::searchInUse).
+    Q_INVOKABLE void panelInUse(QObject *panel = nullptr);
+    // The row was made: an opened row starts empty; the one made again for
+    // its fade-out as it searches keeps the text, which the search page shows.
+    Q_INVOKABLE void rowMade();
     // The back arrow of the search page: the text goes.
     Q_INVOKABLE void clearText() { setText(QString()); }
     // For the pages: started without waiting.
@@ -82,6 +87,7 @@ Q_SIGNALS:
 
 private:
     QString m_text;
+    bool m_leavingRow = false;
     void showResult(models::search::Search result);
     RecordList<models::search::Course> m_courses{1000};
     RecordList<models::category::Teacher> m_teachers{1000};

@@ -87,6 +87,39 @@ private Q_SLOTS:
         QVERIFY(!home->showThirdLevel());
     }
 
+    // A click or a key in the open search row counts from then; the subjects
+    // and a row already fading out do not.
+    void theSearchRowInUseStaysUp()
+    {
+        ScopedManualClock clock;
+        loaded(3);
+        home->attachPanel();
+        home->levelPanel().searchInUse(); // closed: nothing armed
+        QVERIFY(!home->panelTimerArmed());
+        home->onSearchButton();
+        clock.advance(14s);
+        home->levelPanel().searchInUse();
+        clock.advance(14s);
+        QVERIFY(home->showSearchBar());
+        QVERIFY(home->panelShown());
+        clock.advance(1s + HomeController::kPanelAnimation);
+        QVERIFY(!home->showSearchBar());
+
+        home->onSubjectBox();
+        clock.advance(14s);
+        home->levelPanel().searchInUse();
+        clock.advance(1s + HomeController::kPanelAnimation);
+        QVERIFY(!home->showThirdLevel());
+
+        home->onSearchButton();
+        home->onSearchButton(); // close: it fades
+        home->levelPanel().searchInUse();
+        clock.advance(HomeController::kPanelAnimation);
+        QVERIFY(!home->showSearchBar());
+        clock.advance(15s);
+        QVERIFY(!home->showSearchBar());
+    }
+
     void closingFadesThenDrops()
     {
         ScopedManualClock clock;

@@ -6,6 +6,7 @@
 #include "account/ProfileController.h"
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
+#include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "student/course/CourseController.h"
@@ -15,6 +16,8 @@
 
 #include <QQuickItem>
 #include <QtTest>
+
+using namespace std::chrono_literals;
 
 // The home's top sections, the level panel, the see-all lists and the search
 // pages in a real window, in the language of PEXA_TEST_LANG, against the stand-in.
@@ -111,9 +114,17 @@ private Q_SLOTS:
     }
 
     // The home's search row: a click in the field edits it (the row stays), the magnifier
-    // searches the typed text and opens the search page, and the row opens empty again.
+    // or Enter searches the typed text and opens the search page with it, and the row
+    // opens empty again.
+    void homeSearchRow_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("magnifier") << false;
+        QTest::newRow("enter") << true;
+    }
     void homeSearchRow()
     {
+        QFETCH(bool, byEnter);
         f.signIn(QStringLiteral("student-token-101"), 3);
         QVERIFY(Router::instance().offAllNamed(routes::home));
         QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/HomePage.qml"))));
@@ -124,22 +135,34 @@ private Q_SLOTS:
         const qreal barY = m_page.item(QStringLiteral("levelBar"))->mapToItem(content, QPointF()).y();
         feed->setProperty("contentY", qMax(0.0, barY - 40));
         m_page.settle();
+        // A slow student: each click or key comes just before the auto-close.
+        ScopedManualClock clock;
         m_page.click(m_page.item(QStringLiteral("searchButton")));
         QTRY_VERIFY(m_page.item(QStringLiteral("panelSearchField")));
         m_page.settle();
         QQuickItem *field = m_page.item(QStringLiteral("panelSearchField"));
+        clock.advance(HomeController::kPanelAutoClose - 1s);
         m_page.click(field);
         m_page.settle();
+        clock.advance(HomeController::kPanelAutoClose - 1s);
         QVERIFY(home()->showSearchBar());
         QVERIFY(m_page.item(QStringLiteral("levelPanel"))->isVisible());
         QVERIFY(field->hasActiveFocus());
         m_page.type(QStringLiteral("phys"));
         QCOMPARE(field->property("text").toString(), QString("phys"));
+        clock.advance(HomeController::kPanelAutoClose - 1s);
+        QVERIFY(home()->showSearchBar());
         m_page.shot(QStringLiteral("home-search-row-typed"));
-        m_page.click(m_page.item(QStringLiteral("panelSearchButton")));
+        if (byEnter)
+            m_page.press(Qt::Key_Return);
+        else
+            m_page.click(m_page.item(QStringLiteral("panelSearchButton")));
         QTRY_COMPARE(Router::instance().current(), QString(routes::search));
         QTRY_COMPARE(f.requestsTo("home_search").size(), 1);
         QVERIFY(f.requestsTo("home_search").at(0).toObject().value("query").toString().contains("key=phys"));
+        // The search page's field shows what was searched.
+        QCOMPARE(SearchController::ensure()->text(), QString("phys"));
+        clock.advance(HomeController::kPanelAnimation);
         // Back on the home, the row opens empty.
         QVERIFY(Router::instance().back());
         QTRY_VERIFY(!home()->showSearchBar());
