@@ -9,6 +9,7 @@
 #include "PageHarness.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -80,11 +81,19 @@ class TestScreenReader : public QObject
     {
         return [name](const QString &n) { return n == name; };
     }
+    // Looks again a few times a second, as a reader does on the tree's events:
+    // with a walk of the whole tree every few milliseconds the web page's tree
+    // was seen to stay away.
     QAccessibleInterface *await(const QList<QAccessible::Role> &roles, const Match &match, int ms = 20000)
     {
-        QAccessibleInterface *found = nullptr;
-        QTest::qWaitFor([&] { return (found = find(roles, match)) != nullptr; }, ms);
-        return found;
+        QDeadlineTimer deadline(ms);
+        for (;;) {
+            if (QAccessibleInterface *found = find(roles, match))
+                return found;
+            if (deadline.hasExpired())
+                return nullptr;
+            QTest::qWait(250);
+        }
     }
     // Presses the control as a screen reader does: its Press action.
     bool press(const QList<QAccessible::Role> &roles, const Match &match, const char *what)
@@ -126,6 +135,19 @@ class TestScreenReader : public QObject
             return false;
         }
         return true;
+    }
+    // A page of many cards: no cart button that does not say which item it is for.
+    bool noBareCartButton()
+    {
+        const QStringList bare{translate(QStringLiteral("Add To Cart")), translate(QStringLiteral("remove"))};
+        QStringList found;
+        walk(window(), [&](QAccessibleInterface *i) {
+            if (i->role() == QAccessible::Button && bare.contains(nameOf(i)))
+                found << nameOf(i);
+        });
+        if (!found.isEmpty())
+            qWarning("%s: cart buttons without their item: %s", qPrintable(route()), qPrintable(found.join(", ")));
+        return found.isEmpty();
     }
     void noFailureShown()
     {
@@ -191,11 +213,16 @@ private Q_SLOTS:
         QVERIFY(reaches(QStringLiteral("/home")));
         noFailureShown();
 
-        // The feed's course, its price bar's button that says what it adds.
+        // The feed's course: its card's cart button says which course it adds;
+        // then its page, whose price bar's button says the same.
         const QString course =
             en() ? QStringLiteral("Mathematics 1 for Engineers") : QStringLiteral("رياضيات ١ للمهندسين");
+        QVERIFY(await({QAccessible::Button}, named(translate(QStringLiteral("Add %1 to cart")).arg(course))));
+        QVERIFY(noBareCartButton());
         QVERIFY(press({QAccessible::Button}, named(course), "the course card"));
         QVERIFY(reaches(QStringLiteral("/CourseDetails")));
+        QVERIFY(await({QAccessible::Button}, named(translate(QStringLiteral("Add %1 to cart")).arg(course))));
+        QVERIFY(noBareCartButton());
         QVERIFY(pressButton(translate(QStringLiteral("Add %1 to cart")).arg(course)));
         QTRY_VERIFY_WITH_TIMEOUT(Constans::instance().cartCount() > 0, 20000);
         noFailureShown();
@@ -226,6 +253,8 @@ private Q_SLOTS:
         // action, so it is followed as a screen reader does: focus, then Enter.
         const QString pay = en() ? QStringLiteral("Pay") : QStringLiteral("ادفع");
         QAccessibleInterface *link = await({QAccessible::Link}, named(pay), 30000);
+        if (!link)
+            m_page.shot(QStringLiteral("screenreader-payment-unread"));
         QVERIFY2(link, qPrintable(QStringLiteral("no Pay link in the tree; offered: ") + offered()));
         QVERIFY(link->actionInterface());
         link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());

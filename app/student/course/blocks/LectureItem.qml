@@ -221,7 +221,8 @@ Item {
                     visible: !item.favoritesLayout && item.cartShown
                     Layout.preferredWidth: item.w / 65.3
                     Layout.preferredHeight: item.w / 65.3
-                    text: Translation.t(item.inCart ? "remove" : "Add To Cart")
+                    // Says which lecture: a course page lists many.
+                    text: CoursePageRules.cartAction(item.inCart, item.title, "remove", "Add To Cart")
                     asset: item.cartIcon
                     vector: true
                     tint: Theme.primary
@@ -376,7 +377,8 @@ Item {
                     visible: item.favoritesLayout && item.cartShown
                     Layout.preferredWidth: item.w / 58.1
                     Layout.preferredHeight: item.w / 58.1
-                    text: Translation.t(item.inCart ? "remove" : "Add To Cart")
+                    // Says which lecture: a course page lists many.
+                    text: CoursePageRules.cartAction(item.inCart, item.title, "remove", "Add To Cart")
                     asset: item.cartIcon
                     vector: true
                     tint: Theme.primary

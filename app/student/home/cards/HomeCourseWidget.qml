@@ -152,7 +152,9 @@ Rectangle {
                     objectName: "cartButton"
                     visible: card.showsCart
                     fromHome: card.fromHome
-                    text: Translation.t(card.inCart ? "remove" : "Add To Cart")
+                    // Says which course: a row holds many cards.
+                    text: card.courseName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.courseName)
+                                         : Translation.t(card.inCart ? "remove" : "Add To Cart")
                     asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
                     onClicked: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
                                                                        fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })

@@ -99,7 +99,9 @@ Item {
                     anchors.margins: card.w / 240
                     visible: card.showsCart
                     fromHome: card.fromHome
-                    text: Translation.t(card.inCart ? "remove" : "Add To Cart")
+                    // Says which package: a row holds many cards.
+                    text: card.packageName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.packageName)
+                                         : Translation.t(card.inCart ? "remove" : "Add To Cart")
                     asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
                     onClicked: card.home?.packageCartTap(card.record(), false)
                 }
