@@ -357,7 +357,7 @@ private Q_SLOTS:
         if (choose >= 0)
             picker.chooseAttendance(choose);
         for (int row : tick)
-            picker.toggle(picker.rows().at(row).toMap().value("index").toInt());
+            picker.toggle(picker.rowList()->get(row).value("addOnIndex").toInt());
         QVERIFY(PEXA_AWAIT(picker.confirm()));
         QTRY_COMPARE(adds().size(), sent.size());
         QCOMPARE(adds(), sent);
@@ -372,15 +372,23 @@ private Q_SLOTS:
         fromCard.setData(course->courseDetails().toMap());
         fromCard.open();
         QVERIFY(!fromCard.showGroup());
-        QCOMPARE(fromCard.rows().size(), 2);
-        QVERIFY(!fromCard.rows().at(1).toMap().value("checkable").toBool()); // not for sale
+        QCOMPARE(fromCard.rowList()->count(), 2);
+        QVERIFY(!fromCard.rowList()->get(1).value("checkable").toBool()); // not for sale
         fromCard.toggle(1);
         QVERIFY(!fromCard.addOns().at(1).selected);
-        QCOMPARE(fromCard.rows().at(0).toMap().value("price").toString(), QString("+3.000 KD"));
+        QCOMPARE(fromCard.rowList()->get(0).value("price").toString(), QString("+3.000 KD"));
         AddOnsPicker fromPage;
         fromPage.setProperty("fromdet", true);
         fromPage.open();
-        QVERIFY(fromPage.rows().at(1).toMap().value("checkable").toBool());
+        QVERIFY(fromPage.rowList()->get(1).value("checkable").toBool());
+        // A tick changes that row only.
+        QSignalSpy resets(fromPage.rowList(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(fromPage.rowList(), &QAbstractItemModel::dataChanged);
+        fromPage.toggle(fromPage.rowList()->get(1).value("addOnIndex").toInt());
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 1);
+        QVERIFY(fromPage.rowList()->get(1).value("checked").toBool());
     }
 
     void closingThePickerSendsNothingAndLowersTheFlag()

@@ -8,6 +8,7 @@
 #include "student/course/CourseController.h"
 #include "student/home/HomeController.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -101,6 +102,13 @@ private Q_SLOTS:
         m_page.click(item("attendanceOption1"));
         QTRY_VERIFY(!item("attendanceOption1")->property("chosen").toBool());
         QCOMPARE(home->selectedAttendance(), -1);
+        // A service ticked from the keyboard: the same box is ticked and keeps the focus.
+        QPointer<QQuickItem> box = item("addOnCheck");
+        QVERIFY(box);
+        box->forceActiveFocus();
+        m_page.press(Qt::Key_Space);
+        QTRY_VERIFY(box && box->property("checked").toBool());
+        QVERIFY(box->hasActiveFocus());
         m_page.click(item("closePicker"));
         QTRY_VERIFY(!item("addOnsPicker"));
         QVERIFY(!constans().addonsPickerOpen());

@@ -53,7 +53,29 @@ bool alertOnTop()
 
 // ---- Picker ----
 
-AddOnsPicker::AddOnsPicker(QObject *parent) : QObject(parent) { constans().setAddonsPickerOpen(true); }
+AddOnsPicker::AddOnsPicker(QObject *parent) : QObject(parent)
+{
+    constans().setAddonsPickerOpen(true);
+    m_rows.setParent(this);
+    m_rows.setComputedRoles({"addOnIndex", "name", "arabic", "price", "checkable", "checked", "help", "helpKey"},
+                            [this](const models::home::AddOn &a, QVariantMap &row) {
+                                int index = -1;
+                                for (int i = 0; index < 0 && i < m_addOns.size(); ++i)
+                                    if (m_addOns.at(i).id == a.id)
+                                        index = i;
+                                const QString name = a.name.translated();
+                                row.insert(QStringLiteral("addOnIndex"), index);
+                                row.insert(QStringLiteral("name"), name);
+                                row.insert(QStringLiteral("arabic"), isNameArabic(name));
+                                row.insert(QStringLiteral("price"), plus(a.price));
+                                row.insert(QStringLiteral("checkable"), m_fromdet || a.forSale.value_or(1) != 0);
+                                row.insert(QStringLiteral("checked"), a.selected);
+                                row.insert(QStringLiteral("help"), m_fromdet && a.isAttendance());
+                                row.insert(QStringLiteral("helpKey"), a.id.value_or(0) == -1
+                                                                          ? QStringLiteral("goldenHelpInfoAttend")
+                                                                          : QStringLiteral("helpInfoAttend"));
+                            });
+}
 
 AddOnsPicker::~AddOnsPicker() { closed(); }
 
@@ -83,6 +105,7 @@ void AddOnsPicker::open()
     if (CartActions *h = homeController())
         h->addAttendances(m_addOns);
     constans().setAddonsListAddToCart({});
+    syncRows();
     Q_EMIT changed();
     Q_EMIT attendancesChanged();
 }
@@ -131,29 +154,15 @@ bool AddOnsPicker::showGroup() const
     return h && h->attendances().size() > 1;
 }
 
-QVariantList AddOnsPicker::rows() const
+void AddOnsPicker::syncRows()
 {
     const CartActions *h = homeController();
     const int options = h ? int(h->attendances().size()) : 0;
-    QVariantList out;
-    for (int i = 0; i < m_addOns.size(); ++i) {
-        const auto &a = m_addOns[i];
-        if (a.isAttendance() && options != 1)
-            continue;
-        const QString name = a.name.translated();
-        out.append(
-            QVariantMap{{QStringLiteral("index"), i},
-                        {QStringLiteral("id"), a.id.value_or(0)},
-                        {QStringLiteral("name"), name},
-                        {QStringLiteral("arabic"), isNameArabic(name)},
-                        {QStringLiteral("price"), plus(a.price)},
-                        {QStringLiteral("checkable"), m_fromdet || a.forSale.value_or(1) != 0},
-                        {QStringLiteral("checked"), a.selected},
-                        {QStringLiteral("help"), m_fromdet && a.isAttendance()},
-                        {QStringLiteral("helpKey"), a.id.value_or(0) == -1 ? QStringLiteral("goldenHelpInfoAttend")
-                                                                           : QStringLiteral("helpInfoAttend")}});
-    }
-    return out;
+    QList<models::home::AddOn> shown;
+    for (const auto &a : m_addOns)
+        if (!a.isAttendance() || options == 1)
+            shown.append(a);
+    m_rows.refresh(std::move(shown));
 }
 
 void AddOnsPicker::toggle(int index)
@@ -165,6 +174,7 @@ void AddOnsPicker::toggle(int index)
     if (!m_fromdet && a.forSale.value_or(1) == 0)
         return;
     a.selected = !a.selected;
+    syncRows();
     Q_EMIT changed();
 }
 

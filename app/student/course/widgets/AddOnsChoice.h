@@ -24,7 +24,8 @@ class AddOnsPicker : public QObject
     Q_PROPERTY(bool fromTeach MEMBER m_fromTeach NOTIFY changed)
     Q_PROPERTY(bool fromseeAll MEMBER m_fromseeAll NOTIFY changed)
     Q_PROPERTY(bool fromCourse MEMBER m_fromCourse NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // A tick changes its row in place: the focus stays on the box.
+    Q_PROPERTY(RecordListModel *rows READ rowList CONSTANT)
     Q_PROPERTY(bool showGroup READ showGroup NOTIFY changed)
     // The attendance options the group offers and the chosen one's position (-1: none).
     Q_PROPERTY(RecordListModel *attendanceList READ attendanceList NOTIFY attendancesChanged)
@@ -39,7 +40,7 @@ public:
     // Takes the add-ons of the course it is for, all unticked.
     Q_INVOKABLE void open();
     // Add-on rows: every service, and the attendance option when it is the only one.
-    QVariantList rows() const;
+    RecordListModel *rowList() { return &m_rows; }
     bool showGroup() const;
     RecordListModel *attendanceList() const;
     int selectedAttendance() const;
@@ -70,6 +71,8 @@ private:
     bool m_fromseeAll = false;
     bool m_fromCourse = false;
     QList<models::home::AddOn> m_addOns;
+    RecordList<models::home::AddOn> m_rows;
+    void syncRows();
 };
 
 // The attendance sheet of a sub-course: one tick, and Confirm, which adds the

@@ -111,10 +111,17 @@ Rectangle {
             }
         }
         Repeater {
-            model: picker.rows
+            model: card.pickerRows.rows
             delegate: RowLayout {
                 id: addOnRow
-                required property var modelData
+                required property int addOnIndex
+                required property string name
+                required property bool arabic
+                required property string price
+                required property bool checkable
+                required property bool checked
+                required property bool help
+                required property string helpKey
                 Layout.fillWidth: true
                 spacing: card.w / 128
                 CheckBox {
@@ -122,29 +129,29 @@ Rectangle {
                     Accessible.onPressAction: Press.click(addOnCheck)
                     Keys.onPressed: (event) => Press.key(addOnCheck, event)
                     objectName: "addOnCheck"
-                    visible: addOnRow.modelData.checkable
-                    checked: addOnRow.modelData.checked
-                    text: addOnRow.modelData.name
-                    Accessible.name: addOnRow.modelData.name
+                    visible: addOnRow.checkable
+                    checked: addOnRow.checked
+                    text: addOnRow.name
+                    Accessible.name: addOnRow.name
                     // The name stands beside it; the box keeps it for screen readers only.
                     contentItem: Item {}
-                    onClicked: picker.toggle(addOnRow.modelData.index)
+                    onClicked: picker.toggle(addOnRow.addOnIndex)
                 }
                 Item {
-                    visible: !addOnRow.modelData.checkable
+                    visible: !addOnRow.checkable
                     Layout.preferredWidth: card.w / 45
                 }
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
-                    text: addOnRow.modelData.name
+                    text: addOnRow.name
                     elide: Text.ElideRight
-                    font.family: addOnRow.modelData.arabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
+                    font.family: addOnRow.arabic ? AppShell.arabicFontFamily : AppShell.latinFontFamily
                     font.pixelSize: card.w / 91
                     color: Theme.textDark
                 }
                 IconButton {
-                    visible: addOnRow.modelData.help
+                    visible: addOnRow.help
                     Layout.preferredWidth: card.w / 90
                     Layout.preferredHeight: card.w / 90
                     text: Translation.t("Help")
@@ -152,9 +159,9 @@ Rectangle {
                     vector: true
                     tint: Theme.icon
                     onClicked: AppOverlay.openDialog("WindowsDialog", { child: "HelpBottomSheet", childProperties: {
-                        title: "", body: Translation.t(addOnRow.modelData.helpKey) } })
+                        title: "", body: Translation.t(addOnRow.helpKey) } })
                 }
-                AddOnPill { text: addOnRow.modelData.price }
+                AddOnPill { text: addOnRow.price }
             }
         }
         AppButton {
