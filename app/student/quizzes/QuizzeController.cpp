@@ -6,6 +6,7 @@
 #include "core/router/Router.h"
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/values/Constans.h"
 #include "core/widgets/Overlay.h"
 
@@ -115,13 +116,11 @@ QString QuizzeController::stateText(QuizzState state)
 QCoro::Task<QuizzeController::Sent> QuizzeController::sent(QCoro::Task<std::optional<ApiReply>> request,
                                                            const char *what)
 {
+    std::exception_ptr caught;
+    auto got = reported(std::move(request), lcQuiz, what, Report::Log, caught);
     Sent out;
-    try {
-        out.reply = co_await std::move(request);
-    } catch (const std::exception &e) {
-        out.failed = true;
-        qCWarning(lcQuiz) << what << "failed:" << e.what();
-    }
+    out.reply = co_await std::move(got);
+    out.failed = bool(caught);
     co_return out;
 }
 
@@ -556,8 +555,8 @@ QCoro::Task<> QuizzeController::getquestionsAttemp(qint64 quizId, qint64 attempt
     }
     m_reviewed = reviewed;
     setIsAttemptsLoading(true);
-    auto request =
-        net().getwithTokenReply(QStringLiteral("quizz/attempts/details?quizz_id=%1&attempt=%2").arg(quizId).arg(attempt));
+    auto request = net().getwithTokenReply(
+        QStringLiteral("quizz/attempts/details?quizz_id=%1&attempt=%2").arg(quizId).arg(attempt));
     auto call = sent(std::move(request), "attempt details load");
     const Sent got = co_await std::move(call);
     if (!self)
