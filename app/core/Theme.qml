@@ -259,6 +259,10 @@ QtObject {
     readonly property color chartLabel: "#A2A2A2"
     readonly property color chartFillTop: "#B2F88B25"
     readonly property color chartFillBottom: "#00F88B25"
+    // The formula input: the keyboard's ground, its keys' edge and a pressed key.
+    readonly property color mathKeyboard: "#ECEFF4"
+    readonly property color mathKeyBorder: "#D5DAE3"
+    readonly property color mathKeyPressed: "#DDE3EE"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

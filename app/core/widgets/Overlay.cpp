@@ -159,16 +159,20 @@ void Overlay::back()
 {
     if (m_dialogs.isEmpty())
         return;
-    m_dialogs.removeLast();
+    const Dialog gone = m_dialogs.takeLast();
     Q_EMIT dialogsChanged();
+    if (gone.request.onClosed)
+        gone.request.onClosed(gone.id);
 }
 
 void Overlay::close(int id)
 {
     for (qsizetype i = 0; i < m_dialogs.size(); ++i) {
         if (m_dialogs[i].id == id) {
-            m_dialogs.removeAt(i);
+            const Dialog gone = m_dialogs.takeAt(i);
             Q_EMIT dialogsChanged();
+            if (gone.request.onClosed)
+                gone.request.onClosed(id);
             return;
         }
     }

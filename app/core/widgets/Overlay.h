@@ -19,6 +19,7 @@ struct DialogRequest
     QVariantMap properties; // handed to the view
     bool keepOpen = false;  // a tap beside it does nothing
     std::function<void(int id, const QString &action)> onAction; // the view's buttons
+    std::function<void(int id)> onClosed;                        // it left the stack, however it was closed
 };
 
 // The root view's overlay layer: the message bar queue, the loading overlay

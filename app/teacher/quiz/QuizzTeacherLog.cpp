@@ -1,0 +1,3 @@
+#include "teacher/quiz/QuizzTeacherLog.h"
+
+Q_LOGGING_CATEGORY(lcQuizAuthor, "pexa.teacher.quiz")
