@@ -87,11 +87,12 @@ QVariantMap MathText::readBox(const QString &title)
     bool wOk = false, hOk = false;
     const double width = parts.value(1).toDouble(&wOk);
     const double height = parts.value(2).toDouble(&hOk);
-    const bool box = parts.size() == 4 && parts.at(0) == QLatin1String("box");
+    const bool box = (parts.size() == 4 || parts.size() == 5) && parts.at(0) == QLatin1String("box");
     const bool sized = box && wOk && hOk && std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
     return {{QStringLiteral("width"), sized ? width : 0.0},
             {QStringLiteral("height"), sized ? height : 0.0},
-            {QStringLiteral("failed"), box && parts.at(3) == QLatin1String("1")}};
+            {QStringLiteral("failed"), box && parts.at(3) == QLatin1String("1")},
+            {QStringLiteral("facesIn"), sized && parts.value(4) == QLatin1String("1")}};
 }
 
 void MathText::logConsole(int level, const QString &message, int line)

@@ -44,8 +44,9 @@ public:
     Q_INVOKABLE static double fitScale(double naturalWidth, double available);
     // The height kept until the first answer: one line of the given size.
     Q_INVOKABLE static double placeholderHeight(double pixelSize);
-    // The box the page tells in its title ("box <width> <height> <failed 0|1>") as
-    // {width, height, failed}; width and height 0 when the title is not one.
+    // The box the page tells in its title ("box <width> <height> <failed 0|1> <faces in 0|1>",
+    // the last one optional) as {width, height, failed, facesIn}; width and height 0 when the
+    // title is not one.
     Q_INVOKABLE static QVariantMap readBox(const QString &title);
     // A console message of the page, into the log.
     Q_INVOKABLE static void logConsole(int level, const QString &message, int line);

@@ -223,9 +223,10 @@ Item {
         QVERIFY(open());
         press(QStringLiteral("fraction x power 2 right + 1 right squareRoot y right right = \\pi"));
         QTRY_COMPARE(previewTex(), QStringLiteral("\\frac{x^{2}+1}{\\sqrt{y}}=\\pi"));
-        QVERIFY(typeset());
+        // Both formulas in KaTeX's faces, not a fallback face.
         QQuickItem *field = m_page.item(QStringLiteral("mathFieldView"));
-        QTRY_VERIFY_WITH_TIMEOUT(field->property("typeset").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(preview() && preview()->property("facesIn").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(field->property("facesIn").toBool(), 30000);
         m_page.shot(QStringLiteral("insert-math"));
         Overlay::instance().reset();
     }

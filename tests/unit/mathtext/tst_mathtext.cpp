@@ -138,14 +138,19 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("box") << "box 120 40 0" << 120.0 << 40.0 << false;
-        QTest::newRow("failed") << "box 80 20 1" << 80.0 << 20.0 << true;
-        QTest::newRow("the page's own title") << "ready" << 0.0 << 0.0 << false;
-        QTest::newRow("empty") << "" << 0.0 << 0.0 << false;
-        QTest::newRow("no height") << "box 80" << 0.0 << 0.0 << false;
-        QTest::newRow("not numbers") << "box NaN x 0" << 0.0 << 0.0 << false;
-        QTest::newRow("zero") << "box 0 20 0" << 0.0 << 0.0 << false;
-        QTest::newRow("something else") << "boxes 80 20 1" << 0.0 << 0.0 << false;
+        QTest::addColumn<bool>("facesIn");
+        QTest::newRow("box") << "box 120 40 0" << 120.0 << 40.0 << false << false;
+        QTest::newRow("failed") << "box 80 20 1" << 80.0 << 20.0 << true << false;
+        QTest::newRow("before the faces") << "box 120 40 0 0" << 120.0 << 40.0 << false << false;
+        QTest::newRow("with the faces") << "box 120 40 0 1" << 120.0 << 40.0 << false << true;
+        QTest::newRow("faces in, no size") << "box 0 40 0 1" << 0.0 << 0.0 << false << false;
+        QTest::newRow("a field too many") << "box 120 40 0 1 1" << 0.0 << 0.0 << false << false;
+        QTest::newRow("the page's own title") << "ready" << 0.0 << 0.0 << false << false;
+        QTest::newRow("empty") << "" << 0.0 << 0.0 << false << false;
+        QTest::newRow("no height") << "box 80" << 0.0 << 0.0 << false << false;
+        QTest::newRow("not numbers") << "box NaN x 0" << 0.0 << 0.0 << false << false;
+        QTest::newRow("zero") << "box 0 20 0" << 0.0 << 0.0 << false << false;
+        QTest::newRow("something else") << "boxes 80 20 1" << 0.0 << 0.0 << false << false;
     }
     void answersAreReadLeniently()
     {
@@ -153,10 +158,12 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, failed);
+        QFETCH(bool, facesIn);
         const QVariantMap box = MathText::readBox(title);
         QCOMPARE(box.value("width").toDouble(), width);
         QCOMPARE(box.value("height").toDouble(), height);
         QCOMPARE(box.value("failed").toBool(), failed);
+        QCOMPARE(box.value("facesIn").toBool(), facesIn);
     }
 
     void onlyThePageMayBeShown_data()

@@ -16,6 +16,8 @@ Item {
     readonly property real naturalWidth: webView ? webView.boxWidth : 0
     readonly property real naturalHeight: webView ? webView.boxHeight : 0
     readonly property bool typeset: naturalWidth > 0 && naturalHeight > 0
+    // Typeset in KaTeX's own faces (before, a fallback face may show: screenshots wait for it).
+    readonly property bool facesIn: typeset && webView !== null && webView.facesIn
     // KaTeX could not read the formula: its source shows in red.
     readonly property bool failed: webView ? webView.failed : false
     readonly property real scale: MathText.fitScale(naturalWidth, width)

@@ -16,6 +16,8 @@ WebEngineView {
     property real boxWidth: 0
     property real boxHeight: 0
     property bool failed: false
+    // The box was measured with the formula's own faces loaded.
+    property bool facesIn: false
     // The page has its fonts and its render function.
     property bool pageReady: false
     // What was last sent, so only a change of TeX, colour or size renders again.
@@ -54,6 +56,7 @@ WebEngineView {
             // The page tells the box of its latest formula in its title.
             const box = MathText.readBox(title)
             failed = box.failed
+            facesIn = box.facesIn
             boxWidth = box.width
             boxHeight = box.height
         }
@@ -88,6 +91,7 @@ WebEngineView {
         if (call === sent)
             return
         sent = call
+        facesIn = false
         // No answer is awaited (the box comes as the title): a view that goes
         // away leaves no script call waiting for it.
         runJavaScript(call)

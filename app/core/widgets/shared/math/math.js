@@ -14,10 +14,10 @@ function measure() {
     };
 }
 
-// The box goes out as the title, "box <width> <height> <failed 0|1>": the view
-// reads it there, so no script answer is pending when a view goes away.
-function tell(m) {
-    document.title = "box " + m.width + " " + m.height + " " + (m.failed ? 1 : 0);
+// The box goes out as the title, "box <width> <height> <failed 0|1> <faces in 0|1>":
+// the view reads it there, so no script answer is pending when a view goes away.
+function tell(m, facesIn) {
+    document.title = "box " + m.width + " " + m.height + " " + (m.failed ? 1 : 0) + " " + (facesIn ? 1 : 0);
 }
 
 // The page's one entry, called with JSON-encoded arguments: typesets `tex` (no
@@ -48,12 +48,12 @@ function render(tex, color, pixelSize) {
         source.textContent = String(tex);
         box.replaceChildren(source);
     }
-    tell(measure());
+    tell(measure(), false);
     // Faces the formula uses load only now: once they are in, the box again
     // (unless a newer formula came meanwhile).
     document.fonts.ready.then(function () {
         if (mine === renders)
-            tell(measure());
+            tell(measure(), true);
     });
 }
 
