@@ -92,6 +92,8 @@ inline constexpr QLatin1StringView subscribers{"/Subscribers"};
 inline constexpr QLatin1StringView activeClassDetails{"/ActiveClassDetails"};
 // The teacher home's story pages.
 inline constexpr QLatin1StringView storyPageViewTeacher{"/StoryPageViewTeacher"};
+// The teacher's quiz of a lecture.
+inline constexpr QLatin1StringView newQuizzes{"/NewQuizzes"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -179,6 +181,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(subscribers)
     PEXA_ROUTE_NAME(activeClassDetails)
     PEXA_ROUTE_NAME(storyPageViewTeacher)
+    PEXA_ROUTE_NAME(newQuizzes)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,4 +1,6 @@
 pexa_feature(URI Pexa.Teacher.Quiz
-    SOURCES QuizzTeacherLog.h QuizzTeacherLog.cpp MathField.h MathField.cpp
+    USES Pexa.Teacher.Course
+    SOURCES QuizzTeacherLog.h QuizzTeacherLog.cpp QuizzAuthorRules.h QuizzAuthorRules.cpp QuizzTeacherController.h
+        QuizzTeacherController.cpp QuizzTeacherRoutes.cpp MathField.h MathField.cpp
         InsertQuestionMathState.h InsertQuestionMathState.cpp QuizzSheets.h QuizzSheets.cpp
     QML InsertQuestionMath.qml MathFieldBox.qml MathKeyboard.qml)
