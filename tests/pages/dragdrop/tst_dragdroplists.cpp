@@ -115,6 +115,7 @@ private Q_SLOTS:
         QFETCH(Reports, told);
         QFETCH(QStringList, after);
         QVERIFY(show(selfScrolling));
+        m_page.settle(); // a user drags a list that has been laid out and drawn
         QQuickItem *source = handle(from);
         QVERIFY(source);
         if (how == "keys") {
