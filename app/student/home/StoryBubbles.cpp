@@ -21,13 +21,18 @@ QVariantList StoryBubbles::groups() const
     if (!m_home)
         return out;
     for (const auto &g : m_home->homeData().stories)
-        out.append(QVariantMap{{QStringLiteral("id"), g.id.value_or(0)},
-                               {QStringLiteral("name"), g.name},
-                               {QStringLiteral("thumb"), g.thumb.value_or(QString())},
-                               {QStringLiteral("live"), g.isLive == 1},
-                               // A missing id counts as 0.
-                               {QStringLiteral("opened"), m_home->getIsOpened(int(g.id.value_or(0)))}});
+        // A missing id counts as 0.
+        out.append(bubble(g, m_home->getIsOpened(int(g.id.value_or(0)))));
     return out;
+}
+
+QVariantMap StoryBubbles::bubble(const models::home::StoryModel &g, bool opened)
+{
+    return {{QStringLiteral("id"), g.id.value_or(0)},
+            {QStringLiteral("name"), g.name},
+            {QStringLiteral("thumb"), g.thumb.value_or(QString())},
+            {QStringLiteral("live"), g.isLive == 1},
+            {QStringLiteral("opened"), opened}};
 }
 
 void StoryBubbles::tap(int index)

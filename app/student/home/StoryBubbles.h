@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/HomeModels.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -21,6 +23,8 @@ public:
     bool loading() const;
     // A tap on bubble `index`: the story pages open on that group.
     Q_INVOKABLE void tap(int index);
+    // What a bubble draws of a group: id, name, thumb, live, opened.
+    static QVariantMap bubble(const models::home::StoryModel &group, bool opened);
 
 Q_SIGNALS:
     void groupsChanged();

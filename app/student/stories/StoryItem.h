@@ -70,6 +70,8 @@ class StoryItem : public QObject
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(StoryController *controller READ controller CONSTANT)
+    // A video whose length is unknown: its end moves on, not the item's time.
+    Q_PROPERTY(bool untilVideoEnd READ untilVideoEnd CONSTANT)
 public:
     enum Kind { Image, Video, Live };
     Q_ENUM(Kind)
@@ -89,6 +91,9 @@ public:
     StoryController *controller() const { return m_controller; }
     bool shown() const { return m_shown; }
     void setShown(bool shown);
+    bool untilVideoEnd() const { return m_untilVideoEnd; }
+    // Set once, as the item is made.
+    void setUntilVideoEnd(bool until) { m_untilVideoEnd = until; }
 
     ImageLoader *imageLoader() const { return m_image.get(); }
     VideoLoader *videoLoader() const { return m_video.get(); }
@@ -119,6 +124,7 @@ private:
     QPointer<StoryController> m_controller;
     Duration m_duration;
     bool m_shown = false;
+    bool m_untilVideoEnd = false;
     std::unique_ptr<ImageLoader> m_image;
     std::unique_ptr<VideoLoader> m_video;
     bool m_live = false;

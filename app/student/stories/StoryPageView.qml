@@ -14,12 +14,17 @@ Rectangle {
     color: Theme.mediaBlack
     focus: true
     readonly property alias pages: pages
+    // The teacher home's groups and rules.
+    property bool teacher: false
+    // The page of one group.
+    property url itemSource: Qt.resolvedUrl("StoryPageViewItem.qml")
     // The page position on screen; whole numbers when settled.
     property real position: 0
     readonly property bool rtl: LayoutMirroring.enabled
 
     StoryPagesState {
         id: pages
+        teacher: page.teacher
     }
     ScreenAwake {
         active: pages.keepAwake
@@ -41,7 +46,7 @@ Rectangle {
             // Made afresh each time the group comes on screen.
             function place() {
                 if (onScreen)
-                    setSource(Qt.resolvedUrl("StoryPageViewItem.qml"), { pages: pages, groupIndex: index })
+                    setSource(page.itemSource, { pages: pages, groupIndex: index })
                 else
                     source = ""
             }

@@ -11,6 +11,7 @@ Item {
     required property int groupIndex
     readonly property alias group: group
     readonly property real w: width > 0 ? width : 1280
+    property real liveMarkWidth: w / 18
 
     StoryGroupState {
         id: group
@@ -76,7 +77,7 @@ Item {
             objectName: "storyLiveMark"
             anchors.verticalCenter: parent.verticalCenter
             visible: group.live
-            width: root.w / 18
+            width: root.liveMarkWidth
             height: width / 2.2
             asset: "assets/images/live_ic.svg"
             vector: true

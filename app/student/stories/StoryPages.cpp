@@ -24,13 +24,22 @@ StoryPagesState::StoryPagesState(QObject *parent) : QObject(parent)
     connect(&m_pager, &StoryPager::closeRequested, this, &StoryPagesState::close);
 }
 
+void StoryPagesState::setTeacher(bool teacher)
+{
+    if (m_teacher == teacher)
+        return;
+    m_teacher = teacher;
+    Q_EMIT teacherChanged();
+}
+
 void StoryPagesState::start()
 {
-    m_home = ControllerRegistry::instance().findOrNull<HomeController>();
-    if (!m_home)
+    if (!m_host)
+        m_host = StoryHost::find(m_teacher);
+    if (!m_host)
         return;
-    m_groups = m_home->homeData().stories;
-    m_initialPage = std::clamp(m_home->pageIndex(), 0, std::max(0, int(m_groups.size()) - 1));
+    m_groups = m_host->groups();
+    m_initialPage = std::clamp(m_host->pageIndex(), 0, std::max(0, int(m_groups.size()) - 1));
     Q_EMIT startedChanged();
 }
 
@@ -44,8 +53,8 @@ void StoryPagesState::setKeepAwake()
 
 void StoryPagesState::pageSettled(int page)
 {
-    if (m_home)
-        m_home->onPageChanged(page);
+    if (m_host)
+        m_host->setPageIndex(page);
 }
 
 void StoryPagesState::close()
@@ -54,7 +63,7 @@ void StoryPagesState::close()
         return;
     m_closed = true;
     Q_EMIT closed();
-    if (Router::instance().current() == routes::storyPageView)
+    if (Router::instance().current() == (m_teacher ? routes::storyPageViewTeacher : routes::storyPageView))
         Router::instance().back();
 }
 
@@ -95,6 +104,24 @@ StoryGroupState::Duration StoryGroupState::parseDuration(const QString &text)
     return Duration(hours * 3600000000LL + minutes * 60000000LL + micros);
 }
 
+std::optional<StoryGroupState::Duration> StoryGroupState::readDuration(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (text.trimmed().isEmpty() || parts.size() > 3)
+        return std::nullopt;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const bool last = i == parts.size() - 1;
+        const double v = last ? parts[i].trimmed().toDouble(&ok) : double(parts[i].trimmed().toLongLong(&ok));
+        if (!ok || !std::isfinite(v) || v < 0)
+            return std::nullopt;
+    }
+    const Duration total = parseDuration(text);
+    if (total <= Duration(0))
+        return std::nullopt;
+    return total;
+}
+
 StoryGroupState::Rule StoryGroupState::ruleFor(const models::home::StoryModel &group,
                                                const models::home::StoryItemModel &file)
 {
@@ -105,21 +132,38 @@ StoryGroupState::Rule StoryGroupState::ruleFor(const models::home::StoryModel &g
     return {StoryItem::Image, 6s};
 }
 
+StoryGroupState::Rule StoryGroupState::teacherRuleFor(const models::home::StoryModel &group,
+                                                      const models::home::StoryItemModel &file)
+{
+    const bool hostVideo = file.isVideo == 1 && file.isVimeo == 1;
+    if (group.isLive == 1 && hostVideo)
+        return {StoryItem::Live, std::chrono::hours(24)};
+    if (group.isLive == 0 && hostVideo) {
+        if (const auto length = readDuration(file.duration))
+            return {StoryItem::Video, *length};
+        // Long enough for any clip; the video's end moves on.
+        return {StoryItem::Video, std::chrono::hours(24), true};
+    }
+    return {StoryItem::Image, 6s};
+}
+
 void StoryGroupState::start()
 {
     if (m_started || !m_pages || m_index < 0 || m_index >= m_pages->count())
         return;
     m_started = true;
+    const std::shared_ptr<StoryHost> host = m_pages->host();
+    const bool teacher = host && host->teacher();
     m_group = m_pages->groups().at(m_index);
     // The held payload knows which previews are over since the pages opened.
-    if (HomeController *home = m_pages->home();
-        home && m_index < home->homeData().stories.size() && home->homeData().stories.at(m_index).id == m_group.id)
-        m_group.storiesFiles = home->homeData().stories.at(m_index).storiesFiles;
+    if (const auto held = host ? host->groups() : QList<models::home::StoryModel>{};
+        m_index < held.size() && held.at(m_index).id == m_group.id)
+        m_group.storiesFiles = held.at(m_index).storiesFiles;
     const QList<models::home::StoryItemModel> files =
         m_group.storiesFiles.value_or(QList<models::home::StoryItemModel>{});
     for (int i = 0; i < files.size(); ++i) {
         const auto &f = files[i];
-        const Rule rule = ruleFor(m_group, f);
+        const Rule rule = teacher ? teacherRuleFor(m_group, f) : ruleFor(m_group, f);
         const QUrl url(f.url.value_or(QString()));
         switch (rule.kind) {
         case StoryItem::Live:
@@ -127,12 +171,16 @@ void StoryGroupState::start()
                 url, &m_controller, rule.duration, [this] { m_controller.next(); }, m_group.isLive == 1,
                 f.isPurchased == 1, [this, i] { timeUp(i); }, int(f.timeToShow.value_or(0)), this));
             break;
-        case StoryItem::Video: m_items.append(StoryItem::pageVideo(url, &m_controller, rule.duration, this)); break;
+        case StoryItem::Video:
+            m_items.append(StoryItem::pageVideo(url, &m_controller, rule.duration, this));
+            m_items.last()->setUntilVideoEnd(rule.untilVideoEnd);
+            break;
         case StoryItem::Image: m_items.append(StoryItem::pageImage(&m_controller, rule.duration, url, this)); break;
         }
     }
     m_view = new StoryViewState(&m_controller, int(m_group.id.value_or(0)), m_group.isLive == 1, m_pages->pager(),
-                                m_items, false, this);
+                                m_items, teacher, this);
+    m_view->setHost(host);
     connect(m_view, &StoryViewState::completed, this, &StoryGroupState::groupCompleted);
     m_controller.play();
     m_pages->setKeepAwake();
@@ -141,27 +189,29 @@ void StoryGroupState::start()
 
 void StoryGroupState::groupCompleted()
 {
-    HomeController *home = m_pages ? m_pages->home() : nullptr;
-    if (!home)
+    const std::shared_ptr<StoryHost> host = m_pages ? m_pages->host() : nullptr;
+    if (!host)
         return;
-    if (home->storyGroupCount() == home->pageIndex() + 1) {
+    // The teacher's pages close when a group has played to its end.
+    if (host->teacher() || host->groupCount() == host->pageIndex() + 1) {
         m_pages->close();
         return;
     }
-    home->markStorySeen(int(m_group.id.value_or(0)));
-    home->setPageIndex(home->pageIndex() + 1);
-    m_pages->pager()->animateToPage(home->pageIndex(), 500);
+    host->changeStorySeenStatus(int(m_group.id.value_or(0)));
+    host->setPageIndex(host->pageIndex() + 1);
+    m_pages->pager()->animateToPage(host->pageIndex(), 500);
 }
 
 void StoryGroupState::timeUp(int file)
 {
     const auto &f = m_group.storiesFiles->at(file);
     QPointer<StoryGroupState> self(this);
-    QPointer<HomeController> home = m_pages ? m_pages->home() : nullptr;
+    // Kept by the dialog's end: the pages may close while it shows.
+    std::shared_ptr<StoryHost> host = m_pages ? m_pages->host() : nullptr;
     const int group = m_index;
-    auto onClosed = [self, home, group, file] {
-        if (home)
-            home->endStoryPreview(group, file);
+    auto onClosed = [self, host, group, file] {
+        if (host)
+            host->endStoryPreview(group, file);
         if (self)
             self->m_controller.next();
     };

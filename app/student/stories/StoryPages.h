@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/HomeModels.h"
-#include "student/home/HomeController.h"
 #include "student/stories/StoryController.h"
 #include "student/stories/StoryItem.h"
 #include "student/stories/StoryView.h"
@@ -13,14 +12,17 @@
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
-// The student's story pages: one page per group of the home payload, opened on
-// `pageIndex`, moved only by the viewers.
+// The story pages of the student or, with `teacher`, of the teacher: one page
+// per group of the home payload, opened on `pageIndex`, moved only by the viewers.
 class StoryPagesState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // Set before `start`: the teacher home's groups and rules.
+    Q_PROPERTY(bool teacher READ teacher WRITE setTeacher NOTIFY teacherChanged)
     Q_PROPERTY(int count READ count NOTIFY startedChanged)
     Q_PROPERTY(int initialPage READ initialPage NOTIFY startedChanged)
     Q_PROPERTY(StoryPager *pager READ pager CONSTANT)
@@ -34,7 +36,11 @@ public:
     StoryPager *pager() { return &m_pager; }
     bool keepAwake() const { return m_keepAwake; }
     void setKeepAwake();
-    HomeController *home() const { return m_home; }
+    bool teacher() const { return m_teacher; }
+    void setTeacher(bool teacher);
+    // Tests give their own host; otherwise the registered controller is found at start.
+    void setHost(std::shared_ptr<StoryHost> host) { m_host = std::move(host); }
+    const std::shared_ptr<StoryHost> &host() const { return m_host; }
     const QList<models::home::StoryModel> &groups() const { return m_groups; }
 
     // Takes the groups once, when the page is built.
@@ -45,12 +51,14 @@ public:
     Q_INVOKABLE void close();
 
 Q_SIGNALS:
+    void teacherChanged();
     void startedChanged();
     void keepAwakeChanged();
     void closed();
 
 private:
-    QPointer<HomeController> m_home;
+    bool m_teacher = false;
+    std::shared_ptr<StoryHost> m_host;
     QList<models::home::StoryModel> m_groups;
     int m_initialPage = 0;
     StoryPager m_pager;
@@ -89,15 +97,21 @@ public:
 
     // Builds the items from the group record and starts playing.
     Q_INVOKABLE void start();
-    // The length a file's `duration` text gives.
+    // The length a file's `duration` text gives, counted from the end ("1:02:03.5", "45");
+    // a part that is no number counts 0.
     static Duration parseDuration(const QString &text);
+    // The same, none for an empty text, a part that is no number or a length of 0.
+    static std::optional<Duration> readDuration(const QString &text);
     // The items a group's files become (the controller and callbacks left to the caller).
     struct Rule
     {
         StoryItem::Kind kind;
         Duration duration;
+        // A video without a readable length plays to its own end.
+        bool untilVideoEnd = false;
     };
     static Rule ruleFor(const models::home::StoryModel &group, const models::home::StoryItemModel &file);
+    static Rule teacherRuleFor(const models::home::StoryModel &group, const models::home::StoryItemModel &file);
 
 Q_SIGNALS:
     void pagesChanged();

@@ -1,7 +1,9 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 
-PEXA_ROUTES(RouteDef{routes::storyPageView,
-                     RouteTable::page(QStringLiteral("Pexa.Student.Stories"), QStringLiteral("StoryPageView.qml")),
-                     {},
-                     {}})
+namespace {
+QUrl page(const char *file) { return RouteTable::page(QStringLiteral("Pexa.Student.Stories"), QLatin1String(file)); }
+} // namespace
+
+PEXA_ROUTES(RouteDef{routes::storyPageView, page("StoryPageView.qml"), {}, {}},
+            RouteDef{routes::storyPageViewTeacher, page("StoryPageViewTeacher.qml"), {}, {}})

@@ -26,6 +26,8 @@ Rectangle {
                 video.playerInitialised()
             else if (player.mediaStatus === MediaPlayer.InvalidMedia)
                 video.playerFailed()
+            else if (player.mediaStatus === MediaPlayer.EndOfMedia && content.item.untilVideoEnd)
+                content.item.controller.next()
         }
         onErrorOccurred: video.playerFailed()
     }

@@ -33,6 +33,16 @@ public:
         if (m_c)
             detach(m_c->changeStorySeenStatus(id), lcStories, "seen mark", Report::Log);
     }
+    QList<models::home::StoryModel> groups() const override
+    {
+        return m_c ? m_c->homeData().stories : QList<models::home::StoryModel>{};
+    }
+    void endStoryPreview(int group, int file) override
+    {
+        if (m_c)
+            m_c->endStoryPreview(group, file);
+    }
+    bool teacher() const override { return false; }
 
 private:
     QPointer<HomeController> m_c;
@@ -54,6 +64,16 @@ public:
         if (m_c)
             detach(m_c->changeStorySeenStatus(id), lcStories, "seen mark", Report::Log);
     }
+    QList<models::home::StoryModel> groups() const override
+    {
+        return m_c ? m_c->stories() : QList<models::home::StoryModel>{};
+    }
+    void endStoryPreview(int group, int file) override
+    {
+        if (m_c)
+            m_c->endStoryPreview(group, file);
+    }
+    bool teacher() const override { return true; }
 
 private:
     QPointer<HomeTeacherController> m_c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Clock.h"
+#include "models/HomeModels.h"
 #include "student/stories/StoryController.h"
 #include "student/stories/StoryItem.h"
 
@@ -23,6 +24,12 @@ public:
     virtual void setPageIndex(int index) = 0;
     virtual int groupCount() const = 0;
     virtual void changeStorySeenStatus(int groupId) = 0;
+    // The story groups of the held home payload (a shared copy).
+    virtual QList<models::home::StoryModel> groups() const { return {}; }
+    // A closed subscribe dialog: that file's free preview is over in the held payload.
+    virtual void endStoryPreview(int /*group*/, int /*file*/) {}
+    // The teacher's pages: their own rule for the items, and a group played to its end closes them.
+    virtual bool teacher() const { return false; }
 
     // The registered HomeTeacherController with `teacher`, else HomeController; none when not registered.
     static std::shared_ptr<StoryHost> find(bool teacher);

@@ -92,6 +92,8 @@ public:
     // A bubble's tap: that group in the teacher's story pages.
     Q_INVOKABLE void onTapStory(int index);
     Q_INVOKABLE void onPageChanged(int index) { setPageIndex(index); }
+    // A closed subscribe dialog: that file's `time_to_show` becomes 0, so its preview stays over.
+    void endStoryPreview(int group, int file);
 
     // ---- Lists (HomeTeacherLists.cpp) ----
     // Page 0 replaces the held list and its total; a later page is appended.

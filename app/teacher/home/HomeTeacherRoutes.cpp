@@ -17,16 +17,10 @@ RouteDef activeClassPlaceholder(QLatin1StringView name)
 }
 } // namespace
 
-// Until the home is built the route holds its start page: the course and class
-// lists, the tiles and the chat button.
-PEXA_ROUTES(RouteDef{routes::homePageTeacher, page("TeacherStart.qml"), HomeTeacherControllerBinding::dependencies, {}},
-            RouteDef{routes::seeAllTeacher, page("SeeAllTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
-            activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails),
-            // The story pages come with the home page.
-            RouteDef{routes::storyPageViewTeacher,
-                     RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
-                     {},
-                     {}})
+PEXA_ROUTES(
+    RouteDef{routes::homePageTeacher, page("HomePageTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
+    RouteDef{routes::seeAllTeacher, page("SeeAllTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
+    activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails))
 
 // The course tree refreshes the home's lists through the home's controller.
 namespace {

@@ -27,6 +27,16 @@ void HomeTeacherController::onTapStory(int index)
     Router::instance().toNamed(routes::storyPageViewTeacher);
 }
 
+void HomeTeacherController::endStoryPreview(int group, int file)
+{
+    if (!m_homeData.stories || group < 0 || group >= m_homeData.stories->size())
+        return;
+    auto &files = (*m_homeData.stories)[group].storiesFiles;
+    if (!files || file < 0 || file >= files->size())
+        return;
+    (*files)[file].timeToShow = 0;
+}
+
 QCoro::Task<> HomeTeacherController::changeStorySeenStatus(int id)
 {
     if (m_seenStories.contains(id))

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Teacher.Course
 
-// A sideways row of course or active-class cards of the teacher's start page,
-// five placeholders while it loads.
+// A sideways row of course or active-class cards of the teacher home, five
+// placeholders while it loads.
 Item {
     id: row
     readonly property real w: AppShell.width
@@ -16,28 +16,13 @@ Item {
     // A list model of the teacher home (its rows carry `record`).
     property var rows: null
     height: cardHeight
+    clip: true
 
-    Row {
+    // From the reading side, as the cards.
+    CourseTeacherLoading {
         objectName: "rowLoading"
+        anchors.left: parent.left
         visible: row.loading
-        spacing: row.w / 100
-        Repeater {
-            model: 5
-            AppLoading {
-                width: row.cardWidth
-                height: row.cardHeight
-                radius: 20
-            }
-        }
-    }
-    Label {
-        objectName: "noActivities"
-        visible: !row.loading && row.activeClasses && row.rows !== null && row.rows.count === 0
-        anchors.centerIn: parent
-        text: Translation.t("No Activities")
-        font.weight: Font.Bold
-        font.pixelSize: row.w / 80
-        color: Theme.textDark
     }
     ListView {
         id: list

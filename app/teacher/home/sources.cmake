@@ -1,8 +1,9 @@
 pexa_feature(URI Pexa.Teacher.Home
-    USES Pexa.Account Pexa.Teacher.Course
+    USES Pexa.Account Pexa.Student.Home Pexa.Teacher.Course
     SOURCES HomeTeacherController.h HomeTeacherHome.cpp HomeTeacherStories.cpp HomeTeacherLists.cpp TeacherHomeLog.h
         TeacherHomeFetch.h ChartRules.h ChartRules.cpp
-        HomeTeacherRoutes.cpp HomeTeacherStartup.cpp TeacherStartPage.h TeacherStartPage.cpp
+        HomeTeacherRoutes.cpp HomeTeacherStartup.cpp HomePageTeacherState.h HomePageTeacherState.cpp
         SeeAllTeacherPage.h SeeAllTeacherPage.cpp
         activeclass/ActiveClassController.h activeclass/ActiveClassController.cpp
-    QML TeacherStart.qml TeacherTile.qml TeacherCardRow.qml SeeAllTeacher.qml ChartWidget.qml)
+    QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherCardRow.qml
+        SeeAllTeacher.qml ChartWidget.qml)

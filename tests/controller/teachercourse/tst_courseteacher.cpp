@@ -6,7 +6,7 @@
 #include "teacher/course/tree/DetailsCoursePage.h"
 #include "teacher/course/tree/TeacherCardRules.h"
 #include "teacher/home/HomeTeacherController.h"
-#include "teacher/home/TeacherStartPage.h"
+#include "teacher/home/HomePageTeacherState.h"
 #include "teacher/home/activeclass/ActiveClassController.h"
 
 #include <QtTest>
@@ -326,15 +326,15 @@ private Q_SLOTS:
         QCOMPARE(constans().teacherTreeFromHome(), fromHome);
     }
 
-    // The start page registers the tree's controller; a second one keeps the first.
-    void startPageRegistersTheTree()
+    // The home page registers the tree's controller; a second one keeps the first.
+    void homePageRegistersTheTree()
     {
         auto &registry = ControllerRegistry::instance();
         QVERIFY(!registry.isRegistered<CourseTeacherController>());
-        TeacherStartState first;
+        HomePageTeacherState first;
         auto *c = registry.findOrNull<CourseTeacherController>();
         QVERIFY(c);
-        TeacherStartState second;
+        HomePageTeacherState second;
         QCOMPARE(registry.findOrNull<CourseTeacherController>(), c);
     }
 };

@@ -62,7 +62,7 @@ class TestTeacherChats : public QObject
     // The inbox from the teacher home's chat button, its first course's lectures loaded.
     void openInbox()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(shown(item("teacherChatButton")));
         m_page.click(item("teacherChatButton"));
         QVERIFY(reached("allChatsPage"));
@@ -439,9 +439,9 @@ private Q_SLOTS:
     // The demo teacher answers the demo student from the inbox; the student's next poll shows it.
     void teacherAnswersFromTheInbox()
     {
-        // The start page's own loads done as the teacher (a student's token there would be refused).
-        QVERIFY(reached("teacherStart"));
-        QTRY_VERIFY(!page()->property("pageState").value<QObject *>()->property("loading").toBool());
+        // The home's own loads done as the teacher (a student's token there would be refused).
+        QVERIFY(reached("homePageTeacher"));
+        QTRY_VERIFY(!page()->property("home").value<QObject *>()->property("isLoading").toBool());
         // The student's conversation as the student sees it before the answer.
         f.signIn(QStringLiteral("student-token-101"), 3);
         ChatController student;

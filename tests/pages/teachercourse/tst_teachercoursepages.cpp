@@ -14,7 +14,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-// The teacher's start page, the list of all his courses or classes and a
+// The teacher's home page, the list of all his courses or classes and a
 // course's page in the root view, against the stand-in's demo teacher (201):
 // 30 courses, 3001 with two terms, a service and an entry of neither kind,
 // 3004 without any, three active classes.
@@ -58,7 +58,7 @@ class TestTeacherCoursePages : public QObject
     // The course page of `id` over the start page, loaded.
     void openCourse(int id)
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsCourse, {{"id", id}}));
         QVERIFY(reached("detailsCoursePage"));
         QTRY_VERIFY(tree() && !tree()->isLoading());
@@ -67,12 +67,20 @@ class TestTeacherCoursePages : public QObject
     // The list over the start page, once the start page's own loads are done.
     void openSeeAll(bool classes)
     {
-        QVERIFY(reached("teacherStart"));
-        QTRY_VERIFY(!page()->property("pageState").value<QObject *>()->property("loading").toBool());
+        QVERIFY(reached("homePageTeacher"));
+        QTRY_VERIFY(home() && !home()->isLoading());
         QVERIFY(Router::instance().toNamed(
             routes::seeAllTeacher, {{"title", classes ? "Active Class" : "My Courses"}, {"isCourseActive", classes}}));
         QVERIFY(reached("seeAllTeacherPage"));
         QTRY_VERIFY(home() && !home()->isLoading());
+        m_page.settle();
+    }
+    // The home's drawer, open from the bar's menu control.
+    void openDrawer()
+    {
+        QVERIFY(reached("homePageTeacher"));
+        m_page.click(item("logo"));
+        QTRY_VERIFY(shown(m_page.item("settingsTile")));
         m_page.settle();
     }
     QString shortName() const { return en() ? QStringLiteral("Grade 12") : QStringLiteral("الصف الثاني عشر"); }
@@ -98,20 +106,20 @@ private Q_SLOTS:
         f.cleanup();
     }
 
-    // The start page's card opens the course; its first crumb puts the list of
+    // The home's card opens the course; its first crumb puts the list of
     // all courses in the course's place, whose card opens it again and whose
     // crumb then leads back to that list.
     void startToCourseAndBackThroughTheList()
     {
-        QVERIFY(reached("teacherStart"));
-        QTRY_VERIFY(!page()->property("pageState").value<QObject *>()->property("loading").toBool());
+        QVERIFY(reached("homePageTeacher"));
+        QTRY_VERIFY(home() && !home()->isLoading());
         m_page.settle();
         QTRY_VERIFY(courseCard(3001));
         QCOMPARE(shownItemsNamed(item("classesRow"), "courseTeacherCard").size(), 3);
-        QCOMPARE(f.queriesOf("teacher/courses"), QStringList{"limit=25&offset=0"});
-        QCOMPARE(f.queriesOf("teacher/active_classes"), QStringList{"limit=25&offset=0"});
+        // The home's latest rows come with the home, not from the lists.
+        QCOMPARE(f.queriesOf("teacher/home"), QStringList{"year=2023"});
+        QCOMPARE(f.queriesOf("teacher/courses"), QStringList{});
         QCOMPARE(namelessControls(m_page.view()), QStringList());
-        m_page.shot("teacher-start");
 
         m_page.click(courseCard(3001));
         QVERIFY(reached("detailsCoursePage"));
@@ -163,7 +171,7 @@ private Q_SLOTS:
     {
         QVERIFY(
             f.server.script(QJsonObject{{"path", "teacher/course/details"}, {"own_reply", true}, {"delay_ms", 4000}}));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsCourse, {{"id", 3001}}));
         QVERIFY(reached("detailsCoursePage"));
         QTRY_COMPARE(f.requestsTo("teacher/course/details").size(), 1);
@@ -223,7 +231,7 @@ private Q_SLOTS:
     void headerFailureOffersTryAgain()
     {
         QVERIFY(f.script("teacher/course/details", QJsonObject{{"success", false}, {"message", "down"}}, 500));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsCourse, {{"id", 3001}}));
         QVERIFY(reached("detailsCoursePage"));
         QTRY_VERIFY(shown(item("courseMissing")));
@@ -240,7 +248,7 @@ private Q_SLOTS:
     // Opened without an id before any course was entered: nothing to ask.
     void noCourseAsksNothing()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         constans().setTeacherCourseId(0);
         QVERIFY(Router::instance().toNamed(routes::detailsCourse));
         QVERIFY(reached("detailsCoursePage"));
@@ -255,7 +263,7 @@ private Q_SLOTS:
     void seeAllCoursesPages()
     {
         openSeeAll(false);
-        const int before = int(f.queriesOf("teacher/courses").size()) - 1; // the start page's
+        const int before = 0; // the home asks for none of the list's pages
         QQuickItem *list = item("seeAllTeacherList");
         QTRY_COMPARE(list->property("count").toInt(), 25);
         QVERIFY(shown(item("switchAction")));
@@ -282,13 +290,12 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"arguments", QVariantList{true}}}));
     }
 
-    // The start page's tiles: the pages of the teacher drawer that exist.
+    // The drawer's tiles: the pages of the teacher drawer that exist.
     void tilesOpenTheirPages_data()
     {
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QVariantMap>("arguments");
-        QTest::newRow("current courses") << "currentCoursesTile" << QString(routes::currentCourses) << QVariantMap{};
         QTest::newRow("contact") << "contactUsTile" << QString(routes::contactUs)
                                  << QVariantMap{{"fromHomeTeacher", true}};
         QTest::newRow("settings") << "settingsTile" << QString(routes::setting)
@@ -299,18 +306,17 @@ private Q_SLOTS:
         QFETCH(QString, tile);
         QFETCH(QString, route);
         QFETCH(QVariantMap, arguments);
-        QVERIFY(reached("teacherStart"));
-        QVERIFY(shown(item(tile)));
-        m_page.click(item(tile));
+        openDrawer();
+        m_page.click(m_page.item(tile));
         QTRY_COMPARE(Router::instance().current(), route);
         QCOMPARE(Router::instance().arguments(), arguments);
     }
 
-    // The teacher's way out: the settings tile, then the logout.
+    // The teacher's way out: the drawer's settings tile, then the logout.
     void settingsTileLogsOut()
     {
-        QVERIFY(reached("teacherStart"));
-        m_page.click(item("settingsTile"));
+        openDrawer();
+        m_page.click(m_page.item("settingsTile"));
         QVERIFY(reached("settingPage"));
         QTRY_VERIFY(shown(item("logoutRow")));
         m_page.click(item("logoutRow")->findChild<QQuickItem *>("settingRow"));
