@@ -1,4 +1,5 @@
 #include "Await.h"
+#include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "StandInFixture.h"
 
@@ -15,16 +16,6 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
-
-namespace {
-struct FakeAwake : ScreenAwakeBackend
-{
-    int inhibits = 0;
-    int releases = 0;
-    std::optional<uint> inhibit(const QString &) override { return uint(++inhibits); }
-    void release(uint) override { ++releases; }
-};
-} // namespace
 
 // The stories strip and the story pages in a real window over the stand-in's
 // groups (Omar 12, Huda 40, Yousef 41, live 77, Mona 90), in the language of PEXA_TEST_LANG.

@@ -1,3 +1,4 @@
+#include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -19,16 +20,6 @@
 
 #include <QQuickItem>
 #include <QtTest>
-
-namespace {
-struct FakeAwake : ScreenAwakeBackend
-{
-    int inhibits = 0;
-    int releases = 0;
-    std::optional<uint> inhibit(const QString &) override { return uint(++inhibits); }
-    void release(uint) override { ++releases; }
-};
-} // namespace
 
 // The teacher home in the root view over the stand-in's demo teacher (201):
 // five story groups, three active classes, the first five of 30 courses and the
