@@ -263,6 +263,15 @@ QtObject {
     readonly property color mathKeyboard: "#ECEFF4"
     readonly property color mathKeyBorder: "#D5DAE3"
     readonly property color mathKeyPressed: "#DDE3EE"
+    // The rich-text editor: its frame, toolbar, a mark that is on, and the colours it offers for text and highlight.
+    readonly property color editorFrame: "#AEAEAE"
+    readonly property color editorToolbar: "#F5F5F5"
+    readonly property color editorMarkOn: "#DDE3EE"
+    readonly property var editorTextColours: ["#000000", "#1D377F", "#B00020", "#108E51", "#F88B25", "#808080"]
+    readonly property var editorHighlightColours: ["transparent", "#FFF59D", "#C8E6C9", "#BBDEFB", "#FFCDD2"]
+    // The course form's intro frame: with an intro and without one.
+    readonly property color introChosen: "#000000"
+    readonly property color introMissing: "#1D377F"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

@@ -1,8 +1,10 @@
 #include "DevServer.h"
 #include "RunState.h"
 
-// The course form's saves: "teacher/courses/create" and "teacher/courses/update",
-// multipart, for a signed-in teacher. The course goes into the run's state under
+// The course form's institutes ("teacher/current_categories": two, each with its
+// specialties, names in both languages; with `course_id` the course's own set, a
+// third institute more) and its saves: "teacher/courses/create" and
+// "teacher/courses/update", multipart, for a signed-in teacher. The course goes into the run's state under
 // "teacherCourses" (by id); files are kept as their part's file name and size.
 namespace devserver {
 namespace {
@@ -41,6 +43,30 @@ QJsonObject courseFrom(const QHash<QString, QString> &f, QJsonObject course)
     return course;
 }
 
+QJsonObject category(qint64 id, const char *en, const char *ar, QJsonArray thirds = {})
+{
+    QJsonObject c{{"id", id},
+                  {"name", QJsonObject{{"en", QString::fromUtf8(en)}, {"ar", QString::fromUtf8(ar)}}},
+                  {"first_category_id", 1},
+                  {"media", QJsonArray{}}};
+    if (!thirds.isEmpty())
+        c.insert(QStringLiteral("third_categories"), thirds);
+    return c;
+}
+
+Reply categories(DevServer &s, const Request &r)
+{
+    if (run::user(s, r).value(QStringLiteral("role_id")).toInt() != 2)
+        return envelope(false, QStringLiteral("unauthenticated"), QJsonValue::Null, 403);
+    QJsonArray all{category(21, "Mathematics", "الرياضيات",
+                            {category(31, "Algebra", "الجبر"), category(32, "Geometry", "الهندسة")}),
+                   category(22, "Science", "العلوم",
+                            {category(41, "Physics", "الفيزياء"), category(42, "Chemistry", "الكيمياء")})};
+    if (r.query.hasQueryItem(QStringLiteral("course_id")))
+        all.append(category(23, "Online Academy", "الأكاديمية الإلكترونية", {category(51, "Programming", "البرمجة")}));
+    return ok(all, QString());
+}
+
 Reply save(DevServer &s, const Request &r, bool update)
 {
     const QJsonObject teacher = run::user(s, r);
@@ -63,8 +89,8 @@ Reply save(DevServer &s, const Request &r, bool update)
         id = QString::number(3100 + all.size() + 1);
         while (all.contains(id))
             id = QString::number(id.toLongLong() + 1);
-        course = QJsonObject{{"is_approved", 0}, {"subscribers_count", 0}, {"active", true}, {"intro_video", ""},
-                             {"media", QJsonArray{}}, {"discount_percentage", "0"}};
+        course = QJsonObject{{"is_approved", 0},  {"subscribers_count", 0}, {"active", true},
+                             {"intro_video", ""}, {"media", QJsonArray{}},  {"discount_percentage", "0"}};
     }
     course.insert(QStringLiteral("id"), id.toLongLong());
     course = courseFrom(f, course);
@@ -76,7 +102,8 @@ Reply save(DevServer &s, const Request &r, bool update)
 }
 }
 
-DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/create"),
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("GET"), QStringLiteral("teacher/current_categories"), categories},
+                    Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/create"),
                              [](DevServer &s, const Request &r) { return save(s, r, false); }},
                     Endpoint{QStringLiteral("POST"), QStringLiteral("teacher/courses/update"),
                              [](DevServer &s, const Request &r) { return save(s, r, true); }}, )

@@ -2,6 +2,7 @@
 #include "core/router/RouteTable.h"
 #include "core/state/ControllerRegistry.h"
 #include "teacher/course/TeacherHomeLists.h"
+#include "teacher/course/forms/CategoriesSheet.h"
 #include "teacher/home/HomeTeacherController.h"
 #include "teacher/home/activeclass/ActiveClassController.h"
 
@@ -28,6 +29,39 @@ namespace {
     teachercourse::setHomeLists(
         {[]() -> TeacherHomeLists * { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); },
          [] { HomeTeacherControllerBinding::dependencies(); }});
+    return true;
+}();
+} // namespace
+
+// The category sheet's course and room choices are the class form's.
+namespace {
+[[maybe_unused]] const bool kClassChoicesInstalled = [] {
+    courseform::setClassChoices(
+        {[](int type) {
+             QList<ChoiceRow> rows;
+             const auto *classes = ControllerRegistry::instance().findOrNull<ActiveClassController>();
+             if (!classes)
+                 return rows;
+             if (type == 3)
+                 for (const auto &c : classes->activeClassLists().courses)
+                     rows.append(ChoiceRow{c.id, c.name.translated(), std::nullopt, std::nullopt});
+             else if (type == 4)
+                 for (const auto &r : classes->activeClassLists().rooms)
+                     rows.append(ChoiceRow{r.id, r.name, r.capacity, r.description});
+             return rows;
+         },
+         [](int type, int row) {
+             auto *classes = ControllerRegistry::instance().findOrNull<ActiveClassController>();
+             if (!classes)
+                 return;
+             const auto &lists = classes->activeClassLists();
+             if (type == 3 && row < lists.courses.size()) {
+                 classes->setCourseName(lists.courses.at(row).name.translated());
+                 classes->setCourseId(int(lists.courses.at(row).id.value_or(0)));
+             } else if (type == 4 && row < lists.rooms.size()) {
+                 classes->setRoomID(int(lists.rooms.at(row).id.value_or(0)));
+             }
+         }});
     return true;
 }();
 } // namespace

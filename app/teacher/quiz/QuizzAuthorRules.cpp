@@ -1,21 +1,16 @@
 #include "teacher/quiz/QuizzAuthorRules.h"
 
 #include "core/utils/RichText.h"
+#include "core/widgets/shared/RichTextDocument.h"
 
 #include <algorithm>
 
 namespace quizzauthor {
 
-bool hasVisibleText(const QString &html)
+QString orOther(const QString &text, const QString &other)
 {
-    const QString plain = RichText::toPlainText(html);
-    for (const QChar c : plain)
-        if (!c.isSpace() && c != QChar::ObjectReplacementCharacter)
-            return true;
-    return false;
+    return RichTextDocument::hasVisibleText(text) ? text : other;
 }
-
-QString orOther(const QString &text, const QString &other) { return hasVisibleText(text) ? text : other; }
 
 QString fileNameOf(const QString &path)
 {

@@ -11,10 +11,8 @@ inline constexpr QLatin1StringView quizzAnswer{"QuizzAnswer"};
 
 // The quiz forms' rules over texts and files.
 namespace quizzauthor {
-// Whether HTML from an editor shows anything: an editor with nothing typed in
-// it still writes markup ("<p><br></p>", a whole document), and blanks show nothing.
-bool hasVisibleText(const QString &html);
-// `text`, or `other` when `text` shows nothing: a name or answer given in one language only.
+// `text`, or `other` when `text` shows nothing (RichTextDocument::hasVisibleText): a name or answer given in one
+// language only.
 QString orOther(const QString &text, const QString &other);
 // The last part of a path: the text after its last "/" or "\".
 QString fileNameOf(const QString &path);

@@ -10,6 +10,7 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "teacher/course/CourseTeacherController.h"
+#include "core/widgets/shared/RichTextDocument.h"
 #include "teacher/quiz/QuizzAuthorRules.h"
 #include "teacher/quiz/QuizzTeacherLog.h"
 
@@ -302,7 +303,7 @@ QCoro::Task<> QuizzTeacherController::createMultiAnswerQuestion(bool addAnother)
 {
     const Saving saving(*this);
     MultipartForm form;
-    if (!addImage(form, quizzauthor::hasVisibleText(m_imageName)))
+    if (!addImage(form, RichTextDocument::hasVisibleText(m_imageName)))
         co_return;
     form.addField(QStringLiteral("quizz_id"), number(m_currentQuizz));
     addQuestionNames(form);
@@ -337,7 +338,7 @@ QCoro::Task<> QuizzTeacherController::createRightRongQuestion(bool addAnother)
 {
     const Saving saving(*this);
     MultipartForm form;
-    if (!addImage(form, quizzauthor::hasVisibleText(m_imageName)))
+    if (!addImage(form, RichTextDocument::hasVisibleText(m_imageName)))
         co_return;
     form.addField(QStringLiteral("quizz_id"), number(m_currentQuizz));
     addQuestionNames(form);

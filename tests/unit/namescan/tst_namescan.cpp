@@ -111,7 +111,6 @@ QStringList literalsIn(const QStringList &patterns, QList<int> (*scan)(const QSt
 // Routes the code opens whose pages are not built yet: the router refuses them
 // (and says so) until their feature registers them.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("/NewCourse"),
     // The course description's teacher row, until the teacher page lands.
 };
 }

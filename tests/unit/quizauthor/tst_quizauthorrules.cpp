@@ -1,3 +1,4 @@
+#include "core/widgets/shared/RichTextDocument.h"
 #include "teacher/quiz/QuizzAuthorRules.h"
 
 #include <QTextDocument>
@@ -30,7 +31,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, html);
         QFETCH(bool, shows);
-        QCOMPARE(quizzauthor::hasVisibleText(html), shows);
+        QCOMPARE(RichTextDocument::hasVisibleText(html), shows);
         QCOMPARE(quizzauthor::orOther(html, QStringLiteral("other")), shows ? html : QStringLiteral("other"));
     }
 

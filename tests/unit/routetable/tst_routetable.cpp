@@ -9,6 +9,7 @@
 #include "student/stories/StoriesPages.h"
 #include "student/subscriptions/SubscriptionsPages.h"
 #include "student/wallet/WalletPages.h"
+#include "teacher/course/forms/CategoriesSheet.h"
 
 #include <QFile>
 #include <QtTest>
@@ -92,6 +93,7 @@ private Q_SLOTS:
             {"start a quiz", QuizzesPages::kStartQuizDialog},
             {"locked course", SubscriptionsPages::kLockedCourseSheet},
             {"story subscribe", StoriesPages::kSubscribeDialog},
+            {"category sheet", courseform::kCategoriesSheet},
         };
         for (const auto &[name, address] : all)
             QTest::newRow(name) << address;

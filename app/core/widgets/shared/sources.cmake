@@ -7,6 +7,7 @@ pexa_app_sources(
         LocationMap.cpp LocationMap.h
         PasswordAccessible.cpp PasswordAccessible.h
         Press.cpp Press.h
+        RichTextDocument.cpp RichTextDocument.h
         SearchFilter.cpp SearchFilter.h
         TileMath.cpp TileMath.h
         TitleRules.cpp TitleRules.h
@@ -38,6 +39,7 @@ pexa_app_sources(
         NoItemsWidget.qml
         PressButton.qml
         ProgressRing.qml
+        RichTextEditor.qml
         SelectPage.qml
         Tappable.qml
         TitleWidget.qml

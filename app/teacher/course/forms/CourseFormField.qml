@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// A field of the teacher forms: its label above, the text in a frame (with
+// "KD" behind it for money), the check's message under it. A `picker` field
+// is read-only with a down arrow: a tap, Space or Return opens its choice.
+Column {
+    id: field
+    property string label: ""
+    property string text: ""
+    property string error: ""
+    property bool money: false
+    property bool picker: false
+    property bool rightToLeft: false
+    readonly property alias input: input
+    signal edited(string text)
+    signal tapped()
+
+    spacing: 6
+
+    Label {
+        objectName: "fieldLabel"
+        width: field.width
+        horizontalAlignment: Text.AlignLeft
+        text: field.label
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+        color: Theme.textDark
+    }
+
+    Rectangle {
+        objectName: "fieldFrame"
+        width: field.width
+        height: 48
+        radius: 12
+        color: Theme.background
+        border.width: input.activeFocus || pickerTap.activeFocus ? 2 : 1
+        border.color: field.error !== "" ? Theme.error
+                     : input.activeFocus || pickerTap.activeFocus ? Theme.brand : Theme.fieldBorder
+
+        TextField {
+            id: input
+            objectName: "fieldInput"
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 20 - suffix.width - arrow.width
+            visible: !field.picker
+            enabled: !field.picker
+            text: field.text
+            Accessible.name: field.label
+            // Written right to left for an Arabic field whatever the UI language; money left to right.
+            LayoutMirroring.enabled: field.money ? false : field.rightToLeft ? true : AppShell.rightToLeft
+            horizontalAlignment: TextInput.AlignLeft
+            validator: field.money ? moneyPattern : null
+            inputMethodHints: field.money ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+            font.pixelSize: 16
+            color: Theme.text
+            background: null
+            onTextEdited: field.edited(text)
+            RegularExpressionValidator {
+                id: moneyPattern
+                regularExpression: /[0-9.]*/
+            }
+        }
+        Tappable {
+            id: pickerTap
+            objectName: "fieldPicker"
+            visible: field.picker
+            anchors.fill: parent
+            text: field.label
+            Accessible.description: field.text
+            onClicked: field.tapped()
+            Label {
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 20 - arrow.width
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                text: field.text
+                font.pixelSize: 16
+                font.family: AppShell.fontFor(field.text)
+                color: Theme.text
+            }
+        }
+        Label {
+            id: suffix
+            objectName: "fieldSuffix"
+            visible: field.money
+            width: visible ? implicitWidth + 10 : 0
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: Translation.t("KD")
+            font.pixelSize: 15
+            color: Theme.muted
+        }
+        AppIcon {
+            id: arrow
+            visible: field.picker
+            width: visible ? 18 : 0
+            height: 18
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            asset: "assets/images/arrow_below.svg"
+            vector: true
+        }
+    }
+
+    Label {
+        objectName: "fieldError"
+        width: field.width
+        visible: field.error !== ""
+        horizontalAlignment: Text.AlignLeft
+        text: field.error
+        color: Theme.error
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
+    }
+}

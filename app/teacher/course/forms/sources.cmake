@@ -1,0 +1,5 @@
+# The course form, its rules and the category sheet.
+pexa_feature(URI Pexa.Teacher.Course
+    SOURCES CourseFormRules.h CourseFormRules.cpp NewCourseController.h NewCourseController.cpp
+        NewCoursePage.h NewCoursePage.cpp CategoriesSheet.h CategoriesSheet.cpp FormsRoutes.cpp
+    QML NewCourse.qml CourseFormField.qml CourseIntroArea.qml CategoriesViewBottomSheet.qml)
