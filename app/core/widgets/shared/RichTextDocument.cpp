@@ -205,7 +205,12 @@ int RichTextDocument::fontSize() const
     const QTextCharFormat f = charFormat();
     return f.hasProperty(QTextFormat::FontPixelSize) ? f.intProperty(QTextFormat::FontPixelSize) : 0;
 }
-int RichTextDocument::alignment() const { return int(cursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask); }
+int RichTextDocument::alignment() const
+{
+    // None is marked until the paragraph was given one.
+    const QTextBlockFormat f = cursor().blockFormat();
+    return f.hasProperty(QTextFormat::BlockAlignment) ? int(f.alignment() & Qt::AlignHorizontal_Mask) : 0;
+}
 int RichTextDocument::listStyle() const
 {
     const QTextList *list = cursor().currentList();

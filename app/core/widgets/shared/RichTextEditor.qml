@@ -50,6 +50,8 @@ Column {
         property bool slanted: false
         property bool heavy: false
         property string asset: ""
+        // A direction-dependent picture (indent, outdent) turns in a right-to-left page.
+        property bool mirror: false
         implicitWidth: Math.max(32, (tool.asset !== "" ? 20 : metrics.advanceWidth) + 12)
         implicitHeight: 32
         TextMetrics {
@@ -75,6 +77,7 @@ Column {
                 height: 20
                 asset: tool.asset
                 vector: true
+                mirrorInRtl: tool.mirror
             }
             Label {
                 anchors.fill: parent
@@ -97,6 +100,22 @@ Column {
         property string label: ""
         implicitHeight: 32
         font.pixelSize: 13
+        background: Rectangle {
+            radius: 6
+            color: Theme.background
+            border.width: choice.activeFocus ? 2 : 1
+            border.color: choice.activeFocus ? Theme.brand : Theme.editorFrame
+        }
+        contentItem: Label {
+            leftPadding: 8
+            rightPadding: 20
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            text: choice.displayText
+            font: choice.font
+            color: Theme.text
+        }
         Accessible.name: label
         Accessible.onPressAction: choice.popup.open()
         Keys.onReturnPressed: choice.popup.open()
@@ -251,55 +270,57 @@ Column {
             ToolText {
                 objectName: "bulletedList"
                 text: Translation.t("Bulleted list")
-                mark: "\u2022\u2261"
+                asset: "assets/images/editorbullets.svg"
                 on: editor.document ? editor.document.listStyle === RichTextDocument.Bullets : false
                 onClicked: editor.document.toggleList(RichTextDocument.Bullets)
             }
             ToolText {
                 objectName: "numberedList"
                 text: Translation.t("Numbered list")
-                mark: "1.\u2261"
+                asset: "assets/images/editornumbers.svg"
                 on: editor.document ? editor.document.listStyle === RichTextDocument.Numbers : false
                 onClicked: editor.document.toggleList(RichTextDocument.Numbers)
             }
             ToolText {
                 objectName: "alignLeft"
                 text: Translation.t("Align left")
-                mark: "\u2590\u2261"
+                asset: "assets/images/editoralignleft.svg"
                 on: editor.document ? editor.document.alignment === Qt.AlignLeft : false
                 onClicked: editor.document.setAlignment(Qt.AlignLeft)
             }
             ToolText {
                 objectName: "alignCentre"
                 text: Translation.t("Align centre")
-                mark: "\u2261"
+                asset: "assets/images/editoraligncentre.svg"
                 on: editor.document ? editor.document.alignment === Qt.AlignHCenter : false
                 onClicked: editor.document.setAlignment(Qt.AlignHCenter)
             }
             ToolText {
                 objectName: "alignRight"
                 text: Translation.t("Align right")
-                mark: "\u2261\u258C"
+                asset: "assets/images/editoralignright.svg"
                 on: editor.document ? editor.document.alignment === Qt.AlignRight : false
                 onClicked: editor.document.setAlignment(Qt.AlignRight)
             }
             ToolText {
                 objectName: "justify"
                 text: Translation.t("Justify")
-                mark: "\u2630"
+                asset: "assets/images/editorjustify.svg"
                 on: editor.document ? editor.document.alignment === Qt.AlignJustify : false
                 onClicked: editor.document.setAlignment(Qt.AlignJustify)
             }
             ToolText {
                 objectName: "indent"
                 text: Translation.t("Indent")
-                mark: "\u21E5"
+                asset: "assets/images/editorindent.svg"
+                mirror: true
                 onClicked: editor.document.indent()
             }
             ToolText {
                 objectName: "outdent"
                 text: Translation.t("Outdent")
-                mark: "\u21E4"
+                asset: "assets/images/editoroutdent.svg"
+                mirror: true
                 onClicked: editor.document.outdent()
             }
             ToolText {

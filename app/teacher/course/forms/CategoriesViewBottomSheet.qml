@@ -109,6 +109,7 @@ Rectangle {
                         id: roomName
                         objectName: "roomName"
                         anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - roomCapacity.width - 12
                         horizontalAlignment: Text.AlignLeft
                         text: row.name
@@ -121,6 +122,7 @@ Rectangle {
                         id: roomCapacity
                         objectName: "roomCapacity"
                         anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         text: row.capacityText
                         font.pixelSize: 16
                         font.family: AppShell.latinFontFamily

@@ -50,9 +50,8 @@ Column {
             enabled: !field.picker
             text: field.text
             Accessible.name: field.label
-            // Written right to left for an Arabic field whatever the UI language; money left to right.
-            LayoutMirroring.enabled: field.money ? false : field.rightToLeft ? true : AppShell.rightToLeft
-            horizontalAlignment: TextInput.AlignLeft
+            // An Arabic field starts at the right whatever the UI language (AlignLeft is mirrored in an Arabic page).
+            horizontalAlignment: field.rightToLeft && !AppShell.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
             validator: field.money ? moneyPattern : null
             inputMethodHints: field.money ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             font.pixelSize: 16
@@ -85,17 +84,22 @@ Column {
                 color: Theme.text
             }
         }
-        Label {
+        Item {
             id: suffix
-            objectName: "fieldSuffix"
             visible: field.money
-            width: visible ? implicitWidth + 10 : 0
+            width: visible ? suffixText.implicitWidth + 20 : 0
+            height: parent.height
             anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            text: Translation.t("KD")
-            font.pixelSize: 15
-            color: Theme.muted
+            Label {
+                id: suffixText
+                objectName: "fieldSuffix"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: Translation.t("KD")
+                font.pixelSize: 15
+                color: Theme.muted
+            }
         }
         AppIcon {
             id: arrow
