@@ -172,6 +172,14 @@ private Q_SLOTS:
         m_page.click(PageHarness::item(editor, "bulletedList"));
         QTRY_VERIFY(form()->descriptionEnEditor()->html().contains("<ul"));
         m_page.shot("rich-text-editor", PageHarness::sceneRect(editor).toRect().adjusted(-8, -8, 8, 8));
+        // The keyboard: Return on a focused toolbar button acts on the selection; Tab leaves the box.
+        PageHarness::item(editor, "italic")->forceActiveFocus(Qt::TabFocusReason);
+        m_page.press(Qt::Key_Return);
+        QTRY_VERIFY(form()->descriptionEnEditor()->html().contains("font-style:italic"));
+        area->forceActiveFocus(Qt::TabFocusReason);
+        m_page.press(Qt::Key_Tab);
+        QTRY_VERIFY(!area->hasActiveFocus());
+        QVERIFY(!form()->descriptionEnEditor()->html().contains(QLatin1Char('\t')));
 
         // The rest, then Save.
         form()->setNameEnController("Roots and powers");

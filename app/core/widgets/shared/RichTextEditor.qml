@@ -440,6 +440,15 @@ Column {
                 color: Theme.text
                 Accessible.name: editor.label
                 background: null
+                // Tab leaves the box, as in every other field; the toolbar indents.
+                Keys.onTabPressed: (event) => {
+                    area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                }
+                Keys.onBacktabPressed: (event) => {
+                    area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    event.accepted = true
+                }
             }
         }
     }
