@@ -51,16 +51,24 @@ void RichTextDocument::setTextDocument(QQuickTextDocument *quick)
 {
     if (m_quick == quick)
         return;
-    // What was set before the editor was built is what it shows first.
+    // What was set before the editor was built is what it shows first, and
+    // what it held stays when it lets go of this document.
     const QString content = html();
+    if (m_quick)
+        disconnect(m_quick, nullptr, this, nullptr);
     m_quick = quick;
     if (quick && quick->textDocument()) {
         quick->textDocument()->setHtml(content);
         connect(quick, &QObject::destroyed, this, [this] {
+            // Its text is gone with it: a form clears its editors when it opens again.
+            if (m_quick)
+                return;
             m_own.setHtml(QString());
             watch(&m_own);
             Q_EMIT contentChanged();
         });
+    } else {
+        m_own.setHtml(content);
     }
     watch(document());
     Q_EMIT textDocumentChanged();
