@@ -41,6 +41,15 @@ class TestCourseFormPage : public QObject
     NewCourseController *form() const { return ControllerRegistry::instance().findOrNull<NewCourseController>(); }
     HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
     QObject *pageState() const { return page()->property("pageState").value<QObject *>(); }
+    // The texts named so start on the reading side of what holds them.
+    QStringList readingSideFaults(QQuickItem *from, const QString &name) const
+    {
+        QStringList out;
+        for (QQuickItem *t : shownItemsNamed(from, name))
+            if (const QString fault = readingSideFault(t, t->parentItem(), !en()); !fault.isEmpty())
+                out << name + ": " + fault;
+        return out;
+    }
 
     bool reached(const QString &objectName)
     {
@@ -150,6 +159,7 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         QCOMPARE(pageState()->property("title").toString(), translate("New courses"));
         m_page.shot("course-form-new");
+        QCOMPARE(readingSideFaults(page(), "fieldLabel"), QStringList());
 
         // "0" makes the course free: the discount and attendance rows go.
         typeInto("priceField", "0");
@@ -263,6 +273,8 @@ private Q_SLOTS:
         m_page.settle();
         m_page.verifyNamedControls();
         m_page.shot("course-form-edit-institutes");
+        QCOMPARE(readingSideFaults(sheet, "categoriesTitle"), QStringList());
+        QCOMPARE(readingSideFaults(sheet, "categoryName"), QStringList());
         m_page.click(shownItemsNamed(sheet, "categoryRow").at(1));
         QTRY_VERIFY(!m_page.item("categoriesSheet"));
         QCOMPARE(form()->secondCategoryId(), 22);
