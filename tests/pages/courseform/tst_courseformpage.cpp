@@ -145,7 +145,7 @@ private Q_SLOTS:
         // The root view registers the machine's connectivity; the background save asks the test's.
         f.useStandIn();
         QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(
             Router::instance().toNamed(routes::seeAllTeacher, {{"title", "My Courses"}, {"isCourseActive", false}}));
         QVERIFY(reached("seeAllTeacherPage"));
@@ -221,14 +221,16 @@ private Q_SLOTS:
                                  15000);
     }
 
-    // An empty start page's course heading opens the new form.
+    // An empty home's course heading opens the new form.
     void emptyStartPageOpensTheForm()
     {
         f.signIn(QStringLiteral("teacher-token-202"), 2);
         QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
         QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("teacherStart"));
-        QTRY_VERIFY(!pageState()->property("loading").toBool());
+        QVERIFY(reached("homePageTeacher"));
+        QTRY_VERIFY(home() && f.requestsTo("teacher/home").size() > 0);
+        QTRY_VERIFY(!home()->isLoading());
+        m_page.settle();
         QQuickItem *link = PageHarness::item(item("coursesHeading"), "link");
         QTRY_VERIFY(shown(link));
         m_page.click(link);
@@ -243,7 +245,7 @@ private Q_SLOTS:
         f.signIn(QStringLiteral("teacher-token-201"), 2);
         QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
         QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::newCourse, {{"arguments", QVariantList{false, course()}}}));
         QVERIFY(reached("newCoursePage"));
         QTRY_VERIFY_WITH_TIMEOUT(pageState()->property("isReady").toBool(), 10000);
@@ -288,7 +290,7 @@ private Q_SLOTS:
         f.signIn(QStringLiteral("teacher-token-201"), 2);
         QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
         QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         ActiveClassControllerBinding::dependencies();
         auto *classes = ControllerRegistry::instance().find<ActiveClassController>();
         PEXA_AWAIT(classes->getActiveClassLists());

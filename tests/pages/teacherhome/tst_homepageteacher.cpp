@@ -218,10 +218,9 @@ private Q_SLOTS:
             QQuickItem *link = PageHarness::item(item(heading), "link");
             QCOMPARE(link->property("text").toString(), "+ " + translate(classes ? "New active class" : "New course"));
         }
-        // "/NewCourse" is not registered yet: only the class offer is followed.
-        if (classes && !missing) {
+        if (!missing) {
             m_page.click(PageHarness::item(item(heading), "link"));
-            QTRY_COMPARE(Router::instance().current(), QString(routes::newActiveCourse));
+            QTRY_COMPARE(Router::instance().current(), QString(classes ? routes::newActiveCourse : routes::newCourse));
             QCOMPARE(Router::instance().arguments(), (QVariantMap{{"arguments", QVariantList{true}}}));
             QVERIFY(Router::instance().back());
             QVERIFY(reached("homePageTeacher"));
