@@ -14,5 +14,5 @@ PEXA_ROUTES( // The notification router's targets.
     placeholder(routes::billingTeacher),
 
     // The teacher's course tree.
-    placeholder(routes::detailsSubCourse), placeholder(routes::detailsLecture), placeholder(routes::newSubCourse),
-    placeholder(routes::currentCourses), placeholder(routes::subscribers))
+    placeholder(routes::detailsLecture), placeholder(routes::newSubCourse), placeholder(routes::newLectureCourse),
+    placeholder(routes::subscribers))

@@ -252,6 +252,9 @@ QtObject {
     readonly property color teacherPriceGround: Qt.rgba(0xF8 / 255, 0x8B / 255, 0x25 / 255, 25 / 255)
     // The course page's figure labels and the tiles of the teacher's start page.
     readonly property color teacherFigureLabel: "#808080"
+    // The sub-course page's subscriber figure and its labels.
+    readonly property color teacherTermLink: "#435DA5"
+    readonly property color teacherTermLabel: "#132D2F"
     readonly property color teacherTile: "#F4F4F4"
     // The teacher home's yearly chart: its panel, border, labels and the orange of its curve and fill.
     readonly property color chartPanel: "#FFFFFF"

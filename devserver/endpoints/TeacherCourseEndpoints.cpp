@@ -3,6 +3,7 @@
 #include "TeacherTree.h"
 
 #include <algorithm>
+#include <functional>
 
 // The demo teacher's (201) course tree: 30 courses (two pages of the list), among
 // them 3001 "Algebra (Grade 12) 2024" (10 KD, 7.5 after 25 %, attendance, approved)
@@ -12,6 +13,10 @@
 // (one room with an HTML description). The list pages take the page number in
 // `offset`. Texts the records read as plain text (the classes, the rooms) are
 // given in the request's language. Another teacher has an empty tree.
+// Term 30031 has 200 lectures. The current courses are 3001, 3003 and 3002; the
+// order, visibility and deletion requests change the run's tree (an order naming
+// ids that are not one list's, or twice, is refused); the subscriber lists give
+// three subscribers, one withdrawn.
 namespace devserver {
 namespace teachertree {
 namespace {
@@ -30,10 +35,35 @@ QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<con
     return o;
 }
 
+// The term "Getting Started" (30031) of the free course: 200 lectures of 2 h 30 min in all, for the long list.
+QJsonObject longTerm()
+{
+    QJsonArray lectures;
+    for (int n = 1; n <= 200; ++n)
+        lectures.append(QJsonObject{{"id", 3003100 + n},
+                                    {"course_id", 3003},
+                                    {"sub_course_id", 30031},
+                                    {"name", QJsonObject{{"en", QStringLiteral("Lesson %1").arg(n)},
+                                                         {"ar", QStringLiteral("الدرس %1").arg(n)}}},
+                                    {"price", "0"},
+                                    {"duration", "00:45"},
+                                    {"subscribers_count", 120},
+                                    {"active", n % 7 != 0},
+                                    {"notes", n % 3}});
+    return QJsonObject{
+        {"subscribers_count", 120}, {"notes_count", 2}, {"duration", "02:30:00"}, {"lectures", lectures}};
+}
+
 QJsonObject tree(DevServer &s)
 {
-    if (!s.state().contains(kTree))
-        s.state().insert(kTree, s.data(QStringLiteral("teacher_courses.json")).toObject());
+    if (!s.state().contains(kTree)) {
+        QJsonObject t = s.data(QStringLiteral("teacher_courses.json")).toObject();
+        QJsonObject classes = t.value(QStringLiteral("classes")).toObject();
+        classes.insert(QStringLiteral("30031"), longTerm());
+        t.insert(QStringLiteral("classes"), classes);
+        t.insert(QStringLiteral("current_courses"), QJsonArray{3001, 3003, 3002});
+        s.state().insert(kTree, t);
+    }
     return s.state().value(kTree).toObject();
 }
 
@@ -184,8 +214,13 @@ Reply subCourseDetails(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    const auto c = isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt;
-    return c ? ok(*c) : notFound(r);
+    auto c = isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt;
+    if (!c)
+        return notFound(r);
+    // The header names its course.
+    if (const auto owner = course(s, c->value(QStringLiteral("course_id")).toInteger()))
+        c->insert(QStringLiteral("course_name"), owner->value(QStringLiteral("name")));
+    return ok(*c);
 }
 
 Reply subCourseContents(DevServer &s, const Request &r)
@@ -229,6 +264,271 @@ Reply classLists(DevServer &s, const Request &r)
                           {"rooms", rooms}});
 }
 
+// ---- the changes of the tree: orders, visibility, deletions ----
+
+Reply said(const Request &r, bool success, const char *en, const char *ar)
+{
+    return envelope(success, pick(r, QJsonObject{{"en", QString::fromUtf8(en)}, {"ar", QString::fromUtf8(ar)}}));
+}
+
+// An edit of one array; true when it changed something.
+using Edit = std::function<bool(QJsonArray &)>;
+
+bool editArray(QJsonObject &holder, const QString &key, const Edit &edit)
+{
+    QJsonArray a = holder.value(key).toArray();
+    if (!edit(a))
+        return false;
+    holder.insert(key, a);
+    return true;
+}
+
+// The edit applied to the array `key` of every object under `holderKey` (an object of objects by id).
+bool editNested(QJsonObject &t, const char *holderKey, const QString &key, const Edit &edit)
+{
+    QJsonObject holder = t.value(QLatin1String(holderKey)).toObject();
+    bool changed = false;
+    for (auto it = holder.begin(); it != holder.end(); ++it) {
+        QJsonObject o = it->toObject();
+        if (editArray(o, key, edit)) {
+            *it = o;
+            changed = true;
+        }
+    }
+    if (changed)
+        t.insert(QLatin1String(holderKey), holder);
+    return changed;
+}
+
+Edit flipping(qint64 id)
+{
+    return [id](QJsonArray &a) {
+        bool found = false;
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            QJsonObject o = it->toObject();
+            if (o.value(QStringLiteral("id")).toInteger() != id)
+                continue;
+            o.insert(QStringLiteral("active"), !o.value(QStringLiteral("active")).toBool());
+            *it = o;
+            found = true;
+        }
+        return found;
+    };
+}
+
+Edit removing(qint64 id)
+{
+    return [id](QJsonArray &a) {
+        bool found = false;
+        for (qsizetype i = a.size() - 1; i >= 0; --i)
+            if (a.at(i).toObject().value(QStringLiteral("id")).toInteger() == id) {
+                a.removeAt(i);
+                found = true;
+            }
+        return found;
+    };
+}
+
+// The entries named by `ids` take their places in that order; refused (false) unless every id
+// names one entry of this array, once.
+Edit ordering(const QList<qint64> &ids)
+{
+    return [ids](QJsonArray &a) {
+        QList<qsizetype> places;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (ids.contains(a.at(i).toObject().value(QStringLiteral("id")).toInteger()))
+                places.append(i);
+        if (places.size() != ids.size())
+            return false;
+        QJsonArray before = a;
+        for (qsizetype n = 0; n < ids.size(); ++n)
+            for (const QJsonValue &v : std::as_const(before))
+                if (v.toObject().value(QStringLiteral("id")).toInteger() == ids.at(n))
+                    a[places.at(n)] = v;
+        return true;
+    };
+}
+
+// The element lists of a lecture by word.
+QString elementList(const QString &word)
+{
+    if (word == QLatin1String("Video"))
+        return QStringLiteral("videos");
+    if (word == QLatin1String("Note"))
+        return QStringLiteral("notes");
+    if (word == QLatin1String("OtherFile"))
+        return QStringLiteral("others");
+    if (word == QLatin1String("Quizz"))
+        return QStringLiteral("quizzes");
+    return {};
+}
+
+// Applies the edit to the item the word names; false when no such item is there.
+bool editItem(QJsonObject &t, const QString &word, const Edit &edit)
+{
+    if (word == QLatin1String("Course"))
+        return editArray(t, QStringLiteral("courses"), edit);
+    if (word == QLatin1String("SubCourse"))
+        return editNested(t, "contents", QStringLiteral("sub_courses"), edit);
+    if (word == QLatin1String("ClassCourse"))
+        return editNested(t, "classes", QStringLiteral("lectures"), edit);
+    const QString list = elementList(word);
+    return !list.isEmpty() && editNested(t, "elements", list, edit);
+}
+
+Reply changeStatus(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    QJsonObject t = tree(s);
+    if (!isOwner(s, r) || !editItem(t, r.query.queryItemValue(QStringLiteral("type")), flipping(idOf(r, "id"))))
+        return notFound(r);
+    store(s, t);
+    return said(r, true, "The visibility was changed", "تم تغيير حالة الظهور");
+}
+} // namespace
+
+Reply teachertree::deleteItem(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    const QString word = r.query.queryItemValue(QStringLiteral("type"));
+    const qint64 id = idOf(r, "id");
+    QJsonObject t = tree(s);
+    if (!isOwner(s, r) || !editItem(t, word, removing(id)))
+        return notFound(r);
+    if (word == QLatin1String("Course"))
+        editArray(t, QStringLiteral("current_courses"), [id](QJsonArray &a) {
+            for (qsizetype i = a.size() - 1; i >= 0; --i)
+                if (a.at(i).toInteger() == id)
+                    a.removeAt(i);
+            return true;
+        });
+    store(s, t);
+    return said(r, true, "Deleted successfully", "تم الحذف بنجاح");
+}
+
+Reply teachertree::showOrder(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    const QHash<QString, QString> f = r.formFields();
+    const QString word = f.value(QStringLiteral("type"));
+    QList<qint64> ids;
+    for (int n = 0; f.contains(QStringLiteral("order_array[%1]").arg(n)); ++n) {
+        bool number = false;
+        const qint64 id = f.value(QStringLiteral("order_array[%1]").arg(n)).toLongLong(&number);
+        if (!number || ids.contains(id))
+            return said(r, false, "The order is not valid", "الترتيب غير صالح");
+        ids.append(id);
+    }
+    QJsonObject t = tree(s);
+    bool applied = false;
+    if (isOwner(s, r) && !ids.isEmpty()) {
+        if (word == QLatin1String("Course")) {
+            // The whole list of current courses, in its new order.
+            QList<qint64> held;
+            for (const QJsonValue &v : t.value(QStringLiteral("current_courses")).toArray())
+                held.append(v.toInteger());
+            QList<qint64> a = held, b = ids;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            if (a == b) {
+                QJsonArray order;
+                for (const qint64 id : std::as_const(ids))
+                    order.append(id);
+                t.insert(QStringLiteral("current_courses"), order);
+                applied = true;
+            }
+        } else if (word == QLatin1String("SubCourse")) {
+            applied = editNested(t, "contents", QStringLiteral("sub_courses"), ordering(ids));
+        } else if (word == QLatin1String("ClassCourse")) {
+            applied = editNested(t, "classes", QStringLiteral("lectures"), ordering(ids));
+        }
+    }
+    if (!applied)
+        return said(r, false, "The order is not valid", "الترتيب غير صالح");
+    store(s, t);
+    return said(r, true, "The order was saved", "تم حفظ الترتيب");
+}
+
+namespace {
+Reply deleteActiveClass(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    QJsonObject t = tree(s);
+    if (!isOwner(s, r) || !editArray(t, QStringLiteral("active_classes"), removing(idOf(r, "active_class_id"))))
+        return notFound(r);
+    store(s, t);
+    return said(r, true, "The class was deleted", "تم حذف الحصة");
+}
+
+// ---- current courses and subscribers ----
+
+Reply currentCourses(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    QJsonArray out;
+    if (isOwner(s, r))
+        for (const QJsonValue &id : tree(s).value(QStringLiteral("current_courses")).toArray())
+            if (const auto c = course(s, id.toInteger()))
+                out.append(*c);
+    return ok(out);
+}
+
+// Three subscribers: names in either language, one who withdrew.
+QJsonArray subscribersList()
+{
+    const auto one = [](const char *first, const char *last, const char *phone, const char *date, int services,
+                        QJsonValue withdrawn) {
+        return QJsonObject{{"first_name", QString::fromUtf8(first)},
+                           {"last_name", QString::fromUtf8(last)},
+                           {"phone_code", "+965"},
+                           {"phone", phone},
+                           {"date", date},
+                           {"services_numbers", QString::number(services)},
+                           {"withdrawn_at", withdrawn}};
+    };
+    return QJsonArray{one("Sara", "Khaled", "50001234", "2026-09-02", 1, QJsonValue::Null),
+                      one("محمد", "العلي", "60005678", "2026-09-05", 0, QJsonValue::Null),
+                      one("Yousef", "Nasser", "90009876", "2026-09-10", 2, "2026-10-01 09:00:00")};
+}
+
+Reply withSubscribers(std::optional<QJsonObject> item, const Request &r)
+{
+    if (!item)
+        return notFound(r);
+    item->insert(QStringLiteral("subscribers"), subscribersList());
+    return ok(*item);
+}
+
+Reply courseSubscribers(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    auto c = isOwner(s, r) ? course(s, idOf(r, "course_id")) : std::nullopt;
+    // This record reads its name as plain text.
+    if (c)
+        *c = localized(r, *c, {"name"});
+    return withSubscribers(c, r);
+}
+
+Reply subCourseSubscribers(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    return withSubscribers(isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt, r);
+}
+
+Reply lectureSubscribers(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    return withSubscribers(isOwner(s, r) ? lecture(s, idOf(r, "class_id")) : std::nullopt, r);
+}
+
 Endpoint get(const char *path, Handler handler)
 {
     return Endpoint{QStringLiteral("GET"), QLatin1String(path), std::move(handler)};
@@ -238,6 +538,10 @@ Endpoint get(const char *path, Handler handler)
 DEVSERVER_ENDPOINTS(get("teacher/courses", coursesPage), get("teacher/active_classes", classesPage),
                     get("teacher/course/details", courseDetails), get("teacher/sub_courses", courseContents),
                     get("teacher/sub_course/details", subCourseDetails), get("teacher/classes", subCourseContents),
-                    get("teacher/class/details", lectureDetails),
-                    get("teacher/active_classes/lists_lite", classLists), )
+                    get("teacher/class/details", lectureDetails), get("teacher/active_classes/lists_lite", classLists),
+                    get("teacher/change_status", changeStatus), get("teacher/active_classes/delete", deleteActiveClass),
+                    get("teacher/current_courses", currentCourses),
+                    get("teacher/courses/subscribers", courseSubscribers),
+                    get("teacher/courses/sub_course_subscribers", subCourseSubscribers),
+                    get("teacher/courses/class_subscribers", lectureSubscribers), )
 }

@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "Pictures.h"
 #include "RunState.h"
+#include "TeacherTree.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +15,8 @@
 // "quizz/publish" publishes; "quizz/question/create" and "quizz/question/update" read the
 // multipart form part by part and keep the question for the run, so a reload shows it.
 // "teacher/courses/show_order" orders a quiz's questions ("QuizzQuestion"), "teacher/delete_item"
-// deletes a question or an answer ("QuizzQuestion", "QuizzAnswer"); question 5114 and answer
+// deletes a question or an answer ("QuizzQuestion", "QuizzAnswer"; the other words go to the
+// course tree, TeacherTree.h); question 5114 and answer
 // 51133 are refused. All of it lives in the run's state ("teacherQuizzes"), so a reset forgets it.
 namespace devserver {
 namespace {
@@ -388,6 +390,9 @@ Reply saveQuestion(DevServer &s, const Request &r, bool update)
 
 Reply showOrder(DevServer &s, const Request &r)
 {
+    // The course tree's lists are ordered there.
+    if (r.formFields().value(QStringLiteral("type")) != QLatin1String("QuizzQuestion"))
+        return teachertree::showOrder(s, r);
     if (!isTeacher(s, r))
         return notTeacher();
     const QHash<QString, QString> f = r.formFields();
@@ -425,9 +430,12 @@ Reply showOrder(DevServer &s, const Request &r)
 
 Reply deleteItem(DevServer &s, const Request &r)
 {
+    const QString type = r.query.queryItemValue(QStringLiteral("type"));
+    // The course tree's items are deleted there.
+    if (type != QLatin1String("QuizzQuestion") && type != QLatin1String("QuizzAnswer"))
+        return teachertree::deleteItem(s, r);
     if (!isTeacher(s, r))
         return notTeacher();
-    const QString type = r.query.queryItemValue(QStringLiteral("type"));
     const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
     QJsonObject all = quizzes(s);
     if (type == QLatin1String("QuizzQuestion")) {

@@ -8,7 +8,8 @@
 // its first use and kept in DevServer::state() under "teacherTree" (so
 // /__control/reset forgets it): "courses" (the list, in the order the list pages
 // show), "contents" (a course's terms and services by course id), "classes" (a
-// term's lectures by sub-course id), "active_classes" and "lists_lite".
+// term's lectures by sub-course id), "active_classes", "lists_lite", "current_courses"
+// (ids in their order) and "elements" (a lecture's element lists by lecture id).
 namespace devserver::teachertree {
 QJsonObject tree(DevServer &s);
 void store(DevServer &s, const QJsonObject &tree);
@@ -25,4 +26,8 @@ std::optional<QJsonObject> course(DevServer &s, qint64 id);
 QJsonArray activeClasses(DevServer &s, const Request &r);
 // The bilingual `keys` of `o` that the client reads as texts, in the request's language.
 QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<const char *> keys);
+// "teacher/courses/show_order" and "teacher/delete_item" for the tree's words; the
+// quiz's own words are answered by the quiz endpoints, which hand the others here.
+Reply showOrder(DevServer &s, const Request &r);
+Reply deleteItem(DevServer &s, const Request &r);
 }

@@ -85,6 +85,7 @@ inline constexpr QLatin1StringView allChats{"/AllChats"};
 inline constexpr QLatin1StringView detailsCourse{"/DetailsCourse"};
 inline constexpr QLatin1StringView detailsSubCourse{"/DetailsSubCourse"};
 inline constexpr QLatin1StringView detailsLecture{"/DetailsLecture"};
+inline constexpr QLatin1StringView newLectureCourse{"/NewLectureCourse"};
 // The teacher's term form, current courses, subscribers and active class.
 inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
 inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
@@ -176,6 +177,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(detailsCourse)
     PEXA_ROUTE_NAME(detailsSubCourse)
     PEXA_ROUTE_NAME(detailsLecture)
+    PEXA_ROUTE_NAME(newLectureCourse)
     PEXA_ROUTE_NAME(newSubCourse)
     PEXA_ROUTE_NAME(currentCourses)
     PEXA_ROUTE_NAME(subscribers)

@@ -5,14 +5,17 @@
 #include "core/state/Detached.h"
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/TeacherHomeLists.h"
+#include "teacher/course/TreeReplies.h"
 
 #include <QPointer>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcTeacherCourse, "pexa.teacher.course")
 
 const QString CourseTeacherController::kSubCourseCard = QStringLiteral("SubCourseTeacher");
 const QString CourseTeacherController::kServiceCard = QStringLiteral("ServiceTeacher");
 const QString CourseTeacherController::kLectureCard = QStringLiteral("LectureTeacher");
+const QString CourseTeacherController::kCourseCard = QStringLiteral("CourseTeacher");
 
 namespace {
 QCoro::Task<std::optional<ApiReply>> fetch(const QString &path)
@@ -20,17 +23,8 @@ QCoro::Task<std::optional<ApiReply>> fetch(const QString &path)
     return locator().get<NetworkService>().getwithTokenReply(path);
 }
 
-// The reply's `data` as a T; a `data` that is no T fails the load.
-template <class T>
-T readOrThrow(const ApiReply &reply)
-{
-    auto read = reply.record<T>();
-    if (!read.ok())
-        throw models::ReadError(read.error);
-    return std::move(*read.value);
-}
-
-int idOf(const std::optional<qint64> &id) { return id ? int(*id) : 0; }
+using teachercourse::idOf;
+using teachercourse::readOrThrow;
 
 // A full load: the flag up now, down with one `updated()` however the load ends.
 auto fullLoad(CourseTeacherController *tree)
@@ -95,6 +89,35 @@ DragDropGroups::Group CourseTeacherController::lectureGroup(const QList<Lectures
     return group;
 }
 
+DragDropGroups::Group CourseTeacherController::currentCourseGroup(const QList<Courses> &courses, qreal blankHeight)
+{
+    DragDropGroups::Group group;
+    for (int i = 0; i < courses.size(); ++i)
+        group.items.append(DragDropGroups::Item{kCourseCard, courses.at(i).toMap(), 0, i});
+    if (blankHeight > 0)
+        group.items.append(DragDropGroups::Item::blank(blankHeight));
+    return group;
+}
+
+void CourseTeacherController::keepOrder(DragDropGroups::Group &group, QList<int> &held)
+{
+    QList<DragDropGroups::Item> cards;
+    QList<DragDropGroups::Item> blanks;
+    for (DragDropGroups::Item &item : group.items)
+        (item.isBlank() ? blanks : cards).append(std::move(item));
+    const auto rank = [&held](const DragDropGroups::Item &item) {
+        const qsizetype at = held.indexOf(item.record.value(QStringLiteral("id")).toInt());
+        return at < 0 ? held.size() : at;
+    };
+    std::stable_sort(cards.begin(), cards.end(), [&rank](const DragDropGroups::Item &a, const DragDropGroups::Item &b) {
+        return rank(a) < rank(b);
+    });
+    held.clear();
+    for (const DragDropGroups::Item &card : std::as_const(cards))
+        held.append(card.record.value(QStringLiteral("id")).toInt());
+    group.items = cards + blanks;
+}
+
 QList<CourseTeacherController::SubCourses> CourseTeacherController::entries() const
 {
     return m_subCourserDetails.subCourses.value_or(QList<SubCourses>());
@@ -102,19 +125,25 @@ QList<CourseTeacherController::SubCourses> CourseTeacherController::entries() co
 
 void CourseTeacherController::updateContentSubCourses()
 {
-    m_contentsSubCourses->setGroups({entryGroups(entries()).terms});
+    DragDropGroups::Group terms = entryGroups(entries()).terms;
+    keepOrder(terms, m_subCoursesIds);
+    m_contentsSubCourses->setGroups({terms});
     Q_EMIT updated();
 }
 
 void CourseTeacherController::updateContentService()
 {
-    m_contentsServices->setGroups({entryGroups(entries()).services});
+    DragDropGroups::Group services = entryGroups(entries()).services;
+    keepOrder(services, m_servicesIds);
+    m_contentsServices->setGroups({services});
     Q_EMIT updated();
 }
 
 void CourseTeacherController::updateContentLectures()
 {
-    m_contentsLectures->setGroups({lectureGroup(m_subCourseDetailsModel.lectures.value_or(QList<Lectures>()))});
+    DragDropGroups::Group lectures = lectureGroup(m_subCourseDetailsModel.lectures.value_or(QList<Lectures>()));
+    keepOrder(lectures, m_lecturesIds);
+    m_contentsLectures->setGroups({lectures});
     Q_EMIT updated();
 }
 

@@ -84,10 +84,39 @@ public:
     QCoro::Task<> currentLectureDetails(int id, bool showLoader = true);
     QCoro::Task<> lectureDetails(int id, bool showLoader = true);
 
-    // The groups, built afresh from the held records.
+    // The groups, built afresh from the held records, in the order the cards were left in.
     Q_INVOKABLE void updateContentSubCourses();
     Q_INVOKABLE void updateContentService();
     Q_INVOKABLE void updateContentLectures();
+
+    // ---- changes of the tree (CourseTeacherChanges.cpp) ----
+    // A card dropped at a new place: card and id move together and the list's new
+    // order goes to the server. Each area holds one group: a group move sends nothing.
+    Q_INVOKABLE void onItemReorder(int oldItem, int oldGroup, int newItem, int newGroup);
+    Q_INVOKABLE void onListReorder(int oldGroup, int newGroup);
+    Q_INVOKABLE void onItemReorderServices(int oldItem, int oldGroup, int newItem, int newGroup);
+    Q_INVOKABLE void onListServices(int oldGroup, int newGroup);
+    Q_INVOKABLE void onItemReorderLecture(int oldItem, int oldGroup, int newItem, int newGroup);
+    Q_INVOKABLE void onListReorderLecture(int oldGroup, int newGroup);
+    Q_INVOKABLE void onItemReorderCurrentCourses(int oldItem, int oldGroup, int newItem, int newGroup);
+    Q_INVOKABLE void onListReorderCurrentCourses(int oldGroup, int newGroup);
+    // Sends one order; true when the server took it (the first page of the course list is then reloaded).
+    QCoro::Task<bool> showOrder(QList<int> ids, QString word);
+    // Hides or shows one item; the sheet it was asked from closes once the server took it.
+    QCoro::Task<> changeStatus(int id, QString word);
+    Q_INVOKABLE void toggleVisibleView();
+    // `inCurrentCourses`: the course card stands in the current-courses list.
+    QCoro::Task<> deleteItem(bool inCurrentCourses, int id, QString word);
+    QCoro::Task<> deleteActiveCourse(int id);
+    // The teacher's current courses, their ids and their group of cards.
+    QCoro::Task<> getCurrentCourses();
+    Q_INVOKABLE void updateContentCurrentCourses();
+    QCoro::Task<> subscribersCourseDetails(int id);
+    QCoro::Task<> subscribersSubCourseDetails(int id);
+    QCoro::Task<> subscribersLectureDetails(int id);
+    const models::subscribers::SubscribersCourse &subscribersCourse() const { return m_subscribersCourse; }
+    const models::subscribers::SubscribersSubCourse &subscribersSubCourse() const { return m_subscribersSubCourse; }
+    const models::subscribers::SubscribersLecture &subscribersLecture() const { return m_subscribersLecture; }
 
     const models::teacher::SubCourserDetails &subCourserDetails() const { return m_subCourserDetails; }
     const models::teacher::SubCourseDetailsModel &subCourseDetailsModel() const { return m_subCourseDetailsModel; }
@@ -136,6 +165,11 @@ public:
     };
     static EntryGroups entryGroups(const QList<SubCourses> &entries, qreal blankHeight = kBlankHeight);
     static DragDropGroups::Group lectureGroup(const QList<Lectures> &lectures);
+    static DragDropGroups::Group currentCourseGroup(const QList<Courses> &courses, qreal blankHeight = kBlankHeight);
+    // The cards of `group` in the order of `held`, ids not held after them in their
+    // own order, blank items last; `held` becomes the ids of the cards in that order.
+    static void keepOrder(DragDropGroups::Group &group, QList<int> &held);
+    static const QString kCourseCard;
 
 Q_SIGNALS:
     void updated();
@@ -143,6 +177,23 @@ Q_SIGNALS:
 private:
     QList<SubCourses> entries() const;
     void applyCourseContents(models::teacher::SubCourserDetails details);
+
+    // The four lists whose order the teacher changes; one order request at a
+    // time for each, and only the latest waiting order is sent after it.
+    enum OrderList { Terms, Services, LectureList, CurrentCourseList, OrderLists };
+    struct OrderQueue
+    {
+        bool sending = false;
+        std::optional<QList<int>> waiting;
+    };
+    DragDropGroups *groupsOf(OrderList list) const;
+    QList<int> &idsOf(OrderList list);
+    void reorder(OrderList list, int oldItem, int oldGroup, int newItem, int newGroup);
+    QCoro::Task<> sendOrders(OrderList list);
+    QCoro::Task<> reloadList(OrderList list);
+    void flipVisibility(int id, const QString &word);
+    void removeItem(bool inCurrentCourses, int id, const QString &word);
+    OrderQueue m_orders[OrderLists];
 
     models::teacher::SubCourserDetails m_subCourserDetails;
     models::teacher::SubCourseDetailsModel m_subCourseDetailsModel;

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "teacher/course/ItemTypeWords.h"
+
 #include <QLatin1StringView>
 #include <QString>
-
-// The words the server's order and deletion requests take for the quiz's items.
-namespace ItemTypeWords {
-inline constexpr QLatin1StringView quizzQuestion{"QuizzQuestion"};
-inline constexpr QLatin1StringView quizzAnswer{"QuizzAnswer"};
-} // namespace ItemTypeWords
 
 // The quiz forms' rules over texts and files.
 namespace quizzauthor {

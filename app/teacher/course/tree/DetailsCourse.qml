@@ -147,11 +147,12 @@ Rectangle {
                 clip: true
                 groups: page.controller?.contentsSubCourses ?? null
                 cards: ({ SubCourseTeacher: termCard })
-                // Reordering comes with its handlers.
-                draggable: false
                 selfScrolling: false
                 rowHeight: page.itemHeight
                 labelRole: "name"
+                onItemReorder: (oldItem, oldGroup, newItem, newGroup) =>
+                    page.controller.onItemReorder(oldItem, oldGroup, newItem, newGroup)
+                onListReorder: (oldGroup, newGroup) => page.controller.onListReorder(oldGroup, newGroup)
             }
 
             // ---- the services ----
@@ -180,10 +181,12 @@ Rectangle {
                 clip: true
                 groups: page.controller?.contentsServices ?? null
                 cards: ({ ServiceTeacher: serviceCard })
-                draggable: false
                 selfScrolling: false
                 rowHeight: page.itemHeight
                 labelRole: "name"
+                onItemReorder: (oldItem, oldGroup, newItem, newGroup) =>
+                    page.controller.onItemReorderServices(oldItem, oldGroup, newItem, newGroup)
+                onListReorder: (oldGroup, newGroup) => page.controller.onListServices(oldGroup, newGroup)
             }
 
             Item { width: 1; height: page.w / 3 }

@@ -7,6 +7,7 @@
 #include "core/utils/Translation.h"
 #include "core/values/Constans.h"
 #include "teacher/course/CourseTeacherController.h"
+#include "teacher/course/ItemTypeWords.h"
 #include "teacher/course/TeacherCourseLog.h"
 
 #include <QDateTime>
@@ -226,17 +227,17 @@ QVariantMap TeacherCardRules::settingsArguments(int card, const QVariantMap &rec
     QVariantMap named;
     switch (card) {
     case CourseCard:
-        positional = {visible, id, QStringLiteral("Course")};
+        positional = {visible, id, QString(ItemTypeWords::course)};
         named = {{QStringLiteral("currentCourse"), inCurrentCourses}, {QStringLiteral("coursesData"), record}};
         break;
-    case ActiveClassCard: positional = {true, id, QStringLiteral("ActiveCourse")}; break;
+    case ActiveClassCard: positional = {true, id, QString(ItemTypeWords::activeCourse)}; break;
     case SubCourseCard:
     case ServiceCard:
-        positional = {visible, id, QStringLiteral("SubCourse")};
+        positional = {visible, id, QString(ItemTypeWords::subCourse)};
         named = {{QStringLiteral("subCoursesData"), record}, {QStringLiteral("i"), index}};
         break;
     case LectureCard:
-        positional = {visible, id, QStringLiteral("ClassCourse")};
+        positional = {visible, id, QString(ItemTypeWords::classCourse)};
         named = {{QStringLiteral("lectureData"), record}, {QStringLiteral("i"), index}};
         break;
     default: return {};

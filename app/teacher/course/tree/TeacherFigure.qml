@@ -11,6 +11,8 @@ Column {
     property bool loading: false
     // The value is a link (underlined, in the link colour) that `opened` reports.
     property bool link: false
+    property color linkColor: Theme.link
+    property color labelColor: Theme.teacherFigureLabel
     signal opened()
     spacing: w / 320
 
@@ -45,7 +47,7 @@ Column {
                 font.weight: Font.Bold
                 font.pixelSize: figure.w / 60
                 font.underline: true
-                color: Theme.link
+                color: figure.linkColor
             }
             onClicked: figure.opened()
         }
@@ -56,6 +58,6 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: figure.label
         font.pixelSize: figure.w / 100
-        color: Theme.teacherFigureLabel
+        color: figure.labelColor
     }
 }

@@ -25,6 +25,17 @@ QString TeacherTreeRules::durationText(const QString &duration)
     return parts.at(0) + hr + QLatin1Char(' ') + parts.at(1) + translate(QStringLiteral("Min"));
 }
 
+QString TeacherTreeRules::termDurationText(const QString &duration)
+{
+    if (duration.isEmpty())
+        return {};
+    const QString hours = QLatin1Char(' ') + translate(QStringLiteral("Hr"));
+    const QStringList parts = duration.split(QLatin1Char(':'));
+    if (parts.size() < 2)
+        return duration + hours;
+    return parts.at(0) + hours + QLatin1Char(' ') + parts.at(1) + translate(QStringLiteral("Min"));
+}
+
 QVariant TeacherTreeRules::coursesCrumbTarget(bool fromTeacherHome)
 {
     if (!fromTeacherHome)

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE static QString shortName(const QString &name);
     // "12:30:00" → "12Hr 30Min" (translated units); a text without ":" with "Hr"; empty stays empty.
     Q_INVOKABLE static QString durationText(const QString &duration);
+    // The term's form: "02:30:00" → "02 Hr 30Min"; a text without ":" → "02 Hr".
+    Q_INVOKABLE static QString termDurationText(const QString &duration);
     // The "My Courses" crumb: entered from a home card, a new course list in
     // place of the page; otherwise back to the list the tree was entered from.
     Q_INVOKABLE static QVariant coursesCrumbTarget(bool fromTeacherHome);
