@@ -13,18 +13,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-// What the long-list benchmarks share: a list of the app beside a bare
-// ListView of 1,000 plain rows in the same run, each in a fresh process of the
-// benchmark (`--child bare|cards`). Each child prints one "result" line: the
-// time from the push to the first frame that shows the filled list, the frame
-// intervals while a script scrolls it to its end (median, worst) and the
-// resident memory at that first frame and at the end; the parent prints the
-// medians and the ratios.
+// What the long-list benchmarks share: a list of the app beside a bare ListView
+// of 1,000 plain rows (or as many as the list has) in the same run, each in a
+// fresh process of the benchmark (`--child bare|cards`). Each child prints one
+// "result" line: the time from the push to the first frame that shows the
+// filled list, the frame intervals while a script scrolls it to its end
+// (median, worst) and the resident memory at that first frame and at the end;
+// the parent prints the medians and the ratios.
 namespace bench {
 
 inline constexpr qreal kScrollStep = 60; // pixels per drawn frame
@@ -127,7 +128,8 @@ Control {
     contentItem: Item {
         Loader {
             active: warm
-            sourceComponent: )" + warmRow + R"(
+            sourceComponent: )"
+           + warmRow + R"(
         }
         Loader { objectName: "hostedPage"; anchors.fill: parent }
         OverlayHost {}
@@ -136,11 +138,12 @@ Control {
 )";
 }
 
-// The bare ListView of 1,000 plain rows.
-inline int bareChild()
+// The bare ListView of 1,000 plain rows (or `rows`).
+inline int bareChild(int rows = 1000)
 {
     PageHarness page;
-    if (!page.showQml(QStringLiteral("Bare.qml"), QByteArray(kBareHost), QSize(1280, 768)))
+    const QByteArray host = QByteArray(kBareHost).replace("model: 1000", "model: " + QByteArray::number(rows));
+    if (!page.showQml(QStringLiteral("Bare.qml"), host, QSize(1280, 768)))
         return 1;
     QQuickItem *root = page.root();
     warmUp(page);
@@ -148,18 +151,18 @@ inline int bareChild()
         page.view(), [&] { root->setProperty("source", root->property("bare")); },
         [&] {
             QQuickItem *l = page.item(QStringLiteral("bareList"));
-            return l && l->property("count").toInt() == 1000;
+            return l && l->property("count").toInt() == rows;
         },
         [&] { return page.item(QStringLiteral("bareList")); });
 }
 
 using Figures = std::map<std::string, double>;
 
-inline bool runChild(const QString &kind, Figures &out)
+inline bool runChild(const QString &kind, Figures &out, int bareRows = 1000)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind, QString::number(bareRows)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         std::fprintf(stderr, "the %s run failed (%d)\n", qPrintable(kind), p.exitCode());
         return false;
@@ -179,12 +182,13 @@ inline bool runChild(const QString &kind, Figures &out)
 
 // The benchmark's main: a child measures one list (`cards` is the app's);
 // the parent runs BENCH_RUNS pairs (5 by default) and prints the medians,
-// beside the bare list, under `title`.
-inline int listBenchMain(int argc, char *argv[], const std::function<int()> &cards, const char *title)
+// beside the bare list of `bareRows` rows, under `title`.
+inline int listBenchMain(int argc, char *argv[], const std::function<int()> &cards, const char *title,
+                         int bareRows = 1000)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         QGuiApplication app(argc, argv);
-        return qstrcmp(argv[2], "bare") == 0 ? bareChild() : cards();
+        return qstrcmp(argv[2], "bare") == 0 ? bareChild(argc >= 4 ? std::atoi(argv[3]) : 1000) : cards();
     }
     QCoreApplication app(argc, argv);
     // Frame intervals on a real X display when there is one (the suite runs under Xvfb).
@@ -194,7 +198,7 @@ inline int listBenchMain(int argc, char *argv[], const std::function<int()> &car
     std::map<std::string, std::vector<double>> bare, listed;
     for (int i = 0; i < runs; ++i) {
         Figures b, c;
-        if (!runChild(QStringLiteral("bare"), b) || !runChild(QStringLiteral("cards"), c))
+        if (!runChild(QStringLiteral("bare"), b, bareRows) || !runChild(QStringLiteral("cards"), c))
             return 1;
         for (const auto &[k, v] : b)
             bare[k].push_back(v);
@@ -205,8 +209,8 @@ inline int listBenchMain(int argc, char *argv[], const std::function<int()> &car
         const double b = median(bare[key]), c = median(listed[key]);
         std::printf("  %-30s %9.1f %-3s %9.1f %-3s %6.2f\n", label, b, unit, c, unit, b > 0 ? c / b : 0.0);
     };
-    std::printf("%s on %s, median of %d runs: bare ListView of 1,000 rows, the app's list, ratio\n", title,
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs);
+    std::printf("%s on %s, median of %d runs: bare ListView of %d rows, the app's list, ratio\n", title,
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs, bareRows);
     row("push to first frame", "first_frame_ms", "ms");
     row("frame interval, median", "frame_median_ms", "ms");
     row("frame interval, worst", "frame_worst_ms", "ms");

@@ -40,13 +40,18 @@ Rectangle {
     Keys.onEscapePressed: AppOverlay.backStep()
     Keys.onBackPressed: AppOverlay.backStep()
 
-    GlobalAppbar {
+    // The parts that do not show are not built: the list's first frame carries only what it shows.
+    Loader {
         id: plainBar
-        objectName: "plainAppbar"
-        visible: page.loading || !subCourse.headerHeld
+        active: page.loading || !subCourse.headerHeld
+        visible: active
+        width: parent.width
         z: 2
-        title: ""
-        labels: [Translation.t("My Courses")]
+        sourceComponent: GlobalAppbar {
+            objectName: "plainAppbar"
+            title: ""
+            labels: [Translation.t("My Courses")]
+        }
     }
     MyCusAppbar {
         id: crumbBar
@@ -65,16 +70,20 @@ Rectangle {
         anchors.top: plainBar.visible ? plainBar.bottom : crumbBar.bottom
         width: parent.width
 
-        NoItemsWidget {
-            objectName: "subCourseMissing"
-            visible: subCourse.subCourseId <= 0 || subCourse.failed
+        Loader {
+            active: subCourse.subCourseId <= 0 || subCourse.failed
+            visible: active
             width: parent.width
-            height: visible ? page.w / 3 : 0
-            image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
-            title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
-            buttonLabel: Translation.t("Try again")
-            hideButton: !subCourse.failed
-            onButtonPressed: subCourse.start()
+            sourceComponent: NoItemsWidget {
+                objectName: "subCourseMissing"
+                width: parent ? parent.width : 0
+                height: page.w / 3
+                image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
+                title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
+                buttonLabel: Translation.t("Try again")
+                hideButton: !subCourse.failed
+                onButtonPressed: subCourse.start()
+            }
         }
 
         // ---- the figures ----
@@ -103,8 +112,9 @@ Rectangle {
                 loading: page.loading
                 label: Translation.t("Total Duration")
                 labelColor: Theme.teacherTermLabel
-                // Set right to left, as the units read after their numbers in Arabic.
-                value: subCourse.durationText === "" ? "" : "\u200F" + subCourse.durationText
+                // Set right to left in Arabic, where the units read after their numbers.
+                value: subCourse.durationText === "" || !AppShell.rightToLeft ? subCourse.durationText
+                                                                               : "\u200F" + subCourse.durationText
             }
             TeacherFigure {
                 objectName: "lecturesFigure"
@@ -119,12 +129,16 @@ Rectangle {
         Item { visible: page.showsSubCourse; width: 1; height: page.w / 80 }
 
         // ---- the lectures ----
-        TeacherCardsPlaceholder {
-            objectName: "lecturesLoading"
-            visible: page.showsSubCourse && page.loading
+        Loader {
+            active: page.showsSubCourse && page.loading
+            visible: active
             x: page.margin
             width: parent.width - 2 * page.margin
-            cardHeight: page.itemHeight
+            sourceComponent: TeacherCardsPlaceholder {
+                objectName: "lecturesLoading"
+                width: parent ? parent.width : 0
+                cardHeight: page.itemHeight
+            }
         }
         DragDropLists {
             objectName: "lecturesList"
