@@ -117,6 +117,9 @@ private Q_SLOTS:
         m_page.settle();
         QList<QQuickItem *> terms = shownItemsNamed(item("termsList"), "subCourseTeacherCard");
         QCOMPARE(terms.size(), 2);
+        // The course page's cards are dragged into order too.
+        QCOMPARE(handles("termsList").size(), 2);
+        QCOMPARE(handles("servicesList").size(), 1);
         m_page.click(terms.first());
         QVERIFY(reached("detailsSubCoursePage"));
         QTRY_VERIFY(!tree()->isLoading());
