@@ -8,6 +8,7 @@
 #include "core/utils/Translation.h"
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/tree/TeacherTreeRules.h"
+#include "teacher/course/tree/TreePageOpening.h"
 
 DetailsCourseState::DetailsCourseState(QObject *parent) : QObject(parent)
 {
@@ -101,19 +102,10 @@ QCoro::Task<> DetailsCourseState::open()
         if (self)
             self->m_opening = false;
     });
-    auto header = reported(c->currentCourseDetails(id), lcTeacherCourse, "course header", Report::Log);
-    const bool headerLoaded = co_await std::move(header);
-    if (!self || !c)
-        co_return;
-    if (!headerLoaded) {
-        // No contents load follows, so nothing else would lower the flag.
-        c->setIsLoading(false);
-        setFailed(true);
-        co_return;
-    }
-    auto contents = reported(c->CourseDetails(id), lcTeacherCourse, "course contents", Report::Log);
-    const bool contentsLoaded = co_await std::move(contents);
-    if (self && !contentsLoaded)
+    auto opening = teachertree::openInTurn(
+        c, c->currentCourseDetails(id), [c, id] { return c->CourseDetails(id); }, "course header", "course contents");
+    const bool opened = co_await std::move(opening);
+    if (self && !opened)
         setFailed(true);
 }
 

@@ -9,6 +9,7 @@
 #include "teacher/course/ItemTypeWords.h"
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/tree/TeacherTreeRules.h"
+#include "teacher/course/tree/TreePageOpening.h"
 
 DetailsSubCourseState::DetailsSubCourseState(QObject *parent) : QObject(parent)
 {
@@ -109,19 +110,11 @@ QCoro::Task<> DetailsSubCourseState::open()
         if (self)
             self->m_opening = false;
     });
-    auto header = reported(c->currentSubCourseDetails(id), lcTeacherCourse, "sub-course header", Report::Log);
-    const bool headerLoaded = co_await std::move(header);
-    if (!self || !c)
-        co_return;
-    if (!headerLoaded) {
-        // No lecture load follows, so nothing else would lower the flag.
-        c->setIsLoading(false);
-        setFailed(true);
-        co_return;
-    }
-    auto contents = reported(c->SubCourseDetails(id), lcTeacherCourse, "sub-course lectures", Report::Log);
-    const bool contentsLoaded = co_await std::move(contents);
-    if (self && !contentsLoaded)
+    auto opening = teachertree::openInTurn(
+        c, c->currentSubCourseDetails(id), [c, id] { return c->SubCourseDetails(id); }, "sub-course header",
+        "sub-course lectures");
+    const bool opened = co_await std::move(opening);
+    if (self && !opened)
         setFailed(true);
 }
 
