@@ -212,6 +212,21 @@ private Q_SLOTS:
                  QStringLiteral("type=ClassCourse&order_array[0]=300112&order_array[1]=300113&order_array[2]=300111"));
     }
 
+    // From the keyboard: Down on a lecture's handle moves it and sends the order; Return on
+    // "New lecture" opens the form.
+    void keysMoveAndOpen()
+    {
+        openSubCourse(30011);
+        QQuickItem *first = handles("lecturesList").first();
+        first->forceActiveFocus(Qt::TabFocusReason);
+        m_page.press(Qt::Key_Down);
+        QTRY_COMPARE(f.requestsTo("teacher/courses/show_order").size(), 1);
+        QCOMPARE(tree()->lecturesIds(), (QList<int>{300112, 300111, 300113}));
+        item("newLectureButton")->forceActiveFocus(Qt::TabFocusReason);
+        m_page.press(Qt::Key_Return);
+        QTRY_COMPARE(Router::instance().current(), QString(routes::newLectureCourse));
+    }
+
     // Opened without an id before any sub-course: "No Data", nothing asked, no button.
     void noSubCourseAsksNothing()
     {
