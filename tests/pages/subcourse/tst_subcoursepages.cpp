@@ -67,10 +67,10 @@ class TestSubCoursePages : public QObject
             m_page.shot(shotName);
         QTest::mouseRelease(m_page.view(), Qt::LeftButton, {}, end, 10);
     }
-    // The sub-course page over the start page, loaded.
+    // The sub-course page over the home page, loaded.
     void openSubCourse(int id)
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         constans().setTeacherCourseId(id == 30031 ? 3003 : 3001);
         QVERIFY(Router::instance().toNamed(routes::detailsSubCourse, {{"id", id}}));
         QVERIFY(reached("detailsSubCoursePage"));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     // the crumb of the course goes back to it.
     void termCardOpensTheSubCourse()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsCourse, {{"id", 3001}}));
         QVERIFY(reached("detailsCoursePage"));
         QTRY_VERIFY(!tree()->isLoading());
@@ -145,7 +145,7 @@ private Q_SLOTS:
     // While the header is held back: the plain bar, placeholders, no subscriber tap; "New lecture" is there.
     void loadingShowsPlaceholders()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(f.server.script(
             QJsonObject{{"path", "teacher/sub_course/details"}, {"own_reply", true}, {"delay_ms", 3000}}));
         QVERIFY(Router::instance().toNamed(routes::detailsSubCourse, {{"id", 30011}}));
@@ -230,7 +230,7 @@ private Q_SLOTS:
     // Opened without an id before any sub-course: "No Data", nothing asked, no button.
     void noSubCourseAsksNothing()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         constans().setTeacherSubCourseId(0);
         QVERIFY(Router::instance().toNamed(routes::detailsSubCourse));
         QVERIFY(reached("detailsSubCoursePage"));
@@ -243,7 +243,7 @@ private Q_SLOTS:
     // A failed header: "Try again", which loads it.
     void headerFailureOffersTryAgain()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(f.script("teacher/sub_course/details", QJsonObject{{"success", false}, {"message", "down"}}, 500));
         QVERIFY(Router::instance().toNamed(routes::detailsSubCourse, {{"id", 30011}}));
         QVERIFY(reached("detailsSubCoursePage"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
     // The current courses from the list's switch: their cards in order, a drag sends "Course".
     void currentCoursesFromTheList()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(
             Router::instance().toNamed(routes::seeAllTeacher, {{"title", "My Courses"}, {"isCourseActive", false}}));
         QVERIFY(reached("seeAllTeacherPage"));
@@ -290,10 +290,10 @@ private Q_SLOTS:
     // While the current courses load: the loading view under the bar.
     void currentCoursesLoading()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(
             f.server.script(QJsonObject{{"path", "teacher/current_courses"}, {"own_reply", true}, {"delay_ms", 3000}}));
-        m_page.click(item("currentCoursesTile"));
+        QVERIFY(Router::instance().toNamed(routes::currentCourses));
         QVERIFY(reached("currentCoursesPage"));
         QTRY_COMPARE(f.requestsTo("teacher/current_courses").size(), 1);
         QVERIFY(shown(item("currentCoursesLoading")));

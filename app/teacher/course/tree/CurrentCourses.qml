@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pexa
 import Pexa.Teacher.Course
@@ -68,10 +67,11 @@ Rectangle {
         Item {
             id: padded
             property var record: ({})
+            readonly property real pad: Constans.isLargeScreen ? AppShell.width / 111.2 : AppShell.width / 55.2
             CourseTeacher {
                 anchors.centerIn: parent
                 width: implicitWidth
-                height: padded.height - 2 * page.cardPad
+                height: padded.height - 2 * padded.pad
                 course: padded.record
                 showSettings: true
                 isActiveClass: false

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pexa
 import Pexa.Teacher.Course
@@ -40,18 +39,13 @@ Rectangle {
     Keys.onEscapePressed: AppOverlay.backStep()
     Keys.onBackPressed: AppOverlay.backStep()
 
-    // The parts that do not show are not built: the list's first frame carries only what it shows.
-    Loader {
+    GlobalAppbar {
         id: plainBar
-        active: page.loading || !subCourse.headerHeld
-        visible: active
-        width: parent.width
+        objectName: "plainAppbar"
+        visible: page.loading || !subCourse.headerHeld
         z: 2
-        sourceComponent: GlobalAppbar {
-            objectName: "plainAppbar"
-            title: ""
-            labels: [Translation.t("My Courses")]
-        }
+        title: ""
+        labels: [Translation.t("My Courses")]
     }
     MyCusAppbar {
         id: crumbBar
@@ -70,20 +64,16 @@ Rectangle {
         anchors.top: plainBar.visible ? plainBar.bottom : crumbBar.bottom
         width: parent.width
 
-        Loader {
-            active: subCourse.subCourseId <= 0 || subCourse.failed
-            visible: active
+        NoItemsWidget {
+            objectName: "subCourseMissing"
+            visible: subCourse.subCourseId <= 0 || subCourse.failed
             width: parent.width
-            sourceComponent: NoItemsWidget {
-                objectName: "subCourseMissing"
-                width: parent ? parent.width : 0
-                height: page.w / 3
-                image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
-                title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
-                buttonLabel: Translation.t("Try again")
-                hideButton: !subCourse.failed
-                onButtonPressed: subCourse.start()
-            }
+            height: visible ? page.w / 3 : 0
+            image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
+            title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
+            buttonLabel: Translation.t("Try again")
+            hideButton: !subCourse.failed
+            onButtonPressed: subCourse.start()
         }
 
         // ---- the figures ----
@@ -129,16 +119,12 @@ Rectangle {
         Item { visible: page.showsSubCourse; width: 1; height: page.w / 80 }
 
         // ---- the lectures ----
-        Loader {
-            active: page.showsSubCourse && page.loading
-            visible: active
+        TeacherCardsPlaceholder {
+            objectName: "lecturesLoading"
+            visible: page.showsSubCourse && page.loading
             x: page.margin
             width: parent.width - 2 * page.margin
-            sourceComponent: TeacherCardsPlaceholder {
-                objectName: "lecturesLoading"
-                width: parent ? parent.width : 0
-                cardHeight: page.itemHeight
-            }
+            cardHeight: page.itemHeight
         }
         DragDropLists {
             objectName: "lecturesList"
