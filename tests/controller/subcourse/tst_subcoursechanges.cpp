@@ -540,6 +540,20 @@ private Q_SLOTS:
         QTRY_COMPARE(orderBodies(), QStringList{body("SubCourse", {7, 5})});
     }
 
+    // A hidden lecture and a deleted one after a drag: the cards keep the dropped order, in step with the ids.
+    void changesAfterADragKeepItsOrder()
+    {
+        load("lectures");
+        auto *c = tree();
+        c->onItemReorderLecture(2, 0, 0, 0); // 300113, 300111, 300112
+        QTRY_COMPARE(orderBodies().size(), 1);
+        PEXA_AWAIT(c->changeStatus(300111, QStringLiteral("ClassCourse")));
+        QCOMPARE(cardIds(c->contentsLectures()), (QList<int>{300113, 300111, 300112}));
+        PEXA_AWAIT(c->deleteItem(false, 300111, QStringLiteral("ClassCourse")));
+        QCOMPARE(c->lecturesIds(), (QList<int>{300113, 300112}));
+        QCOMPARE(cardIds(c->contentsLectures()), c->lecturesIds());
+    }
+
     // An active class: deleted, its message stays, the classes reloaded; a failing
     // reload leaves no overlay.
     void deleteActiveCourse_data()
