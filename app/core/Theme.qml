@@ -275,6 +275,9 @@ QtObject {
     // The course form's intro frame: with an intro and without one.
     readonly property color introChosen: "#000000"
     readonly property color introMissing: "#1D377F"
+    // The element sheets: the live switch, "Start" and "OK"; the frame of a chosen file.
+    readonly property color elementLive: "#E32D2D"
+    readonly property color attachedFileFrame: "#4F4F4F"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

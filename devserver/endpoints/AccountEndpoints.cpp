@@ -151,23 +151,43 @@ Reply deleteMyAccount(DevServer &s, const Request &r)
 
 Reply changeLanguage(DevServer &, const Request &r) { return ok(QJsonValue::Null, r.locale()); }
 
+// A live element made for the local ingest (PEXA_RTMP_INGEST, set by tests that run one), with a key.
+QJsonObject liveElement(QJsonObject out)
+{
+    static int next = 700;
+    const int id = ++next;
+    out.insert(QStringLiteral("id"), id);
+    out.insert(QStringLiteral("rtmp_link"),
+               qEnvironmentVariable("PEXA_RTMP_INGEST", QStringLiteral("rtmp://127.0.0.1:1935/live")));
+    out.insert(QStringLiteral("stream_key"), QStringLiteral("lecture%1").arg(id));
+    return out;
+}
+
+// The video sheet's live road: a JSON body with class_id, the names and is_live 1.
+Reply createLiveElement(const Request &r)
+{
+    const QJsonObject body = r.jsonBody();
+    if (body.value(QStringLiteral("is_live")).toInt() != 1)
+        return fail(pick(r, QJsonObject{{"en", "Choose a file to upload"}, {"ar", "اختر ملفاً لرفعه"}}));
+    if (body.value(QStringLiteral("class_id")).toInteger() <= 0)
+        return fail(pick(r, QJsonObject{{"en", "The lecture was not found"}, {"ar", "المحاضرة غير موجودة"}}));
+    return ok(liveElement(QJsonObject{{"name_en", body.value(QStringLiteral("name_en"))},
+                                      {"name_ar", body.value(QStringLiteral("name_ar"))}}),
+              QStringLiteral("created"));
+}
+
 Reply uploadElement(DevServer &s, const Request &r)
 {
     if (findByToken(s, r) < 0)
         return envelope(false, QStringLiteral("unauthenticated"), QJsonValue::Null, 403);
+    if (r.header("Content-Type").startsWith("application/json"))
+        return createLiveElement(r);
     const auto fields = r.formFields();
     QJsonObject out;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         out.insert(it.key(), it.value());
-    // A live element gets the local ingest (PEXA_RTMP_INGEST, set by tests that run one) and a key.
-    if (fields.value(QStringLiteral("is_live")) == QLatin1String("1")) {
-        static int next = 700;
-        const int id = ++next;
-        out.insert(QStringLiteral("id"), id);
-        out.insert(QStringLiteral("rtmp_link"),
-                   qEnvironmentVariable("PEXA_RTMP_INGEST", QStringLiteral("rtmp://127.0.0.1:1935/live")));
-        out.insert(QStringLiteral("stream_key"), QStringLiteral("lecture%1").arg(id));
-    }
+    if (fields.value(QStringLiteral("is_live")) == QLatin1String("1"))
+        out = liveElement(out);
     return ok(out, QStringLiteral("uploaded"));
 }
 }
