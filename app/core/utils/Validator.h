@@ -27,8 +27,7 @@
 //   NewSubCourse               names, dates: validateValue with "Arabic Term name",
 //                              "Term Name", "Start Date", "End Date"
 //   NewLectureCourse           names: validateValue with "Arabic Lecture name", "Lecture name"
-//   AttachBottomSheet          element names: validateValue with "Arabic Video Name",
-//                              "Arabic Note Name" or "Arabic File Name " and "Name Video",
+//   AttachBottomSheet          both names empty: validateValue with "Name Video",
 //                              "Name Note" or "Name File", by element kind
 //   updateFileBottomSheet      element names: validateName
 //   NewQuizzes                 quiz name: validateName; repeats: validateNumberOfReplays

@@ -9,6 +9,7 @@
 #include "student/stories/StoriesPages.h"
 #include "student/subscriptions/SubscriptionsPages.h"
 #include "student/wallet/WalletPages.h"
+#include "teacher/course/elements/AttachBottomSheetState.h"
 #include "teacher/course/forms/CategoriesSheet.h"
 
 #include <QFile>
@@ -94,6 +95,7 @@ private Q_SLOTS:
             {"locked course", SubscriptionsPages::kLockedCourseSheet},
             {"story subscribe", StoriesPages::kSubscribeDialog},
             {"category sheet", courseform::kCategoriesSheet},
+            {"add a lecture element", ElementSheetPages::kAttachSheet},
         };
         for (const auto &[name, address] : all)
             QTest::newRow(name) << address;

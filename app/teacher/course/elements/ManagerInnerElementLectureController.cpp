@@ -12,6 +12,7 @@
 #include "core/widgets/Overlay.h"
 #include "teacher/course/CourseTeacherController.h"
 #include "teacher/course/TeacherCourseLog.h"
+#include "teacher/course/TeacherHomeLists.h"
 #include "teacher/course/elements/LectureElementKinds.h"
 
 #include <QFileInfo>
@@ -29,7 +30,7 @@ ManagerInnerElementLectureController::ManagerInnerElementLectureController(QObje
 
 ManagerInnerElementLectureController::~ManagerInnerElementLectureController() = default;
 
-void ManagerInnerElementLectureController::onInit()
+void ManagerInnerElementLectureController::emptyInputs()
 {
     setNameEnController({});
     setNameArController({});
@@ -37,20 +38,16 @@ void ManagerInnerElementLectureController::onInit()
     setDescriptionArController({});
     setPickedFileName({});
     setPickedFilePath({});
-    setHasPickedFile(false);
     setShareAllowed(false);
 }
 
-void ManagerInnerElementLectureController::onClose()
+void ManagerInnerElementLectureController::onInit()
 {
-    setNameEnController({});
-    setNameArController({});
-    setDescriptionEnController({});
-    setDescriptionArController({});
-    setPickedFileName({});
-    setPickedFilePath({});
-    setShareAllowed(false);
+    emptyInputs();
+    setHasPickedFile(false);
 }
+
+void ManagerInnerElementLectureController::onClose() { emptyInputs(); }
 
 namespace {
 void setInput(QString &text, bool &filled, const QString &value, ManagerInnerElementLectureController *c)
@@ -210,5 +207,11 @@ void dependencies()
 {
     ControllerRegistry::instance().lazyPut<ManagerInnerElementLectureController>(
         [] { return new ManagerInnerElementLectureController; });
+}
+
+void lecturePage()
+{
+    teachercourse::homeListsBinding();
+    dependencies();
 }
 } // namespace ManagerInnerElementLectureControllerBinding

@@ -94,6 +94,8 @@ Q_SIGNALS:
     void sheetCloseRequested();
 
 private:
+    // The four inputs, the file's name and path, the can-share mark.
+    void emptyInputs();
     QCoro::Task<> pickWith(int filter, bool overlay);
     bool refuse(const QString &message);
 
@@ -111,4 +113,6 @@ private:
 namespace ManagerInnerElementLectureControllerBinding {
 // One controller for the route, made at its first lookup.
 void dependencies();
+// The lecture page's route: the teacher home's lists and this controller.
+void lecturePage();
 } // namespace ManagerInnerElementLectureControllerBinding
