@@ -9,6 +9,7 @@
 #include "teacher/course/CourseTeacherController.h"
 #include "teacher/course/elements/AttachBottomSheetState.h"
 #include "teacher/course/elements/ManagerInnerElementLectureController.h"
+#include "teacher/course/forms/NewCourseController.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -115,6 +116,26 @@ private Q_SLOTS:
         m_sheet.reset();
         m_main = nullptr;
         f.cleanup();
+    }
+
+    // The lecture page's and the course form's routes register the controller, made at its first lookup.
+    void routeBindingsRegisterTheController_data()
+    {
+        QTest::addColumn<int>("binding");
+        QTest::newRow("lecture page") << 0;
+        QTest::newRow("course form") << 1;
+    }
+    void routeBindingsRegisterTheController()
+    {
+        QFETCH(int, binding);
+        auto &registry = ControllerRegistry::instance();
+        QVERIFY(!registry.isRegistered<ManagerInnerElementLectureController>());
+        binding == 0 ? ManagerInnerElementLectureControllerBinding::lecturePage() : NewCourseBinding::dependencies();
+        QVERIFY(registry.isRegistered<ManagerInnerElementLectureController>());
+        auto *made = registry.find<ManagerInnerElementLectureController>();
+        QCOMPARE(made->courseTeacherController(), registry.find<CourseTeacherController>());
+        open(2);
+        QCOMPARE(controller(), made); // the sheet takes the registered one
     }
 
     // ---- the file checks ----

@@ -12,6 +12,7 @@
 #include "core/widgets/Overlay.h"
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/TeacherHomeLists.h"
+#include "teacher/course/elements/ManagerInnerElementLectureController.h"
 #include "teacher/course/forms/CourseFormRules.h"
 
 #include <QFileInfo>
@@ -264,5 +265,7 @@ namespace NewCourseBinding {
 void dependencies()
 {
     ControllerRegistry::instance().lazyPut<NewCourseController>([] { return new NewCourseController; });
+    // The element sheets' inputs live as long as the form's route.
+    ManagerInnerElementLectureControllerBinding::dependencies();
 }
 } // namespace NewCourseBinding
