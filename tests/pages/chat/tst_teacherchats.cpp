@@ -384,11 +384,6 @@ private Q_SLOTS:
                  (QVariantList{QString(routes::seeAllTeacher), QString(routes::detailsCourse),
                                QString(routes::detailsSubCourse), QString(routes::detailsLecture), QString()}));
         QCOMPARE(text(in(item("chatPageAppbar"), "title")).trimmed(), translate("chat"));
-        QQuickItem *sara = widgetOf("Sara Hamad");
-        QVERIFY(sara);
-        QVERIFY(shown(in(sara, "chatWidgetCount")));
-        QCOMPARE(in(sara, "chatWidgetCount")->property("color").value<QColor>(), QColor("#435DA5"));
-        QVERIFY(text(in(sara, "chatWidgetTime")).startsWith(u'\u200E'));
         bool kindRow = false;
         for (QQuickItem *w : shownItemsNamed(page(), "chatWidget"))
             if (w->property("kind").toString() != "") {
@@ -417,14 +412,18 @@ private Q_SLOTS:
         QCOMPARE(offsets, (QStringList{"limit=10&offset=0&class_id=901", "limit=10&offset=1&class_id=901",
                                        "limit=10&offset=2&class_id=901"}));
 
-        // Sara's conversation and back: her badge goes, nothing asked. Her row's
-        // place follows the time of day (the others' last messages are relative to now).
+        // Sara's badge, her conversation and back: the badge goes, nothing asked. Her
+        // row's place follows the time of day (the others' last messages are relative
+        // to now), so it may lie on a later page: it is looked at once all are held.
         const int saraRow = list()->allMessages().indexOf([](const auto &m) { return m.studentId == 101; });
         QVERIFY(saraRow >= 0);
         QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, saraRow), Q_ARG(int, 4 /* Contain */));
         m_page.settle();
-        sara = widgetOf("Sara Hamad");
+        QQuickItem *sara = widgetOf("Sara Hamad");
         QVERIFY(sara);
+        QVERIFY(shown(in(sara, "chatWidgetCount")));
+        QCOMPARE(in(sara, "chatWidgetCount")->property("color").value<QColor>(), QColor("#435DA5"));
+        QVERIFY(text(in(sara, "chatWidgetTime")).startsWith(u'\u200E'));
         m_page.click(sara);
         QVERIFY(reached("chatMessagesPage"));
         QCOMPARE(Router::instance().arguments().value("studentId").toInt(), 101);
