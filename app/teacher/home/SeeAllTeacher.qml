@@ -124,6 +124,23 @@ Rectangle {
         spacing: page.w / 80
         clip: true
         model: page.rows.items
+        // The processing of the teacher's intro videos, over the courses only.
+        header: Item {
+            objectName: "uploadArea"
+            width: list.width
+            readonly property int count: page.classes ? 0 : seeAll.uploadCount
+            height: count > 0 ? count * page.w / 5 : 0
+            visible: count > 0
+            clip: true
+            LiveProgressList {
+                objectName: "uploadList"
+                x: (parent.width - width) / 2
+                width: page.cardWidth
+                source: seeAll.uploads
+                kind: 1
+                duration: 300
+            }
+        }
         delegate: CourseTeacher {
             required property var record
             x: (list.width - width) / 2

@@ -14,14 +14,17 @@ ListView {
     property int childId: 0
     // The cards' kind: 1 video, 2 note, 4 other file.
     property int kind: 1
+    // A model its page already follows the child with; else the list's own.
+    property LiveProgressModel source: null
+    readonly property LiveProgressModel progress: source ? source : own
     readonly property bool ready: progress.ready
     // How long a row takes to grow in or shrink away.
     property int duration: 300
 
     LiveProgressModel {
-        id: progress
-        node: list.node
-        childId: list.childId
+        id: own
+        node: list.source ? "" : list.node
+        childId: list.source ? 0 : list.childId
     }
 
     model: progress.rows

@@ -59,3 +59,13 @@ QCoro::Task<int> UploadProgressNodes::count(Node node)
     const QJsonValue value = co_await std::move(read);
     co_return int(value.toObject().size());
 }
+
+QCoro::Task<int> UploadProgressNodes::count(Node node, qint64 id)
+{
+    const QString path = childPath(node, id);
+    if (path.isEmpty())
+        co_return 0;
+    auto read = locator().get<RealtimeDatabase>().read(path);
+    const QJsonValue value = co_await std::move(read);
+    co_return int(value.toObject().size());
+}

@@ -26,4 +26,7 @@ public:
     // The number of direct children of the node (lectures or teachers with
     // entries), from one read; throws RealtimeDatabaseError.
     static QCoro::Task<int> count(Node node);
+    // The number of entries in one child ("intro/201"), from one read of that
+    // child only; 0 without a child. Throws RealtimeDatabaseError.
+    static QCoro::Task<int> count(Node node, qint64 id);
 };
