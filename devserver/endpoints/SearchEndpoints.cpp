@@ -1,8 +1,9 @@
 #include "DevServer.h"
 #include "Pictures.h"
+#include "TeacherTree.h"
 
 // The two searches: the student's over the home demo data of the asked
-// levels, the teacher's over a short list of their own. The key matches
+// levels, the teacher's over the demo teacher's own course tree. The key matches
 // either language of a name, case aside.
 namespace devserver {
 namespace {
@@ -75,17 +76,50 @@ Reply homeSearch(DevServer &s, const Request &r)
         QJsonObject{{"courses", courses}, {"teachers", teachers}, {"sub_courses", subCourses}, {"lectures", lectures}});
 }
 
-Reply teacherSearch(DevServer &, const Request &r)
+// The demo teacher's own courses of this run's tree (each with a picture and
+// its category), their sub-courses (with a description) and lectures; another
+// teacher finds nothing.
+Reply teacherSearch(DevServer &s, const Request &r)
 {
+    if (const auto no = teachertree::refusal(s, r))
+        return *no;
     const QString key = r.query.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded).trimmed();
-    const QJsonArray own{QJsonObject{{"id", 7001}, {"name", name("Calculus revision", "مراجعة التفاضل")}},
-                         QJsonObject{{"id", 7002}, {"name", name("Physics lab", "مختبر الفيزياء")}}};
-    QJsonArray courses;
-    if (!key.isEmpty())
-        for (const QJsonValue &v : own)
-            if (matches(v.toObject().value(QStringLiteral("name")), key))
-                courses.append(v);
-    return ok(QJsonObject{{"courses", courses}, {"sub_courses", QJsonArray()}, {"lectures", QJsonArray()}});
+    QJsonArray courses, subCourses, lectures;
+    if (key.isEmpty() || !teachertree::isOwner(s, r))
+        return ok(QJsonObject{{"courses", courses}, {"sub_courses", subCourses}, {"lectures", lectures}});
+    const QJsonObject tree = teachertree::tree(s);
+    const QJsonObject contents = tree.value(QStringLiteral("contents")).toObject();
+    const QJsonObject classes = tree.value(QStringLiteral("classes")).toObject();
+    for (const QJsonValue &v : teachertree::courses(s)) {
+        QJsonObject c = v.toObject();
+        const qint64 id = c.value(QStringLiteral("id")).toInteger();
+        const QJsonValue category = c.value(QStringLiteral("second_category_id"));
+        if (c.value(QStringLiteral("media")).toArray().isEmpty())
+            c.insert(QStringLiteral("media"), QJsonArray{QJsonObject{{"url", pictureUrl(r, "course", id % 60 + 1)}}});
+        if (matches(c.value(QStringLiteral("name")), key))
+            courses.append(c);
+        const QJsonObject courseName = c.value(QStringLiteral("name")).toObject();
+        for (const QJsonValue &sv : contents.value(QString::number(id)).toObject().value("sub_courses").toArray()) {
+            QJsonObject sub = sv.toObject();
+            sub.insert(QStringLiteral("second_category_id"), category);
+            if (sub.value(QStringLiteral("description")).toObject().value(QStringLiteral("en")).toString().isEmpty())
+                sub.insert(QStringLiteral("description"),
+                           name(QStringLiteral("In ") + courseName.value("en").toString(),
+                                QStringLiteral("في ") + courseName.value("ar").toString()));
+            // The parts of a course answer to its name too.
+            const bool inCourse = matches(courseName, key);
+            if (inCourse || matches(sub.value(QStringLiteral("name")), key))
+                subCourses.append(sub);
+            const QString subId = QString::number(sub.value(QStringLiteral("id")).toInteger());
+            for (const QJsonValue &lv : classes.value(subId).toObject().value("lectures").toArray()) {
+                QJsonObject lecture = lv.toObject();
+                lecture.insert(QStringLiteral("second_category_id"), category);
+                if (inCourse || matches(lecture.value(QStringLiteral("name")), key))
+                    lectures.append(lecture);
+            }
+        }
+    }
+    return ok(QJsonObject{{"courses", courses}, {"sub_courses", subCourses}, {"lectures", lectures}});
 }
 } // namespace
 

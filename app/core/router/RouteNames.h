@@ -65,6 +65,7 @@ inline constexpr QLatin1StringView teacherDetails{"/TeacherDetails"};
 inline constexpr QLatin1StringView search{"/Search"};
 inline constexpr QLatin1StringView searchAdv{"/SearchAdv"};
 inline constexpr QLatin1StringView searchTeacherPage{"/SearchTeacherPage"};
+inline constexpr QLatin1StringView searchAdvTeacher{"/SearchAdvTeacher"};
 // The cart's plan on a page of its own.
 inline constexpr QLatin1StringView installmentsPage{"/InstallmentsPage"};
 // Student billing: order details and paying chosen invoices.
@@ -162,6 +163,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(search)
     PEXA_ROUTE_NAME(searchAdv)
     PEXA_ROUTE_NAME(searchTeacherPage)
+    PEXA_ROUTE_NAME(searchAdvTeacher)
     PEXA_ROUTE_NAME(installmentsPage)
     PEXA_ROUTE_NAME(billingDetails)
     PEXA_ROUTE_NAME(installmentPay)

@@ -142,14 +142,21 @@ QCoro::Task<> SearchController::getTeacherSearchResult()
     auto request = reported(locator().get<NetworkService>().getwithTokenReply(teacherSearchPath(m_text)), lcSearch,
                             "teacher search", Report::Log);
     const std::optional<ApiReply> reply = co_await std::move(request);
-    if (!self)
+    // Closed while searching: nobody else would take the overlay down.
+    if (!self) {
+        closeAllLoading();
         co_return;
+    }
     if (tag == m_teacherTag) {
         closeAllLoading();
         if (reply && reply->succeeded()) {
             auto read = reply->record<models::teacher::SearchTeacher>();
             if (read.ok()) {
                 m_teacherResult = std::move(*read.value);
+                m_teacherCourses.setRecords(m_teacherResult.courses.value_or(QList<models::teacher::Courses>{}));
+                m_teacherSubCourses.setRecords(
+                    m_teacherResult.subCourses.value_or(QList<models::teacher::SubCourses>{}));
+                m_teacherLectures.setRecords(m_teacherResult.lectures.value_or(QList<models::teacher::Lectures>{}));
                 Q_EMIT teacherResultChanged();
             }
         }
@@ -173,6 +180,20 @@ void SearchController::submitted(const QString &text)
     setText(text);
     if (!text.isEmpty())
         search();
+}
+
+void SearchController::teacherTextEdited(const QString &text)
+{
+    setText(text);
+    if (text.size() > 2)
+        searchTeacher();
+}
+
+void SearchController::teacherSubmitted(const QString &text)
+{
+    setText(text);
+    if (!text.isEmpty())
+        searchTeacher();
 }
 
 void SearchController::panelInUse(QObject *panelObject)

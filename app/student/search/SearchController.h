@@ -30,6 +30,10 @@ class SearchController : public Controller
     // A search succeeded since the result was last cleared.
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap teacherResult READ teacherResultMap NOTIFY teacherResultChanged)
+    // The teacher's found courses, sub-courses and lectures in reply order; a list the reply lacks is empty.
+    Q_PROPERTY(RecordListModel *teacherCourses READ teacherCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *teacherSubCourses READ teacherSubCourses CONSTANT)
+    Q_PROPERTY(RecordListModel *teacherLectures READ teacherLectures CONSTANT)
 
 public:
     explicit SearchController(QObject *parent = nullptr);
@@ -51,6 +55,9 @@ public:
     // non-empty submit always.
     Q_INVOKABLE void textEdited(const QString &text);
     Q_INVOKABLE void submitted(const QString &text);
+    // The same rule on the teacher's search pages, for the teacher's search.
+    Q_INVOKABLE void teacherTextEdited(const QString &text);
+    Q_INVOKABLE void teacherSubmitted(const QString &text);
     // A level panel's search row (the home's when `panel` is null, or the
     // LevelPanel given, the notes store's): a submit (`fromSubmit`) or its button.
     Q_INVOKABLE void searchFromPanel(bool fromSubmit, QObject *panel = nullptr);
@@ -78,6 +85,9 @@ public:
     bool hasResult() const { return m_hasResult; }
     const models::teacher::SearchTeacher &teacherResult() const { return m_teacherResult; }
     QVariantMap teacherResultMap() const { return m_teacherResult.toMap(); }
+    RecordListModel *teacherCourses() { return &m_teacherCourses; }
+    RecordListModel *teacherSubCourses() { return &m_teacherSubCourses; }
+    RecordListModel *teacherLectures() { return &m_teacherLectures; }
 
 Q_SIGNALS:
     void textChanged();
@@ -95,6 +105,9 @@ private:
     RecordList<models::search::Lecture> m_lectures{1000};
     bool m_hasResult = false;
     models::teacher::SearchTeacher m_teacherResult;
+    RecordList<models::teacher::Courses> m_teacherCourses{1000};
+    RecordList<models::teacher::SubCourses> m_teacherSubCourses{1000};
+    RecordList<models::teacher::Lectures> m_teacherLectures{1000};
     int m_searchTag = 0;
     int m_teacherTag = 0;
 };

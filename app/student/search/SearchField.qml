@@ -10,6 +10,8 @@ TextField {
     property SearchController controller: null
     // The pages search on every change; the home's row only on its own actions.
     property bool live: true
+    // On the teacher's pages: the teacher's search.
+    property bool teacher: false
     signal submittedText(string text)
     readonly property real w: AppShell.width
     objectName: "searchField"
@@ -34,13 +36,17 @@ TextField {
     onTextEdited: {
         if (!controller)
             return
-        if (live)
+        if (live && teacher)
+            controller.teacherTextEdited(text)
+        else if (live)
             controller.textEdited(text)
         else
             controller.text = text
     }
     onAccepted: {
-        if (controller && live)
+        if (controller && live && teacher)
+            controller.teacherSubmitted(text)
+        else if (controller && live)
             controller.submitted(text)
         submittedText(text)
     }

@@ -20,11 +20,6 @@ PEXA_ROUTES(RouteDef{routes::search,
             RouteDef{routes::searchAdv,
                      RouteTable::page(QStringLiteral("Pexa.Student.Search"), QStringLiteral("SearchAdv.qml")),
                      searchPages,
-                     {}},
-            // The teacher home's search page is not built yet; its binding is.
-            RouteDef{routes::searchTeacherPage,
-                     RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
-                     SearchControllerBinding::dependencies,
                      {}})
 
 PEXA_PAGE_PARTS(PagePart{QString::fromLatin1(parts::levelSearchRow),

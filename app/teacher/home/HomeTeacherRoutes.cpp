@@ -1,6 +1,7 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/state/ControllerRegistry.h"
+#include "student/search/SearchController.h"
 #include "teacher/course/TeacherHomeLists.h"
 #include "teacher/course/forms/CategoriesSheet.h"
 #include "teacher/home/HomeTeacherController.h"
@@ -21,6 +22,10 @@ RouteDef activeClassPlaceholder(QLatin1StringView name)
 PEXA_ROUTES(
     RouteDef{routes::homePageTeacher, page("HomePageTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
     RouteDef{routes::seeAllTeacher, page("SeeAllTeacher.qml"), HomeTeacherControllerBinding::dependencies, {}},
+    // The teacher's search; its tabs use the controller the search page registered.
+    RouteDef{
+        routes::searchTeacherPage, page("search/SearchTeacherPage.qml"), SearchControllerBinding::dependencies, {}},
+    RouteDef{routes::searchAdvTeacher, page("search/SearchAdvTeacher.qml"), {}, {}},
     activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails))
 
 // The course tree refreshes the home's lists through the home's controller.

@@ -14,7 +14,7 @@ Rectangle {
     focus: true
     readonly property real w: AppShell.width
     readonly property SeeAllTeacherState pageState: seeAll
-    // The same state for its list model, which has no QML type.
+    // The same state for its list model and live uploads, whose types are another module's.
     readonly property var rows: seeAll
     readonly property HomeTeacherController home: seeAll.home
     readonly property bool loading: home ? home.isLoading : true
@@ -110,11 +110,23 @@ Rectangle {
         onRetry: seeAll.start()
     }
 
+    // The uploads over the courses only; above the list, not its header: Qt 6.4 builds no list header in this file.
+    SeeAllUploads {
+        id: uploadArea
+        visible: count > 0 && !page.loading
+        anchors.top: failure.bottom
+        anchors.topMargin: visible ? page.w / 80 : 0
+        width: parent.width
+        cardWidth: page.cardWidth
+        uploads: page.rows.uploads
+        count: page.classes ? 0 : seeAll.uploadCount
+    }
+
     ListView {
         id: list
         objectName: "seeAllTeacherList"
         visible: !page.loading
-        anchors.top: failure.bottom
+        anchors.top: uploadArea.bottom
         // A gap above the list, not a margin inside it: the pull indicator reads a margin as a pull.
         anchors.topMargin: page.w / 80
         anchors.bottom: parent.bottom
@@ -124,23 +136,6 @@ Rectangle {
         spacing: page.w / 80
         clip: true
         model: page.rows.items
-        // The processing of the teacher's intro videos, over the courses only.
-        header: Item {
-            objectName: "uploadArea"
-            width: list.width
-            readonly property int count: page.classes ? 0 : seeAll.uploadCount
-            height: count > 0 ? count * page.w / 5 : 0
-            visible: count > 0
-            clip: true
-            LiveProgressList {
-                objectName: "uploadList"
-                x: (parent.width - width) / 2
-                width: page.cardWidth
-                source: seeAll.uploads
-                kind: 1
-                duration: 300
-            }
-        }
         delegate: CourseTeacher {
             required property var record
             x: (list.width - width) / 2

@@ -1,9 +1,11 @@
 pexa_feature(URI Pexa.Teacher.Home
-    USES Pexa.Account Pexa.Student.Home Pexa.Teacher.Course
+    USES Pexa.Account Pexa.Student.Home Pexa.Student.Search Pexa.Teacher.Course
     SOURCES HomeTeacherController.h HomeTeacherHome.cpp HomeTeacherStories.cpp HomeTeacherLists.cpp TeacherHomeLog.h
         TeacherHomeFetch.h ChartRules.h ChartRules.cpp
         HomeTeacherRoutes.cpp HomeTeacherStartup.cpp HomePageTeacherState.h HomePageTeacherState.cpp
         SeeAllTeacherPage.h SeeAllTeacherPage.cpp
         activeclass/ActiveClassController.h activeclass/ActiveClassController.cpp
     QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherCardRow.qml
-        SeeAllTeacher.qml ChartWidget.qml)
+        SeeAllTeacher.qml SeeAllUploads.qml ChartWidget.qml
+        search/SearchTeacherPage.qml search/SearchAdvTeacher.qml search/SearchTeacherCourse.qml
+        search/SubLectureTeacherWidget.qml search/CategoryLine.qml)

@@ -175,7 +175,8 @@ private Q_SLOTS:
 
     void theTeacherSearchKeepsItsLastResult()
     {
-        search->setText("Calculus");
+        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        search->setText("Algebra (Grade 12) 2024");
         PEXA_AWAIT(search->getTeacherSearchResult());
         QCOMPARE(search->teacherResult().courses.value_or(QList<models::teacher::Courses>()).size(), 1);
         QVERIFY(f.script("teacher/home_search", QJsonObject{{"success", false}, {"message", "no"}}));

@@ -37,6 +37,24 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: bar.w / 64
         anchors.verticalCenter: parent.verticalCenter
+        // The teacher searches the own courses, sub-courses and lectures.
+        Tappable {
+            objectName: "teacherSearch"
+            text: Translation.t("Search")
+            Accessible.name: text
+            padding: 0
+            visible: bar.teacher
+            width: bar.w / 46 + 2 * bar.w / 128
+            height: bar.w / 46
+            AppIcon {
+                x: bar.w / 128
+                width: bar.w / 46
+                height: width
+                asset: "assets/images/search_icon.svg"
+                vector: true
+            }
+            onClicked: Router.toNamed(RouteNames.searchTeacherPage)
+        }
         Tappable {
             objectName: "bell"
             text: Translation.t("Notifications")

@@ -219,6 +219,18 @@ bool TeacherCardRules::openLecture(const QVariantMap &lecture)
     return Router::instance().toNamed(routes::detailsLecture, {{QStringLiteral("id"), idOf(lecture)}});
 }
 
+bool TeacherCardRules::openFound(const QVariantMap &record, int card)
+{
+    const QLatin1StringView route = card == LectureCard     ? routes::detailsLecture
+                                    : card == SubCourseCard ? routes::detailsSubCourse
+                                                            : routes::detailsCourse;
+    constans().setTeacherTreeFromHome(true);
+    if (!Router::instance().toNamed(route, {{QStringLiteral("id"), idOf(record)}}))
+        return false;
+    raiseTreeLoading();
+    return true;
+}
+
 QVariantMap TeacherCardRules::settingsArguments(int card, const QVariantMap &record, int index, bool inCurrentCourses)
 {
     const bool visible = value(record, "active").toBool();

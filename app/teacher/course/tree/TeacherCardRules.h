@@ -82,6 +82,9 @@ public:
     // A term or a service: the sub-course page.
     Q_INVOKABLE static bool openSubCourse(const QVariantMap &subCourse);
     Q_INVOKABLE static bool openLecture(const QVariantMap &lecture);
+    // A search result (CourseCard, SubCourseCard or LectureCard): its page with its id, then the
+    // tree's loading flag. The search is reached from the teacher home, and its crumbs lead there.
+    Q_INVOKABLE static bool openFound(const QVariantMap &record, int card);
 
     // The settings sheet's arguments of a card: {positional: [visible, id, word], named: {...}}.
     Q_INVOKABLE static QVariantMap settingsArguments(int card, const QVariantMap &record, int index,
