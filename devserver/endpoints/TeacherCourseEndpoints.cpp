@@ -178,11 +178,36 @@ std::optional<QJsonObject> lecture(DevServer &s, qint64 id)
     return std::nullopt;
 }
 
+// The list made `key`'s number of rows long by "dev/teacher_rows" (the held
+// records over again, each with an id of its own), for the benchmark.
+QJsonArray withDevRows(DevServer &s, QJsonArray all, const char *key, qint64 firstId)
+{
+    const int rows = s.state().value(QStringLiteral("teacher_rows")).toObject().value(QLatin1String(key)).toInt(0);
+    if (rows <= 0 || all.isEmpty())
+        return all;
+    QJsonArray out;
+    for (int i = 0; i < rows; ++i) {
+        QJsonObject o = all.at(i % all.size()).toObject();
+        o.insert(QStringLiteral("id"), firstId + i);
+        out.append(o);
+    }
+    return out;
+}
+
+Reply teacherRows(DevServer &s, const Request &r)
+{
+    const QJsonObject body = r.jsonBody();
+    s.state().insert(QStringLiteral("teacher_rows"),
+                     QJsonObject{{"courses", body.value(QStringLiteral("courses")).toInt(0)},
+                                 {"classes", body.value(QStringLiteral("classes")).toInt(0)}});
+    return ok(QJsonValue::Null);
+}
+
 Reply coursesPage(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    const QJsonArray all = isOwner(s, r) ? courses(s) : QJsonArray();
+    const QJsonArray all = withDevRows(s, isOwner(s, r) ? courses(s) : QJsonArray(), "courses", 900000);
     return ok(QJsonObject{{"courses", page(r, all)}, {"total_courses", all.size()}});
 }
 
@@ -190,7 +215,7 @@ Reply classesPage(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    const QJsonArray all = activeClasses(s, r);
+    const QJsonArray all = withDevRows(s, activeClasses(s, r), "classes", 800000);
     return ok(QJsonObject{{"active_classes", page(r, all)}, {"total", all.size()}});
 }
 
@@ -535,7 +560,8 @@ Endpoint get(const char *path, Handler handler)
 }
 } // namespace
 
-DEVSERVER_ENDPOINTS(get("teacher/courses", coursesPage), get("teacher/active_classes", classesPage),
+DEVSERVER_ENDPOINTS(Endpoint{QStringLiteral("POST"), QStringLiteral("dev/teacher_rows"), teacherRows},
+                    get("teacher/courses", coursesPage), get("teacher/active_classes", classesPage),
                     get("teacher/course/details", courseDetails), get("teacher/sub_courses", courseContents),
                     get("teacher/sub_course/details", subCourseDetails), get("teacher/classes", subCourseContents),
                     get("teacher/class/details", lectureDetails), get("teacher/active_classes/lists_lite", classLists),
