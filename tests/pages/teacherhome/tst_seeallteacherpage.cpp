@@ -97,6 +97,8 @@ private Q_SLOTS:
         QVERIFY(!shownItemsNamed(item("seeAllTeacherList"), "courseTeacherCard").isEmpty());
         m_page.verifyNamedControls();
         m_page.shot("seeall-teacher-courses");
+        m_page.click(item("switchAction"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::currentCourses));
     }
 
     // The class list: no upload area, no switch; its pill opens the class form with [true].
