@@ -12,7 +12,9 @@ Rectangle {
     objectName: "searchAdvTeacherPage"
     color: Theme.background
     readonly property real w: AppShell.width
-    readonly property SearchController controller: Registry.find("SearchController") as SearchController
+    // The search page's; this page registers none (opened alone, it shows nothing).
+    readonly property SearchController controller: Registry.isRegistered("SearchController")
+                                                   ? Registry.find("SearchController") as SearchController : null
     // The same controller untyped, for its list models (RecordListModel has no QML type of its own).
     readonly property var lists: controller
     readonly property var tabs: [
