@@ -14,5 +14,4 @@ PEXA_ROUTES( // The notification router's targets.
     placeholder(routes::billingTeacher),
 
     // The teacher's course tree.
-    placeholder(routes::detailsLecture), placeholder(routes::newSubCourse), placeholder(routes::newLectureCourse),
-    placeholder(routes::subscribers))
+    placeholder(routes::newSubCourse), placeholder(routes::newLectureCourse), placeholder(routes::subscribers))

@@ -7,21 +7,27 @@
 //       can and cannot be shared (bought, free to open, not bought), quizzes (QuizEndpoints.cpp),
 //       other files (web, watched, a local address, not bought);
 //   902 not bought; 903 notes only; 904 nothing at all; 905 notes at bad addresses.
-// Their files (a small PDF, an HTML page, a QR code) live under "files/".
+// Their files (a small PDF, a 12-page one, an HTML page, a QR code) live under "files/".
 namespace devserver {
 namespace {
 QJsonObject name(const QString &en, const QString &ar) { return {{"en", en}, {"ar", ar}}; }
 
-// A two-page PDF written by hand, with a correct cross-reference table.
-QByteArray samplePdf()
+// A PDF of `pages` pages (two by default) written by hand, with a correct cross-reference table.
+QByteArray samplePdf(int pages = 2)
 {
+    // Objects: catalog, page tree, a page and its contents per page, the font.
+    const int font = 3 + 2 * pages;
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>";
-    objects << "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>";
-    for (int page = 1; page <= 2; ++page) {
-        const int contents = page == 1 ? 4 : 6;
+    QByteArray kids;
+    for (int page = 1; page <= pages; ++page)
+        kids += QByteArray::number(1 + 2 * page) + " 0 R ";
+    objects << "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(pages) + " >>";
+    for (int page = 1; page <= pages; ++page) {
+        const int contents = 2 + 2 * page;
         objects << QByteArray("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents ")
-                       + QByteArray::number(contents) + " 0 R /Resources << /Font << /F1 7 0 R >> >> >>";
+                       + QByteArray::number(contents) + " 0 R /Resources << /Font << /F1 " + QByteArray::number(font)
+                       + " 0 R >> >> >>";
         const QByteArray stream = "BT /F1 36 Tf 72 720 Td (Lecture note page " + QByteArray::number(page)
                                   + ") Tj ET 0 0 1 rg 72 400 450 200 re f";
         objects << "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream";
@@ -54,6 +60,8 @@ Reply file(DevServer &, const Request &r)
     const QString n = r.param("name");
     if (n == QLatin1String("note.pdf"))
         return Reply{200, samplePdf(), "application/pdf"};
+    if (n == QLatin1String("note12.pdf"))
+        return Reply{200, samplePdf(12), "application/pdf"};
     if (n == QLatin1String("page.html"))
         return Reply{200, "<!doctype html><html><body>Not a note</body></html>", "text/html"};
     if (n == QLatin1String("qr.svg"))

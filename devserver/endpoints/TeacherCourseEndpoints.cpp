@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "Realtime.h"
 #include "RunState.h"
 #include "TeacherTree.h"
 
@@ -266,15 +267,26 @@ Reply lectureDetails(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    const auto l = isOwner(s, r) ? lecture(s, idOf(r, "class_id")) : std::nullopt;
-    if (!l)
-        return notFound(r);
-    return ok(QJsonObject{{"notification_count", 0},
-                          {"lectures", *l},
-                          {"videos", QJsonArray{}},
-                          {"notes", QJsonArray{}},
-                          {"quizzes", QJsonArray{}},
-                          {"others", QJsonArray{}}});
+    const qint64 id = idOf(r, "class_id");
+    std::optional<QJsonObject> details = isOwner(s, r) ? demoLecture(s, r, id) : std::nullopt;
+    if (!details) {
+        const auto l = isOwner(s, r) ? lecture(s, id) : std::nullopt;
+        if (!l)
+            return notFound(r);
+        details = QJsonObject{{"notification_count", 0}, {"lectures", *l},          {"videos", QJsonArray{}},
+                              {"notes", QJsonArray{}},   {"quizzes", QJsonArray{}}, {"others", QJsonArray{}}};
+    }
+    // The elements whose processing ended in this run join their lists.
+    const QJsonObject finished = finishedElements(s, id);
+    for (auto it = finished.begin(); it != finished.end(); ++it) {
+        if (!details->value(it.key()).isArray())
+            continue;
+        QJsonArray list = details->value(it.key()).toArray();
+        for (const QJsonValue &v : it.value().toArray())
+            list.append(v);
+        details->insert(it.key(), list);
+    }
+    return ok(*details);
 }
 
 Reply classLists(DevServer &s, const Request &r)

@@ -87,6 +87,8 @@ inline constexpr QLatin1StringView detailsCourse{"/DetailsCourse"};
 inline constexpr QLatin1StringView detailsSubCourse{"/DetailsSubCourse"};
 inline constexpr QLatin1StringView detailsLecture{"/DetailsLecture"};
 inline constexpr QLatin1StringView newLectureCourse{"/NewLectureCourse"};
+// The teacher's reading of a lecture's note.
+inline constexpr QLatin1StringView viewPdf{"/ViewPdf"};
 // The teacher's term form, current courses, subscribers and active class.
 inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
 inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
@@ -180,6 +182,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(detailsSubCourse)
     PEXA_ROUTE_NAME(detailsLecture)
     PEXA_ROUTE_NAME(newLectureCourse)
+    PEXA_ROUTE_NAME(viewPdf)
     PEXA_ROUTE_NAME(newSubCourse)
     PEXA_ROUTE_NAME(currentCourses)
     PEXA_ROUTE_NAME(subscribers)

@@ -51,6 +51,12 @@ Item {
 
     Component.onCompleted: {
         args = Router.arguments
+        // Opened from a teacher's lecture page that was left meanwhile: back at once.
+        if (args.fromLecturePage === true && Constans.closingLecturePage) {
+            Constans.closingLecturePage = false
+            Qt.callLater(() => Router.back())
+            return
+        }
         webView.start(args.url ?? "")
     }
     Component.onDestruction: host.dispose()

@@ -7,7 +7,9 @@ QUrl treePage(const char *file) { return RouteTable::page(QStringLiteral("Pexa.T
 } // namespace
 
 // A card opens its page with the teacher home's lists registered, which the tree's changes refresh.
-PEXA_ROUTES(RouteDef{routes::detailsCourse, treePage("tree/DetailsCourse.qml"), teachercourse::homeListsBinding, {}},
-            RouteDef{
-                routes::detailsSubCourse, treePage("tree/DetailsSubCourse.qml"), teachercourse::homeListsBinding, {}},
-            RouteDef{routes::currentCourses, treePage("tree/CurrentCourses.qml"), teachercourse::homeListsBinding, {}})
+PEXA_ROUTES(
+    RouteDef{routes::detailsCourse, treePage("tree/DetailsCourse.qml"), teachercourse::homeListsBinding, {}},
+    RouteDef{routes::detailsSubCourse, treePage("tree/DetailsSubCourse.qml"), teachercourse::homeListsBinding, {}},
+    RouteDef{routes::currentCourses, treePage("tree/CurrentCourses.qml"), teachercourse::homeListsBinding, {}},
+    RouteDef{routes::detailsLecture, treePage("lecture/DetailsLecture.qml"), teachercourse::homeListsBinding, {}},
+    RouteDef{routes::viewPdf, treePage("lecture/ViewPdf.qml"), {}, {}})

@@ -3,8 +3,10 @@
 #include "core/state/Detached.h"
 #include "core/utils/Translation.h"
 #include "core/values/Constans.h"
+#include "student/course/lecture/NoteDownload.h"
 #include "teacher/course/elements/TeacherNoteDownload.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -190,4 +192,17 @@ void ElementCardRules::downloadNote(qint64 noteId, const QString &name, const QV
 {
     detach(TeacherNoteDownload::download(noteId, name, given(link) ? link.toString() : QString()), lcTeacherNotes,
            "note download", Report::Log);
+}
+
+QUrl ElementCardRules::downloadedNote(const QString &path)
+{
+    const QString folder = QFileInfo(NoteDownload::folder()).canonicalFilePath();
+    const QFileInfo file(path);
+    const QString real = file.canonicalFilePath();
+    if (path.isEmpty() || folder.isEmpty() || real.isEmpty() || !file.isFile()
+        || !real.startsWith(folder + QLatin1Char('/'))) {
+        qCWarning(lcTeacherNotes) << "the viewer opens only a downloaded note";
+        return {};
+    }
+    return QUrl::fromLocalFile(real);
 }

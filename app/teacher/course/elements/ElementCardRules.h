@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -84,4 +85,9 @@ public:
     // Overlay, the note's PDF fetched and saved into the downloads folder, the
     // teacher told where (green) or that it failed (red); overlay closed on every path.
     Q_INVOKABLE static void downloadNote(qint64 noteId, const QString &name, const QVariant &link);
+
+    // ---- the PDF viewer ----
+    // The file address of a note the lecture page downloaded: an existing file
+    // inside the notes folder; empty (logged) for any other path.
+    Q_INVOKABLE static QUrl downloadedNote(const QString &path);
 };
