@@ -4,6 +4,7 @@
 
 #include "core/controllers/MainController.h"
 #include "core/router/RouteNames.h"
+#include "core/services/HttpRealtimeDatabase.h"
 #include "core/router/Router.h"
 #include "core/time/Clock.h"
 #include "core/utils/Translation.h"
@@ -448,6 +449,54 @@ private Q_SLOTS:
         QTRY_COMPARE(detailsRequests(), 2);
         QVERIFY(reloadEnded());
         QVERIFY(page->held());
+    }
+
+    // The pull-down: the header first, then the whole lecture.
+    void refreshLoadsTheHeaderThenTheLecture()
+    {
+        ScopedManualClock clock;
+        DetailsLectureState *page = open(5001);
+        QVERIFY(page);
+        QSignalSpy ended(page, &DetailsLectureState::refreshEnded);
+        page->startRefresh();
+        QTRY_COMPARE(ended.count(), 1);
+        QTRY_COMPARE(detailsRequests(), 3);
+        QTRY_VERIFY(!page->controller()->isLoading());
+        QVERIFY(page->held());
+    }
+
+    // On the stand-in: an upload waits, is sent, is processed under "video/5001",
+    // and its element is listed after the next timed reload.
+    void queuedUploadEndsAsAnElement()
+    {
+        ScopedManualClock clock;
+        locator().registerSingleton<RealtimeDatabase>(new HttpRealtimeDatabase(f.server.rtdbRoot()));
+        m_rtdb = nullptr;
+        QVERIFY(f.server.rtdb(QJsonObject{{"tick_ms", 30}}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fresh.mp4");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, 'v'));
+        file.close();
+        auto *main = ControllerRegistry::instance().put(new MainController);
+        main->onInit();
+        constans().setMaxQueueUpload(1 << 20);
+        constans().setUploadBudget(1 << 20);
+        DetailsLectureState *page = open(5001);
+        QVERIFY(page);
+        QCOMPARE(page->videos().count(), 6);
+        QVERIFY(main->addUpload(models::teacher::UploadFileModel::make(
+            "create", main->nextCreateId(), 1, 5001, 64, path, "Fresh", QString::fromUtf8("جديد"), true, "", "")));
+        QCOMPARE(page->videoUploads().count(), 1); // waiting or already on its way
+        QTRY_COMPARE(page->videoUploads().count(), 0);
+        QTRY_VERIFY(f.server.rtdbValue("video/5001").toObject().size() == 1);
+        clock.advance(5s);
+        QTRY_COMPARE(page->videoCount(), 1);
+        QTRY_COMPARE(f.server.rtdbFinished(5001).value("videos").toArray().size(), 1);
+        clock.advance(3s); // the 8 s reload
+        QTRY_COMPARE(page->videos().count(), 7);
+        QVERIFY(page->videos().records().last().id.value_or(0) > 8000); // the stand-in's new element
     }
 };
 
