@@ -102,6 +102,39 @@ private Q_SLOTS:
         QVERIFY(!m_log.join('\n').contains(QStringLiteral("secret-hash")));
         QVERIFY(m_log.join('\n').contains(QStringLiteral("/public/api/host/video/1")));
     }
+
+    // Opened from a teacher's lecture page that is being left: back at once, the
+    // flag cleared; any other opener's video stays with the flag as it was.
+    void videoOfALeftLecturePageClosesItself_data()
+    {
+        QTest::addColumn<bool>("fromLecturePage");
+        QTest::newRow("from the lecture page") << true;
+        QTest::newRow("from elsewhere") << false;
+    }
+    void videoOfALeftLecturePageClosesItself()
+    {
+        QFETCH(bool, fromLecturePage);
+        Router::instance().reset();
+        Router::instance().toNamed(QString(routes::fullImage));
+        QVariantMap args{{"url", QStringLiteral("http://127.0.0.1:%1/public/api/host/video/1").arg(m_server.port())}};
+        if (fromLecturePage)
+            args.insert("fromLecturePage", true);
+        QVERIFY(Router::instance().toNamed(QString(routes::videoWebView), args));
+        Constans::instance().setClosingLecturePage(true);
+        m_page.root()->setProperty(
+            "pageSource", RouteTable::page(QStringLiteral("Pexa.Student.Media"), QStringLiteral("VideoWebView.qml")));
+        QMetaObject::invokeMethod(m_page.root(), "load");
+        QVERIFY(page());
+        if (fromLecturePage) {
+            QTRY_COMPARE(Router::instance().current(), QString(routes::fullImage));
+            QVERIFY(!Constans::instance().closingLecturePage());
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(Router::instance().current(), QString(routes::videoWebView));
+            QVERIFY(Constans::instance().closingLecturePage());
+        }
+        Constans::instance().setClosingLecturePage(false);
+    }
 };
 
 QTEST_MAIN(TestWebVideo)
