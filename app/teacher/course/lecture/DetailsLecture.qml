@@ -132,27 +132,42 @@ Rectangle {
             Layout.topMargin: page.w / 100
             currentIndex: lecture.tabIndex
             onCurrentIndexChanged: lecture.tabIndex = currentIndex
+            background: Rectangle {
+                color: Theme.background
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: Theme.contentLine
+                }
+            }
             Repeater {
                 model: ["Videos", "Notes", "Quizzes", "Other"]
                 TabButton {
                     id: tab
                     required property string modelData
                     required property int index
+                    readonly property bool chosen: tabs.currentIndex === index
                     objectName: "lectureTab" + index
                     text: Translation.t(modelData)
-                    font.pixelSize: page.w / 80
+                    font.pixelSize: page.w / 71.1
+                    font.weight: chosen ? Font.Bold : Font.Medium
+                    palette.buttonText: chosen ? Theme.tabSelected : Theme.lectureTabText
+                    background: Item {
+                        Rectangle {
+                            visible: tab.chosen
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 2.3
+                            color: Theme.tabSelected
+                        }
+                    }
                     Accessible.name: text
                     Accessible.onPressAction: Press.click(tab)
                     Keys.onPressed: event => Press.key(tab, event)
                 }
             }
         }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.menuBorder
-        }
-
         StackLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
