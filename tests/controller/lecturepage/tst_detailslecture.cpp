@@ -152,18 +152,19 @@ private Q_SLOTS:
         QCOMPARE(clock.activeTickers(), 0);
     }
 
-    // A first load that fails: "Try again" (the page is no other lecture's); a later start loads.
+    // A first load that fails: "Try again" (the page is no other lecture's), no tickers; a later start loads.
     void failedFirstLoadCanBeRetried()
     {
         ScopedManualClock clock;
         QVERIFY(f.script("teacher/class/details", QJsonObject{{"success", false}, {"message", "down"}}, 500));
-        DetailsLectureState *page = open(5001);
-        QVERIFY(page);
-        QVERIFY(page->failed());
+        DetailsLectureState *page = open(5001, false);
+        QTRY_VERIFY(page->failed());
         QVERIFY(!page->held());
+        QCOMPARE(clock.activeTickers(), 0);
         page->start();
         QTRY_VERIFY(page->held());
         QVERIFY(!page->failed());
+        QTRY_COMPARE(clock.activeTickers(), 2);
     }
 
     // A tick while a reload runs sends nothing; a failed reload is tried again at the next tick.

@@ -144,7 +144,7 @@ Rectangle {
             Repeater {
                 model: ["Videos", "Notes", "Quizzes", "Other"]
                 TabButton {
-                    id: tab
+                    id: tabButton
                     required property string modelData
                     required property int index
                     readonly property bool chosen: tabs.currentIndex === index
@@ -155,7 +155,7 @@ Rectangle {
                     palette.buttonText: chosen ? Theme.tabSelected : Theme.lectureTabText
                     background: Item {
                         Rectangle {
-                            visible: tab.chosen
+                            visible: tabButton.chosen
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 2.3
@@ -163,8 +163,8 @@ Rectangle {
                         }
                     }
                     Accessible.name: text
-                    Accessible.onPressAction: Press.click(tab)
-                    Keys.onPressed: event => Press.key(tab, event)
+                    Accessible.onPressAction: Press.click(tabButton)
+                    Keys.onPressed: event => Press.key(tabButton, event)
                 }
             }
         }
@@ -291,12 +291,11 @@ Rectangle {
                         required property int index
                         objectName: "elementCardButton" + cardButton.index
                         width: column.width
-                        height: elementCard.implicitHeight
+                        height: implicitContentHeight
                         text: String(cardButton.card.name)
                         enabled: tab.tappable
                         focusPolicy: tab.tappable ? Qt.StrongFocus : Qt.NoFocus
                         contentItem: CardTabWidget {
-                            id: elementCard
                             objectName: "elementCard"
                             name: cardButton.card.name
                             lectureId: cardButton.card.lectureId

@@ -335,8 +335,11 @@ QCoro::Task<> DetailsLectureState::open()
     co_await std::move(load);
     if (!self || !c)
         co_return;
-    if (!held())
+    // A failed load ends the opening: "Try again" runs it once more, nothing retries on its own.
+    if (!held()) {
         setFailed(true);
+        co_return;
+    }
     // A page left meanwhile still starts them: each ends at its first tick.
     if (!m_reloadTicker && !m_countTicker)
         startTickers();

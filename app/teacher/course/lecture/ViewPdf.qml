@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Media
 import Pexa.Teacher.Course
@@ -95,7 +94,8 @@ Rectangle {
                 font.weight: Font.Bold
                 font.pixelSize: page.w / 58.1
                 font.letterSpacing: Constans.getLetterSpacing(2.42)
-                font.family: Constans.isNameArabic(page.noteName) ? "Al-Jazeera" : "Nunito"
+                // Al-Jazeera for a name with an Arabic letter, else Nunito.
+                font.family: AppShell.fontFor(page.noteName)
             }
         }
         MyDivider { compact: true }
