@@ -227,6 +227,11 @@ private Q_SLOTS:
         m_page.settle();
         m_page.shot("details-lecture-other");
         QCOMPARE(namelessControls(m_page.view()), QStringList());
+
+        // The keyboard: Space on a focused tab chooses it.
+        tab(2)->forceActiveFocus(Qt::TabFocusReason);
+        m_page.press(Qt::Key_Space);
+        QTRY_COMPARE(lecture()->tabIndex(), 2);
     }
 
     // A note card downloads the note and opens the viewer on it; back returns to the lecture.

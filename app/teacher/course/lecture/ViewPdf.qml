@@ -105,7 +105,9 @@ Rectangle {
         id: pdf
         objectName: "viewPdfPages"
         anchors.top: titleBar.bottom
+        // The bar's white band would hide the fitted page's foot.
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: navigator.height
         width: parent.width
         fitPage: true
         startPage: page.requestedPage
@@ -130,6 +132,7 @@ Rectangle {
             onPicked: v => page.pick(v)
         }
         PageNavigator {
+            id: navigator
             objectName: "viewPdfNavigator"
             width: parent.width
             arrowsShown: page.showButtons
