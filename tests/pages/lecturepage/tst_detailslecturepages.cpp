@@ -14,6 +14,7 @@
 #include "student/course/lecture/NoteDownload.h"
 #include "student/media/ScreenAwake.h"
 #include "teacher/course/lecture/DetailsLecturePage.h"
+#include "teacher/course/tree/TeacherCardRules.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -199,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(queued.at(0)->property("progress").toDouble(), 150.0);
         QCOMPARE(queued.at(1)->property("progress").toDouble(), 0.37);
         QTRY_COMPARE(shownIn("videosTab", "progressRow0").size(), 1);
+        // Each live list by its own lecture's count: none under the notes (no entries counted).
+        QVERIFY(shown(PageHarness::item(item("videosTab"), "liveProgress")));
+        QVERIFY(!PageHarness::item(item("notesTab"), "liveProgress")->isVisible());
         QCOMPARE(namelessControls(m_page.view()), QStringList());
         // Bottom right, whatever the language.
         QQuickItem *add = item("addElementButton");
@@ -326,6 +330,24 @@ private Q_SLOTS:
         m_page.click(item("pageIndicator"));
         QCOMPARE(indicator(), "1 / 0");
         QVERIFY(shown(item("firstPageButton")));
+    }
+
+    // A lecture card of a term opens the page for its lecture; the subscriber
+    // figure opens the lecture's subscribers.
+    void lectureCardOpensThePage()
+    {
+        QVERIFY(reached("teacherStart"));
+        QVERIFY(TeacherCardRules::openLecture({{"id", 300111}, {"course_id", 3001}, {"sub_course_id", 30011}}));
+        QVERIFY(reached("detailsLecturePage"));
+        QTRY_VERIFY(lecture()->held());
+        QCOMPARE(lecture()->lectureId(), 300111);
+        m_page.settle();
+        QCOMPARE(shownIn("videosTab", "elementCard").size(), 0);
+        m_page.click(PageHarness::item(item("subscribersFigure"), "figureLink"));
+        QTRY_COMPARE(Router::instance().current(), QString(routes::subscribers));
+        const QVariantMap args = Router::instance().arguments();
+        QCOMPARE(args.value("word").toString(), "ClassCourse");
+        QCOMPARE(args.value("record").toMap().value("id").toInt(), 300111);
     }
 };
 
