@@ -145,7 +145,10 @@ void DetailsLectureState::setArguments(const QVariantMap &arguments)
 {
     m_arguments = arguments;
     const QVariant id = arguments.value(QStringLiteral("id"));
-    m_lectureId = id.isValid() && !id.isNull() && id.toInt() > 0 ? id.toInt() : constans().teacherLectureId();
+    // The crumbs and pages that come back without an id find this lecture again.
+    if (id.isValid() && !id.isNull() && id.toInt() > 0)
+        constans().setTeacherLectureId(id.toInt());
+    m_lectureId = constans().teacherLectureId();
     rebuildElements();
     rebuildUploads();
     Q_EMIT lectureChanged();
