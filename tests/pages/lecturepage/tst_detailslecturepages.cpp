@@ -1,5 +1,6 @@
 #include "../media/MediaSamples.h"
 #include "FakeRealtimeDatabase.h"
+#include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
 #include "StandInFixture.h"
@@ -12,7 +13,6 @@
 #include "core/utils/Translation.h"
 #include "core/values/Constans.h"
 #include "student/course/lecture/NoteDownload.h"
-#include "student/media/ScreenAwake.h"
 #include "teacher/course/lecture/DetailsLecturePage.h"
 #include "teacher/course/tree/TeacherCardRules.h"
 
@@ -24,21 +24,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-// Counts the keep-awake requests and their releases.
-struct CountingAwake : ScreenAwakeBackend
-{
-    int held = 0;
-    uint next = 1;
-    std::optional<uint> inhibit(const QString &) override
-    {
-        ++held;
-        return next++;
-    }
-    void release(uint) override { --held; }
-};
-} // namespace
-
 // The teacher's lecture page and his PDF viewer in the root view, against the
 // stand-in's demo lecture 5001 (six videos, four notes, a quiz, two other files)
 // and a realtime database in memory, with uploads held in the queue.
@@ -49,7 +34,7 @@ class TestDetailsLecturePages : public QObject
     PageHarness m_page;
     FakeRealtimeDatabase *m_rtdb = nullptr; // owned by the locator
     MainController *m_main = nullptr;
-    CountingAwake m_awake;
+    FakeAwake m_awake;
     QTemporaryDir m_files;
     bool m_release = false;
 
@@ -117,7 +102,7 @@ private Q_SLOTS:
         AppShell::instance().notifyLanguageChanged();
         f.signIn(QStringLiteral("teacher-token-201"), 2);
         ScreenAwakeBackend::setInstance(&m_awake);
-        m_awake.held = 0;
+        m_awake = FakeAwake();
         m_rtdb = new FakeRealtimeDatabase;
         locator().registerSingleton<RealtimeDatabase>(m_rtdb);
         m_rtdb->set("video/5001", QJsonObject{{"a", QJsonObject{{"id", "old.mp4"}, {"progress", "100.00"}}}});
@@ -256,12 +241,12 @@ private Q_SLOTS:
     void escapeLeavesAndReleasesTheDisplay()
     {
         openLecture();
-        QCOMPARE(m_awake.held, 1);
+        QCOMPARE(m_awake.inhibits - m_awake.releases, 1);
         QPointer<DetailsLectureState> state = lecture();
         m_page.press(Qt::Key_Escape);
         QVERIFY(reached("teacherStart"));
         QVERIFY(constans().closingLecturePage());
-        QTRY_COMPARE(m_awake.held, 0);
+        QTRY_COMPARE(m_awake.releases, m_awake.inhibits);
         QTRY_VERIFY(!state);
     }
 
