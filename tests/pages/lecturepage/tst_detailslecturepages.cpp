@@ -56,7 +56,7 @@ class TestDetailsLecturePages : public QObject
     // The lecture page of `id` over the start page, loaded.
     void openLecture(int id = 5001)
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsLecture, {{"id", id}}));
         QVERIFY(reached("detailsLecturePage"));
         QTRY_VERIFY(lecture() && lecture()->held() && lecture()->tickersRunning());
@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         QVERIFY(
             f.server.script(QJsonObject{{"path", "teacher/class/details"}, {"own_reply", true}, {"delay_ms", 4000}}));
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::detailsLecture, {{"id", 5001}}));
         QVERIFY(reached("detailsLecturePage"));
         QTRY_COMPARE(f.requestsTo("teacher/class/details").size(), 1);
@@ -170,6 +170,8 @@ private Q_SLOTS:
         QVERIFY(m_main->addUpload(models::teacher::UploadFileModel::make("create", m_main->nextCreateId(), 3, 5001, 995,
                                                                          video, "Waiting file", "", true, "", "")));
         openLecture();
+        if (QTest::currentTestFailed())
+            return;
         // The server starts on a new file after the page cleared the lecture.
         m_rtdb->set("video/5001", QJsonObject{{"k1", QJsonObject{{"id", "fresh.mp4"}, {"progress", "45.5"}}}});
         QCOMPARE(lecture()->videoCount(), 1);
@@ -227,6 +229,8 @@ private Q_SLOTS:
     void noteCardOpensTheViewer()
     {
         openLecture();
+        if (QTest::currentTestFailed())
+            return;
         m_page.click(tab(1));
         QTRY_COMPARE(shownIn("notesTab", "elementCard").size(), 4);
         m_page.click(shownIn("notesTab", "elementCard").at(0));
@@ -241,10 +245,12 @@ private Q_SLOTS:
     void escapeLeavesAndReleasesTheDisplay()
     {
         openLecture();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_awake.inhibits - m_awake.releases, 1);
         QPointer<DetailsLectureState> state = lecture();
         m_page.press(Qt::Key_Escape);
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(constans().closingLecturePage());
         QTRY_COMPARE(m_awake.releases, m_awake.inhibits);
         QTRY_VERIFY(!state);
@@ -253,8 +259,10 @@ private Q_SLOTS:
     // The viewer on generated PDFs: the indicator, the ends, the picker.
     void viewerPagesAndPicker()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         openViewer(12);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(pages(), 12);
         QCOMPARE(indicator(), "1 / 12");
         QCOMPARE(namelessControls(m_page.view()), QStringList());
@@ -291,8 +299,10 @@ private Q_SLOTS:
     // A file outside the notes folder is not opened, and nothing moves at "1 / 0".
     void viewerOnePageAndRefusedFile()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         openViewer(1);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(pages(), 1);
         m_page.click(item("nextPageButton"));
         m_page.click(item("lastPageButton"));
@@ -308,6 +318,8 @@ private Q_SLOTS:
         const QString outside = m_files.filePath("outside.pdf");
         QVERIFY(samples::writePdf(outside, 3));
         openViewer(3, outside);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(200);
         QCOMPARE(pages(), 0);
         QCOMPARE(indicator(), "1 / 0");
@@ -321,7 +333,7 @@ private Q_SLOTS:
     // figure opens the lecture's subscribers.
     void lectureCardOpensThePage()
     {
-        QVERIFY(reached("teacherStart"));
+        QVERIFY(reached("homePageTeacher"));
         QVERIFY(TeacherCardRules::openLecture({{"id", 300111}, {"course_id", 3001}, {"sub_course_id", 30011}}));
         QVERIFY(reached("detailsLecturePage"));
         QTRY_VERIFY(lecture()->held());
