@@ -22,10 +22,8 @@ Rectangle {
 
     DetailsSubCourseState { id: subCourse }
 
-    Component.onCompleted: {
-        subCourse.arguments = Router.pageArguments
-        page.forceActiveFocus()
-    }
+    // The state takes the route's arguments when it is made.
+    Component.onCompleted: page.forceActiveFocus()
     // The header and the lectures load once the first frame is on screen.
     Connections {
         target: page.Window.window

@@ -13,7 +13,10 @@ DetailsSubCourseState::DetailsSubCourseState(QObject *parent)
                      &CourseTeacherController::currentSubCourseDetails, &CourseTeacherController::SubCourseDetails,
                      "sub-course header", "sub-course lectures"},
                     parent)
-{}
+{
+    // Taken while the page is built, so that its parts are made once for the sub-course shown.
+    setArguments(Router::instance().pageArguments());
+}
 
 int DetailsSubCourseState::courseId() const { return constans().teacherCourseId(); }
 

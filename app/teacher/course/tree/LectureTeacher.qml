@@ -6,7 +6,8 @@ import Pexa
 import Pexa.Teacher.Course
 
 // A lecture of a term: name, hidden mark, price as sent, duration and notes.
-// A tap opens the lecture's page; the settings control its sheet.
+// A tap opens the lecture's page; the settings control its sheet. Its texts
+// are plain Text in the card's font: a page shows several and lighter is quicker.
 Tappable {
     id: card
     objectName: "lectureTeacherCard"
@@ -43,7 +44,7 @@ Tappable {
                 record: card.record
                 sourceIndex: card.sourceIndex
             }
-            Label {
+            Text {
                 objectName: "lectureName"
                 Layout.fillWidth: true
                 text: card.name
@@ -79,12 +80,13 @@ Tappable {
                 asset: "assets/images/akar-icons_clock.svg"
                 vector: true
             }
-            Label {
+            Text {
                 objectName: "lectureDuration"
                 Layout.maximumWidth: card.w / 10
                 text: String(card.record.duration ?? "")
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                font.family: card.font.family
                 font.pixelSize: card.textSize
                 color: Theme.textDarkGrey
             }
@@ -94,9 +96,10 @@ Tappable {
                 asset: "assets/images/notesvg.svg"
                 vector: true
             }
-            Label {
+            Text {
                 objectName: "notesCount"
                 text: TeacherCardRules.notesText(card.record)
+                font.family: card.font.family
                 font.pixelSize: card.textSize
                 color: Theme.textDarkGrey
             }
