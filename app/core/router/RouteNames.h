@@ -98,6 +98,8 @@ inline constexpr QLatin1StringView activeClassDetails{"/ActiveClassDetails"};
 inline constexpr QLatin1StringView storyPageViewTeacher{"/StoryPageViewTeacher"};
 // The teacher's quiz of a lecture.
 inline constexpr QLatin1StringView newQuizzes{"/NewQuizzes"};
+inline constexpr QLatin1StringView rightAndWrongQuestion{"/RightAndWrongQuestion"};
+inline constexpr QLatin1StringView chooseTheAnswerQuestion{"/ChooseTheAnswerQuestion"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -189,6 +191,8 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(activeClassDetails)
     PEXA_ROUTE_NAME(storyPageViewTeacher)
     PEXA_ROUTE_NAME(newQuizzes)
+    PEXA_ROUTE_NAME(rightAndWrongQuestion)
+    PEXA_ROUTE_NAME(chooseTheAnswerQuestion)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,6 +1,12 @@
 #include "teacher/quiz/QuizzSheets.h"
 
+#include "core/router/RouteNames.h"
+#include "core/router/Router.h"
+#include "core/state/ControllerRegistry.h"
+#include "core/state/Detached.h"
 #include "core/widgets/Overlay.h"
+#include "teacher/quiz/QuizzTeacherController.h"
+#include "teacher/quiz/QuizzTeacherLog.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -44,4 +50,44 @@ int QuizzSheets::insertMath(MathField *math, QObject *equation, const QString &p
             Q_EMIT self->insertMathClosed(*id);
     });
     return *id;
+}
+
+namespace {
+int openSheet(const QString &source, const QVariantMap &properties)
+{
+    return Overlay::instance().openDialog(
+        DialogRequest{QStringLiteral("WindowsDialog"),
+                      {{QStringLiteral("childSource"), source}, {QStringLiteral("childProperties"), properties}},
+                      false,
+                      {},
+                      {}});
+}
+} // namespace
+
+int QuizzSheets::openQuestionType() { return openSheet(QuizzPages::kQuestionType, {}); }
+
+void QuizzSheets::newQuestion(bool multipleChoice)
+{
+    Overlay::instance().backStep();
+    if (auto *quiz = ControllerRegistry::instance().findOrNull<QuizzTeacherController>())
+        quiz->onInit();
+    Router::instance().toNamed(multipleChoice ? routes::chooseTheAnswerQuestion : routes::rightAndWrongQuestion);
+}
+
+int QuizzSheets::editAnswer(const QVariantMap &answer, int index, bool fromUpdate)
+{
+    return openSheet(QuizzPages::kEditAnswer, {{QStringLiteral("answer"), answer},
+                                               {QStringLiteral("index"), index},
+                                               {QStringLiteral("fromUpdate"), fromUpdate}});
+}
+
+void QuizzSheets::deleteAnswer(qint64 key, bool fromUpdate)
+{
+    auto *quiz = ControllerRegistry::instance().findOrNull<QuizzTeacherController>();
+    if (!quiz)
+        return;
+    if (fromUpdate)
+        detach(quiz->deleteAnswerFromCurrentQuestion(key), lcQuizAuthor, "answer delete", Report::Message);
+    else
+        quiz->deleteAnswer(key);
 }

@@ -15,6 +15,8 @@ class QJSEngine;
 namespace QuizzPages {
 inline const QString kModule = QStringLiteral("Pexa.Teacher.Quiz");
 inline const QString kInsertMath = RouteTable::address(kModule, "InsertQuestionMath");
+inline const QString kQuestionType = RouteTable::address(kModule, "QuizzeTypeBottomSheet");
+inline const QString kEditAnswer = RouteTable::address(kModule, "EditAnswerBottomSheet");
 }
 
 // Opens the quiz forms' sheets over the page. The formula sheet edits `math`
@@ -33,6 +35,14 @@ public:
                               std::function<void()> closed = {});
     // From QML: the same; `insertMathClosed(id)` tells the opener that it has gone.
     Q_INVOKABLE int insertMath(MathField *math, QObject *equation, const QString &property = QStringLiteral("text"));
+
+    // The question-type sheet; each of its buttons closes it and opens a new form of its kind.
+    Q_INVOKABLE int openQuestionType();
+    Q_INVOKABLE void newQuestion(bool multipleChoice);
+    // The edit sheet of one rest answer (a row of `listAnswer`) at `index`.
+    Q_INVOKABLE int editAnswer(const QVariantMap &answer, int index, bool fromUpdate);
+    // A rest answer's delete control: from the saved question too with `fromUpdate`.
+    Q_INVOKABLE void deleteAnswer(qint64 key, bool fromUpdate);
 
 Q_SIGNALS:
     void insertMathClosed(int dialogId);

@@ -1,10 +1,10 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
+#include "teacher/quiz/QuizzSheets.h"
 #include "teacher/quiz/QuizzTeacherController.h"
 
-// The quiz route registers its controller; until the quiz page is built the
-// route shows the placeholder naming it.
+// The quiz page; its route registers the quiz controller.
 PEXA_ROUTES(RouteDef{routes::newQuizzes,
-                     RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
+                     RouteTable::page(QuizzPages::kModule, QStringLiteral("NewQuizzes.qml")),
                      QuizzTeacherControllerBinding::dependencies,
                      {}})

@@ -3,4 +3,6 @@ pexa_feature(URI Pexa.Teacher.Quiz
     SOURCES QuizzTeacherLog.h QuizzTeacherLog.cpp QuizzAuthorRules.h QuizzAuthorRules.cpp QuizzTeacherController.h
         QuizzTeacherController.cpp QuizzTeacherRoutes.cpp MathField.h MathField.cpp
         InsertQuestionMathState.h InsertQuestionMathState.cpp QuizzSheets.h QuizzSheets.cpp
-    QML InsertQuestionMath.qml MathFieldBox.qml MathKeyboard.qml)
+        NewQuizzesPage.h NewQuizzesPage.cpp EditAnswerState.h EditAnswerState.cpp
+    QML InsertQuestionMath.qml MathFieldBox.qml MathKeyboard.qml NewQuizzes.qml QuizzeItem.qml
+        QuizzeTypeBottomSheet.qml AnswerItem.qml EditAnswerBottomSheet.qml)

@@ -29,6 +29,7 @@ pexa_app_sources(
         LoaderView.qml
         MathView.qml
         MathWebView.qml
+        MathPictureTypesetter.qml
         MyAppbar.qml
         MyCachedNetworkImage.qml
         MyCusAppbar.qml

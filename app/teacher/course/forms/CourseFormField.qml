@@ -11,6 +11,8 @@ Column {
     property string text: ""
     property string error: ""
     property bool money: false
+    // Only the digits 0 to 9 can be typed.
+    property bool digits: false
     property bool picker: false
     property bool rightToLeft: false
     readonly property alias input: input
@@ -52,8 +54,8 @@ Column {
             Accessible.name: field.label
             // An Arabic field starts at the right whatever the UI language (AlignLeft is mirrored in an Arabic page).
             horizontalAlignment: field.rightToLeft && !AppShell.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
-            validator: field.money ? moneyPattern : null
-            inputMethodHints: field.money ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+            validator: field.money ? moneyPattern : field.digits ? digitPattern : null
+            inputMethodHints: field.money ? Qt.ImhFormattedNumbersOnly : field.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
             font.pixelSize: 16
             color: Theme.text
             background: null
@@ -61,6 +63,10 @@ Column {
             RegularExpressionValidator {
                 id: moneyPattern
                 regularExpression: /[0-9.]*/
+            }
+            RegularExpressionValidator {
+                id: digitPattern
+                regularExpression: /[0-9]*/
             }
         }
         Tappable {
