@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 // The teacher's quiz authoring, for the demo teacher (any signed-in teacher):
+//   quiz 5012 of lecture 5001 holds 60 true/false questions, each with an equation;
 //   quiz 5011 of the demo lecture 5001, four questions: 5111 multiple choice with HTML texts, a
 //   fraction in the question and its correct answer, an answer without equation; 5112 true/false
 //   ("Right" correct) with a square root and a picture in `media`; 5113 `multi` 2 (multiple choice)
@@ -104,11 +105,34 @@ QJsonObject demoQuiz()
             {"questions", questions}};
 }
 
-// The quizzes of this run by id, the demo quiz among them (the endpoints change a copy and store it).
+// Quiz 5012 of lecture 5001: 60 true/false questions, each with its own equation (the benchmark's).
+QJsonObject longQuiz()
+{
+    QJsonArray questions;
+    for (int i = 1; i <= 60; ++i) {
+        const qint64 id = 52000 + i;
+        questions.append(question(id, 0, i, QStringLiteral("<p>Question %1: is it true?</p>").arg(i),
+                                  QStringLiteral("<p>السؤال %1: هل هذا صحيح؟</p>").arg(i),
+                                  QStringLiteral("\\frac{%1}{x+%2} = \\sqrt{%3}").arg(i).arg(i + 1).arg(i * i),
+                                  {answer(id * 10 + 1, id, "Right", QStringLiteral("صح"), 1),
+                                   answer(id * 10 + 2, id, "Wrong", QStringLiteral("خطأ"), 0)}));
+    }
+    return {{"id", 5012},
+            {"name", "Sixty formulas"},
+            {"name_ar", QStringLiteral("ستون معادلة")},
+            {"can_repeat", 1},
+            {"class_id", 5001},
+            {"active", false},
+            {"created_at", "2026-09-01T08:00:00.000000Z"},
+            {"updated_at", "2026-09-01T08:00:00.000000Z"},
+            {"questions", questions}};
+}
+
+// The quizzes of this run by id, the demo quizzes among them (the endpoints change a copy and store it).
 QJsonObject quizzes(DevServer &s)
 {
     if (!s.state().contains(kQuizzes))
-        s.state().insert(kQuizzes, QJsonObject{{"5011", demoQuiz()}});
+        s.state().insert(kQuizzes, QJsonObject{{"5011", demoQuiz()}, {"5012", longQuiz()}});
     return s.state().value(kQuizzes).toObject();
 }
 void store(DevServer &s, const QJsonObject &all) { s.state().insert(kQuizzes, all); }

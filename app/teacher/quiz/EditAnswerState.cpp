@@ -8,8 +8,11 @@ EditAnswerState::EditAnswerState(QObject *parent)
     : QObject(parent), m_math(new MathField(this)), m_en(new RichTextDocument(this)), m_ar(new RichTextDocument(this))
 {
     m_quiz = ControllerRegistry::instance().findOrNull<QuizzTeacherController>();
-    connect(m_en, &RichTextDocument::contentChanged, this, [this] { setAnswerEn(m_en->html()); });
-    connect(m_ar, &RichTextDocument::contentChanged, this, [this] { setAnswerAr(m_ar->html()); });
+    // An editor emptied stores an empty text, not the markup it still writes.
+    connect(m_en, &RichTextDocument::contentChanged, this,
+            [this] { setAnswerEn(m_en->isEmpty() ? QString() : m_en->html()); });
+    connect(m_ar, &RichTextDocument::contentChanged, this,
+            [this] { setAnswerAr(m_ar->isEmpty() ? QString() : m_ar->html()); });
 }
 
 void EditAnswerState::setAnswer(const QVariantMap &answer)

@@ -21,41 +21,6 @@
 
 namespace {
 
-// Resident kB of a process, from /proc.
-qint64 residentKb(const QString &pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-// This process and every process below it (the web engine's renderers and GPU process).
-qint64 treeResidentKb()
-{
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    QMap<QString, QString> parentOf;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!pid.front().isDigit() || !f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = f.readAll();
-        const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        parentOf.insert(pid, QString::fromLatin1(rest.value(1)));
-    }
-    qint64 total = 0;
-    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
-        QString p = it.key();
-        for (int depth = 0; depth < 8 && !p.isEmpty() && p != self; ++depth)
-            p = parentOf.value(p);
-        if (p == self)
-            total += residentKb(it.key());
-    }
-    return total;
-}
-
 // Every item drawn below `item` (Repeater rows are not its QObject children).
 void collect(QQuickItem *item, QList<QQuickItem *> &out)
 {
@@ -152,7 +117,7 @@ int main(int argc, char *argv[])
             bench::waitFor([&] { return !frame.isEmpty(); }, 2000);
             if (i > 0) {
                 times.push_back(double(t.nsecsElapsed()) / 1e6);
-                memory.push_back(double(treeResidentKb()) / 1024.0);
+                memory.push_back(double(bench::treeResidentKb()) / 1024.0);
             }
         }
         std::printf("question with %s: shown and typeset %.1f ms, resident %.0f MB (this process and its "

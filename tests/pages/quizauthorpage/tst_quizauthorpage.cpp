@@ -10,6 +10,7 @@
 #include "core/utils/Translation.h"
 #include "core/values/Constans.h"
 #include "core/widgets/Overlay.h"
+#include "core/widgets/shared/RichTextDocument.h"
 #include "teacher/course/CourseTeacherController.h"
 #include "teacher/quiz/QuizzSheets.h"
 #include "teacher/quiz/QuizzTeacherController.h"
@@ -209,9 +210,23 @@ private Q_SLOTS:
         QObject *sheet = m_page.item(QStringLiteral("editAnswerSheet"))->property("sheetState").value<QObject *>();
         QCOMPARE(sheet->property("equation").toString(), QString("27"));
         sheet->setProperty("equation", QStringLiteral("3^3"));
+        // The English text emptied is stored empty; the Arabic one stays as it was.
+        auto *english = sheet->property("enEditor").value<RichTextDocument *>();
+        english->clear();
+        QCOMPARE(sheet->property("answerEn").toString(), QString());
         QMetaObject::invokeMethod(sheet, "save", Q_ARG(bool, true));
         QTRY_VERIFY(!m_page.item(QStringLiteral("editAnswerSheet")));
         QCOMPARE(quiz()->listAnswer().at(1).equation, QString("3^3"));
+        QCOMPARE(quiz()->listAnswer().at(1).answer, QString());
+        QVERIFY(RichTextDocument::hasVisibleText(quiz()->listAnswer().at(1).answerAr));
+        QCOMPARE(quiz()->listAnswer().at(0).equation, QString("9"));
+        // And in the loaded question itself.
+        bool inQuestion = false;
+        for (const auto &q : quiz()->questions().records())
+            if (q.id == 5113)
+                for (const auto &a : q.answers)
+                    inQuestion = inQuestion || a.equation == QLatin1String("3^3");
+        QVERIFY(inQuestion);
         QVERIFY(f.requestsTo("teacher/courses/quizz/question/update").isEmpty());
 
         // Back on the page, 5112 deleted at once.
