@@ -16,7 +16,9 @@ Rectangle {
     property QuizzTeacherController controller: null
     readonly property string answerText: answer && answer.answer ? answer.answer : ""
     readonly property string equation: answer && answer.equation ? answer.equation : ""
-    readonly property bool deletable: controller !== null && controller.listAnswer.count !== 1
+    // The same controller untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var lists: controller
+    readonly property bool deletable: lists !== null && lists.listAnswer.count !== 1
 
     implicitHeight: content.implicitHeight + 24
     radius: 12

@@ -17,7 +17,9 @@ Rectangle {
     readonly property NewQuizzesState pageState: quiz
     readonly property QuizzTeacherController controller: quiz.controller
     readonly property bool loading: quiz.fromUpdate && (controller ? controller.isLoading : true)
-    readonly property bool hasQuestions: quiz.fromUpdate && controller !== null && controller.questions.count > 0
+    // The same controller untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var lists: controller
+    readonly property bool hasQuestions: quiz.fromUpdate && lists !== null && lists.questions.count > 0
     readonly property real fieldWidth: Math.min(w * 0.7, 900)
     readonly property real rowHeight: Constans.isLargeScreen ? w / 9 : w / 3.5
     property bool started: false
