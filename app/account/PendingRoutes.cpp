@@ -14,7 +14,7 @@ PEXA_ROUTES( // The notification router's targets.
     placeholder(routes::billingTeacher),
 
     // The teacher's course tree.
-    placeholder(routes::newSubCourse), placeholder(routes::newLectureCourse), placeholder(routes::subscribers),
+    placeholder(routes::subscribers),
 
     // The quiz page's question forms.
     placeholder(routes::rightAndWrongQuestion), placeholder(routes::chooseTheAnswerQuestion))

@@ -89,7 +89,7 @@ inline constexpr QLatin1StringView detailsLecture{"/DetailsLecture"};
 inline constexpr QLatin1StringView newLectureCourse{"/NewLectureCourse"};
 // The teacher's reading of a lecture's note.
 inline constexpr QLatin1StringView viewPdf{"/ViewPdf"};
-// The teacher's term form, current courses, subscribers and active class.
+// The teacher's term and lecture forms, current courses, subscribers and active class.
 inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
 inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
 inline constexpr QLatin1StringView subscribers{"/Subscribers"};

@@ -204,11 +204,38 @@ QCoro::Task<> CourseTeacherController::SubCourseDetails(int id)
     if (!self || !reply)
         co_return;
     m_subCourseDetailsModel = readOrThrow<models::teacher::SubCourseDetailsModel>(*reply);
+    applyLectures();
+}
+
+void CourseTeacherController::applyLectures()
+{
     const QList<Lectures> lectures = m_subCourseDetailsModel.lectures.value_or(QList<Lectures>());
     m_lecturesIds.clear();
     for (const Lectures &l : lectures)
         m_lecturesIds.append(idOf(l.id));
     m_contentsLectures->setGroups({lectureGroup(lectures)});
+}
+
+void CourseTeacherController::insterNewSubCourse(const SubCourses &record, int index)
+{
+    models::teacher::SubCourserDetails details = m_subCourserDetails;
+    QList<SubCourses> list = details.subCourses.value_or(QList<SubCourses>());
+    if (index >= 0 && index < list.size())
+        list[index] = record;
+    else
+        list.prepend(record);
+    details.subCourses = std::move(list);
+    applyCourseContents(std::move(details));
+    Q_EMIT updated();
+}
+
+void CourseTeacherController::insterNewLecture(const Lectures &record)
+{
+    QList<Lectures> list = m_subCourseDetailsModel.lectures.value_or(QList<Lectures>());
+    list.append(record);
+    m_subCourseDetailsModel.lectures = std::move(list);
+    applyLectures();
+    Q_EMIT updated();
 }
 
 QCoro::Task<> CourseTeacherController::currentLectureDetails(int id, bool showLoader)

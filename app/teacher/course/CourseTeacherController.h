@@ -88,6 +88,11 @@ public:
     Q_INVOKABLE void updateContentSubCourses();
     Q_INVOKABLE void updateContentService();
     Q_INVOKABLE void updateContentLectures();
+    // A saved term or service: index -1 puts it first in the held course's list,
+    // another index replaces that entry; the ids and cards follow.
+    void insterNewSubCourse(const SubCourses &record, int index = -1);
+    // A saved lecture, last in the held term's list; the ids and cards follow.
+    void insterNewLecture(const Lectures &record);
 
     // ---- changes of the tree (CourseTeacherChanges.cpp) ----
     // A card dropped at a new place: card and id move together and the list's new
@@ -177,6 +182,7 @@ Q_SIGNALS:
 private:
     QList<SubCourses> entries() const;
     void applyCourseContents(models::teacher::SubCourserDetails details);
+    void applyLectures();
 
     // The four lists whose order the teacher changes; one order request at a
     // time for each, and only the latest waiting order is sent after it.

@@ -2,6 +2,7 @@ pexa_app_sources(
     SOURCES
         AppBarRules.cpp AppBarRules.h
         AppFonts.cpp AppFonts.h
+        DateWheelsRange.cpp DateWheelsRange.h
         DragDropGroups.cpp DragDropGroups.h
         EngineSetup.cpp EngineSetup.h
         LocationMap.cpp LocationMap.h
@@ -21,6 +22,7 @@ pexa_app_sources(
         CrumbRowText.qml
         CusAppbar.qml
         CustomDropdown.qml
+        DateWheels.qml
         DragDropLists.qml
         GlobalAppbar.qml
         GoogleMapWindowsWidget.qml

@@ -19,6 +19,12 @@ Column {
     signal edited(string text)
     signal tapped()
 
+    // Shows `text` again after an edit handler kept a corrected text that equals the last one.
+    function resync() {
+        if (input.text !== field.text)
+            input.text = Qt.binding(() => field.text)
+    }
+
     spacing: 6
 
     Label {

@@ -34,7 +34,7 @@ QString priceError(const QString &price)
     return amount(price) ? QString() : translate(QStringLiteral("Enter a valid price"));
 }
 
-QString discountError(const QString &discount, const QString &price)
+QString discountError(const QString &discount, const QString &price, const char *aboveKey)
 {
     if (discount.isEmpty())
         return {};
@@ -45,8 +45,17 @@ QString discountError(const QString &discount, const QString &price)
         return translate(QStringLiteral("Price After discount Not Equal 0"));
     const auto full = amount(price);
     if (full && *value > *full)
-        return translate(QStringLiteral("The price after the discount must be less than the price"));
+        return translate(QLatin1String(aboveKey));
     return {};
+}
+
+QString moneyInput(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('.')))
+        return {};
+    if (text.endsWith(QLatin1Char('.')) && text.count(QLatin1Char('.')) > 1)
+        return text.chopped(1);
+    return text;
 }
 
 QString whatsappError(const QString &link)

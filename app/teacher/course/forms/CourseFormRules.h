@@ -16,8 +16,12 @@ PriceReading readPrice(const QString &text);
 // The price check: required, and a number.
 QString priceError(const QString &price);
 // The discount check: empty passes, a text that is no number or reads as 0
-// fails, and so does a value above the price; a value equal to it passes.
-QString discountError(const QString &discount, const QString &price);
+// fails, and so does a value above the price (`aboveKey`'s text); a value equal to it passes.
+QString discountError(const QString &discount, const QString &price,
+                      const char *aboveKey = "The price after the discount must be less than the price");
+// A money field's text after a keystroke: a leading "." empties it, a last "."
+// that is not the only one goes.
+QString moneyInput(const QString &text);
 // Empty, or an http(s) address with a host: the students' pages open it.
 QString whatsappError(const QString &link);
 

@@ -72,7 +72,8 @@ void NewCourseController::clearCourseData()
     for (const auto setError : {&NewCourseController::setNameEnError, &NewCourseController::setNameArError,
                                 &NewCourseController::setInstituteError, &NewCourseController::setPriceError,
                                 &NewCourseController::setDiscountError, &NewCourseController::setAttendancePriceError,
-                                &NewCourseController::setSpecialtyError, &NewCourseController::setWhatsappError})
+                                &NewCourseController::setSpecialtyError, &NewCourseController::setWhatsappError,
+                                &NewCourseController::setStartDateError, &NewCourseController::setEndDateError})
         (this->*setError)(QString());
 }
 

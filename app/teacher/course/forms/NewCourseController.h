@@ -14,6 +14,7 @@
 
 class TeacherHomeLists;
 class MultipartForm;
+class JsonBody;
 
 // The fields of the course, term and lecture forms and the course form's
 // operations. Text fields are plain text properties; the two descriptions are
@@ -71,10 +72,15 @@ class NewCourseController : public Controller
     PEXA_PROPERTY(QString, attendancePriceError, setAttendancePriceError);
     PEXA_PROPERTY(QString, specialtyError, setSpecialtyError);
     PEXA_PROPERTY(QString, whatsappError, setWhatsappError);
+    // The term form's date fields.
+    PEXA_PROPERTY(QString, startDateError, setStartDateError);
+    PEXA_PROPERTY(QString, endDateError, setEndDateError);
 
 public:
     using Courses = models::teacher::Courses;
     using Categories = models::teacher::Categories;
+    using SubCourses = models::teacher::SubCourses;
+    using Lectures = models::teacher::Lectures;
 
     // Looks the teacher home's lists up (none in a form opened without them).
     explicit NewCourseController(QObject *parent = nullptr);
@@ -102,6 +108,28 @@ public:
     QVariantMap courseTaskInput(bool isNew, int id) const;
     // The direct update's form.
     MultipartForm courseUpdateForm(int id) const;
+
+    // ---- the term form (`isChecked`: a service) ----
+    void fillSubCourseData(const SubCourses &record);
+    // Its checks; the second price's only while it is shown.
+    bool subCourseValidate(bool discountShown = true);
+    // The create body (`id` the course) or the update body (`id` the term).
+    JsonBody subCourseBody(bool isNew, int id) const;
+    // The checks again, the overlay, the post; the overlay goes on every way out.
+    // Accepted: the term first in the course tree and the course page in place of the form.
+    QCoro::Task<> createSubCourse(int courseId, bool discountShown = true);
+    // Accepted: the course's header and contents reloaded, then back.
+    QCoro::Task<> editSubCourse(int id, bool discountShown = true);
+
+    // ---- the lecture form ----
+    void fillLectureData(const Lectures &record);
+    bool lectureValidate();
+    // The create body (`id` the term) or the update body (`id` the lecture).
+    JsonBody lectureBody(bool isNew, int id) const;
+    // Accepted: the lecture last in the term's list, then back.
+    QCoro::Task<> createLecture(int subCourseId);
+    // Accepted: the term's lectures reloaded (not awaited), then back.
+    QCoro::Task<> editLecture(int id);
 
     RecordList<Categories> &categories() { return m_categories; }
     RecordListModel *categoriesModel() { return &m_categories; }

@@ -15,6 +15,7 @@
 #include "teacher/course/TeacherHomeLists.h"
 #include "teacher/course/forms/CategoriesSheet.h"
 #include "teacher/course/forms/CourseFormRules.h"
+#include "teacher/course/forms/SubFormPages.h"
 #include "teacher/course/tree/TeacherTreeRules.h"
 
 #include <QJsonDocument>
@@ -37,15 +38,8 @@ void NewCourseState::setArguments(const QVariantMap &arguments)
     const QVariantList list = arguments.value(QStringLiteral("arguments")).toList();
     m_isNew = list.isEmpty() || list.first().toBool();
     m_course = {};
-    if (!m_isNew && list.size() > 1) {
-        const QVariant given = list.at(1);
-        const QJsonObject object = QJsonObject::fromVariantMap(given.toMap());
-        auto read = models::readBytes<models::teacher::Courses>(QJsonDocument(object).toJson(QJsonDocument::Compact));
-        if (read.ok())
-            m_course = std::move(*read.value);
-        else
-            qCWarning(lcTeacherCourse).noquote() << "course form: the course argument could not be read:" << read.error;
-    }
+    if (!m_isNew && list.size() > 1)
+        m_course = recordFrom<models::teacher::Courses>(list.at(1), "course form: the course");
     Q_EMIT argumentsChanged();
 }
 

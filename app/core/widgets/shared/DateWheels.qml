@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Pexa
+
+// A modal date picker in English: year, month and day wheels over the days
+// from one year back to one hundred years ahead (DateWheelsRange). It opens
+// at the date given to openAt() or today; moving the wheels changes nothing,
+// "OK" answers the shown date through picked(), "Cancel" answers nothing.
+Dialog {
+    id: wheels
+    objectName: "dateWheels"
+    property string label: ""
+    signal picked(int year, int month, int day)
+
+    property var range: DateWheelsRange.range()
+    property var wanted: ({})
+    readonly property var first: range.first
+    readonly property var last: range.last
+    readonly property var english: Qt.locale("en")
+
+    modal: true
+    anchors.centerIn: parent
+    font.family: AppShell.fontFamily
+    title: label
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    function monthFirst(y) { return y === first.year ? first.month : 1 }
+    function monthLast(y) { return y === last.year ? last.month : 12 }
+    function dayFirst(y, m) { return y === first.year && m === first.month ? first.day : 1 }
+    function dayLast(y, m) { return y === last.year && m === last.month ? last.day : DateWheelsRange.daysIn(y, m) }
+    function clamp(v, lo, hi) { return Math.max(lo, Math.min(hi, v)) }
+
+    // Read from the wheels themselves: a wheel's change handler runs before bindings follow it.
+    function shown() {
+        const y = first.year + years.currentIndex
+        const m = clamp(monthFirst(y) + months.currentIndex, monthFirst(y), monthLast(y))
+        const d = clamp(dayFirst(y, m) + days.currentIndex, dayFirst(y, m), dayLast(y, m))
+        return { year: y, month: m, day: d }
+    }
+    readonly property int year: first.year + years.currentIndex
+    readonly property int month: clamp(monthFirst(year) + months.currentIndex, monthFirst(year), monthLast(year))
+
+    // `at`: {year, month, day}, or nothing for today.
+    function openAt(at) {
+        wanted = at || ({})
+        open()
+    }
+
+    onAboutToShow: {
+        range = DateWheelsRange.range()
+        const at = DateWheelsRange.opening(wanted)
+        years.currentIndex = at.year - first.year
+        months.currentIndex = at.month - monthFirst(at.year)
+        days.currentIndex = at.day - dayFirst(at.year, at.month)
+        years.forceActiveFocus()
+    }
+    onAccepted: {
+        const d = shown()
+        picked(d.year, d.month, d.day)
+    }
+
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        padding: 12
+        Button {
+            id: okButton
+            objectName: "wheelsOk"
+            text: "OK"
+            Accessible.name: text
+            Accessible.onPressAction: Press.click(okButton)
+            Keys.onPressed: (event) => Press.key(okButton, event)
+            onClicked: wheels.accept()
+        }
+        Button {
+            id: cancelButton
+            objectName: "wheelsCancel"
+            text: "Cancel"
+            Accessible.name: text
+            Accessible.onPressAction: Press.click(cancelButton)
+            Keys.onPressed: (event) => Press.key(cancelButton, event)
+            onClicked: wheels.reject()
+        }
+    }
+
+    component Wheel: Tumbler {
+        id: wheel
+        property string name: ""
+        property string shownText: ""
+        visibleItemCount: 5
+        wrap: false
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: name
+        Accessible.description: shownText
+        Keys.onUpPressed: currentIndex = Math.max(0, currentIndex - 1)
+        Keys.onDownPressed: currentIndex = Math.min(count - 1, currentIndex + 1)
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            radius: 8
+            border.width: wheel.activeFocus ? 2 : 0
+            border.color: Theme.brand
+        }
+    }
+
+    Row {
+        spacing: 12
+        Wheel {
+            id: years
+            objectName: "yearWheel"
+            width: 100
+            name: "Year"
+            shownText: String(wheels.year)
+            model: wheels.last.year - wheels.first.year + 1
+            delegate: Label {
+                required property int index
+                text: wheels.first.year + index
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+            }
+        }
+        Wheel {
+            id: months
+            objectName: "monthWheel"
+            width: 150
+            name: "Month"
+            shownText: wheels.english.standaloneMonthName(wheels.month - 1, Locale.LongFormat)
+            model: wheels.monthLast(wheels.year) - wheels.monthFirst(wheels.year) + 1
+            delegate: Label {
+                required property int index
+                text: wheels.english.standaloneMonthName(wheels.monthFirst(wheels.year) + index - 1, Locale.LongFormat)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+            }
+        }
+        Wheel {
+            id: days
+            objectName: "dayWheel"
+            width: 70
+            name: "Day"
+            shownText: String(wheels.clamp(wheels.dayFirst(wheels.year, wheels.month) + currentIndex,
+                                           wheels.dayFirst(wheels.year, wheels.month),
+                                           wheels.dayLast(wheels.year, wheels.month)))
+            model: wheels.dayLast(wheels.year, wheels.month) - wheels.dayFirst(wheels.year, wheels.month) + 1
+            delegate: Label {
+                required property int index
+                text: wheels.dayFirst(wheels.year, wheels.month) + index
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+            }
+        }
+    }
+}
