@@ -24,14 +24,14 @@ Dialog {
     anchors.centerIn: parent
     font.family: AppShell.fontFamily
     title: label
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     function monthFirst(y) { return y === first.year ? first.month : 1 }
     function monthLast(y) { return y === last.year ? last.month : 12 }
     function dayFirst(y, m) { return y === first.year && m === first.month ? first.day : 1 }
     function dayLast(y, m) { return y === last.year && m === last.month ? last.day : DateWheelsRange.daysIn(y, m) }
     function clamp(v, lo, hi) { return Math.max(lo, Math.min(hi, v)) }
+    // Months count from 1 here; a wheel between two models may ask for one outside the year.
+    function monthName(m) { return m >= 1 && m <= 12 ? english.standaloneMonthName(m - 1, Locale.LongFormat) : "" }
 
     // Read from the wheels themselves: a wheel's change handler runs before bindings follow it.
     function shown() {
@@ -107,7 +107,10 @@ Dialog {
         }
     }
 
+    // Left to right in both languages, like the dates they make.
     Row {
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         spacing: 12
         Wheel {
             id: years
@@ -129,11 +132,11 @@ Dialog {
             objectName: "monthWheel"
             width: 150
             name: "Month"
-            shownText: wheels.english.standaloneMonthName(wheels.month - 1, Locale.LongFormat)
+            shownText: wheels.monthName(wheels.month)
             model: wheels.monthLast(wheels.year) - wheels.monthFirst(wheels.year) + 1
             delegate: Label {
                 required property int index
-                text: wheels.english.standaloneMonthName(wheels.monthFirst(wheels.year) + index - 1, Locale.LongFormat)
+                text: wheels.monthName(wheels.monthFirst(wheels.year) + index)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 18
