@@ -204,11 +204,6 @@ QCoro::Task<> CourseTeacherController::SubCourseDetails(int id)
     if (!self || !reply)
         co_return;
     m_subCourseDetailsModel = readOrThrow<models::teacher::SubCourseDetailsModel>(*reply);
-    applyLectures();
-}
-
-void CourseTeacherController::applyLectures()
-{
     const QList<Lectures> lectures = m_subCourseDetailsModel.lectures.value_or(QList<Lectures>());
     m_lecturesIds.clear();
     for (const Lectures &l : lectures)
@@ -218,15 +213,18 @@ void CourseTeacherController::applyLectures()
 
 void CourseTeacherController::insterNewSubCourse(const SubCourses &record, int index)
 {
-    models::teacher::SubCourserDetails details = m_subCourserDetails;
-    QList<SubCourses> list = details.subCourses.value_or(QList<SubCourses>());
-    if (index >= 0 && index < list.size())
+    QList<SubCourses> list = entries();
+    if (index >= 0 && index < list.size()) {
         list[index] = record;
-    else
+    } else {
         list.prepend(record);
-    details.subCourses = std::move(list);
-    applyCourseContents(std::move(details));
-    Q_EMIT updated();
+        // First among the cards of its kind, whatever order a drag left.
+        QList<int> &ids = record.isOnline == std::optional<bool>(false) ? m_servicesIds : m_subCoursesIds;
+        ids.prepend(idOf(record.id));
+    }
+    m_subCourserDetails.subCourses = std::move(list);
+    updateContentSubCourses();
+    updateContentService();
 }
 
 void CourseTeacherController::insterNewLecture(const Lectures &record)
@@ -234,8 +232,8 @@ void CourseTeacherController::insterNewLecture(const Lectures &record)
     QList<Lectures> list = m_subCourseDetailsModel.lectures.value_or(QList<Lectures>());
     list.append(record);
     m_subCourseDetailsModel.lectures = std::move(list);
-    applyLectures();
-    Q_EMIT updated();
+    m_lecturesIds.append(idOf(record.id));
+    updateContentLectures();
 }
 
 QCoro::Task<> CourseTeacherController::currentLectureDetails(int id, bool showLoader)

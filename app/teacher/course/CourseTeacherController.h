@@ -89,9 +89,9 @@ public:
     Q_INVOKABLE void updateContentService();
     Q_INVOKABLE void updateContentLectures();
     // A saved term or service: index -1 puts it first in the held course's list,
-    // another index replaces that entry; the ids and cards follow.
+    // another index replaces that entry; the cards follow, keeping a dragged order.
     void insterNewSubCourse(const SubCourses &record, int index = -1);
-    // A saved lecture, last in the held term's list; the ids and cards follow.
+    // A saved lecture, last in the held term's list and its cards.
     void insterNewLecture(const Lectures &record);
 
     // ---- changes of the tree (CourseTeacherChanges.cpp) ----
@@ -182,7 +182,6 @@ Q_SIGNALS:
 private:
     QList<SubCourses> entries() const;
     void applyCourseContents(models::teacher::SubCourserDetails details);
-    void applyLectures();
 
     // The four lists whose order the teacher changes; one order request at a
     // time for each, and only the latest waiting order is sent after it.

@@ -8,6 +8,7 @@
 #include "core/router/RouteNames.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/values/Constans.h"
 #include "teacher/course/CourseTeacherController.h"
 #include "teacher/course/forms/NewCourseController.h"
 
@@ -189,6 +190,29 @@ private Q_SLOTS:
                  QString("First Term"));
         m_page.verifyNamedControls();
         m_page.shot("term-form-edit");
+    }
+
+    // The term page's "+" opens the lecture form; a saved lecture shows last on the term page.
+    void newLectureFromTheTermPage()
+    {
+        start();
+        constans().setTeacherCourseId(3001);
+        QVERIFY(Router::instance().toNamed(routes::detailsSubCourse, {{"id", 30011}}));
+        QVERIFY(reached("detailsSubCoursePage"));
+        auto *tree = ControllerRegistry::instance().findOrNull<CourseTeacherController>();
+        QTRY_VERIFY(tree && !tree->isLoading());
+        m_page.settle();
+        const int before = int(tree->lecturesIds().size());
+        m_page.click(item("newLectureButton"));
+        QVERIFY(reached("newLecturePage"));
+        QCOMPARE(Router::instance().arguments().value("subCourseId").toInt(), 30011);
+        form()->setSubNameEnController("Matrices");
+        form()->setPriceController("1.5");
+        m_page.click(item("saveLecture"));
+        QVERIFY(reached("detailsSubCoursePage"));
+        QTRY_COMPARE(int(tree->lecturesIds().size()), before + 1);
+        const auto lectures = tree->subCourseDetailsModel().lectures.value_or(QList<models::teacher::Lectures>());
+        QCOMPARE(lectures.last().name.en.value_or(QString()), QString("Matrices"));
     }
 
     void lectureForm_data()

@@ -43,6 +43,18 @@ T recordOf(const ApiReply &reply)
     return std::move(*read.value);
 }
 
+// The overlay up and the save sent; the reply only when the server said yes (a
+// refusal was told by the request). The caller takes the overlay down.
+QCoro::Task<std::optional<ApiReply>> acceptedSave(QString path, JsonBody body)
+{
+    BotToastOverride();
+    auto send = locator().get<NetworkService>().postwithtokenReply(std::move(path), std::move(body));
+    auto reply = co_await std::move(send);
+    if (!reply || !reply->succeeded())
+        co_return std::nullopt;
+    co_return reply;
+}
+
 CourseTeacherController *tree() { return ControllerRegistry::instance().ensure<CourseTeacherController>(); }
 } // namespace
 
@@ -132,13 +144,10 @@ QCoro::Task<> NewCourseController::createSubCourse(int courseId, bool discountSh
     setStarDateFormat(subforms::sentDate(startDate().date()));
     setEndDateFormat(subforms::sentDate(endDate().date()));
     QPointer<NewCourseController> self(this);
-    BotToastOverride();
     const auto done = finally([] { closeAllLoading(); });
-    auto send = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("teacher/courses/create_sub_course"),
-                                                                   subCourseBody(true, courseId));
+    auto send = acceptedSave(QStringLiteral("teacher/courses/create_sub_course"), subCourseBody(true, courseId));
     const auto reply = co_await std::move(send);
-    // A refusal was told by the request; the form stays with its input.
-    if (!self || !reply || !reply->succeeded())
+    if (!self || !reply)
         co_return;
     setSubCourse(recordOf<SubCourses>(*reply));
     tree()->insterNewSubCourse(m_subCourse, -1);
@@ -153,12 +162,10 @@ QCoro::Task<> NewCourseController::editSubCourse(int id, bool discountShown)
     setStarDateFormat(subforms::sentDate(startDate().date()));
     setEndDateFormat(subforms::sentDate(endDate().date()));
     QPointer<NewCourseController> self(this);
-    BotToastOverride();
     const auto done = finally([] { closeAllLoading(); });
-    auto send = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("teacher/courses/update_sub_course"),
-                                                                   subCourseBody(false, id));
+    auto send = acceptedSave(QStringLiteral("teacher/courses/update_sub_course"), subCourseBody(false, id));
     const auto reply = co_await std::move(send);
-    if (!self || !reply || !reply->succeeded())
+    if (!self || !reply)
         co_return;
     setSubCourse(recordOf<SubCourses>(*reply));
     const int course = int(m_subCourse.courseId.value_or(0));
@@ -204,12 +211,10 @@ QCoro::Task<> NewCourseController::createLecture(int subCourseId)
     if (!lectureValidate())
         co_return;
     QPointer<NewCourseController> self(this);
-    BotToastOverride();
     const auto done = finally([] { closeAllLoading(); });
-    auto send = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("teacher/courses/create_class"),
-                                                                   lectureBody(true, subCourseId));
+    auto send = acceptedSave(QStringLiteral("teacher/courses/create_class"), lectureBody(true, subCourseId));
     const auto reply = co_await std::move(send);
-    if (!self || !reply || !reply->succeeded())
+    if (!self || !reply)
         co_return;
     setLecture(recordOf<Lectures>(*reply));
     tree()->insterNewLecture(m_lecture);
@@ -221,12 +226,10 @@ QCoro::Task<> NewCourseController::editLecture(int id)
     if (!lectureValidate())
         co_return;
     QPointer<NewCourseController> self(this);
-    BotToastOverride();
     const auto done = finally([] { closeAllLoading(); });
-    auto send = locator().get<NetworkService>().postwithtokenReply(QStringLiteral("teacher/courses/update_class"),
-                                                                   lectureBody(false, id));
+    auto send = acceptedSave(QStringLiteral("teacher/courses/update_class"), lectureBody(false, id));
     const auto reply = co_await std::move(send);
-    if (!self || !reply || !reply->succeeded())
+    if (!self || !reply)
         co_return;
     setLecture(recordOf<Lectures>(*reply));
     detach(tree()->SubCourseDetails(int(m_lecture.subCourseId.value_or(0))), lcTeacherCourse, "term reload",
