@@ -110,23 +110,11 @@ Rectangle {
         onRetry: seeAll.start()
     }
 
-    // The uploads over the courses only; above the list, not its header: Qt 6.4 builds no list header in this file.
-    SeeAllUploads {
-        id: uploadArea
-        visible: count > 0 && !page.loading
-        anchors.top: failure.bottom
-        anchors.topMargin: visible ? page.w / 80 : 0
-        width: parent.width
-        cardWidth: page.cardWidth
-        uploads: page.rows.uploads
-        count: page.classes ? 0 : seeAll.uploadCount
-    }
-
     ListView {
         id: list
         objectName: "seeAllTeacherList"
         visible: !page.loading
-        anchors.top: uploadArea.bottom
+        anchors.top: failure.bottom
         // A gap above the list, not a margin inside it: the pull indicator reads a margin as a pull.
         anchors.topMargin: page.w / 80
         anchors.bottom: parent.bottom
@@ -136,6 +124,26 @@ Rectangle {
         spacing: page.w / 80
         clip: true
         model: page.rows.items
+        // The uploads over the courses only, scrolling with them: from its own file, given
+        // this page's values when made (Qt 6.4 builds no list header declared in this file).
+        header: Qt.createComponent("SeeAllUploads.qml")
+        onHeaderItemChanged: {
+            const uploads = headerItem as SeeAllUploads
+            if (!uploads)
+                return
+            uploads.width = Qt.binding(() => list.width)
+            uploads.cardWidth = Qt.binding(() => page.cardWidth)
+            uploads.uploads = Qt.binding(() => page.rows.uploads)
+            uploads.count = Qt.binding(() => page.classes ? 0 : seeAll.uploadCount)
+            uploads.heightChanged.connect(() => {
+                // A list at its top stays at its top, uploads shown, as the box grows or shrinks.
+                const atTop = Math.abs(list.contentY + list.headerShown) < 1
+                list.headerShown = uploads.height
+                if (atTop && !list.moving)
+                    list.positionViewAtBeginning()
+            })
+        }
+        property real headerShown: 0
         delegate: CourseTeacher {
             required property var record
             x: (list.width - width) / 2
