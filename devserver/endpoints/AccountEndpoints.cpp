@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "TeacherTree.h"
 
 // Accounts: one-time codes, sign-in, registration, password change, deletion,
 // the language switch and the teacher's element uploads. Demo accounts in
@@ -183,6 +184,13 @@ Reply uploadElement(DevServer &s, const Request &r)
     if (r.header("Content-Type").startsWith("application/json"))
         return createLiveElement(r);
     const auto fields = r.formFields();
+    if (r.path == QLatin1String("teacher/courses/elements/update")) {
+        bool withFile = false;
+        for (const Request::Part &p : r.multipartParts())
+            withFile = withFile || p.isFile;
+        if (!withFile)
+            return teachertree::renameElement(s, r);
+    }
     QJsonObject out;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         out.insert(it.key(), it.value());

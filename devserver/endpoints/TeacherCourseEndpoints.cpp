@@ -263,6 +263,27 @@ Reply subCourseContents(DevServer &s, const Request &r)
         QJsonObject{{"subscribers_count", 0}, {"notes_count", 0}, {"duration", "0:00:00"}, {"lectures", QJsonArray{}}});
 }
 
+const QString kRenames = QStringLiteral("elementRenames");
+
+// The renames of this run laid over the element lists of a lecture's details.
+void applyRenames(DevServer &s, QJsonObject &details)
+{
+    const QJsonObject renames = s.state().value(kRenames).toObject();
+    for (const char *key : {"videos", "notes", "others"}) {
+        QJsonArray list = details.value(QLatin1String(key)).toArray();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            QJsonObject e = it->toObject();
+            const QJsonObject change =
+                renames.value(QString::number(e.value(QStringLiteral("id")).toInteger())).toObject();
+            for (auto c = change.begin(); c != change.end(); ++c)
+                e.insert(c.key(), c.value());
+            *it = e;
+        }
+        if (details.contains(QLatin1String(key)))
+            details.insert(QLatin1String(key), list);
+    }
+}
+
 Reply lectureDetails(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
@@ -286,6 +307,7 @@ Reply lectureDetails(DevServer &s, const Request &r)
             list.append(v);
         details->insert(it.key(), list);
     }
+    applyRenames(s, *details);
     return ok(*details);
 }
 
@@ -424,6 +446,25 @@ Reply changeStatus(DevServer &s, const Request &r)
     return said(r, true, "The visibility was changed", "تم تغيير حالة الظهور");
 }
 } // namespace
+
+Reply teachertree::renameElement(DevServer &s, const Request &r)
+{
+    if (const auto no = refusal(s, r))
+        return *no;
+    const QHash<QString, QString> f = r.formFields();
+    const QString en = f.value(QStringLiteral("name_en")), ar = f.value(QStringLiteral("name_ar"));
+    if (en.isEmpty() && ar.isEmpty())
+        return said(r, false, "The name is required", "الاسم مطلوب");
+    QJsonObject change{{"name", QJsonObject{{"en", en}, {"ar", ar}}},
+                       {"description", QJsonObject{{"en", f.value(QStringLiteral("description_en"))},
+                                                   {"ar", f.value(QStringLiteral("description_ar"))}}}};
+    if (f.contains(QStringLiteral("can_share")))
+        change.insert(QStringLiteral("can_share"), f.value(QStringLiteral("can_share")).toInt());
+    QJsonObject renames = s.state().value(kRenames).toObject();
+    renames.insert(f.value(QStringLiteral("id")), change);
+    s.state().insert(kRenames, renames);
+    return said(r, true, "The changes were saved", "تم حفظ التعديلات");
+}
 
 Reply teachertree::deleteItem(DevServer &s, const Request &r)
 {

@@ -30,6 +30,9 @@ QJsonObject localized(const Request &r, QJsonObject o, std::initializer_list<con
 // quiz's own words are answered by the quiz endpoints, which hand the others here.
 Reply showOrder(DevServer &s, const Request &r);
 Reply deleteItem(DevServer &s, const Request &r);
+// "teacher/courses/elements/update" without a file: the element's names, descriptions and
+// `can_share` change for the rest of the run (the lecture details show them).
+Reply renameElement(DevServer &s, const Request &r);
 // The demo lecture pages' details (5001 with every element state, 5003 without
 // lists; TeacherLectureDemo.cpp); nothing for another id.
 std::optional<QJsonObject> demoLecture(DevServer &s, const Request &r, qint64 id);

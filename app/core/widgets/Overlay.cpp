@@ -104,7 +104,10 @@ Overlay::Step Overlay::backStep()
     }
     if (m_leaving)
         return Step::Bar; // the bar already on its way out
-    if (!m_dialogs.isEmpty()) {
+    // A dialog kept under a page pushed over its own ("pageDepth") is not the top one then.
+    const int depth =
+        m_dialogs.isEmpty() ? 0 : m_dialogs.last().request.properties.value(QStringLiteral("pageDepth")).toInt();
+    if (!m_dialogs.isEmpty() && (depth <= 0 || depth == Router::instance().depth())) {
         if (m_dialogs.last().request.properties.value(QStringLiteral("refuseBack")).toBool())
             return Step::Nothing;
         // A dialog with its own back handler ("backAction") answers the step itself.

@@ -17,6 +17,8 @@ Item {
             height: host.height
             dialogId: modelData.id
             keepOpen: modelData.keepOpen
+            // A dialog of a page ("pageDepth") waits hidden while a page is pushed over that one.
+            visible: !(modelData.properties.pageDepth > 0) || modelData.properties.pageDepth === Router.depth
             // "child" or "childSource": a view of core/widgets by name, or a full address without ".qml".
             childSource: modelData.view === "WindowsDialog"
                          ? (modelData.properties.child || modelData.properties.childSource || "") : modelData.view

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <type_traits>
 
 // The operations that change the course tree on the server: orders after a drop,
 // visibility, deletions; and the current courses and the subscriber lists.
@@ -371,8 +372,10 @@ QCoro::Task<> CourseTeacherController::deleteActiveCourse(int id)
                                                    + QString::number(id));
         const auto reply = co_await std::move(request);
         if (reply && reply->succeeded()) {
-            // The sheet closes first, so the message stays.
-            overlay.backStep();
+            // The sheet closes first, so the message stays; a sheet already closed
+            // with its confirmation leaves no step to take, and the page stays.
+            if (overlay.dialogCount() > 0)
+                overlay.backStep();
             showCustomSnackBar(reply->message, false);
         }
     } catch (...) {
@@ -384,6 +387,38 @@ QCoro::Task<> CourseTeacherController::deleteActiveCourse(int id)
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// ---- an element renamed ----
+
+void CourseTeacherController::updateInLecture(const QString &word, int id, const Name &name, const QString &fileUrl,
+                                              bool canShare, const Name &description)
+{
+    auto &details = m_lectureDetailsTeacher;
+    bool found = false;
+    const auto rename = [&](auto &list) {
+        if (!list)
+            return;
+        for (auto &entry : *list)
+            if (entry.id == id) {
+                entry.name = name;
+                if (!fileUrl.isEmpty())
+                    entry.url = fileUrl;
+                if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, models::lecture_details::Note>) {
+                    entry.description = description;
+                    entry.canShare = canShare ? 1 : 0;
+                }
+                found = true;
+            }
+    };
+    if (word == ItemTypeWords::video)
+        rename(details.videos);
+    else if (word == ItemTypeWords::note)
+        rename(details.notes);
+    else if (word == ItemTypeWords::otherFile)
+        rename(details.others);
+    if (found)
+        Q_EMIT updated();
 }
 
 // ---- current courses and subscribers ----

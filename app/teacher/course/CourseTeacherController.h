@@ -113,6 +113,11 @@ public:
     // `inCurrentCourses`: the course card stands in the current-courses list.
     QCoro::Task<> deleteItem(bool inCurrentCourses, int id, QString word);
     QCoro::Task<> deleteActiveCourse(int id);
+    // An element renamed on the server: the held one of that word ("Video", "Note",
+    // "OtherFile") and id takes the names, a note also the descriptions and the
+    // can-share mark; an id not held changes nothing. One change notice.
+    void updateInLecture(const QString &word, int id, const Name &name, const QString &fileUrl, bool canShare,
+                         const Name &description);
     // The teacher's current courses, their ids and their group of cards.
     QCoro::Task<> getCurrentCourses();
     Q_INVOKABLE void updateContentCurrentCourses();

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Pexa
 import Pexa.Teacher.Course
 
@@ -120,99 +119,16 @@ Rectangle {
                     }
                 }
 
-                // The chosen file, or the box that opens the dialog.
-                Tappable {
-                    id: fileBox
-                    objectName: sheet.fileChosen ? "removeFileBox" : "uploadBox"
+                ElementFileBox {
                     visible: !sheet.liveForm
                     width: parent.width
-                    height: 96
-                    text: sheet.fileChosen ? Translation.t("remove") + " " + sheet.c.pickedFileName : state.uploadText
-                    onClicked: sheet.fileChosen ? sheet.c.removeFile() : state.pick()
-
-                    Shape {
-                        anchors.fill: parent
-                        ShapePath {
-                            strokeColor: sheet.fileChosen ? Theme.attachedFileFrame : Theme.brand
-                            strokeWidth: 1.5
-                            strokeStyle: ShapePath.DashLine
-                            dashPattern: [3, 3]
-                            fillColor: "transparent"
-                            startX: 0; startY: 0
-                            PathLine { x: fileBox.width; y: 0 }
-                            PathLine { x: fileBox.width; y: fileBox.height }
-                            PathLine { x: 0; y: fileBox.height }
-                            PathLine { x: 0; y: 0 }
-                        }
-                    }
-                    Column {
-                        visible: !sheet.fileChosen
-                        anchors.centerIn: parent
-                        spacing: 6
-                        AppIcon {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 32
-                            height: 32
-                            asset: "assets/images/attach.svg"
-                            vector: true
-                        }
-                        Label {
-                            objectName: "uploadText"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: state.uploadText
-                            font.pixelSize: 15
-                            color: Theme.brand
-                        }
-                    }
-                    Item {
-                        visible: sheet.fileChosen
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        Label {
-                            objectName: "pickedFileName"
-                            anchors.left: parent.left
-                            anchors.right: deleteIcon.left
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            horizontalAlignment: Text.AlignLeft
-                            text: sheet.c.pickedFileName
-                            font.family: AppShell.fontFor(text)
-                            font.pixelSize: 15
-                            color: Theme.hint
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                        AppIcon {
-                            id: deleteIcon
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 28
-                            height: 28
-                            asset: "assets/images/deletefile.svg"
-                            vector: true
-                        }
-                    }
-                }
-
-                Item {
-                    visible: !sheet.liveForm
-                    width: parent.width
-                    height: sizeHint.implicitHeight
-                    Label {
-                        id: sizeHint
-                        objectName: "sizeHint"
-                        anchors.left: parent.left
-                        text: state.sizeHint
-                        font.pixelSize: 13
-                        color: Theme.hint
-                    }
-                    Label {
-                        objectName: "extensionHint"
-                        anchors.right: parent.right
-                        text: state.extensionHint
-                        font.pixelSize: 13
-                        color: Theme.hint
-                    }
+                    chosen: sheet.fileChosen
+                    fileName: sheet.c.pickedFileName
+                    uploadText: state.uploadText
+                    sizeHint: state.sizeHint
+                    extensionHint: state.extensionHint
+                    onRemoveRequested: sheet.c.removeFile()
+                    onPickRequested: state.pick()
                 }
 
                 ElementField {

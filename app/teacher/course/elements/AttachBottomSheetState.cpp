@@ -148,6 +148,17 @@ bool AttachBottomSheetState::trySave()
         showCustomSnackBar(kind->word + QStringLiteral(" is required "));
         return false;
     }
+    auto *main = ControllerRegistry::instance().find<MainController>();
+    return queueFile(QStringLiteral("create"), main->nextCreateId());
+}
+
+bool AttachBottomSheetState::queueFile(const QString &funType, const QString &itemId)
+{
+    const auto *kind = byKind(m_kind);
+    auto *c = m_controller.data();
+    if (!kind || !c)
+        return true;
+    const QString path = c->pickedFilePath();
     setSaveStarted(true);
     if (!c->checkExt(kind->word, lectureelements::extensionOf(path))) {
         showCustomSnackBar(c->checkMessage());
@@ -166,9 +177,8 @@ bool AttachBottomSheetState::trySave()
     }
     auto *main = ControllerRegistry::instance().find<MainController>();
     const auto item = models::teacher::UploadFileModel::make(
-        QStringLiteral("create"), main->nextCreateId(), kind->kind, m_parentLectureId, *size, path,
-        c->nameEnController(), c->nameArController(), c->shareAllowed(), c->descriptionEnController(),
-        c->descriptionArController());
+        funType, itemId, kind->kind, m_parentLectureId, *size, path, c->nameEnController(), c->nameArController(),
+        c->shareAllowed(), c->descriptionEnController(), c->descriptionArController());
     // A refused item (it could never fit the quota) is told by the queue; the sheet closes either way.
     main->addUpload(item);
     return true;

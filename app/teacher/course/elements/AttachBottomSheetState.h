@@ -75,11 +75,14 @@ Q_SIGNALS:
     void dialogIdChanged();
     void saveStartedChanged();
 
-private:
+protected:
     void close();
     void setSaveStarted(bool started);
     // True when the sheet is to close.
-    bool trySave();
+    virtual bool trySave();
+    // The chosen file's checks, then one item of `funType` with `itemId` into the
+    // upload queue; true when the sheet is to close. `saveStarted` is set.
+    bool queueFile(const QString &funType, const QString &itemId);
 
     QPointer<ManagerInnerElementLectureController> m_controller;
     int m_kind = 0;

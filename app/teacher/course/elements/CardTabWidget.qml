@@ -20,8 +20,6 @@ Rectangle {
     property var active // true, false or undefined (absent)
     property bool isLive: false
     property var views // a count; undefined when absent
-    // The settings sheet is opened with these: active, id, itemType, classid, typeFile.
-    signal settingsRequested(var sheetArguments)
 
     readonly property real w: AppShell.width
     readonly property bool ready: ElementCardRules.isReady(link, kind)
@@ -153,9 +151,9 @@ Rectangle {
             vector: true
             Layout.preferredWidth: card.iconSize
             Layout.preferredHeight: card.iconSize
-            onClicked: card.settingsRequested(ElementCardRules.settingsArguments(card.active, card.elementId,
-                                                                                 card.itemType, card.lectureId,
-                                                                                 card.kind))
+            onClicked: ContentSheets.openSettings(ElementCardRules.settingsArguments(card.active, card.elementId,
+                                                                                     card.itemType, card.lectureId,
+                                                                                     card.kind))
         }
 
         // Not ready: what the server is doing with it.

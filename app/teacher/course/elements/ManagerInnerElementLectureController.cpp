@@ -11,12 +11,14 @@
 #include "core/utils/Translation.h"
 #include "core/widgets/Overlay.h"
 #include "teacher/course/CourseTeacherController.h"
+#include "teacher/course/ItemTypeWords.h"
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/TeacherHomeLists.h"
 #include "teacher/course/elements/LectureElementKinds.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPointer>
 
 using lectureelements::byKind;
 using lectureelements::byWord;
@@ -200,6 +202,44 @@ QCoro::Task<> ManagerInnerElementLectureController::createLiveVideo(int lectureI
     Router::instance().toNamed(routes::streamScreen, {{QStringLiteral("rtmpLink"), link.toString()},
                                                       {QStringLiteral("streamKey"), key.toString()},
                                                       {QStringLiteral("videoId"), id.toInt()}});
+}
+
+QCoro::Task<bool> ManagerInnerElementLectureController::updateElement(QString word, int elementId, QString fileUrl)
+{
+    QPointer<ManagerInnerElementLectureController> self(this);
+    Overlay &overlay = Overlay::instance();
+    overlay.showLoading();
+    const auto done = finally([&overlay] { overlay.closeLoading(); });
+    const bool note = word == ItemTypeWords::note;
+    // What is sent is what the held lecture takes on success.
+    const QString nameEn = m_nameEn, nameAr = m_nameAr, descriptionEn = m_descriptionEn,
+                  descriptionAr = m_descriptionAr;
+    const bool share = m_shareAllowed;
+    MultipartForm form;
+    form.addField(QStringLiteral("id"), QString::number(elementId));
+    form.addField(QStringLiteral("name_en"), nameEn);
+    form.addField(QStringLiteral("name_ar"), nameAr);
+    form.addField(QStringLiteral("description_en"), descriptionEn);
+    form.addField(QStringLiteral("description_ar"), descriptionAr);
+    form.addField(QStringLiteral("type"), word);
+    if (note)
+        form.addField(QStringLiteral("can_share"), share ? QStringLiteral("1") : QStringLiteral("0"));
+    auto send = locator().get<NetworkService>().postWithFormData(QStringLiteral("teacher/courses/elements/update"),
+                                                                 std::move(form));
+    const NetworkService::Result reply = co_await std::move(send);
+    if (!reply || !reply->isObject()) {
+        qCWarning(lcTeacherCourse) << "element update: no reply";
+        showCustomSnackBar(translate(QStringLiteral("The changes were not saved")));
+        co_return false;
+    }
+    const QJsonObject envelope = reply->toObject();
+    if (!envelope.value(QStringLiteral("success")).toBool())
+        co_return false;
+    if (self && self->m_courseTeacher)
+        self->m_courseTeacher->updateInLecture(word, elementId, {nameAr, nameEn}, fileUrl, share,
+                                               {descriptionAr, descriptionEn});
+    showCustomSnackBar(envelope.value(QStringLiteral("message")).toString(), false);
+    co_return true;
 }
 
 namespace ManagerInnerElementLectureControllerBinding {

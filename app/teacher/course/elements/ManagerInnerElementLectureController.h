@@ -88,6 +88,12 @@ public:
     // is never logged.
     QCoro::Task<> createLiveVideo(int lectureId, QString arabicName, QString englishName);
 
+    // Sends the inputs as the new texts of element `elementId` ("Video", "Note" or
+    // "OtherFile"), under the loading overlay; true when the server took them (the
+    // held lecture then shows them and the server's message is shown). A refusal
+    // is told by the request, a missing reply here.
+    QCoro::Task<bool> updateElement(QString word, int elementId, QString fileUrl);
+
 Q_SIGNALS:
     void inputsChanged();
     // A check refused the file: the open sheet closes.

@@ -16,6 +16,7 @@
 #include "teacher/course/TeacherCourseLog.h"
 #include "teacher/course/elements/ElementCardRules.h"
 #include "teacher/course/lecture/UploadProgressNodes.h"
+#include "teacher/course/sheets/ContentSheets.h"
 #include "teacher/course/tree/TeacherTreeRules.h"
 
 #include <QUrl>
@@ -483,7 +484,7 @@ void DetailsLectureState::openAddSheet()
 {
     if (!held())
         return;
-    qCInfo(lcTeacherCourse) << "the add-element sheet is not built yet; asked for lecture" << m_lectureId;
+    ContentSheets::openLectureAdd(m_controller->currentLectureMap());
 }
 
 void DetailsLectureState::stop()

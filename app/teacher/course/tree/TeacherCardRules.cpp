@@ -8,6 +8,7 @@
 #include "core/values/Constans.h"
 #include "teacher/course/CourseTeacherController.h"
 #include "teacher/course/ItemTypeWords.h"
+#include "teacher/course/sheets/ContentSheets.h"
 #include "teacher/course/TeacherCourseLog.h"
 
 #include <QDateTime>
@@ -259,7 +260,5 @@ QVariantMap TeacherCardRules::settingsArguments(int card, const QVariantMap &rec
 
 void TeacherCardRules::openSettings(int card, const QVariantMap &record, int index, bool inCurrentCourses)
 {
-    const QVariantMap arguments = settingsArguments(card, record, index, inCurrentCourses);
-    qCInfo(lcTeacherCourse) << "the settings sheet is not built yet; asked for"
-                            << arguments.value(QStringLiteral("positional")).toList();
+    SettingBottomSheetState::open(settingsArguments(card, record, index, inCurrentCourses));
 }

@@ -89,6 +89,6 @@ public:
     // The settings sheet's arguments of a card: {positional: [visible, id, word], named: {...}}.
     Q_INVOKABLE static QVariantMap settingsArguments(int card, const QVariantMap &record, int index,
                                                      bool inCurrentCourses);
-    // The settings control: the sheet is not built yet, so nothing opens.
+    // The settings control: the card's settings sheet.
     Q_INVOKABLE static void openSettings(int card, const QVariantMap &record, int index, bool inCurrentCourses);
 };
