@@ -7,8 +7,10 @@
 #include "core/entry/AppShell.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/widgets/Overlay.h"
 #include "teacher/course/elements/ElementCardRules.h"
 #include "teacher/course/elements/TeacherNoteDownload.h"
+#include "teacher/course/sheets/ContentSheets.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -195,6 +197,12 @@ private Q_SLOTS:
         QCOMPARE(args.value("itemType").toString(), "Note");
         QCOMPARE(args.value("classid").toInt(), 17);
         QCOMPARE(args.value("typeFile").toInt(), 2);
+        // The sheet is opened with them.
+        QCOMPARE(Overlay::instance().dialogCount(), 1);
+        const QVariantMap sheet = Overlay::instance().dialogs().first().toMap().value("properties").toMap();
+        QCOMPARE(sheet.value("childSource").toString(), ContentSheetPages::kSettingSheet);
+        QCOMPARE(sheet.value("childProperties").toMap().value("arguments").toMap(), args);
+        Overlay::instance().reset();
     }
 
     void progressCards_data()

@@ -11,6 +11,7 @@
 #include "student/wallet/WalletPages.h"
 #include "teacher/course/elements/AttachBottomSheetState.h"
 #include "teacher/course/forms/CategoriesSheet.h"
+#include "teacher/course/sheets/ContentSheets.h"
 
 #include <QFile>
 #include <QtTest>
@@ -96,6 +97,9 @@ private Q_SLOTS:
             {"story subscribe", StoriesPages::kSubscribeDialog},
             {"category sheet", courseform::kCategoriesSheet},
             {"add a lecture element", ElementSheetPages::kAttachSheet},
+            {"item settings", ContentSheetPages::kSettingSheet},
+            {"lecture add sheet", ContentSheetPages::kLectureAddSheet},
+            {"edit a lecture element", ContentSheetPages::kUpdateFileSheet},
         };
         for (const auto &[name, address] : all)
             QTest::newRow(name) << address;

@@ -20,6 +20,8 @@ Rectangle {
     property var active // true, false or undefined (absent)
     property bool isLive: false
     property var views // a count; undefined when absent
+    // The settings control opens the sheet with these: active, id, itemType, classid, typeFile.
+    signal settingsRequested(var sheetArguments)
 
     readonly property real w: AppShell.width
     readonly property bool ready: ElementCardRules.isReady(link, kind)
@@ -151,9 +153,12 @@ Rectangle {
             vector: true
             Layout.preferredWidth: card.iconSize
             Layout.preferredHeight: card.iconSize
-            onClicked: ContentSheets.openSettings(ElementCardRules.settingsArguments(card.active, card.elementId,
-                                                                                     card.itemType, card.lectureId,
-                                                                                     card.kind))
+            onClicked: {
+                const sheetArguments = ElementCardRules.settingsArguments(card.active, card.elementId, card.itemType,
+                                                                          card.lectureId, card.kind)
+                card.settingsRequested(sheetArguments)
+                ContentSheets.openSettings(sheetArguments)
+            }
         }
 
         // Not ready: what the server is doing with it.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -18,7 +20,7 @@ Rectangle {
     color: Theme.background
 
     SettingBottomSheetState {
-        id: state
+        id: sheetState
         arguments: sheet.arguments
         dialogId: sheet.dialogId
     }
@@ -29,14 +31,14 @@ Rectangle {
         anchors.margins: 24
         spacing: 12
         Repeater {
-            model: state.entries
+            model: sheetState.entries
             delegate: SettingWidget {
                 required property var modelData
                 objectName: "setting_" + modelData.action
                 width: column.width
                 title: modelData.title
-                icon: modelData.icon
-                onClicked: state.run(modelData.action)
+                picture: modelData.icon
+                onClicked: sheetState.run(modelData.action)
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -28,7 +30,7 @@ Rectangle {
                 objectName: "addEntry_" + modelData.action
                 width: column.width
                 title: modelData.title
-                icon: modelData.icon
+                picture: modelData.icon
                 onClicked: ContentSheets.addEntry(Number(modelData.action), sheet.shownLecture.id || 0, sheet.dialogId)
             }
         }

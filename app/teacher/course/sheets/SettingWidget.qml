@@ -7,7 +7,7 @@ import Pexa
 Tappable {
     id: row
     property string title
-    property string icon
+    property string picture
     text: title
     implicitHeight: 56
 
@@ -27,7 +27,7 @@ Tappable {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            asset: row.icon
+            asset: row.picture
             vector: true
         }
         Label {
