@@ -86,8 +86,8 @@ private Q_SLOTS:
         QCOMPARE(title("setting_edit"), translate("Edit"));
         QCOMPARE(title("setting_visibility"), translate("Invisible"));
         QCOMPARE(title("setting_delete"), translate("Delete"));
-        const QString fault = readingSideFault(item("setting_edit"), item("settingBottomSheet"),
-                                               PageHarness::lang() == "ar");
+        const QString fault =
+            readingSideFault(item("setting_edit"), item("settingBottomSheet"), PageHarness::lang() == "ar");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         m_page.verifyNamedControls();
         m_page.shot("settings-course");
@@ -104,8 +104,8 @@ private Q_SLOTS:
     {
         open(routes::detailsSubCourse, 30011, "detailsSubCoursePage");
         const QVariantMap hidden{{"id", 300112}, {"active", false}, {"course_id", 3001}, {"sub_course_id", 30011}};
-        QVERIFY(ContentSheets::openSettings(TeacherCardRules::settingsArguments(TeacherCardRules::LectureCard, hidden,
-                                                                                1, false))
+        QVERIFY(ContentSheets::openSettings(
+                    TeacherCardRules::settingsArguments(TeacherCardRules::LectureCard, hidden, 1, false))
                 > 0);
         QTRY_VERIFY(shown(item("settingBottomSheet")));
         QCOMPARE(title("setting_visibility"), translate("Visible"));
@@ -139,11 +139,8 @@ private Q_SLOTS:
     void noteEditSheet()
     {
         open(routes::detailsLecture, 5001, "detailsLecturePage");
-        QVERIFY(ContentSheets::openSettings({{"active", true},
-                                             {"id", 50021},
-                                             {"itemType", "Note"},
-                                             {"classid", 5001},
-                                             {"typeFile", 2}})
+        QVERIFY(ContentSheets::openSettings(
+                    {{"active", true}, {"id", 50021}, {"itemType", "Note"}, {"classid", 5001}, {"typeFile", 2}})
                 > 0);
         QTRY_VERIFY(shown(item("settingBottomSheet")));
         m_page.click(item("setting_edit"));
@@ -154,8 +151,8 @@ private Q_SLOTS:
         QCOMPARE(item("nameArField")->property("text").toString(), QString::fromUtf8("ملخص"));
         QCOMPARE(item("pickedFileName")->property("text").toString(), QStringLiteral("note.pdf"));
         QVERIFY(shown(item("canShareBox")));
-        const QString fault = readingSideFault(item("updateTitle"), item("updateFileBottomSheet"),
-                                               PageHarness::lang() == "ar");
+        const QString fault =
+            readingSideFault(item("updateTitle"), item("updateFileBottomSheet"), PageHarness::lang() == "ar");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         m_page.verifyNamedControls();
         m_page.shot("note-edit-sheet");
