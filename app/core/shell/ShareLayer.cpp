@@ -41,14 +41,15 @@ bool ShareLayer::openLink(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-void ShareLayer::share(const QString &text)
+void ShareLayer::share(const QString &text, const QString &subject)
 {
     if (m_sharer) {
-        m_sharer(text);
+        m_sharer(text, subject);
         return;
     }
     Overlay::instance().openDialog(
         QStringLiteral("WindowsDialog"),
         {{QStringLiteral("childSource"), RouteTable::page(QStringLiteral("core/shell/ShareTextSheet")).toString()},
-         {QStringLiteral("childProperties"), QVariantMap{{QStringLiteral("text"), text}}}});
+         {QStringLiteral("childProperties"),
+          QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("subject"), subject}}}});
 }

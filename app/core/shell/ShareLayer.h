@@ -32,9 +32,10 @@ public:
     Q_INVOKABLE Outcome shareText(const QString &text);
     // Only https addresses are opened.
     Q_INVOKABLE bool openLink(const QUrl &url);
-    // The share sheet with the text and "Copy" (or the fake, when one is set).
-    Q_INVOKABLE void share(const QString &text);
-    using Sharer = std::function<void(const QString &text)>;
+    // The share sheet with the text and "Copy" (or the fake, when one is set);
+    // a subject that is not empty heads the sheet.
+    Q_INVOKABLE void share(const QString &text, const QString &subject = {});
+    using Sharer = std::function<void(const QString &text, const QString &subject)>;
     // Tests: an empty sharer restores the sheet.
     void setSharer(Sharer sharer) { m_sharer = std::move(sharer); }
 

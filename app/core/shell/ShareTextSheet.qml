@@ -8,6 +8,7 @@ Rectangle {
     objectName: "shareTextSheet"
     property int dialogId: 0
     property string text: ""
+    property string subject: ""
     readonly property real w: AppShell.width
 
     width: Math.min(w * 0.5, 560)
@@ -26,6 +27,16 @@ Rectangle {
             text: Translation.t("Share")
             font.bold: true
             font.pixelSize: 18
+            color: Theme.textDark
+        }
+        Label {
+            objectName: "shareSubject"
+            visible: sheet.subject !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            text: sheet.subject
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
             color: Theme.textDark
         }
         TextArea {

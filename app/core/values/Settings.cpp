@@ -5,6 +5,15 @@
 #ifndef PEXA_PRODUCTION_API_ROOT
 #define PEXA_PRODUCTION_API_ROOT "https://pexa-api.example.com/public/api/"
 #endif
+#ifndef PEXA_DYNAMIC_LINK_DOMAIN
+#define PEXA_DYNAMIC_LINK_DOMAIN "pexa.links.example.com"
+#endif
+#ifndef PEXA_ANDROID_PACKAGE_ID
+#define PEXA_ANDROID_PACKAGE_ID "com.example.pexa"
+#endif
+#ifndef PEXA_IOS_APP_ID
+#define PEXA_IOS_APP_ID "com.example.pexa.ios"
+#endif
 #ifndef PEXA_PRODUCTION_RTDB_ROOT
 #define PEXA_PRODUCTION_RTDB_ROOT "https://pexa-rtdb.example.com/"
 #endif
@@ -42,6 +51,24 @@ QString apiRoot()
     if (!v.endsWith(QLatin1Char('/')))
         v += QLatin1Char('/');
     return v;
+}
+
+QString dynamicLinkDomain()
+{
+    const QString v = env("PEXA_DYNAMIC_LINK_DOMAIN");
+    return v.isEmpty() ? QStringLiteral(PEXA_DYNAMIC_LINK_DOMAIN) : v;
+}
+
+QString androidPackageId()
+{
+    const QString v = env("PEXA_ANDROID_PACKAGE_ID");
+    return v.isEmpty() ? QStringLiteral(PEXA_ANDROID_PACKAGE_ID) : v;
+}
+
+QString iosAppId()
+{
+    const QString v = env("PEXA_IOS_APP_ID");
+    return v.isEmpty() ? QStringLiteral(PEXA_IOS_APP_ID) : v;
 }
 
 QString whatsappHost()

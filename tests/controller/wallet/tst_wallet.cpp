@@ -107,7 +107,7 @@ private Q_SLOTS:
         wallet = ControllerRegistry::instance().find<WalletController>();
         m_shared.clear();
         m_opened.clear();
-        ShareLayer::instance().setSharer([this](const QString &text) { m_shared << text; });
+        ShareLayer::instance().setSharer([this](const QString &text, const QString &) { m_shared << text; });
         UrlLauncher::instance().setOpener([this](const QUrl &url) {
             m_opened << url;
             return true;

@@ -164,7 +164,7 @@ private Q_SLOTS:
         auto *drawer = ControllerRegistry::instance().put(new MyDrawerController);
         PEXA_AWAIT(drawer->myprofileShort());
         m_shared.clear();
-        ShareLayer::instance().setSharer([this](const QString &t) { m_shared << t; });
+        ShareLayer::instance().setSharer([this](const QString &t, const QString &) { m_shared << t; });
     }
     void cleanup()
     {

@@ -97,7 +97,7 @@ private Q_SLOTS:
         ControllerRegistry::instance().put(new ProfileController);
         PEXA_AWAIT(drawer->myprofileShort());
         m_shared.clear();
-        ShareLayer::instance().setSharer([this](const QString &t) { m_shared << t; });
+        ShareLayer::instance().setSharer([this](const QString &t, const QString &) { m_shared << t; });
     }
     void cleanup()
     {

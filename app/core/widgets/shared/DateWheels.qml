@@ -6,13 +6,15 @@ import Pexa
 
 // A modal date picker in English: year, month and day wheels over the days
 // from one year back to one hundred years ahead (DateWheelsRange). It opens
-// at the date given to openAt() or today; moving the wheels changes nothing,
-// "OK" answers the shown date through picked(), "Cancel" answers nothing.
+// at the date given to openAt() or today; every change of the shown date by a
+// wheel is reported through moved() (not the opening), "OK" answers the shown
+// date through picked(), "Cancel" answers nothing.
 Dialog {
     id: wheels
     objectName: "dateWheels"
     property string label: ""
     signal picked(int year, int month, int day)
+    signal moved(int year, int month, int day)
 
     property var range: DateWheelsRange.range()
     property var wanted: ({})
@@ -49,12 +51,25 @@ Dialog {
         open()
     }
 
+    // The date last shown, so that a wheel settling on the same day reports nothing.
+    property var reported: ({})
+    function report() {
+        if (!opened)
+            return
+        const d = shown()
+        if (d.year === reported.year && d.month === reported.month && d.day === reported.day)
+            return
+        reported = d
+        moved(d.year, d.month, d.day)
+    }
+
     onAboutToShow: {
         range = DateWheelsRange.range()
         const at = DateWheelsRange.opening(wanted)
         years.currentIndex = at.year - first.year
         months.currentIndex = at.month - monthFirst(at.year)
         days.currentIndex = at.day - dayFirst(at.year, at.month)
+        reported = shown()
         years.forceActiveFocus()
     }
     onAccepted: {
@@ -98,6 +113,7 @@ Dialog {
         Accessible.description: shownText
         Keys.onUpPressed: currentIndex = Math.max(0, currentIndex - 1)
         Keys.onDownPressed: currentIndex = Math.min(count - 1, currentIndex + 1)
+        onCurrentIndexChanged: wheels.report()
         Rectangle {
             anchors.fill: parent
             color: "transparent"

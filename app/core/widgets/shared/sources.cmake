@@ -29,6 +29,7 @@ pexa_app_sources(
         HomeDivider.qml
         IconButton.qml
         LoaderView.qml
+        MultiSelectSheet.qml
         MathView.qml
         MathWebView.qml
         MathPictureTypesetter.qml
@@ -38,6 +39,7 @@ pexa_app_sources(
         MyCusAppbarFromSubscribtion.qml
         MyDivider.qml
         PullRefreshIndicator.qml
+        QuarterTimePicker.qml
         LoadFailureStrip.qml
         NoItemsWidget.qml
         PressButton.qml
