@@ -38,6 +38,11 @@
 
 namespace {
 QString env(const char *name) { return qEnvironmentVariable(name); }
+QString envOr(const char *name, const char *builtIn)
+{
+    const QString v = env(name);
+    return v.isEmpty() ? QString::fromUtf8(builtIn) : v;
+}
 }
 
 namespace Settings {
@@ -53,41 +58,17 @@ QString apiRoot()
     return v;
 }
 
-QString dynamicLinkDomain()
-{
-    const QString v = env("PEXA_DYNAMIC_LINK_DOMAIN");
-    return v.isEmpty() ? QStringLiteral(PEXA_DYNAMIC_LINK_DOMAIN) : v;
-}
+QString dynamicLinkDomain() { return envOr("PEXA_DYNAMIC_LINK_DOMAIN", PEXA_DYNAMIC_LINK_DOMAIN); }
 
-QString androidPackageId()
-{
-    const QString v = env("PEXA_ANDROID_PACKAGE_ID");
-    return v.isEmpty() ? QStringLiteral(PEXA_ANDROID_PACKAGE_ID) : v;
-}
+QString androidPackageId() { return envOr("PEXA_ANDROID_PACKAGE_ID", PEXA_ANDROID_PACKAGE_ID); }
 
-QString iosAppId()
-{
-    const QString v = env("PEXA_IOS_APP_ID");
-    return v.isEmpty() ? QStringLiteral(PEXA_IOS_APP_ID) : v;
-}
+QString iosAppId() { return envOr("PEXA_IOS_APP_ID", PEXA_IOS_APP_ID); }
 
-QString whatsappHost()
-{
-    const QString v = env("PEXA_WHATSAPP_HOST");
-    return v.isEmpty() ? QStringLiteral(PEXA_WHATSAPP_HOST) : v;
-}
+QString whatsappHost() { return envOr("PEXA_WHATSAPP_HOST", PEXA_WHATSAPP_HOST); }
 
-QString rtdbRoot()
-{
-    const QString v = env("PEXA_RTDB_ROOT");
-    return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_RTDB_ROOT) : v;
-}
+QString rtdbRoot() { return envOr("PEXA_RTDB_ROOT", PEXA_PRODUCTION_RTDB_ROOT); }
 
-QString tileUrl()
-{
-    const QString v = env("PEXA_TILE_URL");
-    return v.isEmpty() ? QStringLiteral(PEXA_PRODUCTION_TILE_URL) : v;
-}
+QString tileUrl() { return envOr("PEXA_TILE_URL", PEXA_PRODUCTION_TILE_URL); }
 
 QString imageHost()
 {

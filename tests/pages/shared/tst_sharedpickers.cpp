@@ -189,38 +189,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("hour24");
         QTest::addColumn<int>("minute");
-        QTest::addColumn<QString>("hour");
-        QTest::addColumn<QString>("shownMinute");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("pm");
         QTest::addColumn<int>("answer");
-        QTest::newRow("00:30") << 0 << 30 << "12"
-                               << "30" << false << 30;
-        QTest::newRow("12:00") << 12 << 0 << "12"
-                               << "00" << true << 1200;
-        QTest::newRow("14:30") << 14 << 30 << "02"
-                               << "30" << true << 1430;
-        QTest::newRow("09:15") << 9 << 15 << "09"
-                               << "15" << false << 915;
-        QTest::newRow("23:45") << 23 << 45 << "11"
-                               << "45" << true << 2345;
-        QTest::newRow("between quarters") << 10 << 14 << "10"
-                                          << "00" << false << 1000;
-        QTest::newRow("last minute") << 11 << 59 << "11"
-                                     << "45" << false << 1145;
+        QTest::newRow("00:30") << 0 << 30 << "12:30" << false << 30;
+        QTest::newRow("12:00") << 12 << 0 << "12:00" << true << 1200;
+        QTest::newRow("14:30") << 14 << 30 << "02:30" << true << 1430;
+        QTest::newRow("09:15") << 9 << 15 << "09:15" << false << 915;
+        QTest::newRow("23:45") << 23 << 45 << "11:45" << true << 2345;
+        QTest::newRow("between quarters") << 10 << 14 << "10:00" << false << 1000;
+        QTest::newRow("last minute") << 11 << 59 << "11:45" << false << 1145;
     }
     void timePickerShowsQuartersInTwelveHours()
     {
         QFETCH(int, hour24);
         QFETCH(int, minute);
-        QFETCH(QString, hour);
-        QFETCH(QString, shownMinute);
+        QFETCH(QString, shown);
         QFETCH(bool, pm);
         QFETCH(int, answer);
         page()->setProperty("times", QVariantList());
         QObject *picker = openTime(hour24, minute);
         QTRY_VERIFY(picker->property("opened").toBool());
-        QCOMPARE(object("hourWheel")->property("shownText").toString(), hour);
-        QCOMPARE(object("minuteWheel")->property("shownText").toString(), shownMinute);
+        QCOMPARE(object("hourWheel")->property("shownText").toString() + QLatin1Char(':')
+                     + object("minuteWheel")->property("shownText").toString(),
+                 shown);
         QCOMPARE(object("minuteWheel")->property("count").toInt(), 4);
         QCOMPARE(object("markWheel")->property("shownText").toString(),
                  Translation::instance().t(pm ? QStringLiteral("PM") : QStringLiteral("AM")));
@@ -235,18 +227,19 @@ private Q_SLOTS:
         QObject *picker = openTime(9, 0);
         QTRY_VERIFY(picker->property("opened").toBool());
         m_page.verifyNamedControls();
-        object("hourWheel")->setProperty("currentIndex", 0);   // 01
-        object("minuteWheel")->setProperty("currentIndex", 3); // 45
-        object("markWheel")->setProperty("currentIndex", 1);   // PM
+        const auto turnTo0145Pm = [this] {
+            object("hourWheel")->setProperty("currentIndex", 0);
+            object("minuteWheel")->setProperty("currentIndex", 3);
+            object("markWheel")->setProperty("currentIndex", 1);
+        };
+        turnTo0145Pm();
         QCOMPARE(page()->property("times").toList(), QVariantList());
         m_page.click(item("timeCancel"));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(page()->property("times").toList(), QVariantList());
         openTime(9, 0);
         QTRY_VERIFY(picker->property("opened").toBool());
-        object("hourWheel")->setProperty("currentIndex", 0);
-        object("minuteWheel")->setProperty("currentIndex", 3);
-        object("markWheel")->setProperty("currentIndex", 1);
+        turnTo0145Pm();
         m_page.click(item("timeOk"));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(page()->property("times").toList(), QVariantList{1345});
