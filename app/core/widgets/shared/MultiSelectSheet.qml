@@ -61,8 +61,9 @@ Rectangle {
     function confirm() {
         const picked = chosen()
         confirmed(picked)
-        if (typeof answer === "function")
-            answer(picked)
+        const reply = answer
+        if (typeof reply === "function")
+            reply(picked)
         AppOverlay.close(dialogId)
     }
 
