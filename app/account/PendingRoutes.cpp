@@ -14,7 +14,4 @@ PEXA_ROUTES( // The notification router's targets.
     placeholder(routes::billingTeacher),
 
     // The teacher's course tree.
-    placeholder(routes::subscribers),
-
-    // The quiz page's question forms.
-    placeholder(routes::rightAndWrongQuestion), placeholder(routes::chooseTheAnswerQuestion))
+    placeholder(routes::subscribers))

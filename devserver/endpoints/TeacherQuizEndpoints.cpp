@@ -312,7 +312,9 @@ QList<QHash<QString, QString>> formAnswers(const QHash<QString, QString> &f)
 QString applyQuestion(const Request &r, QJsonObject &all, QJsonObject &q, const QHash<QString, QString> &f,
                       const QList<Request::Part> &parts)
 {
-    if (plainOf(f.value(QStringLiteral("name_en"))).isEmpty() && plainOf(f.value(QStringLiteral("name_ar"))).isEmpty())
+    // A question or an answer may be given as a formula alone.
+    if (plainOf(f.value(QStringLiteral("name_en"))).isEmpty() && plainOf(f.value(QStringLiteral("name_ar"))).isEmpty()
+        && f.value(QStringLiteral("equation")).trimmed().isEmpty())
         return pick(r,
                     QJsonObject{{"en", "The question field is required"}, {"ar", QStringLiteral("حقل السؤال مطلوب")}});
     q.insert(QStringLiteral("question"), f.value(QStringLiteral("name_en")));
@@ -350,7 +352,8 @@ QString applyQuestion(const Request &r, QJsonObject &all, QJsonObject &q, const 
         qint64 next = nextId(all, 51000);
         for (const auto &a : sent) {
             if (plainOf(a.value(QStringLiteral("name_en"))).isEmpty()
-                && plainOf(a.value(QStringLiteral("name_ar"))).isEmpty())
+                && plainOf(a.value(QStringLiteral("name_ar"))).isEmpty()
+                && a.value(QStringLiteral("equation")).trimmed().isEmpty())
                 return pick(r, QJsonObject{{"en", "The answer field is required"},
                                            {"ar", QStringLiteral("حقل الإجابة مطلوب")}});
             const qint64 id = a.value(QStringLiteral("id")).toLongLong();

@@ -67,53 +67,12 @@ Rectangle {
                 label: Translation.t("Arabic answer")
                 document: edit.arEditor
             }
-            Label {
-                objectName: "answerEquationLabel"
+            EquationField {
                 width: parent.width
-                horizontalAlignment: Text.AlignLeft
-                text: Translation.t("Equation")
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                color: Theme.textDark
-            }
-            Rectangle {
-                width: parent.width
-                height: 48
-                radius: 12
-                color: Theme.background
-                border.width: equationInput.activeFocus ? 2 : 1
-                border.color: equationInput.activeFocus ? Theme.brand : Theme.fieldBorder
-                // Formulas read left to right in both languages.
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-                TextField {
-                    id: equationInput
-                    objectName: "answerEquationInput"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 10
-                    anchors.right: sigma.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: edit.equation
-                    placeholderText: Translation.t("Equation")
-                    Accessible.name: Translation.t("Equation")
-                    font.pixelSize: 16
-                    color: Theme.text
-                    background: null
-                    onTextEdited: edit.equation = text
-                }
-                IconButton {
-                    id: sigma
-                    objectName: "answerInsertMath"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 32
-                    height: 32
-                    asset: "assets/images/sigma.svg"
-                    vector: true
-                    text: Translation.t("Insert Math")
-                    onClicked: edit.insertMath()
-                }
+                name: "answerEquation"
+                equation: edit.equation
+                onEdited: (text) => edit.equation = text
+                onOpen: edit.insertMath()
             }
             AppButton {
                 objectName: "saveAnswer"

@@ -509,6 +509,8 @@ void QuizzTeacherController::addAnswerToCurrentQuesstion(int questionId)
     Answer answer;
     answer.answer = m_restAnswerEnController;
     answer.answerAr = m_restAnswerArController;
+    // Its equation goes with it (the update sends it), or it would be lost.
+    answer.equation = m_restAnswerEquationController;
     const RestAnswer rest = restAnswer(answer);
     changeEditedAnswers([&](QList<Answer> &answers, QList<qint64> &keys) {
         answers.append(answer);
@@ -517,6 +519,7 @@ void QuizzTeacherController::addAnswerToCurrentQuesstion(int questionId)
     m_listAnswer.insert(m_listAnswer.count(), rest);
     setRestAnswerEnController({});
     setRestAnswerArController({});
+    setRestAnswerEquationController({});
 }
 
 void QuizzTeacherController::updateListAnswer(qint64 key, const QString &en, const QString &ar, const QString &equation)

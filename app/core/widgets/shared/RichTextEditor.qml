@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// A framed rich-text box as tall as the window's height / 4.5 under its toolbar.
+// A framed rich-text box under its toolbar, as tall as the window's height / 4.5 unless given.
 // `document` holds the content (set before the editor is built, it shows first)
 // and carries out the toolbar's actions.
 Column {
@@ -13,7 +13,7 @@ Column {
     property string label: ""
     readonly property alias area: area
     readonly property real w: AppShell.width
-    readonly property real boxHeight: (editor.Window.height > 0 ? editor.Window.height : 768) / 4.5
+    property real boxHeight: (editor.Window.height > 0 ? editor.Window.height : 768) / 4.5
     spacing: 0
 
     Binding {
