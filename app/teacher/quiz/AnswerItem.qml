@@ -68,6 +68,8 @@ Rectangle {
         height: 32
         asset: "assets/images/edit.svg"
         vector: true
+        // The picture is drawn white: on the white card it needs a colour.
+        tint: Theme.brand
         text: Translation.t("Edit") + " " + RichText.plain(card.answerText)
         onClicked: QuizzSheets.editAnswer(card.answer, card.index, card.fromUpdate)
     }
