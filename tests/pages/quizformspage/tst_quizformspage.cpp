@@ -284,7 +284,20 @@ private Q_SLOTS:
         press("wrongBox");
         QVERIFY(!quiz()->isWrongCorrect() && !quiz()->isRightCorrect());
         press("rightBox");
-        quiz()->setQuestionEquationController("\\sqrt{a^2} = a");
+        // "Add Equation": the formula sheet over the form, the fields' focus taken; Insert writes the equation.
+        typeInto("questionArEditor", QString::fromUtf8("كل مربع مستطيل."));
+        press("questionEquationAdd");
+        QTRY_VERIFY(m_page.item(QStringLiteral("insertMathSheet")));
+        QVERIFY(!PageHarness::item(item("questionArEditor"), "editorArea")->hasActiveFocus());
+        quiz()->questionMath()->insertSymbol("a");
+        quiz()->questionMath()->insertSymbol("=");
+        quiz()->questionMath()->insertSymbol("a");
+        m_page.settle();
+        m_page.click(m_page.item(QStringLiteral("insertMathButton")));
+        QTRY_VERIFY(!m_page.item(QStringLiteral("insertMathSheet")));
+        QCOMPARE(quiz()->questionEquationController(), QString("a=a"));
+        QTRY_VERIFY(shown(item("questionEquationInput")));
+        QVERIFY(!shown(item("questionEquationAdd")));
         m_page.settle();
         m_page.verifyNamedControls();
         scrollTo(item("questionHeading"));
