@@ -117,6 +117,12 @@ void QuestionFormState::save(bool addAnother)
     submit(addAnother);
 }
 
+bool QuestionFormState::questionGiven() const
+{
+    return shows(m_quiz->questionEnController()) || shows(m_quiz->questionArController())
+           || given(m_quiz->questionEquationController());
+}
+
 void QuestionFormState::start(QCoro::Task<> save)
 {
     detach(std::move(save), lcQuizAuthor, "question save", Report::Message);
@@ -176,8 +182,7 @@ void ChooseTheAnswerState::submit(bool addAnother)
         start(m_quiz->updateMultiAnswerQuestion(questionId(), addAnother));
         return;
     }
-    if (!shows(m_quiz->questionEnController()) && !shows(m_quiz->questionArController())
-        && !given(m_quiz->questionEquationController())) {
+    if (!questionGiven()) {
         showCustomSnackBar(translate(QStringLiteral("Name question field is required")));
         return;
     }
@@ -235,8 +240,7 @@ void RightAndWrongState::submit(bool addAnother)
         start(m_quiz->updateRightRongQuestion(questionId(), addAnother));
         return;
     }
-    if (!shows(m_quiz->questionEnController()) && !shows(m_quiz->questionArController())
-        && !given(m_quiz->questionEquationController())) {
+    if (!questionGiven()) {
         showCustomSnackBar(translate(QStringLiteral("Name question field is required")));
         return;
     }

@@ -70,6 +70,8 @@ protected:
     // something, copies its HTML into it on every change and empties itself
     // when the controller resets the form.
     RichTextDocument *follow(const char *property);
+    // The question has a text in one of the languages, or an equation.
+    bool questionGiven() const;
     static bool shows(const QString &html) { return RichTextDocument::hasVisibleText(html); }
     static bool given(const QString &equation) { return !equation.trimmed().isEmpty(); }
 

@@ -1,4 +1,5 @@
 #include "Await.h"
+#include "QuizAuthorDemo.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -24,17 +25,6 @@ class TestQuizAuthor : public QObject
     QuizzTeacherController *quiz = nullptr;
     QTemporaryDir pictures;
 
-    // A multipart request's parts as "name=value", a file as "name@filename".
-    static QStringList partsOf(const QJsonObject &request)
-    {
-        QStringList out;
-        for (const QJsonValue &p : request.value("parts").toArray()) {
-            const QJsonObject o = p.toObject();
-            out << (o.contains("filename") ? o.value("name").toString() + "@" + o.value("filename").toString()
-                                           : o.value("name").toString() + "=" + o.value("value").toString());
-        }
-        return out;
-    }
     QJsonObject lastRequest(const QString &path)
     {
         const QJsonArray all = f.requestsTo(path);
@@ -284,7 +274,7 @@ private Q_SLOTS:
         PEXA_AWAIT(quiz->createMultiAnswerQuestion(false));
 
         const QString ar = QString::fromUtf8("<p>نصف</p>");
-        QCOMPARE(partsOf(lastRequest("teacher/courses/quizz/question/create")),
+        QCOMPARE(quizdemo::partsOf(lastRequest("teacher/courses/quizz/question/create")),
                  (QStringList{"image=",
                               "quizz_id=5011",
                               "name_en=<p>Which is half?</p>",
@@ -339,7 +329,7 @@ private Q_SLOTS:
         Router::instance().toNamed(routes::detailsSubCourse);
         PEXA_AWAIT(quiz->updateMultiAnswerQuestion(5111, true));
 
-        const QStringList parts = partsOf(lastRequest("teacher/courses/quizz/question/update"));
+        const QStringList parts = quizdemo::partsOf(lastRequest("teacher/courses/quizz/question/update"));
         QCOMPARE(
             parts.mid(0, 5),
             (QStringList{"image=", "quizz_question_id=5111", "name_en=<p>What is <b>half</b> of one?</p>",
@@ -415,7 +405,7 @@ private Q_SLOTS:
         else
             PEXA_AWAIT(quiz->createRightRongQuestion(false));
         const QString path = QStringLiteral("teacher/courses/quizz/question/") + op;
-        QCOMPARE(partsOf(lastRequest(path)), expected);
+        QCOMPARE(quizdemo::partsOf(lastRequest(path)), expected);
         // Published; the true/false form stays under the lecture page and its green message stays too.
         QCOMPARE(f.requestsTo("teacher/courses/quizz/publish").size(), 1);
         QCOMPARE(Router::instance().names().mid(1).size(), 3);
@@ -665,7 +655,8 @@ private Q_SLOTS:
         quiz->initMultiAnswerQuestion(5113);
         QVERIFY(quiz->imagePath().isEmpty());
         PEXA_AWAIT(quiz->updateMultiAnswerQuestion(5113, true));
-        QCOMPARE(partsOf(lastRequest("teacher/courses/quizz/question/update")).first(), QStringLiteral("image="));
+        QCOMPARE(quizdemo::partsOf(lastRequest("teacher/courses/quizz/question/update")).first(),
+                 QStringLiteral("image="));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Await.h"
+#include "QuizAuthorDemo.h"
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
@@ -21,19 +22,10 @@ class TestQuizForms : public QObject
     StandInFixture f;
     QuizzTeacherController *quiz = nullptr;
 
-    static QStringList partsOf(const QJsonObject &request)
-    {
-        QStringList out;
-        for (const QJsonValue &p : request.value("parts").toArray()) {
-            const QJsonObject o = p.toObject();
-            out << o.value("name").toString() + "=" + o.value("value").toString();
-        }
-        return out;
-    }
     QStringList lastParts(const QString &path)
     {
         const QJsonArray all = f.requestsTo(path);
-        return all.isEmpty() ? QStringList() : partsOf(all.last().toObject());
+        return all.isEmpty() ? QStringList() : quizdemo::partsOf(all.last().toObject());
     }
     // The rest answers a multiple-choice save sent, by their English texts.
     static QStringList restSent(const QStringList &parts)
@@ -93,10 +85,7 @@ private Q_SLOTS:
         Router::instance().setHome(QUrl("qrc:/home.qml"));
         f.signIn(QStringLiteral("teacher-token-201"), 2);
         auto *course = ControllerRegistry::instance().put(new CourseTeacherController);
-        models::teacher::Lectures lecture;
-        lecture.id = 5001;
-        lecture.name = Name{QString::fromUtf8("المحاضرة الأولى"), QStringLiteral("First lecture")};
-        course->setLecture(lecture);
+        course->setLecture(quizdemo::lecture());
         QuizzTeacherControllerBinding::dependencies();
         quiz = ControllerRegistry::instance().find<QuizzTeacherController>();
         Router::instance().toNamed(routes::newQuizzes);

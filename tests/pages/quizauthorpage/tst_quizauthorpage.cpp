@@ -1,5 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
+#include "QuizAuthorDemo.h"
 #include "StandInFixture.h"
 
 #include "account/MyDrawerController.h"
@@ -67,12 +68,7 @@ class TestQuizAuthorPage : public QObject
         QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
         f.useStandIn();
         auto *course = ControllerRegistry::instance().ensure<CourseTeacherController>();
-        models::teacher::Lectures lecture;
-        lecture.id = 5001;
-        lecture.name = Name{QString::fromUtf8("المحاضرة الأولى"), QStringLiteral("First lecture")};
-        lecture.subCourseName = Name{QString::fromUtf8("الفصل الأول"), QStringLiteral("First term")};
-        lecture.courseName = Name{QString::fromUtf8("الجبر"), QStringLiteral("Algebra")};
-        course->setLecture(lecture);
+        course->setLecture(quizdemo::lecture());
         QVERIFY(Router::instance().toNamed(routes::newQuizzes, arguments));
         QVERIFY(reached("newQuizzesPage"));
     }
