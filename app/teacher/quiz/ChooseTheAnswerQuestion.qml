@@ -91,41 +91,47 @@ QuestionFormPage {
         onEdited: (text) => page.controller.restAnswerEquationController = text
         onOpen: page.insertMath(QuestionFormState.RestAnswerEquation)
     }
-    Tappable {
-        id: newAnswer
-        objectName: "newAnswerButton"
-        width: newAnswerRow.implicitWidth + 8
+    // Full width, so that the control starts on the reading side.
+    Item {
+        width: parent.width
         height: 40
-        text: Translation.t("New Answer")
-        onClicked: choose.newAnswer()
-        Row {
-            id: newAnswerRow
+        Tappable {
+            id: newAnswer
             anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-            AppIcon {
+            objectName: "newAnswerButton"
+            width: newAnswerRow.implicitWidth + 8
+            height: 40
+            text: Translation.t("New Answer")
+            onClicked: choose.newAnswer()
+            Row {
+                id: newAnswerRow
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                asset: "assets/images/plus.svg"
-                vector: true
-                tint: Theme.link
+                spacing: 6
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    asset: "assets/images/plus.svg"
+                    vector: true
+                    tint: Theme.link
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: newAnswer.text
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: Theme.link
+                }
             }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: newAnswer.text
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: Theme.link
+            Rectangle {
+                anchors.fill: parent
+                visible: newAnswer.activeFocus
+                color: "transparent"
+                radius: 6
+                border.width: 2
+                border.color: Theme.brand
             }
-        }
-        Rectangle {
-            anchors.fill: parent
-            visible: newAnswer.activeFocus
-            color: "transparent"
-            radius: 6
-            border.width: 2
-            border.color: Theme.brand
         }
     }
 }

@@ -212,6 +212,8 @@ private Q_SLOTS:
         scrollTo(item("restAnswersHeading"));
         formulasTypeset();
         m_page.shot("question-choose-new-answers");
+        scrollTo(item("restAnswerArEditor"));
+        m_page.shot("question-choose-new-buttons");
 
         press("newQuestionButton");
         QTRY_COMPARE(f.requestsTo("teacher/courses/quizz/question/create").size(), 1);
