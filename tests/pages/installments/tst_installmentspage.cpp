@@ -297,6 +297,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("installmentsBottomSheet"));
         m_page.shot("installments-sheet");
         QVERIFY(f.script("installments", plan(4, 2)));
+        m_page.settle(); // a tap while the sheet still moves in lands beside its row
         m_page.click(visibleNamed("installmentsRow").at(1));
         QTRY_COMPARE(cart()->installmentOptionId(), 7);
         QVERIFY(!pageState()->loading());

@@ -187,6 +187,7 @@ private Q_SLOTS:
         // A wrong choice: red with its badge, the right card green.
         const int right = correctIndex();
         const int wrong = right == 0 ? 1 : 0;
+        m_page.settle(); // the new question's cards may still be laid out
         m_page.click(card(wrong));
         pressDone();
         QCOMPARE(look(wrong), int(QuizRules::Wrong));
