@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.qmlmodels
 import Pexa
 
 // Groups of cards the user puts in order: a card's handle (or a group header's)
@@ -110,35 +109,28 @@ Item {
         return true
     }
 
-    component Blank: Item {
-        required property int groupIndex
-        required property int itemIndex
-        required property bool isHeader
-        required property bool isBlank
-        required property real blankHeight
-        width: root.width
-        height: blankHeight
-    }
-
+    // A row: a header or a card with its handle, or a blank (room to drop after the last
+    // card), which shows nothing. One delegate for every row: a chooser of two costs more to load.
     component Frame: Item {
         id: frame
         required property int groupIndex
         required property int itemIndex
         required property bool isHeader
         required property bool isBlank
+        required property real blankHeight
         required property string kind
         required property var record
         required property int sourceIndex
         readonly property bool lifted: drag.active
         property real shift: 0 // how far the pointer moved the card
         width: root.width
-        height: root.rowHeight
+        height: isBlank ? blankHeight : root.rowHeight
         z: lifted ? 2 : 0
 
         // A card moved by the keys keeps the focus at its new place, also when its row was made again.
         function claimFocus() {
             const want = root.refocus
-            if (want && want[1] === groupIndex && (isHeader ? want[0] === -1 : want[0] === itemIndex))
+            if (want && !isBlank && want[1] === groupIndex && (isHeader ? want[0] === -1 : want[0] === itemIndex))
                 handle.forceActiveFocus(Qt.TabFocusReason)
         }
         onItemIndexChanged: claimFocus()
@@ -147,6 +139,7 @@ Item {
 
         Item {
             id: body
+            visible: !frame.isBlank
             width: frame.width
             height: frame.height
             y: frame.lifted ? frame.shift : 0
@@ -156,7 +149,7 @@ Item {
                 id: handle
                 objectName: "moveHandle"
                 visible: root.draggable
-                enabled: root.draggable
+                enabled: root.draggable && !frame.isBlank
                 width: root.handleSize
                 height: root.handleSize
                 anchors.left: parent.left
@@ -213,16 +206,9 @@ Item {
         }
     }
 
-    DelegateChooser {
-        id: chooser
-        role: "kind"
-        DelegateChoice {
-            roleValue: ""
-            Blank {}
-        }
-        DelegateChoice {
-            Frame {}
-        }
+    Component {
+        id: row
+        Frame {}
     }
 
     ListView {
@@ -236,7 +222,7 @@ Item {
         currentIndex: -1
         keyNavigationEnabled: false
         model: root.selfScrolling ? root.groups : null
-        delegate: chooser
+        delegate: row
         ScrollBar.vertical: ScrollBar {}
     }
 
@@ -246,7 +232,7 @@ Item {
         width: root.width
         Repeater {
             model: root.selfScrolling ? null : root.groups
-            delegate: chooser
+            delegate: row
         }
     }
 

@@ -37,41 +37,54 @@ Rectangle {
     Keys.onEscapePressed: AppOverlay.backStep()
     Keys.onBackPressed: AppOverlay.backStep()
 
-    GlobalAppbar {
+    // Only the bar shown is built: the plain one while the header loads, else the crumbs.
+    Loader {
         id: plainBar
-        objectName: "plainAppbar"
-        visible: page.loading || !subCourse.headerHeld
+        active: page.loading || !subCourse.headerHeld
+        visible: active
+        width: parent.width
         z: 2
-        title: ""
-        labels: [Translation.t("My Courses")]
+        sourceComponent: GlobalAppbar {
+            objectName: "plainAppbar"
+            title: ""
+            labels: [Translation.t("My Courses")]
+        }
     }
-    MyCusAppbar {
+    Loader {
         id: crumbBar
-        objectName: "subCourseAppbar"
-        visible: !plainBar.visible
+        active: !plainBar.active
+        visible: active
+        width: parent.width
         z: 2
-        title: subCourse.title
-        labels: subCourse.crumbLabels
-        targets: subCourse.crumbTargets
-        idCourses: subCourse.courseId
-        fromTeacher: true
+        sourceComponent: MyCusAppbar {
+            objectName: "subCourseAppbar"
+            title: subCourse.title
+            labels: subCourse.crumbLabels
+            targets: subCourse.crumbTargets
+            idCourses: subCourse.courseId
+            fromTeacher: true
+        }
     }
 
     Column {
         id: column
-        anchors.top: plainBar.visible ? plainBar.bottom : crumbBar.bottom
+        anchors.top: plainBar.active ? plainBar.bottom : crumbBar.bottom
         width: parent.width
 
-        NoItemsWidget {
-            objectName: "subCourseMissing"
-            visible: subCourse.subCourseId <= 0 || subCourse.failed
+        // The empty state, built only when there is nothing to show.
+        Loader {
+            active: subCourse.subCourseId <= 0 || subCourse.failed
+            visible: active
             width: parent.width
-            height: visible ? page.w / 3 : 0
-            image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
-            title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
-            buttonLabel: Translation.t("Try again")
-            hideButton: !subCourse.failed
-            onButtonPressed: subCourse.start()
+            sourceComponent: NoItemsWidget {
+                objectName: "subCourseMissing"
+                height: page.w / 3
+                image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
+                title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
+                buttonLabel: Translation.t("Try again")
+                hideButton: !subCourse.failed
+                onButtonPressed: subCourse.start()
+            }
         }
 
         // ---- the figures ----
@@ -117,12 +130,15 @@ Rectangle {
         Item { visible: page.showsSubCourse; width: 1; height: page.w / 80 }
 
         // ---- the lectures ----
-        TeacherCardsPlaceholder {
-            objectName: "lecturesLoading"
-            visible: page.showsSubCourse && page.loading
+        Loader {
+            active: page.showsSubCourse && page.loading
+            visible: active
             x: page.margin
             width: parent.width - 2 * page.margin
-            cardHeight: page.itemHeight
+            sourceComponent: TeacherCardsPlaceholder {
+                objectName: "lecturesLoading"
+                cardHeight: page.itemHeight
+            }
         }
         DragDropLists {
             objectName: "lecturesList"
