@@ -50,20 +50,16 @@ Rectangle {
             labels: [Translation.t("My Courses")]
         }
     }
-    Loader {
+    MyCusAppbar {
         id: crumbBar
-        active: !plainBar.active
-        visible: active
-        width: parent.width
+        objectName: "subCourseAppbar"
+        visible: !plainBar.active
         z: 2
-        sourceComponent: MyCusAppbar {
-            objectName: "subCourseAppbar"
-            title: subCourse.title
-            labels: subCourse.crumbLabels
-            targets: subCourse.crumbTargets
-            idCourses: subCourse.courseId
-            fromTeacher: true
-        }
+        title: subCourse.title
+        labels: subCourse.crumbLabels
+        targets: subCourse.crumbTargets
+        idCourses: subCourse.courseId
+        fromTeacher: true
     }
 
     Column {
@@ -71,19 +67,23 @@ Rectangle {
         anchors.top: plainBar.active ? plainBar.bottom : crumbBar.bottom
         width: parent.width
 
-        // The empty state, built only when there is nothing to show.
+        // The empty state, built only when there is nothing to show. The file's ids are
+        // not seen inside a Loader's component: what it shows of the state is bound here.
         Loader {
             active: subCourse.subCourseId <= 0 || subCourse.failed
             visible: active
             width: parent.width
+            height: active ? page.w / 3 : 0
             sourceComponent: NoItemsWidget {
                 objectName: "subCourseMissing"
-                height: page.w / 3
-                image: subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png"
-                title: subCourse.failed ? Translation.t("The course could not be loaded") : Translation.t("No Data")
                 buttonLabel: Translation.t("Try again")
-                hideButton: !subCourse.failed
-                onButtonPressed: subCourse.start()
+            }
+            onLoaded: {
+                item.image = Qt.binding(() => subCourse.failed ? "assets/images/error.svg" : "assets/images/noSearch.png")
+                item.title = Qt.binding(() => subCourse.failed ? Translation.t("The course could not be loaded")
+                                                               : Translation.t("No Data"))
+                item.hideButton = Qt.binding(() => !subCourse.failed)
+                item.buttonPressed.connect(subCourse.start)
             }
         }
 
@@ -137,8 +137,8 @@ Rectangle {
             width: parent.width - 2 * page.margin
             sourceComponent: TeacherCardsPlaceholder {
                 objectName: "lecturesLoading"
-                cardHeight: page.itemHeight
             }
+            onLoaded: item.cardHeight = Qt.binding(() => page.itemHeight)
         }
         DragDropLists {
             objectName: "lecturesList"

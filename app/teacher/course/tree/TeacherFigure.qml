@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pexa
 
 // One figure of a teacher page: the value (a placeholder while loading) over its label.
+// Only the look shown is built: the placeholder, the plain value or the link.
 Column {
     id: figure
     readonly property real w: AppShell.width
@@ -19,37 +21,44 @@ Column {
     Item {
         width: parent.width
         height: figure.w / 40
-        AppLoading {
-            objectName: "figureLoading"
-            visible: figure.loading
-            anchors.centerIn: parent
-            width: figure.w / 20
-            height: parent.height * 0.8
-            radius: 8
+        // One at a time; a Repeater of one, as a Loader may not make this file's components.
+        Repeater {
+            model: figure.loading ? 1 : 0
+            AppLoading {
+                objectName: "figureLoading"
+                anchors.centerIn: parent
+                width: figure.w / 20
+                height: figure.w / 40 * 0.8
+                radius: 8
+            }
         }
-        Label {
-            objectName: "figureValue"
-            visible: !figure.loading && !figure.link
-            anchors.centerIn: parent
-            text: figure.value
-            font.weight: Font.Bold
-            font.pixelSize: figure.w / 60
-            color: Theme.text
-        }
-        Tappable {
-            objectName: "figureLink"
-            visible: !figure.loading && figure.link
-            anchors.centerIn: parent
-            text: figure.label + " " + figure.value
-            contentItem: Label {
-                objectName: "figureLinkValue"
+        Repeater {
+            model: !figure.loading && !figure.link ? 1 : 0
+            Label {
+                objectName: "figureValue"
+                anchors.centerIn: parent
                 text: figure.value
                 font.weight: Font.Bold
                 font.pixelSize: figure.w / 60
-                font.underline: true
-                color: figure.linkColor
+                color: Theme.text
             }
-            onClicked: figure.opened()
+        }
+        Repeater {
+            model: !figure.loading && figure.link ? 1 : 0
+            Tappable {
+                objectName: "figureLink"
+                anchors.centerIn: parent
+                text: figure.label + " " + figure.value
+                contentItem: Label {
+                    objectName: "figureLinkValue"
+                    text: figure.value
+                    font.weight: Font.Bold
+                    font.pixelSize: figure.w / 60
+                    font.underline: true
+                    color: figure.linkColor
+                }
+                onClicked: figure.opened()
+            }
         }
     }
     Label {
