@@ -56,34 +56,37 @@ Column {
             font.letterSpacing: Constans.getLetterSpacing(2.42)
             font.family: AppShell.fontFor(bar.title)
         }
-        Tappable {
-            objectName: "chatAction"
-            text: Translation.t("chat")
-            Accessible.name: text
-            padding: 0
-            visible: bar.chat
-            anchors.right: parent.right
-            anchors.rightMargin: bar.w / 64
-            anchors.verticalCenter: parent.verticalCenter
-            width: chatIcon.width + 10
-            height: chatIcon.height
-            AppIcon {
-                id: chatIcon
-                width: Constans.isLargeScreen ? bar.w / 20 : bar.w / 18
-                height: width
-                asset: "assets/images/chatIcon.svg"
-                vector: true
+        // Built only on the bars that show it.
+        Repeater {
+            model: bar.chat ? 1 : 0
+            Tappable {
+                objectName: "chatAction"
+                text: Translation.t("chat")
+                Accessible.name: text
+                padding: 0
+                anchors.right: parent.right
+                anchors.rightMargin: bar.w / 64
+                anchors.verticalCenter: parent.verticalCenter
+                width: chatIcon.width + 10
+                height: chatIcon.height
+                AppIcon {
+                    id: chatIcon
+                    width: Constans.isLargeScreen ? bar.w / 20 : bar.w / 18
+                    height: width
+                    asset: "assets/images/chatIcon.svg"
+                    vector: true
+                }
+                CounterBadge {
+                    objectName: "chatBubble"
+                    icon: chatIcon
+                    count: bar.numberNotiChat
+                    alwaysShown: true
+                    width: Constans.isLargeScreen ? bar.w / 34.5 : bar.w / 20
+                    height: Constans.isLargeScreen ? bar.w / 49 : bar.w / 30
+                    textSize: Constans.isLargeScreen ? bar.w / 83.4 : bar.w / 50
+                }
+                onClicked: AppBarRules.openTeacherChats()
             }
-            CounterBadge {
-                objectName: "chatBubble"
-                icon: chatIcon
-                count: bar.numberNotiChat
-                alwaysShown: true
-                width: Constans.isLargeScreen ? bar.w / 34.5 : bar.w / 20
-                height: Constans.isLargeScreen ? bar.w / 49 : bar.w / 30
-                textSize: Constans.isLargeScreen ? bar.w / 83.4 : bar.w / 50
-            }
-            onClicked: AppBarRules.openTeacherChats()
         }
     }
     Item { width: 1; height: bar.w / 256 }
@@ -103,13 +106,15 @@ Column {
             tint: Theme.crumb
             onClicked: AppBarRules.goHome(bar.fromTeacher)
         }
-        CrumbRowText {
-            objectName: "levelCrumb"
-            visible: !bar.fromTeacher && bar.withInit
-            text: "/ ..."
-            font.weight: Font.Bold
-            font.letterSpacing: Constans.getLetterSpacing(0.15)
-            onTapped: AppBarRules.openLevelChoice()
+        Repeater {
+            model: !bar.fromTeacher && bar.withInit ? 1 : 0
+            CrumbRowText {
+                objectName: "levelCrumb"
+                text: "/ ..."
+                font.weight: Font.Bold
+                font.letterSpacing: Constans.getLetterSpacing(0.15)
+                onTapped: AppBarRules.openLevelChoice()
+            }
         }
         Repeater {
             model: bar.labels
