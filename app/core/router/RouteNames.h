@@ -94,6 +94,7 @@ inline constexpr QLatin1StringView newSubCourse{"/NewSubCourse"};
 inline constexpr QLatin1StringView currentCourses{"/CurrentCourses"};
 inline constexpr QLatin1StringView subscribers{"/Subscribers"};
 inline constexpr QLatin1StringView activeClassDetails{"/ActiveClassDetails"};
+inline constexpr QLatin1StringView activeClassMembers{"/ActiveClassMembers"};
 // The teacher home's story pages.
 inline constexpr QLatin1StringView storyPageViewTeacher{"/StoryPageViewTeacher"};
 // The teacher's quiz of a lecture.
@@ -189,6 +190,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(currentCourses)
     PEXA_ROUTE_NAME(subscribers)
     PEXA_ROUTE_NAME(activeClassDetails)
+    PEXA_ROUTE_NAME(activeClassMembers)
     PEXA_ROUTE_NAME(storyPageViewTeacher)
     PEXA_ROUTE_NAME(newQuizzes)
     PEXA_ROUTE_NAME(rightAndWrongQuestion)

@@ -9,14 +9,6 @@
 
 namespace {
 QUrl page(const char *file) { return RouteTable::page(QStringLiteral("Pexa.Teacher.Home"), QLatin1String(file)); }
-// The active class pages are not built yet: their placeholder, with the class controller.
-RouteDef activeClassPlaceholder(QLatin1StringView name)
-{
-    return RouteDef{name,
-                    RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")),
-                    ActiveClassControllerBinding::dependencies,
-                    {}};
-}
 } // namespace
 
 PEXA_ROUTES(
@@ -26,7 +18,12 @@ PEXA_ROUTES(
     RouteDef{
         routes::searchTeacherPage, page("search/SearchTeacherPage.qml"), SearchControllerBinding::dependencies, {}},
     RouteDef{routes::searchAdvTeacher, page("search/SearchAdvTeacher.qml"), {}, {}},
-    activeClassPlaceholder(routes::newActiveCourse), activeClassPlaceholder(routes::activeClassDetails))
+    // The class form and details share the class controller; the members page uses the details' one.
+    RouteDef{routes::newActiveCourse, page("activeclass/NewActiveCourse.qml"), ActiveClassControllerBinding::dependencies,
+             {}},
+    RouteDef{routes::activeClassDetails, page("activeclass/ActiveClassDetails.qml"),
+             ActiveClassControllerBinding::dependencies, {}},
+    RouteDef{routes::activeClassMembers, page("activeclass/ActiveClassMembers.qml"), {}, {}})
 
 // The course tree refreshes the home's lists through the home's controller.
 namespace {

@@ -5,7 +5,13 @@ pexa_feature(URI Pexa.Teacher.Home
         HomeTeacherRoutes.cpp HomeTeacherStartup.cpp HomePageTeacherState.h HomePageTeacherState.cpp
         SeeAllTeacherPage.h SeeAllTeacherPage.cpp
         activeclass/ActiveClassController.h activeclass/ActiveClassController.cpp
+        activeclass/ActiveClassRules.h activeclass/ActiveClassRules.cpp
+        activeclass/ActiveClassPages.h activeclass/ActiveClassPages.cpp
     QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherCardRow.qml
         SeeAllTeacher.qml SeeAllUploads.qml ChartWidget.qml
         search/SearchTeacherPage.qml search/SearchAdvTeacher.qml search/SearchTeacherCourse.qml
-        search/SubLectureTeacherWidget.qml search/CategoryLine.qml)
+        search/SubLectureTeacherWidget.qml search/CategoryLine.qml
+        activeclass/NewActiveCourse.qml activeclass/SessionWedjet.qml activeclass/SessionBox.qml
+        activeclass/SessionItem.qml activeclass/EditSession.qml activeclass/ActiveClassDetails.qml
+        activeclass/ActiveClassMembers.qml activeclass/SessionInAtiveClass.qml
+        activeclass/RowStudentInActiveClass.qml)

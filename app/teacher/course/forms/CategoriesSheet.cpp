@@ -31,7 +31,7 @@ void setClassChoices(ClassChoicesSource source) { classChoices() = std::move(sou
 
 CategoriesSheetState::CategoriesSheetState(QObject *parent) : QObject(parent) { load(); }
 
-int CategoriesSheetState::open(int type)
+int CategoriesSheetState::open(int type, std::function<void()> onClosed)
 {
     DialogRequest request{QStringLiteral("WindowsDialog"),
                           {{QStringLiteral("childSource"), courseform::kCategoriesSheet},
@@ -39,6 +39,8 @@ int CategoriesSheetState::open(int type)
                           false,
                           {},
                           {}};
+    if (onClosed)
+        request.onClosed = [onClosed = std::move(onClosed)](int) { onClosed(); };
     return Overlay::instance().openDialog(std::move(request));
 }
 

@@ -52,8 +52,9 @@ public:
 
     explicit CategoriesSheetState(QObject *parent = nullptr);
 
-    // Shows the sheet over the page; its dialog id.
-    static int open(int type);
+    // Shows the sheet over the page; its dialog id. `onClosed` runs once it
+    // left, with a choice or without one.
+    static int open(int type, std::function<void()> onClosed = {});
 
     int type() const { return m_type; }
     void setType(int type);

@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import Pexa
+import Pexa.Teacher.Course
+import Pexa.Teacher.Home
+
+// The class form, new ([true]) or edit ([false, id]): the course, its lectures,
+// the name and price, the entered sessions and the session editor, New Session and Save.
+Rectangle {
+    id: page
+    objectName: "newActiveCoursePage"
+    color: Theme.background
+    focus: true
+    readonly property real w: AppShell.width
+    readonly property NewActiveCourseState pageState: form
+    readonly property ActiveClassController controller: form.controller
+    readonly property real fieldWidth: Math.min(w * 0.7, 900)
+
+    NewActiveCourseState {
+        id: form
+    }
+
+    Component.onCompleted: {
+        form.arguments = Router.pageArguments
+        form.firstBuild()
+        form.startLater()
+        page.forceActiveFocus()
+    }
+
+    Keys.onEscapePressed: AppOverlay.backStep()
+    Keys.onBackPressed: AppOverlay.backStep()
+
+    MyCusAppbar {
+        id: bar
+        objectName: "classFormAppbar"
+        z: 2
+        title: Translation.t("Active Class")
+        labels: form.crumbLabels
+        targets: form.crumbTargets
+        fromTeacher: true
+    }
+
+    LoaderView {
+        objectName: "classFormLoading"
+        visible: page.controller.isLoading
+        anchors.top: bar.bottom
+        width: parent.width
+    }
+
+    Flickable {
+        objectName: "classFormBody"
+        visible: !page.controller.isLoading
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: column.height + 60
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        // A tap beside the fields ends the editing.
+        TapHandler {
+            onTapped: page.forceActiveFocus()
+        }
+
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: page.fieldWidth
+            topPadding: 24
+            spacing: 18
+
+            CourseFormField {
+                objectName: "classCourseField"
+                width: parent.width
+                label: Translation.t("Course")
+                picker: true
+                text: page.controller.courseName
+                error: page.controller.courseError
+                onTapped: form.tapCourse()
+            }
+
+            Column {
+                objectName: "lectureSelector"
+                visible: form.showLectures
+                width: parent.width
+                spacing: 6
+                Label {
+                    objectName: "lecturesHeading"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    text: Translation.t("lectures")
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.textDark
+                }
+                SessionBox {
+                    objectName: "lecturesButton"
+                    width: parent.width
+                    leftToRight: false
+                    placeholder: Translation.t("lectures")
+                    value: page.controller.lecturesName !== "" ? form.lecturesButton : ""
+                    onClicked: page.openLectures()
+                }
+            }
+
+            CourseFormField {
+                objectName: "classNameField"
+                width: parent.width
+                label: Translation.t("Class Name")
+                text: page.controller.className
+                error: page.controller.classNameError
+                onEdited: (text) => page.controller.className = text
+            }
+            CourseFormField {
+                id: priceField
+                objectName: "classPriceField"
+                width: parent.width
+                label: Translation.t("price")
+                money: true
+                text: page.controller.price
+                error: page.controller.priceError
+                onEdited: (text) => {
+                    form.priceEdited(text)
+                    priceField.resync()
+                }
+            }
+
+            Repeater {
+                model: page.controller.sessionCreateList
+                delegate: SessionItem {
+                    form: page.pageState
+                    visible: isDated
+                    width: column.width
+                    height: visible ? implicitHeight : 0
+                }
+            }
+
+            Loader {
+                objectName: "sessionEditorLoader"
+                active: form.editorShown
+                width: parent.width
+                sourceComponent: SessionWedjet {
+                    width: column.width
+                    form: page.pageState
+                    index: form.editorIndex
+                    isEdit: false
+                }
+            }
+
+            Tappable {
+                objectName: "newSession"
+                width: newSessionRow.implicitWidth + 16
+                height: 40
+                text: form.newSessionLabel
+                onClicked: form.newSession()
+                Row {
+                    id: newSessionRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 8
+                    spacing: 8
+                    Label {
+                        text: "+"
+                        font.pixelSize: 22
+                        font.weight: Font.Bold
+                        color: Theme.brand
+                    }
+                    Label {
+                        objectName: "newSessionLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: form.newSessionLabel
+                        font.pixelSize: 16
+                        font.family: AppShell.fontFor(text)
+                        color: Theme.brand
+                    }
+                }
+            }
+
+            AppButton {
+                objectName: "saveClass"
+                width: parent.width
+                height: 52
+                label: Translation.t("Save")
+                labelSize: 18
+                enabled: !page.controller.isSending
+                onClicked: form.save()
+            }
+        }
+    }
+
+    function openLectures() {
+    }
+}
