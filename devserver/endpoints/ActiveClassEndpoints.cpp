@@ -38,9 +38,51 @@ QString qrAddress(const Request &r, qint64 id)
            + QStringLiteral(".svg");
 }
 
-// A class as the app reads it: texts in the request's language, the QR address here.
-QJsonObject shown(const Request &r, QJsonObject c)
+// The class's course as the backend describes it: the tree's course with every key.
+QJsonObject courseRecord(DevServer &s, const QJsonObject &course)
 {
+    const qint64 id = course.value("id").toInteger();
+    const QJsonObject held = teachertree::course(s, id).value_or(QJsonObject());
+    const auto text = [&](const char *key, const char *otherwise) {
+        return held.contains(QLatin1String(key)) ? held.value(QLatin1String(key)) : QJsonValue(otherwise);
+    };
+    return QJsonObject{{"id", id},
+                       {"name", course.value("name")},
+                       {"description", held.value("description").isObject() ? held.value("description")
+                                                                            : QJsonValue(QJsonObject{{"ar", ""}})},
+                       {"price", text("price", "0")},
+                       {"price_after_discount", text("price_after_discount", "0")},
+                       {"teacher_id", 201},
+                       {"intro_video", QJsonValue::Null},
+                       {"whatsapp_link", QJsonValue::Null},
+                       {"has_attendance", held.value("has_attendance").toInt()},
+                       {"attendance_price", text("attendance_price", "0")},
+                       {"second_category_id", held.value("second_category_id").toInt(21)},
+                       {"third_category_id", held.value("third_category_id").toInt(31)},
+                       {"first_category_id", 1},
+                       {"semester_id", 1},
+                       {"parent_id", QJsonValue::Null},
+                       {"active", true},
+                       {"show_order", 1},
+                       {"is_featured", 0},
+                       {"is_recommended", 0},
+                       {"discount_percentage", text("discount_percentage", "0")},
+                       {"is_purchased", 0},
+                       {"is_locked", 0},
+                       {"is_blocked", 0},
+                       {"has_media", false},
+                       {"second_category", QJsonObject{{"id", held.value("second_category_id").toInt(21)},
+                                                       {"name", held.value("second_category_name")},
+                                                       {"first_category_id", 1},
+                                                       {"has_media", false},
+                                                       {"media", QJsonArray()}}},
+                       {"media", QJsonArray()}};
+}
+
+// A class as the app reads it: texts in the request's language, the QR address here.
+QJsonObject shown(DevServer &s, const Request &r, QJsonObject c)
+{
+    c.insert("course", courseRecord(s, c.value("course").toObject()));
     c = localized(r, c, {"name", "second_category_name"});
     QJsonArray lectures;
     for (const QJsonValue &v : c.value("lectures").toArray())
@@ -62,7 +104,7 @@ Reply details(DevServer &s, const Request &r)
     const QJsonObject all = classes(s);
     if (!isOwner(s, r) || !all.contains(id))
         return said(r, false, "This class was not found", "لم يتم العثور على هذا الفصل");
-    return ok(shown(r, all.value(id).toObject()));
+    return ok(shown(s, r, all.value(id).toObject()));
 }
 
 QByteArray qrSvg(const QString &text)
@@ -221,7 +263,7 @@ Reply create(DevServer &s, const Request &r)
     all.insert(QString::number(id), c);
     keep(s, all);
     listRow(s, c);
-    return said(r, true, "The class was created", "تم إنشاء الفصل", shown(r, c));
+    return said(r, true, "The class was created", "تم إنشاء الفصل", shown(s, r, c));
 }
 
 Reply update(DevServer &s, const Request &r)
@@ -238,7 +280,7 @@ Reply update(DevServer &s, const Request &r)
     all.insert(id, c);
     keep(s, all);
     listRow(s, c);
-    return said(r, true, "The class was updated", "تم تحديث الفصل", shown(r, c));
+    return said(r, true, "The class was updated", "تم تحديث الفصل", shown(s, r, c));
 }
 
 Reply deleteSession(DevServer &s, const Request &r)

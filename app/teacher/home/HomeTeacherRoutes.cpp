@@ -19,10 +19,14 @@ PEXA_ROUTES(
         routes::searchTeacherPage, page("search/SearchTeacherPage.qml"), SearchControllerBinding::dependencies, {}},
     RouteDef{routes::searchAdvTeacher, page("search/SearchAdvTeacher.qml"), {}, {}},
     // The class form and details share the class controller; the members page uses the details' one.
-    RouteDef{routes::newActiveCourse, page("activeclass/NewActiveCourse.qml"), ActiveClassControllerBinding::dependencies,
+    RouteDef{routes::newActiveCourse,
+             page("activeclass/NewActiveCourse.qml"),
+             ActiveClassControllerBinding::dependencies,
              {}},
-    RouteDef{routes::activeClassDetails, page("activeclass/ActiveClassDetails.qml"),
-             ActiveClassControllerBinding::dependencies, {}},
+    RouteDef{routes::activeClassDetails,
+             page("activeclass/ActiveClassDetails.qml"),
+             ActiveClassControllerBinding::dependencies,
+             {}},
     RouteDef{routes::activeClassMembers, page("activeclass/ActiveClassMembers.qml"), {}, {}})
 
 // The course tree refreshes the home's lists through the home's controller.

@@ -57,14 +57,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("after midnight") << "00:30:00" << "12:30 AM";
-        QTest::newRow("morning") << "09:15:00" << "09:15 AM";
-        QTest::newRow("noon") << "12:00:00" << "12:00 PM";
-        QTest::newRow("after noon") << "12:05:00" << "12:05 PM";
-        QTest::newRow("13:00") << "13:00:00" << "01:00 PM";
-        QTest::newRow("14:30") << "14:30:00" << "02:30 PM";
-        QTest::newRow("without seconds") << "14:30" << "02:30 PM";
-        QTest::newRow("not a time") << "soon" << "soon";
+        QTest::newRow("after midnight") << "00:30:00"
+                                        << "12:30 AM";
+        QTest::newRow("morning") << "09:15:00"
+                                 << "09:15 AM";
+        QTest::newRow("noon") << "12:00:00"
+                              << "12:00 PM";
+        QTest::newRow("after noon") << "12:05:00"
+                                    << "12:05 PM";
+        QTest::newRow("13:00") << "13:00:00"
+                               << "01:00 PM";
+        QTest::newRow("14:30") << "14:30:00"
+                               << "02:30 PM";
+        QTest::newRow("without seconds") << "14:30"
+                                         << "02:30 PM";
+        QTest::newRow("not a time") << "soon"
+                                    << "soon";
     }
     void writesTwelveHourTimes()
     {
@@ -105,10 +113,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("a second point at the end") << "1.5." << "1.5";
-        QTest::newRow("a point first") << "." << "";
-        QTest::newRow("a letter") << "a1" << "1";
-        QTest::newRow("a number") << "12.75" << "12.75";
+        QTest::newRow("a second point at the end") << "1.5."
+                                                   << "1.5";
+        QTest::newRow("a point first") << "."
+                                       << "";
+        QTest::newRow("a letter") << "a1"
+                                  << "1";
+        QTest::newRow("a number") << "12.75"
+                                  << "12.75";
     }
     void filtersThePrice()
     {
@@ -124,9 +136,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("joined");
         QTest::addColumn<QList<qint64>>("kept");
         // A name that is part of another's is kept: only a repeated id is left out.
-        QTest::newRow("Algebra after Algebra II")
-            << QList<qint64>{1, 2} << QStringList{"Algebra II", "Algebra"} << "Algebra II  /  Algebra"
-            << QList<qint64>{1, 2};
+        QTest::newRow("Algebra after Algebra II") << QList<qint64>{1, 2} << QStringList{"Algebra II", "Algebra"}
+                                                  << "Algebra II  /  Algebra" << QList<qint64>{1, 2};
         QTest::newRow("one") << QList<qint64>{7} << QStringList{"Motion"} << "Motion" << QList<qint64>{7};
         QTest::newRow("a repeated id") << QList<qint64>{7, 8, 7} << QStringList{"A", "B", "A"} << "A  /  B  /  "
                                        << QList<qint64>{7, 8};

@@ -43,8 +43,8 @@ QString timeOf(const std::optional<QDateTime> &at, const char *format)
 } // namespace
 
 ActiveClassController::ActiveClassController(QObject *parent)
-    : Controller(parent), m_isLoading(true), m_isSending(false), m_courseId(0),
-      m_date(Clock::instance().now()), m_startDate(m_date), m_endDate(m_date), m_roomID(0)
+    : Controller(parent), m_isLoading(true), m_isSending(false), m_courseId(0), m_date(Clock::instance().now()),
+      m_startDate(m_date), m_endDate(m_date), m_roomID(0)
 {
     // A card shows a dated row; a saved row has a server id.
     m_rows.setComputedRoles({"shownDay", "isDated", "isSaved"}, [](const SessionCreate &row, QVariantMap &map) {

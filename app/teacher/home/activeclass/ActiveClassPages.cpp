@@ -175,8 +175,7 @@ void NewActiveCourseState::mapsrw(qint64 courseId)
     m_lectures.clear();
     for (const auto &l : course->lectures) {
         const qint64 id = l.id.value_or(0);
-        m_lectureItems.append(
-            QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("label"), l.name.translated()}});
+        m_lectureItems.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("label"), l.name.translated()}});
         m_lectures.append({id, l.name.translated()});
     }
     Q_EMIT lectureItemsChanged();
@@ -388,19 +387,20 @@ void NewActiveCourseState::editCard(int index)
     m_controller->setEndDate(row.to.value_or(QDateTime()));
     m_controller->setRoomID(int(row.roomId));
     QPointer<NewActiveCourseState> self(this);
-    Overlay::instance().openDialog(DialogRequest{
-        QStringLiteral("WindowsDialog"),
-        {{QStringLiteral("childSource"), kEditSheet},
-         {QStringLiteral("childProperties"),
-          QVariantMap{{QStringLiteral("rowIndex"), index}, {QStringLiteral("form"), QVariant::fromValue<QObject *>(this)}}}},
-        false,
-        {},
-        [self](int) {
-            if (!self || !self->m_controller)
-                return;
-            self->m_controller->updateDate();
-            self->rebuild();
-        }});
+    Overlay::instance().openDialog(
+        DialogRequest{QStringLiteral("WindowsDialog"),
+                      {{QStringLiteral("childSource"), kEditSheet},
+                       {QStringLiteral("childProperties"),
+                        QVariantMap{{QStringLiteral("rowIndex"), index},
+                                    {QStringLiteral("form"), QVariant::fromValue<QObject *>(this)}}}},
+                      false,
+                      {},
+                      [self](int) {
+                          if (!self || !self->m_controller)
+                              return;
+                          self->m_controller->updateDate();
+                          self->rebuild();
+                      }});
 }
 
 void NewActiveCourseState::editSaved(int index)

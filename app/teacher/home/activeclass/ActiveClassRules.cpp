@@ -15,9 +15,7 @@ QString mark(int hour) { return translate(hour < 12 ? QStringLiteral("AM") : QSt
 QString twelveHour(int hour, int minute, int width)
 {
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1:%2 ")
-               .arg(shown, width, 10, QLatin1Char('0'))
-               .arg(minute, 2, 10, QLatin1Char('0'))
+    return QStringLiteral("%1:%2 ").arg(shown, width, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'))
            + mark(hour);
 }
 } // namespace
