@@ -143,7 +143,7 @@ Rectangle {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 font.pixelSize: 18
-                font.family: RichText.fontFor(text)
+                font.family: AppShell.fontFor(text)
                 color: Theme.text
             }
 

@@ -42,7 +42,6 @@ Item {
         font.pixelSize: 15
         font.family: AppShell.latinFontFamily
         color: Theme.text
-        LayoutMirroring.enabled: false
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -103,16 +103,12 @@ Column {
         id: wheels
         onPicked: (year, month, day) => editor.form.dateMoved(year, month, day)
     }
-    QuarterTimePicker {
+    QtObject {
         id: startPicker
-        objectName: "startTimePicker"
-        title: Translation.t("Start Time")
-        onPicked: (hour, minute) => editor.form.startPicked(hour, minute)
+        function openAt(at) {}
     }
-    QuarterTimePicker {
+    QtObject {
         id: endPicker
-        objectName: "endTimePicker"
-        title: Translation.t("End Time")
-        onPicked: (hour, minute) => editor.form.endPicked(hour, minute)
+        function openAt(at) {}
     }
 }
