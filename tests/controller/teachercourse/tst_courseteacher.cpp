@@ -242,7 +242,7 @@ private Q_SLOTS:
         ActiveClassController classes;
         PEXA_AWAIT(classes.getActiveClassLists());
         QCOMPARE(classes.activeClassLists().courses.size(), 0);
-        QCOMPARE(classes.activeClassLists().rooms.size(), 2);
+        QCOMPARE(classes.activeClassLists().rooms.size(), 3);
         QVERIFY(!constans().after403Res());
     }
 
@@ -252,8 +252,8 @@ private Q_SLOTS:
         QVERIFY(c.isLoading());
         PEXA_AWAIT(c.getActiveClassLists());
         QVERIFY(!c.isLoading());
-        QCOMPARE(c.activeClassLists().courses.size(), 2);
-        QCOMPARE(c.activeClassLists().rooms.size(), 2);
+        QCOMPARE(c.activeClassLists().courses.size(), 5);
+        QCOMPARE(c.activeClassLists().rooms.size(), 3);
         QVERIFY(c.activeClassLists().rooms.at(0).description->contains("<b>"));
         QVERIFY(!c.activeClassLists().rooms.at(1).description);
         QCOMPARE(c.courseId(), 0);

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -13,6 +15,8 @@ Rectangle {
     readonly property real w: AppShell.width
     readonly property ActiveClassDetailsState pageState: details
     readonly property ActiveClassController controller: details.controller
+    // The same controller untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var lists: controller
     readonly property bool loading: !controller || controller.isLoading
     readonly property real qrSize: Math.min(w * 0.28, 360)
 
@@ -165,7 +169,7 @@ Rectangle {
             }
 
             Repeater {
-                model: page.controller ? page.controller.sessions : null
+                model: page.lists ? page.lists.sessions : null
                 delegate: SessionInAtiveClass {
                     width: column.width
                     details: page.pageState

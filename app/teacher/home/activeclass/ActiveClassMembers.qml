@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -14,6 +16,8 @@ Rectangle {
     ActiveClassMembersState {
         id: members
     }
+    // The same state untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var source: members
 
     Component.onCompleted: {
         members.arguments = Router.pageArguments
@@ -35,7 +39,7 @@ Rectangle {
 
     Column {
         objectName: "noMembers"
-        visible: members.members.count === 0
+        visible: page.source.members.count === 0
         anchors.centerIn: parent
         spacing: 8
         Label {
@@ -55,7 +59,7 @@ Rectangle {
 
     ListView {
         objectName: "membersList"
-        visible: members.members.count > 0
+        visible: page.source.members.count > 0
         anchors.top: bar.bottom
         anchors.topMargin: 16
         anchors.bottom: parent.bottom
@@ -64,7 +68,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        model: members.members
+        model: page.source.members
         delegate: RowStudentInActiveClass {
             width: ListView.view.width
         }

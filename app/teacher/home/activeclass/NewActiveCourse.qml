@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pexa
@@ -14,6 +16,8 @@ Rectangle {
     readonly property real w: AppShell.width
     readonly property NewActiveCourseState pageState: form
     readonly property ActiveClassController controller: form.controller
+    // The same controller untyped, for its list model (RecordListModel has no QML type of its own).
+    readonly property var rows: controller
     readonly property real fieldWidth: Math.min(w * 0.7, 900)
 
     NewActiveCourseState {
@@ -127,10 +131,11 @@ Rectangle {
             }
 
             Repeater {
-                model: page.controller.sessionCreateList
+                model: page.rows.sessionCreateList
                 delegate: SessionItem {
+                    id: card
                     form: page.pageState
-                    visible: isDated
+                    visible: card.isDated
                     width: column.width
                     height: visible ? implicitHeight : 0
                 }
@@ -138,12 +143,12 @@ Rectangle {
 
             Loader {
                 objectName: "sessionEditorLoader"
-                active: form.editorShown
+                active: page.pageState.editorShown
                 width: parent.width
                 sourceComponent: SessionWedjet {
                     width: column.width
                     form: page.pageState
-                    index: form.editorIndex
+                    index: page.pageState.editorIndex
                     isEdit: false
                 }
             }
