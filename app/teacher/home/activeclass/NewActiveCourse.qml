@@ -141,11 +141,10 @@ Rectangle {
                 }
             }
 
-            Loader {
-                objectName: "sessionEditorLoader"
-                active: page.pageState.editorShown
-                width: parent.width
-                sourceComponent: SessionWedjet {
+            // The editor, made anew each time it is shown (it then starts at now).
+            Repeater {
+                model: page.pageState.editorShown ? 1 : 0
+                delegate: SessionWedjet {
                     width: column.width
                     form: page.pageState
                     index: page.pageState.editorIndex
