@@ -24,13 +24,6 @@ HomeTeacherController *home()
     return ControllerRegistry::instance().findOrNull<HomeTeacherController>();
 }
 
-QDateTime wholeMinutes(const QDateTime &at)
-{
-    if (!at.isValid())
-        return at;
-    return QDateTime(at.date(), QTime(at.time().hour(), at.time().minute()), at.timeSpec());
-}
-
 QString sessionKey(qsizetype i, const char *field)
 {
     return QStringLiteral("session[%1][%2]").arg(i).arg(QLatin1String(field));
@@ -183,9 +176,9 @@ NetworkService::Fields ActiveClassController::createFields()
             continue;
         m_rows.update(i, [](SessionCreate &row) {
             if (row.from)
-                row.from = wholeMinutes(*row.from);
+                row.from = activeclass::wholeMinutes(*row.from);
             if (row.to)
-                row.to = wholeMinutes(*row.to);
+                row.to = activeclass::wholeMinutes(*row.to);
         });
         const SessionCreate &row = m_rows.at(i);
         fields.append({sessionKey(i, "date"), timeOf(row.date, "yyyy-MM-dd")});

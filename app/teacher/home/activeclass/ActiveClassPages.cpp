@@ -266,11 +266,8 @@ void NewActiveCourseState::save()
     if (rows.count() == 0)
         appendPlaceholder();
     if (!rows.at(rows.count() - 1).id && complete) {
-        const auto cut = [](const QDateTime &at) {
-            return QDateTime(at.date(), QTime(at.time().hour(), at.time().minute()), at.timeSpec());
-        };
-        m_controller->setStartDate(cut(m_controller->startDate()));
-        m_controller->setEndDate(cut(m_controller->endDate()));
+        m_controller->setStartDate(wholeMinutes(m_controller->startDate()));
+        m_controller->setEndDate(wholeMinutes(m_controller->endDate()));
         m_controller->writeEditorInto(rows.count() - 1);
     }
     if (m_isNew)

@@ -28,6 +28,13 @@ QDateTime roundDown(const QDateTime &at)
     return QDateTime::fromMSecsSinceEpoch(ms - rest).toTimeSpec(at.timeSpec());
 }
 
+QDateTime wholeMinutes(const QDateTime &at)
+{
+    if (!at.isValid())
+        return at;
+    return QDateTime(at.date(), QTime(at.time().hour(), at.time().minute()), at.timeSpec());
+}
+
 QDateTime nextQuarter(const QDateTime &at)
 {
     const int m = at.time().minute();

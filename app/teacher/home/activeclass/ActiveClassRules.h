@@ -15,6 +15,8 @@ QDateTime nextQuarter(const QDateTime &at);
 // A "HH:mm:ss" (or "HH:mm") time as a 12-hour time with the translated mark:
 // "14:30:00" → "02:30 PM", "00:30:00" → "12:30 AM"; any other text as it is.
 QString getTime(const QString &time);
+// The instant with its seconds and fractions set to 0.
+QDateTime wholeMinutes(const QDateTime &at);
 // The editor's short time ("10:00 AM"), or "" for none.
 QString shortTime(const QDateTime &at);
 // The editor's day without leading zeros ("2025/3/7"), or "" for none.
