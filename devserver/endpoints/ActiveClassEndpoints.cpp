@@ -16,7 +16,7 @@ using namespace teachertree;
 const QString kClasses = QStringLiteral("activeClasses");
 constexpr qint64 kUndeletableSession = 4012;
 // The link the QR picture holds; the app's share text names the same path.
-const QString kLinkBase = QStringLiteral("https://links.pexa.invalid/ActiveClass?id=");
+const QString kLinkBase = QStringLiteral("https://pexa.links.example.com/ActiveClass?id=");
 
 QJsonObject classes(DevServer &s)
 {
