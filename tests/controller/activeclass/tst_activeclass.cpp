@@ -2,9 +2,11 @@
 #include "StandInFixture.h"
 
 #include "core/router/RouteNames.h"
+#include "core/shell/ShareLayer.h"
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/values/Settings.h"
 #include "core/widgets/Overlay.h"
 #include "teacher/home/HomeTeacherController.h"
 #include "teacher/home/activeclass/ActiveClassController.h"
@@ -570,6 +572,38 @@ private Q_SLOTS:
         QCOMPARE(c()->sessionsModel()->count(), 2);
         QCOMPARE(details.sessionTitle(0), translate("Session") + " 1");
         QVERIFY(details.qrSource().isValid());
+    }
+
+    // One share of the class link on the link domain, with the class name as its subject.
+    void sharesTheClassLink_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("7") << qint64(7) << "Revision";
+        QTest::newRow("12345") << qint64(12345) << QString::fromUtf8("حصة المراجعة");
+    }
+    void sharesTheClassLink()
+    {
+        QFETCH(qint64, id);
+        QFETCH(QString, name);
+        QList<QStringList> shares;
+        ShareLayer::instance().setSharer([&shares](const QString &text, const QString &subject) {
+            shares.append({text, subject});
+        });
+        ActiveClassController::Details details;
+        details.id = id;
+        details.name = name;
+        c()->setActiveClassDetails(details);
+        ActiveClassDetailsState state;
+        state.share();
+        ShareLayer::instance().setSharer({});
+        const QString domain = Settings::dynamicLinkDomain();
+        QCOMPARE(shares.size(), 1);
+        QCOMPARE(shares.first().at(0), QStringLiteral("https://") + domain
+                                           + "?amv=0&apn=" + Settings::androidPackageId()
+                                           + "&ibi=" + Settings::iosAppId() + "&link=https%3A%2F%2F" + domain
+                                           + "%2FActiveClass%3Fid%3D" + QString::number(id));
+        QCOMPARE(shares.first().at(1), QStringLiteral("Active class :") + name);
     }
 
     void listsTheMembers_data()

@@ -6,6 +6,7 @@
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
 #include "core/router/RouteNames.h"
+#include "core/shell/ShareLayer.h"
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
@@ -118,6 +119,19 @@ private Q_SLOTS:
         m_page.verifyNamedControls();
         m_page.shot("class-form-new");
 
+        // The start picker offers the quarters; a picked start moves the end 2 h on.
+        m_page.click(item("sessionStart"));
+        QObject *picker = PageHarness::object(item("sessionEditor"), QStringLiteral("startTimePicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        m_page.settle();
+        m_page.verifyNamedControls();
+        m_page.shot("class-time-picker");
+        m_page.click(qobject_cast<QQuickItem *>(PageHarness::object(picker, QStringLiteral("timeOk"))));
+        QTRY_VERIFY(!picker->property("opened").toBool());
+        QCOMPARE(classes()->startDate().time(), QTime(10, 0));
+        QCOMPARE(classes()->endDate().time(), QTime(12, 0));
+
         // The editor's Delete with one row does nothing.
         m_page.click(item("sessionEditorDelete"));
         QCOMPARE(classes()->sessionRows().count(), 1);
@@ -135,6 +149,15 @@ private Q_SLOTS:
         m_page.click(shownItemsNamed(m_page.root(), "categoryRow").first());
         QTRY_VERIFY(shown(item("lectureSelector")));
         QCOMPARE(classes()->courseId(), 3001);
+        m_page.click(item("lecturesButton"));
+        QTRY_VERIFY(PageHarness::item(m_page.root(), "multiSelectSheet"));
+        m_page.settle();
+        m_page.verifyNamedControls();
+        m_page.shot("class-lecture-sheet");
+        m_page.click(shownItemsNamed(m_page.root(), "multiSelectRow").at(1));
+        m_page.click(PageHarness::item(m_page.root(), "multiSelectConfirm"));
+        QTRY_VERIFY(!PageHarness::item(m_page.root(), "multiSelectSheet"));
+        QCOMPARE(classes()->lecturesIds(), QList<qint64>{300113});
         classes()->setClassName(QStringLiteral("Two days"));
         classes()->setPrice(QStringLiteral("4"));
         for (int session = 0; session < 2; ++session) {
@@ -215,6 +238,12 @@ private Q_SLOTS:
         QCOMPARE(shownNamed("classSession").size(), 2);
         QTRY_COMPARE(item("classQr")->property("status").toInt(), 1);
         m_page.verifyNamedControls();
+        // One share per tap.
+        int shares = 0;
+        ShareLayer::instance().setSharer([&shares](const QString &, const QString &) { ++shares; });
+        m_page.click(item("shareClass"));
+        ShareLayer::instance().setSharer({});
+        QCOMPARE(shares, 1);
         if (fromList)
             m_page.shot("class-details");
     }

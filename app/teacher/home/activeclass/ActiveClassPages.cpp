@@ -3,12 +3,14 @@
 #include "core/router/RouteNames.h"
 #include "core/router/RouteTable.h"
 #include "core/router/Router.h"
+#include "core/shell/ShareLayer.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/state/Detached.h"
 #include "core/time/Clock.h"
 #include "core/utils/Language.h"
 #include "core/utils/RichText.h"
 #include "core/utils/Translation.h"
+#include "core/values/DynamicLinks.h"
 #include "core/widgets/Overlay.h"
 #include "teacher/course/forms/CategoriesSheet.h"
 #include "teacher/home/TeacherHomeLog.h"
@@ -504,7 +506,14 @@ QCoro::Task<> ActiveClassDetailsState::start()
     Q_EMIT textsChanged();
 }
 
-void ActiveClassDetailsState::share() {}
+void ActiveClassDetailsState::share()
+{
+    if (!m_controller || !m_controller->activeClassDetails().id)
+        return;
+    const auto &details = m_controller->activeClassDetails();
+    ShareLayer::instance().share(DynamicLinks::activeClass(*details.id),
+                                 QStringLiteral("Active class :") + details.name);
+}
 
 void ActiveClassDetailsState::edit()
 {

@@ -192,6 +192,18 @@ Rectangle {
         }
     }
 
+    // The lectures of the chosen course, none ticked; Save answers the ticked ones in list order.
     function openLectures() {
+        AppOverlay.openDialog("WindowsDialog", {
+            childSource: "qrc:/qt/qml/Pexa/core/widgets/shared/MultiSelectSheet",
+            childProperties: {
+                title: Translation.t("lectures"),
+                items: form.lectureItems,
+                ticked: [],
+                confirmText: Translation.t("Save"),
+                cancelText: "",
+                answer: (picked) => form.chooseLectures(picked.map((item) => item.id))
+            }
+        })
     }
 }

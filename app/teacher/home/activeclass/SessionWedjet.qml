@@ -80,14 +80,20 @@ Column {
             width: (editor.width - 12) / 2
             placeholder: Translation.t("Start Time")
             value: editor.form.startText
-            onClicked: startPicker.openAt(editor.form.pickerTime(true))
+            onClicked: {
+                const at = editor.form.pickerTime(true)
+                startPicker.openAt(at.hour, at.minute)
+            }
         }
         SessionBox {
             objectName: "sessionEnd"
             width: (editor.width - 12) / 2
             placeholder: Translation.t("End Time")
             value: editor.form.endText
-            onClicked: endPicker.openAt(editor.form.pickerTime(false))
+            onClicked: {
+                const at = editor.form.pickerTime(false)
+                endPicker.openAt(at.hour, at.minute)
+            }
         }
     }
     SessionBox {
@@ -101,14 +107,20 @@ Column {
 
     DateWheels {
         id: wheels
+        // Each move is written at once; OK writes the shown day again.
+        onMoved: (year, month, day) => editor.form.dateMoved(year, month, day)
         onPicked: (year, month, day) => editor.form.dateMoved(year, month, day)
     }
-    QtObject {
+    QuarterTimePicker {
         id: startPicker
-        function openAt(at) {}
+        objectName: "startTimePicker"
+        label: Translation.t("Start Time")
+        onPicked: (hour24, minute) => editor.form.startPicked(hour24, minute)
     }
-    QtObject {
+    QuarterTimePicker {
         id: endPicker
-        function openAt(at) {}
+        objectName: "endTimePicker"
+        label: Translation.t("End Time")
+        onPicked: (hour24, minute) => editor.form.endPicked(hour24, minute)
     }
 }
