@@ -154,14 +154,16 @@ Rectangle {
 
             Tappable {
                 objectName: "newSession"
-                width: newSessionRow.implicitWidth + 16
+                width: parent.width
                 height: 40
                 text: form.newSessionLabel
                 onClicked: form.newSession()
+                // On the reading side in both languages.
                 Row {
                     id: newSessionRow
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 8
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
                     spacing: 8
                     Label {
                         text: "+"
