@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
         QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
         QTest::newRow("subscribers, Escape") << QString(routes::subscribers) << true;
-        QTest::newRow("a question form, the arrow") << QString(routes::chooseTheAnswerQuestion) << false;
+        QTest::newRow("subscribers, the arrow") << QString(routes::subscribers) << false;
     }
     void wayBack()
     {
