@@ -1,0 +1,3 @@
+#include "teacher/billing/TeacherBillingLog.h"
+
+Q_LOGGING_CATEGORY(lcTeacherBilling, "pexa.teacher.billing")
