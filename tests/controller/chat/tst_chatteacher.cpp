@@ -355,13 +355,18 @@ private Q_SLOTS:
     // A student's new message gives the stand-in's row a new id: the refresh moves it up.
     void standInRowMovesUpAfterANewMessage()
     {
+        auto &net = locator().get<NetworkService>();
+        // The seeded conversation's times follow the clock (before 08:00 UTC Sara's row is the
+        // newest): the teacher answers Huda (102) first, so that another row is on top.
+        const auto answered = PEXA_AWAIT(net.postwithtokenReply(
+            "user/send_message", JsonBody{{"lecture_id", 901}, {"student_id", 102}, {"message", "See page 4"}}));
+        QVERIFY(answered && answered->succeeded());
         ChatTeacherController c;
         PEXA_AWAIT(c.getAllChat(0, 901));
         PEXA_AWAIT(c.getAllChat(1, 901));
         QVERIFY(c.allMessages().indexOf([](const auto &m) { return m.studentId == 101; }) > 0);
         // Sara (101), the demo student, writes.
         f.signIn(QStringLiteral("student-token-101"), 3);
-        auto &net = locator().get<NetworkService>();
         const auto sent = PEXA_AWAIT(
             net.postwithtokenReply("user/send_message", JsonBody{{"lecture_id", 901}, {"message", "A new question"}}));
         QVERIFY(sent && sent->succeeded());
