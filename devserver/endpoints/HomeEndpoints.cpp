@@ -12,6 +12,8 @@
 namespace devserver {
 // WalletEndpoints.cpp: a student's balance in this run.
 double walletBalanceOf(DevServer &s, qint64 userId);
+// TeacherProfileEndpoints.cpp: the demo teacher's own profile, asked without levels.
+std::optional<Reply> ownTeacherProfile(DevServer &s, const Request &r);
 namespace {
 QJsonObject homeData(DevServer &s) { return s.data(QStringLiteral("home.json")).toObject(); }
 
@@ -159,6 +161,8 @@ Reply teachers(DevServer &s, const Request &r)
 
 Reply teacherDetails(DevServer &s, const Request &r)
 {
+    if (auto own = ownTeacherProfile(s, r))
+        return *own;
     const QJsonValue d = homeData(s).value(QStringLiteral("teacher_details")).toObject().value(r.param("id"));
     if (!d.isObject())
         return fail(pick(r, QJsonObject{{"en", "Teacher not found"}, {"ar", "المعلم غير موجود"}}));

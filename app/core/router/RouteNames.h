@@ -101,6 +101,9 @@ inline constexpr QLatin1StringView storyPageViewTeacher{"/StoryPageViewTeacher"}
 inline constexpr QLatin1StringView newQuizzes{"/NewQuizzes"};
 inline constexpr QLatin1StringView rightAndWrongQuestion{"/RightAndWrongQuestion"};
 inline constexpr QLatin1StringView chooseTheAnswerQuestion{"/ChooseTheAnswerQuestion"};
+// The teacher's own profile and its editing page.
+inline constexpr QLatin1StringView teacherDetailsPage{"/TeacherDetailsPage"};
+inline constexpr QLatin1StringView editProfileTeacher{"/EditProfileTeacher"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -195,6 +198,8 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(newQuizzes)
     PEXA_ROUTE_NAME(rightAndWrongQuestion)
     PEXA_ROUTE_NAME(chooseTheAnswerQuestion)
+    PEXA_ROUTE_NAME(teacherDetailsPage)
+    PEXA_ROUTE_NAME(editProfileTeacher)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
