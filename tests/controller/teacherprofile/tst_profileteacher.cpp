@@ -258,8 +258,7 @@ private Q_SLOTS:
     void aCreatedEntryIsNotInTheProfile()
     {
         readProfile();
-        ExperienceSheetState sheet;
-        sheet.opened();
+        teacherprofile::startExperience(*c(), std::nullopt);
         PEXA_AWAIT(c()->getAllSecoundCategories());
         QCOMPARE(c()->allSecondCategories().count(), 5);
         InstituteSheetState list;
@@ -299,8 +298,8 @@ private Q_SLOTS:
         ExperienceSheetState sheet;
         sheet.setRow(1);
         QVERIFY(sheet.isEdit());
-        sheet.opened();
-        sheet.fill();
+        teacherprofile::startExperience(*c(), c()->teacherExperiences().at(1));
+        teacherprofile::fillExperience(*c(), c()->teacherExperiences().at(1));
         QCOMPARE(c()->yearController(), QStringLiteral("2018"));
         QCOMPARE(c()->instituteNameController(), c()->teacherExperiences().at(1).name.translated());
         if (tapped >= 0) {
@@ -308,7 +307,9 @@ private Q_SLOTS:
             list.choose(tapped);
         }
         c()->setYearController(QStringLiteral("19x"));
-        PEXA_AWAIT(c()->UpdateExperience(c()->teacherExperiences().at(1)));
+        sheet.save();
+        QTRY_VERIFY(!f.requestsTo("teacher/profile/update_experience").isEmpty());
+        QVERIFY(settled());
         QCOMPARE(lastBody(), QStringLiteral(R"({"second_category_id":%1,"year":"19x","id":7002})").arg(sent).toUtf8());
         // The changed entry shows in the list and in the profile; a year that is no number is 0.
         for (const Entry &e : {c()->teacherExperiences().at(1), c()->teacherDetails().secondCategory.at(1)}) {
@@ -324,10 +325,10 @@ private Q_SLOTS:
         readProfile();
         c()->setSelectedInstitute(entry(0, 21, 0)); // chosen for another entry before
         ExperienceSheetState sheet;
-        sheet.opened();
+        teacherprofile::startExperience(*c(), std::nullopt);
         QVERIFY(!sheet.isEdit());
         c()->setYearController(QStringLiteral("2020"));
-        PEXA_AWAIT(c()->CreateExperience());
+        sheet.save();
         QVERIFY(f.requestsTo("teacher/profile/create_experience").isEmpty());
         QCOMPARE(c()->instituteError(), Validator::validateInstitute(QString()));
         QVERIFY(!c()->instituteError().isEmpty());

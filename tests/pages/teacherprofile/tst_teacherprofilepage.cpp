@@ -9,6 +9,7 @@
 #include "core/utils/ImagePicker.h"
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
+#include "core/values/Constans.h"
 #include "core/widgets/shared/AppFonts.h"
 #include "teacher/billing/profile/ProfileTeacherController.h"
 #include "teacher/billing/profile/TeacherProfilePages.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void cleanup()
     {
         ImagePicker::instance().setAnswer({});
+        Constans::instance().setIsLargeScreen(true);
         m_page.reset();
         ControllerRegistry::instance().clear();
         Router::instance().reset();
@@ -162,9 +164,12 @@ private Q_SLOTS:
         QTRY_COMPARE(shownNamed("currentCourseCard").size(), 40);
         QCOMPARE(profileState()->profileCoursesPage(), 1);
 
-        item("profileBody")->setProperty("contentY", 0);
+        QQuickItem *body = item("profileBody");
+        QQuickItem *card = shownNamed("currentCourseCard").first();
+        body->setProperty("contentY",
+                          card->mapToItem(body->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y() - 40);
         m_page.settle();
-        m_page.click(shownNamed("currentCourseCard").first());
+        m_page.click(card);
         QVERIFY(reached("detailsCoursePage"));
         QCOMPARE(Router::instance().arguments().value("id").toInt(), 3001);
     }
@@ -172,6 +177,7 @@ private Q_SLOTS:
     // On a small window the name block goes under the header row.
     void aSmallWindow()
     {
+        Constans::instance().setIsLargeScreen(false);
         start(QSize(480, 860));
         openProfile();
         QCOMPARE(item("teacherNameBlock")->parentItem(), item("belowNameBlock"));
@@ -279,9 +285,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown(item("profileLoading")));
         QCOMPARE(text("teacherFullName"), QStringLiteral("Omar K. Saleh"));
         QCOMPARE(text("teacherJob"), QStringLiteral("Head of mathematics"));
-        QVERIFY(!f.shown().isEmpty());
-        QTRY_VERIFY(Overlay::instance().barVisible());
-        QVERIFY(!Overlay::instance().barIsError());
+        // The one message, in the green bar.
+        QCOMPARE(f.messages->size(), 1);
+        QCOMPARE(f.messages->at(0).at(1).toBool(), false);
         const QList<QUrl> pages = Router::instance().pages();
         QVERIFY(pages.size() >= 3);
         QVERIFY(pages.at(pages.size() - 2).toString().endsWith("EditProfileTeacher.qml"));
@@ -330,9 +336,11 @@ private Q_SLOTS:
         m_page.shot("teacher-institute-list");
         m_page.click(shownItemsNamed(sheet("instituteSheet"), "instituteRow").at(4));
         QTRY_VERIFY(!sheet("instituteSheet"));
+        QCOMPARE(c()->selectedInstitute().id.value_or(0), 25);
         QVERIFY(sheet("addExperienceSheet"));
         m_page.click(PageHarness::item(sheet("addExperienceSheet"), "saveExperience"));
         QTRY_VERIFY(!sheet("addExperienceSheet"));
+        QCOMPARE(f.lastBody("teacher/profile/update_experience").value("second_category_id").toInt(), 25);
         QTRY_COMPARE(shownNamed("experienceName").first()->property("text").toString(),
                      en() ? QStringLiteral("Gulf University for Science and Technology")
                           : QString::fromUtf8("جامعة الخليج للعلوم والتكنولوجيا"));

@@ -23,11 +23,6 @@ Rectangle {
         row: sheet.row
     }
 
-    Component.onCompleted: {
-        experience.opened()
-        experience.fillLater()
-    }
-
     Column {
         id: content
         x: 24

@@ -48,6 +48,27 @@ QString photoOf(const models::notification::TeachersDetails &details)
         return {};
     return details.media.first().url.value_or(QString());
 }
+
+void startExperience(ProfileTeacherController &controller, const std::optional<ProfileTeacherController::Entry> &entry)
+{
+    controller.setInstituteNameController(QString());
+    controller.setYearController(QString());
+    controller.setInstituteError(QString());
+    // A change keeps its own institute unless another one is tapped.
+    ProfileTeacherController::Entry institute;
+    if (entry) {
+        institute.id = entry->secondCategoryId;
+        institute.name = entry->name;
+        institute.image = entry->image;
+    }
+    controller.setSelectedInstitute(institute);
+}
+
+void fillExperience(ProfileTeacherController &controller, const ProfileTeacherController::Entry &entry)
+{
+    controller.setInstituteNameController(entry.name.translated());
+    controller.setYearController(number(entry.year));
+}
 } // namespace teacherprofile
 
 // ---- the profile page ----
@@ -205,12 +226,30 @@ void EditProfileTeacherState::pickPhoto()
         detach(m_controller->uploadImage(), lcTeacherBilling, "photo pick", Report::Log);
 }
 
-void EditProfileTeacherState::addExperience() { openSheet(kExperienceSheet, {{QStringLiteral("row"), -1}}); }
+void EditProfileTeacherState::addExperience() { openExperience(-1); }
 
 void EditProfileTeacherState::editExperience(int row)
 {
     if (m_controller && row >= 0 && row < m_controller->teacherExperiences().count())
-        openSheet(kExperienceSheet, {{QStringLiteral("row"), row}});
+        openExperience(row);
+}
+
+void EditProfileTeacherState::openExperience(int row)
+{
+    if (!m_controller)
+        return;
+    std::optional<ProfileTeacherController::Entry> entry;
+    if (row >= 0)
+        entry = m_controller->teacherExperiences().at(row);
+    teacherprofile::startExperience(*m_controller, entry);
+    openSheet(kExperienceSheet, {{QStringLiteral("row"), row}});
+    if (!entry)
+        return;
+    QPointer<ProfileTeacherController> c(m_controller);
+    QTimer::singleShot(0, m_controller, [c, e = *entry] {
+        if (c)
+            teacherprofile::fillExperience(*c, e);
+    });
 }
 
 void EditProfileTeacherState::deleteExperience(int row)
@@ -243,36 +282,6 @@ void ExperienceSheetState::setRow(int row)
     if (m_controller && row >= 0 && row < m_controller->teacherExperiences().count())
         m_entry = m_controller->teacherExperiences().at(row);
     Q_EMIT rowChanged();
-}
-
-void ExperienceSheetState::opened()
-{
-    if (!m_controller)
-        return;
-    m_controller->setInstituteNameController(QString());
-    m_controller->setYearController(QString());
-    m_controller->setInstituteError(QString());
-    // The change keeps its own institute unless another one is tapped.
-    ProfileTeacherController::Entry institute;
-    if (m_entry) {
-        institute.id = m_entry->secondCategoryId;
-        institute.name = m_entry->name;
-        institute.image = m_entry->image;
-    }
-    m_controller->setSelectedInstitute(institute);
-}
-
-void ExperienceSheetState::fillLater()
-{
-    QTimer::singleShot(0, this, [this] { fill(); });
-}
-
-void ExperienceSheetState::fill()
-{
-    if (!m_controller || !m_entry)
-        return;
-    m_controller->setInstituteNameController(m_entry->name.translated());
-    m_controller->setYearController(number(m_entry->year));
 }
 
 void ExperienceSheetState::openInstitutes() { openSheet(kInstituteSheet, {}); }

@@ -15,6 +15,11 @@ namespace teacherprofile {
 QString fullName(const models::notification::TeachersDetails &details);
 // The picture of the profile's photo circle: the first media's address when `has_media` is true.
 QString photoOf(const models::notification::TeachersDetails &details);
+// The experience sheet's opening: both fields emptied, the chosen institute the
+// entry's own for a change (its `second_category_id`, name and picture), none for a new entry.
+void startExperience(ProfileTeacherController &controller, const std::optional<ProfileTeacherController::Entry> &entry);
+// After the sheet's first frame, for a change: the entry's name and year in the fields.
+void fillExperience(ProfileTeacherController &controller, const ProfileTeacherController::Entry &entry);
 } // namespace teacherprofile
 
 // The teacher's own profile "/TeacherDetailsPage": the first read after the
@@ -100,7 +105,9 @@ public:
     Q_INVOKABLE void startLater();
     void start();
     Q_INVOKABLE void pickPhoto();
-    // The experience sheet for a new entry, or for the entry of `row`.
+    // The experience sheet for a new entry, or for the entry of `row`. The overlay
+    // builds its sheets again whenever one opens or closes, so the sheet's
+    // opening is done here, once.
     Q_INVOKABLE void addExperience();
     Q_INVOKABLE void editExperience(int row);
     // At once, without a question.
@@ -112,6 +119,8 @@ Q_SIGNALS:
     void photoChanged();
 
 private:
+    void openExperience(int row);
+
     QPointer<ProfileTeacherController> m_controller;
 };
 
@@ -133,12 +142,6 @@ public:
     void setRow(int row);
     bool isEdit() const { return m_entry.has_value(); }
 
-    // Opening: both fields emptied; the chosen institute is the entry's own
-    // for a change, none for a new entry.
-    Q_INVOKABLE void opened();
-    // After the first frame, for a change: the entry's name and year in the fields.
-    Q_INVOKABLE void fillLater();
-    void fill();
     Q_INVOKABLE void openInstitutes();
     Q_INVOKABLE void save();
 
