@@ -280,8 +280,10 @@ private Q_SLOTS:
         QQuickItem *body = item("editProfileBody");
         body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
         m_page.settle();
+        ProfileTeacherController *shared = c();
         m_page.click(item("saveProfile"));
         QVERIFY(reached("teacherProfilePage"));
+        QCOMPARE(c(), shared); // the page pushed after the save works on the same controller
         QTRY_VERIFY(!shown(item("profileLoading")));
         QCOMPARE(text("teacherFullName"), QStringLiteral("Omar K. Saleh"));
         QCOMPARE(text("teacherJob"), QStringLiteral("Head of mathematics"));
