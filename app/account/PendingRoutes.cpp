@@ -11,7 +11,4 @@ RouteDef placeholder(QLatin1StringView name, bool notOverItself = false)
 } // namespace
 
 PEXA_ROUTES( // The notification router's targets.
-    placeholder(routes::billingTeacher),
-
-    // The teacher's course tree.
-    placeholder(routes::subscribers))
+    placeholder(routes::billingTeacher))

@@ -278,6 +278,13 @@ QtObject {
     // The element sheets: the live switch, "Start" and "OK"; the frame of a chosen file.
     readonly property color elementLive: "#E32D2D"
     readonly property color attachedFileFrame: "#4F4F4F"
+    // The teacher's subscribers list: a withdrawn subscriber's texts (the text colour at half
+    // opacity) and withdrawal, the category line, the rows' dividers and the line under the header.
+    readonly property color subscriberDimmed: Qt.rgba(0, 0, 0, 0.5)
+    readonly property color subscriberWithdrawn: "#FF0000"
+    readonly property color subscriberCategory: "#808080"
+    readonly property color subscriberDivider: "#E0E0E0"
+    readonly property color subscriberHeaderLine: "#000000"
     function status(name: string): color {
         return name === "green" ? statusGreen : name === "red" ? statusRed : statusOrange
     }

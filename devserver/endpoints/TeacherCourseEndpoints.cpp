@@ -17,7 +17,8 @@
 // Term 30031 has 200 lectures. The current courses are 3001, 3003 and 3002; the
 // order, visibility and deletion requests change the run's tree (an order naming
 // ids that are not one list's, or twice, is refused); the subscriber lists give
-// three subscribers, one withdrawn.
+// three subscribers of each kind, one withdrawn; course 3004 has none and
+// lecture 300113's list comes without a category.
 namespace devserver {
 namespace teachertree {
 namespace {
@@ -291,9 +292,14 @@ Reply lectureDetails(DevServer &s, const Request &r)
     const qint64 id = idOf(r, "class_id");
     std::optional<QJsonObject> details = isOwner(s, r) ? demoLecture(s, r, id) : std::nullopt;
     if (!details) {
-        const auto l = isOwner(s, r) ? lecture(s, id) : std::nullopt;
+        auto l = isOwner(s, r) ? lecture(s, id) : std::nullopt;
         if (!l)
             return notFound(r);
+        // The names of its course and term, as the lecture record carries them.
+        if (const auto c = course(s, l->value(QStringLiteral("course_id")).toInteger()))
+            l->insert(QStringLiteral("course_name"), c->value(QStringLiteral("name")));
+        if (const auto t = subCourse(s, l->value(QStringLiteral("sub_course_id")).toInteger()))
+            l->insert(QStringLiteral("sub_course_name"), t->value(QStringLiteral("name")));
         details = QJsonObject{{"notification_count", 0}, {"lectures", *l},          {"videos", QJsonArray{}},
                               {"notes", QJsonArray{}},   {"quizzes", QJsonArray{}}, {"others", QJsonArray{}}};
     }
@@ -556,55 +562,86 @@ Reply currentCourses(DevServer &s, const Request &r)
     return ok(out);
 }
 
-// Three subscribers: names in either language, one who withdrew.
-QJsonArray subscribersList()
+// Three subscribers of each kind of item, names in either language, the third one
+// withdrawn: a course's, a sub-course's and a lecture's are other people, so a page
+// that showed one kind's list under another is seen.
+QJsonArray subscribersList(const char *kind)
 {
     const auto one = [](const char *first, const char *last, const char *phone, const char *date, int services,
                         QJsonValue withdrawn) {
         return QJsonObject{{"first_name", QString::fromUtf8(first)},
                            {"last_name", QString::fromUtf8(last)},
-                           {"phone_code", "+965"},
+                           {"phone_code", "965"},
                            {"phone", phone},
                            {"date", date},
                            {"services_numbers", QString::number(services)},
                            {"withdrawn_at", withdrawn}};
     };
+    const QLatin1StringView k(kind);
+    if (k == QLatin1StringView("sub_course"))
+        return QJsonArray{one("Huda", "Salem", "50002345", "2026-09-03", 0, QJsonValue::Null),
+                          one("نورة", "الرشيد", "60006789", "2026-09-06 10:15:00", 1, QJsonValue::Null),
+                          one("Ali", "Hassan", "90001111", "2026-09-11", 0, "2026-10-02 11:00:00")};
+    if (k == QLatin1StringView("lecture"))
+        return QJsonArray{one("Maryam", "Adel", "50003456", "2026-09-04", 0, QJsonValue::Null),
+                          one("عبدالله", "الصباح", "60007890", "2026-09-07 08:00:00", 2, QJsonValue::Null),
+                          one("Omar", "Fahad", "90002222", "2026-09-12", 0, "2026-10-03 12:30:00")};
     return QJsonArray{one("Sara", "Khaled", "50001234", "2026-09-02", 1, QJsonValue::Null),
-                      one("محمد", "العلي", "60005678", "2026-09-05", 0, QJsonValue::Null),
+                      one("محمد", "العلي", "60005678", "2026-09-05 14:30:00", 0, QJsonValue::Null),
                       one("Yousef", "Nasser", "90009876", "2026-09-10", 2, "2026-10-01 09:00:00")};
 }
 
-Reply withSubscribers(std::optional<QJsonObject> item, const Request &r)
-{
-    if (!item)
-        return notFound(r);
-    item->insert(QStringLiteral("subscribers"), subscribersList());
-    return ok(*item);
-}
+// Course 3004 has nobody yet.
+constexpr qint64 kCourseWithoutSubscribers = 3004;
+// Lecture 300113's reply comes without a category.
+constexpr qint64 kLectureWithoutCategory = 300113;
 
 Reply courseSubscribers(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
     auto c = isOwner(s, r) ? course(s, idOf(r, "course_id")) : std::nullopt;
+    if (!c)
+        return notFound(r);
     // This record reads its name as plain text.
-    if (c)
-        *c = localized(r, *c, {"name"});
-    return withSubscribers(c, r);
+    *c = localized(r, *c, {"name"});
+    if (c->value(QStringLiteral("id")).toInteger() == kCourseWithoutSubscribers) {
+        c->insert(QStringLiteral("subscribers_count"), 0);
+        c->insert(QStringLiteral("subscribers"), QJsonArray{});
+    } else {
+        c->insert(QStringLiteral("subscribers"), subscribersList("course"));
+    }
+    return ok(*c);
+}
+
+// A sub-course's or lecture's record with its course's name and category, its count and list.
+Reply withCourse(DevServer &s, std::optional<QJsonObject> item, const char *kind, const Request &r)
+{
+    if (!item)
+        return notFound(r);
+    if (const auto c = course(s, item->value(QStringLiteral("course_id")).toInteger())) {
+        item->insert(QStringLiteral("course_name"), c->value(QStringLiteral("name")));
+        if (item->value(QStringLiteral("id")).toInteger() != kLectureWithoutCategory)
+            item->insert(QStringLiteral("second_category_name"), c->value(QStringLiteral("second_category_name")));
+    }
+    const QJsonArray list = subscribersList(kind);
+    item->insert(QStringLiteral("subscribers_count"), list.size());
+    item->insert(QStringLiteral("subscribers"), list);
+    return ok(*item);
 }
 
 Reply subCourseSubscribers(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    return withSubscribers(isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt, r);
+    return withCourse(s, isOwner(s, r) ? subCourse(s, idOf(r, "sub_course_id")) : std::nullopt, "sub_course", r);
 }
 
 Reply lectureSubscribers(DevServer &s, const Request &r)
 {
     if (const auto no = refusal(s, r))
         return *no;
-    return withSubscribers(isOwner(s, r) ? lecture(s, idOf(r, "class_id")) : std::nullopt, r);
+    return withCourse(s, isOwner(s, r) ? lecture(s, idOf(r, "class_id")) : std::nullopt, "lecture", r);
 }
 
 Endpoint get(const char *path, Handler handler)

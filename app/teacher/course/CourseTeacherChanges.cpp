@@ -456,12 +456,16 @@ QCoro::Task<> CourseTeacherController::getCurrentCourses()
 }
 
 namespace {
-// A subscriber load: the flag up, the record replaced only by a reply, the flag down with one notice.
+// A subscriber load: the record emptied and the flag up, the record replaced by a reply,
+// the flag down with one notice. Emptied first, so that a failed load never shows the
+// subscribers of the item opened before under this item's name.
 template <class T>
 QCoro::Task<> loadSubscribers(CourseTeacherController *tree, T &field, QString path)
 {
     QPointer<CourseTeacherController> self(tree);
+    field = T{};
     tree->setIsLoading(true);
+    Q_EMIT tree->updated();
     const auto done = finally([self] {
         if (!self)
             return;

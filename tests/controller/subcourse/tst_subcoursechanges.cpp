@@ -619,7 +619,8 @@ private Q_SLOTS:
             QVERIFY(item.isBlank() || item.kind == CourseTeacherController::kCourseCard);
     }
 
-    // Each subscriber list asks for its item; the held record stays until a reply replaces it.
+    // Each subscriber list asks for its item; a load empties the held record of its
+    // kind first, so a failed one leaves nothing of the item opened before.
     void subscriberLists()
     {
         auto *c = tree();
@@ -638,8 +639,12 @@ private Q_SLOTS:
 
         QVERIFY(f.failAlways("teacher/courses/class_subscribers", QJsonObject{{"drop", true}}));
         QVERIFY(!pexa::test::awaitTask(c->subscribersLectureDetails(300112)));
-        QCOMPARE(c->subscribersLecture().id, 300111);
+        QVERIFY(!c->subscribersLecture().id);
+        QVERIFY(!c->subscribersLecture().subscribers);
         QVERIFY(!c->isLoading());
+        // The other kinds keep theirs.
+        QCOMPARE(c->subscribersCourse().id, 3001);
+        QCOMPARE(c->subscribersSubCourse().id, 30011);
     }
 
     // ---- the sub-course page's state ----

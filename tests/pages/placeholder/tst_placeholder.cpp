@@ -55,8 +55,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("escape"); // or the arrow
         QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
         QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
-        QTest::newRow("subscribers, Escape") << QString(routes::subscribers) << true;
-        QTest::newRow("subscribers, the arrow") << QString(routes::subscribers) << false;
     }
     void wayBack()
     {
