@@ -104,6 +104,8 @@ inline constexpr QLatin1StringView chooseTheAnswerQuestion{"/ChooseTheAnswerQues
 // The teacher's own profile and its editing page.
 inline constexpr QLatin1StringView teacherDetailsPage{"/TeacherDetailsPage"};
 inline constexpr QLatin1StringView editProfileTeacher{"/EditProfileTeacher"};
+// The teacher's notification center.
+inline constexpr QLatin1StringView notificationCenter{"/NotificationCenter"};
 } // namespace routes
 
 // A read-only property of the QML singleton per name above.
@@ -200,6 +202,7 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(chooseTheAnswerQuestion)
     PEXA_ROUTE_NAME(teacherDetailsPage)
     PEXA_ROUTE_NAME(editProfileTeacher)
+    PEXA_ROUTE_NAME(notificationCenter)
 
 public:
     explicit RouteNamesObject(QObject *parent = nullptr) : QObject(parent) {}
