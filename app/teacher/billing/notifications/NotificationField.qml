@@ -26,8 +26,8 @@ Column {
     Rectangle {
         objectName: "fieldFrame"
         width: field.width
-        height: field.maxLines > 1 ? Math.min(area.implicitHeight, area.lineHeight * field.maxLines + area.topPadding
-                                              + area.bottomPadding) + 4 : 48
+        height: field.maxLines > 1 ? Math.max(48, Math.min(area.implicitHeight, area.lineHeight * field.maxLines
+                                                           + area.topPadding + area.bottomPadding) + 4) : 48
         radius: 12
         color: Theme.background
         border.width: field.input.activeFocus ? 2 : 1

@@ -18,7 +18,8 @@ Item {
     property string categoryText: ""
     property bool isWithdrawn: false
     property bool isHeader: false
-    // The phone's own order, worked out in the paragraph's direction (a dial code's "+" stays at its end).
+    // A phone reads "+code-number" on screen in both languages: a text ending in "+" is laid
+    // out right to left, which puts that "+" in front; any other left to right.
     property bool phone: !isHeader
     readonly property color textColor: isWithdrawn ? Theme.subscriberDimmed : Theme.text
     readonly property real margin: w / 64
@@ -74,7 +75,8 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                text: row.phone && AppShell.rightToLeft ? "\u200F" + row.detailText : row.detailText
+                text: !row.phone ? row.detailText
+                                 : (row.detailText.endsWith("+") ? "\u200F" : "\u200E") + row.detailText
                 font.pixelSize: 14
                 color: row.textColor
             }
