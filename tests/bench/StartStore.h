@@ -9,11 +9,14 @@
 #include <QString>
 #include <memory>
 
+// Who the stored start signs in (with a keyring): the stand-in's demo accounts.
+enum class StartRole { Student, Teacher };
+
 // A data folder whose start goes straight to the home: the levels chosen, and
-// with `keyring` the demo student signed in. The token is a secret: in the
-// keyring when the run has one, else the store's memory, which the program
-// cannot see, so the start is a visitor's with the same levels.
-inline bool writeStartStore(const QString &folder, bool keyring)
+// with `keyring` the demo student (or teacher) signed in. The token is a
+// secret: in the keyring when the run has one, else the store's memory, which
+// the program cannot see, so the start is a visitor's with the same levels.
+inline bool writeStartStore(const QString &folder, bool keyring, StartRole role = StartRole::Student)
 {
     std::unique_ptr<CredentialStore> secrets;
     if (keyring)
@@ -35,8 +38,10 @@ inline bool writeStartStore(const QString &folder, bool keyring)
     store->set(QStringLiteral("subjectData"), level.arg(102));
     store->set(QStringLiteral("device_number"), QStringLiteral("bench-device"));
     if (keyring) {
-        store->set(QStringLiteral("role_id"), 3);
-        store->set(QStringLiteral("token"), QStringLiteral("student-token-101"));
+        const bool teacher = role == StartRole::Teacher;
+        store->set(QStringLiteral("role_id"), teacher ? 2 : 3);
+        store->set(QStringLiteral("token"),
+                   teacher ? QStringLiteral("teacher-token-201") : QStringLiteral("student-token-101"));
         const auto flushed = pexa::test::awaitTask(store->flushSecrets());
         if (!flushed) {
             qWarning().noquote() << "storing the secrets" << flushed.failure();

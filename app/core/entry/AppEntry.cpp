@@ -21,16 +21,19 @@
 #include "core/utils/Language.h"
 #include "core/utils/Translation.h"
 #include "core/utils/WindowManager.h"
+#include "core/widgets/shared/AppFonts.h"
 #include "core/widgets/shared/EngineSetup.h"
 #include "core/router/RouteTable.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickStyle>
 #include <cstdio>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcEntry, "pexa.entry")
 
@@ -62,10 +65,30 @@ QCoro::Task<> setupLocator()
 
 QCoro::Task<> setupWindowSize() { co_await setScreenSize(); }
 
+namespace {
+// Starts loading the files in the background. The components hold the
+// compiled types until `holder` goes.
+void preloadQml(QQmlEngine *engine, const QList<QUrl> &urls, QObject *holder)
+{
+    for (const QUrl &url : urls)
+        new QQmlComponent(engine, url, QQmlComponent::Asynchronous, holder);
+}
+}
+
 QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
 {
     argumentsStore() = std::move(arguments);
     startupMark("entry");
+    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installSharedViews(view->engine());
+    // The root view and the first page compile on the engine's loader thread
+    // while the store opens (the keyring answers over D-Bus); they are made
+    // from the compiled types once the store is there.
+    auto preloaded = std::make_unique<QObject>();
+    preloadQml(view->engine(),
+               {RouteTable::page(QStringLiteral("core/MyApp.qml")),
+                RouteTable::page(QStringLiteral("core/startup/Splash.qml"))},
+               preloaded.get());
     co_await setupLocator();
     startupMark("store");
     WindowManager::instance().attach(view);
@@ -75,8 +98,6 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     auto *app = ControllerRegistry::instance().put(new AppController);
     co_await app->detectLanguageLocale();
 
-    view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    installSharedViews(view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     startupMark("language");
     view->setSource(RouteTable::page(QStringLiteral("core/MyApp.qml")));
@@ -91,6 +112,7 @@ QCoro::Task<bool> appMain(QQuickView *view, QStringList arguments)
     // The message bar exists now: a store that cannot reach the disk is told.
     tellStoreTrouble(locator().get<LocalStorageService>().store());
     startupMark("first page");
+    preloaded.reset();
     // For the start-up benchmark: the first frame that shows the first page ends the run.
     const bool quitAfterFirstFrame = qEnvironmentVariableIsSet("PEXA_QUIT_AFTER_FIRST_FRAME");
     QObject::connect(
@@ -158,6 +180,7 @@ extern "C" Q_DECL_EXPORT bool pexa_app_main(QQuickView *view, const PexaEnginePr
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The first page's texts need the tables: read while the store opens.
     Translation::preload();
+    warmFontsInBackground();
     runApp(view, project ? project->arguments : QStringList());
     return true;
 }

@@ -8,6 +8,8 @@ Item {
         id: mark
         anchors.fill: parent
         source: "qrc:/assets/images/pexa_mark.svg"
+        // It fades in from nothing: decoded off the first frame's way.
+        asynchronous: true
         sourceSize.width: width * 2
         sourceSize.height: height * 2
         opacity: 0

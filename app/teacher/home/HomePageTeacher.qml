@@ -31,6 +31,9 @@ Rectangle {
     readonly property real cardWidth: Constans.isLargeScreen ? w / 2.05 : w / 1.28
     readonly property real cardHeight: Constans.isLargeScreen ? w / 6.17 : w / 3.8
     property bool started: false
+    // The course cards on screen, for the cold-start benchmark's mark.
+    readonly property int coursesOnScreen: isLoading ? 0 : courseCount
+    onCoursesOnScreenChanged: windows.coursesShown(coursesOnScreen)
 
     HomePageTeacherState { id: homeState }
     HomeWindowHandler { id: windows }

@@ -3,7 +3,9 @@
 // shows the signed-in demo student's home of 25 courses from the stand-in
 // (the start-up decision's 3 s wait counted apart), beside a bare Qt Quick
 // window in the same run, with and without WebEngine initialised (the
-// program's host always initialises it); the resident memory at those frames.
+// program's host always initialises it); with a keyring also the signed-in
+// demo teacher's home over the stand-in's own data (its five latest classes
+// and courses, stories and figures); the resident memory at those frames.
 // Prints the medians and the ratios; a fresh data folder each run.
 #include "DevServerProcess.h"
 #include "StartStore.h"
@@ -103,7 +105,7 @@ double median(std::vector<double> v)
 
 struct Figures
 {
-    std::vector<double> bare, bareWeb, splash, home, bareRss, splashRss, homeRss;
+    std::vector<double> bare, bareWeb, splash, home, teacher, bareRss, splashRss, homeRss, teacherRss;
     // Step -> its times; the order of the first run.
     std::vector<QByteArray> order;
     QMap<QByteArray, std::vector<double>> steps;
@@ -129,6 +131,9 @@ bool measure(const QProcessEnvironment &base, const QString &restRoot, bool keyr
     homeEnv.insert(QStringLiteral("PEXA_API_ROOT"), restRoot);
     if (!keyring)
         homeEnv.insert(QStringLiteral("PEXA_KEYCHAIN"), QStringLiteral("memory"));
+    // The demo teacher's home shows its five latest courses.
+    QProcessEnvironment teacherEnv = homeEnv;
+    teacherEnv.insert(QStringLiteral("PEXA_QUIT_AFTER_HOME_COURSES"), QStringLiteral("5"));
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir data; // a first start each time
         env.insert(QStringLiteral("PEXA_DATA_DIR"), data.path());
@@ -141,6 +146,22 @@ bool measure(const QProcessEnvironment &base, const QString &restRoot, bool keyr
             return false;
         homeEnv.insert(QStringLiteral("PEXA_DATA_DIR"), student.path());
         const Run home = runOnce(QStringLiteral(PEXA_PROGRAM), homeEnv, "home rendered");
+        // Without a keyring the teacher's token is not seen: the run would be a visitor's again.
+        Run teacher;
+        QTemporaryDir teacherData;
+        if (keyring) {
+            if (!writeStartStore(teacherData.path(), keyring, StartRole::Teacher))
+                return false;
+            teacherEnv.insert(QStringLiteral("PEXA_DATA_DIR"), teacherData.path());
+            teacher = runOnce(QStringLiteral(PEXA_PROGRAM), teacherEnv, "home rendered");
+            if (teacher.ms < 0) {
+                std::fputs("the teacher's run did not reach its home\n", stderr);
+                return false;
+            }
+            f.teacher.push_back(teacher.ms - teacher.figures.value("wait_ms"));
+            f.teacherRss.push_back(teacher.figures.value("rss_kb") / 1024);
+            f.addSteps(teacher, "teacher: ");
+        }
         if (bare.ms < 0 || bareWeb.ms < 0 || splash.ms < 0 || home.ms < 0) {
             std::fputs("a run did not reach its first frame\n", stderr);
             return false;
@@ -195,6 +216,11 @@ int main(int argc, char *argv[])
         std::printf("  %s home, 25 courses:   %8.1f ms  %6.1f MB (the 3 s wait taken out)\n",
                     keyring ? "student" : "visitor", h, hr);
         std::printf("  ratio to the bare window:    %8.2f        %6.2f\n", h / b, hr / br);
+        if (!f.teacher.empty()) {
+            const double t = median(f.teacher), tr = median(f.teacherRss);
+            std::printf("  teacher home, 5 courses:     %8.1f ms  %6.1f MB (the 3 s wait taken out)\n", t, tr);
+            std::printf("  ratio to the bare window:    %8.2f        %6.2f\n", t / b, tr / br);
+        }
         std::printf("  where the time goes (ms from the process start, medians):\n");
         for (const QByteArray &step : f.order)
             std::printf("    %-28s %8.1f\n", step.constData(), median(f.steps.value(step)));

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QThreadPool>
 
 namespace appfonts {
 QString arabic() { return QStringLiteral("Al-Jazeera"); }
@@ -29,3 +31,13 @@ void installFontFamilies()
 
 // As soon as the application object exists (or when the library is loaded into a running one).
 Q_COREAPP_STARTUP_FUNCTION(installFontFamilies)
+
+void warmFontsInBackground()
+{
+    // The font list and the fallbacks of both faces are shared by every
+    // thread: read here, the first page's first text does not wait for them.
+    QThreadPool::globalInstance()->start([] {
+        for (const QString &family : {appfonts::arabic(), appfonts::latin()})
+            QFontMetricsF(QFont(family)).height();
+    });
+}

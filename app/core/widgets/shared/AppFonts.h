@@ -17,3 +17,5 @@ QString forText(const QString &text);
 
 QStringList fontSubstitutes(const QString &family);
 void installFontFamilies();
+// Reads the system's fonts on a worker thread.
+void warmFontsInBackground();
