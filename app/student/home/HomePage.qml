@@ -87,9 +87,10 @@ Rectangle {
         edge: AppShell.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
         font.family: AppShell.fontFamily
         padding: 0
-        contentItem: DrawerPage {
-            LayoutMirroring.enabled: AppShell.rightToLeft
-            LayoutMirroring.childrenInherit: true
+        // Made after the home's first frame, or at once when it opens before that.
+        contentItem: HomeDrawerContent {
+            wanted: page.started
+            now: drawer.visible
             onNavigated: drawer.close()
         }
     }

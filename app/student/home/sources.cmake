@@ -4,7 +4,7 @@ pexa_feature(URI Pexa.Student.Home
     HomeSectionRules.h HomeSectionRules.cpp HomeWindowHandler.h HomeWindowHandler.cpp
     HomePageActions.h HomePageActions.cpp HomePanel.cpp LevelPanel.h LevelPanel.cpp seeall/SeeAllState.h seeall/SeeAllState.cpp
     HomeCatalogue.cpp StoryBubbles.h StoryBubbles.cpp
-    QML HomePage.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml AddToCartToast.qml AlertToAddCartBottomSheet.qml NotesStoreButton.qml
+    QML HomePage.qml HomeDrawerContent.qml ChangeLevelBottomSheet.qml ChangeLevelBox.qml AddToCartToast.qml AlertToAddCartBottomSheet.qml NotesStoreButton.qml
         StoriesStrip.qml StoryWidget.qml
         widgets/HomeTeacherBox.qml widgets/TeacherRow.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml

@@ -74,9 +74,10 @@ Rectangle {
         edge: AppShell.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
         font.family: AppShell.fontFamily
         padding: 0
-        contentItem: TeacherDrawer {
-            LayoutMirroring.enabled: AppShell.rightToLeft
-            LayoutMirroring.childrenInherit: true
+        // Made after the home's first frame, or at once when it opens before that.
+        contentItem: TeacherDrawerContent {
+            wanted: page.started
+            now: drawer.visible
             onNavigated: drawer.close()
         }
     }

@@ -7,7 +7,7 @@ pexa_feature(URI Pexa.Teacher.Home
         activeclass/ActiveClassController.h activeclass/ActiveClassController.cpp
         activeclass/ActiveClassRules.h activeclass/ActiveClassRules.cpp
         activeclass/ActiveClassPages.h activeclass/ActiveClassPages.cpp
-    QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherCardRow.qml
+    QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherDrawerContent.qml TeacherCardRow.qml
         SeeAllTeacher.qml SeeAllUploads.qml ChartWidget.qml
         search/SearchTeacherPage.qml search/SearchAdvTeacher.qml search/SearchTeacherCourse.qml
         search/SubLectureTeacherWidget.qml search/CategoryLine.qml
