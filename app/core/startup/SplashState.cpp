@@ -6,6 +6,7 @@
 #include "core/startup/StartupSteps.h"
 #include "core/platform/StartupProfile.h"
 #include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/services/BackgroundTasks.h"
 #include "core/services/LocalStorageService.h"
@@ -13,11 +14,16 @@
 #include "core/services/ServiceLocator.h"
 #include "core/state/ControllerRegistry.h"
 #include "core/utils/Translation.h"
+#include "core/utils/WindowManager.h"
 #include "core/widgets/Overlay.h"
 #include "models/UserModels.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcSplash, "pexa.splash")
@@ -35,6 +41,8 @@ int g_appearance = 0;
 bool g_running = false;
 QElapsedTimer g_wait;
 qint64 g_waitMs = 0;
+// Holds the preloaded home's compiled types until the first page is made.
+QPointer<QQmlComponent> g_preloaded;
 
 const QStringList kLevelKeys = {QStringLiteral("sectionData"), QStringLiteral("unvData"),
                                 QStringLiteral("subjectData")};
@@ -59,6 +67,8 @@ qint64 SplashState::lastWaitMs() { return g_waitMs; }
 void SplashState::start()
 {
     registerControllers();
+    if (QQuickWindow *window = WindowManager::instance().window())
+        connect(window, &QQuickWindow::frameSwapped, this, &SplashState::preloadHome, Qt::SingleShotConnection);
     const int mine = ++g_appearance;
     // Not cancelled when the page goes away; a newer appearance makes it stale.
     g_wait.start();
@@ -67,6 +77,19 @@ void SplashState::start()
         startupMark("decision");
         decide(mine);
     });
+}
+
+void SplashState::preloadHome()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || g_preloaded || !locator().isRegistered<LocalStorageService>())
+        return;
+    // Only a guess: the decision still reads the store and picks the page.
+    const bool teacher = locator().get<LocalStorageService>().getFromDisk(QStringLiteral("role_id")).toInt() == 2;
+    const RouteDef *route = RouteTable::instance().find(teacher ? routes::homePageTeacher : routes::home);
+    if (!route)
+        return;
+    g_preloaded = new QQmlComponent(engine, route->page, QQmlComponent::Asynchronous, engine);
 }
 
 void SplashState::retry()
@@ -154,6 +177,7 @@ QCoro::Task<bool> SplashState::decide(int appearance)
     startupMark("decided");
     Router::instance().offAllNamed(page);
     startupMark("page built");
+    delete g_preloaded;
     co_return true;
 }
 

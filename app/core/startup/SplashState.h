@@ -31,4 +31,9 @@ public:
     static int appearance();
     // How long the last timer ran, for the start-up benchmark (which counts the wait apart).
     static qint64 lastWaitMs();
+
+private:
+    // After the first frame: the stored role's home compiles in the background
+    // during the wait, so the decision only makes it.
+    void preloadHome();
 };
