@@ -139,7 +139,7 @@ public:
     // The drawer's maker entry (the version record's address); a failure is only logged.
     Q_INVOKABLE void openMakerLink();
     // The short profile again, after the picture changed.
-    void reloadShortProfile();
+    Q_INVOKABLE void reloadShortProfile();
 
 private:
     models::profile::Contactus m_contactInfo;

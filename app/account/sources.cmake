@@ -1,7 +1,7 @@
 pexa_feature(URI Pexa.Account
     SOURCES AccountPages.h
         MyDrawerController.h MyDrawerController.cpp MyDrawerContact.cpp ProfileController.h ProfileController.cpp
-        AccountRoutes.cpp AccountStartup.cpp PendingRoutes.cpp
+        AccountRoutes.cpp AccountStartup.cpp
         SignInController.h SignInController.cpp
         CodeEntry.h CodeEntry.cpp CodeBoxes.h CodeBoxes.cpp
         DialCodes.h DialCodes.cpp

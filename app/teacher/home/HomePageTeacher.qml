@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Pexa
 import Pexa.Account
 import Pexa.Student.Home
+import Pexa.Teacher.Billing
 import Pexa.Teacher.Course
 import Pexa.Teacher.Home
 
@@ -52,10 +53,18 @@ Rectangle {
         }
     }
 
-    Keys.onBackPressed: (event) => { event.accepted = true; windows.askToExit() }
+    // An open drawer closes first.
+    function backStep() {
+        if (drawer.opened)
+            drawer.close()
+        else
+            windows.askToExit()
+    }
+    Keys.onBackPressed: (event) => { event.accepted = true; page.backStep() }
+    Keys.onEscapePressed: (event) => { event.accepted = drawer.opened; if (drawer.opened) drawer.close() }
     Shortcut {
         sequences: ["Back", "Alt+Left"]
-        onActivated: windows.askToExit()
+        onActivated: page.backStep()
     }
 
     MyAppbar {
@@ -64,22 +73,6 @@ Rectangle {
         width: parent.width
         teacher: true
         onLogoTapped: drawer.open()
-    }
-
-    Drawer {
-        id: drawer
-        objectName: "teacherHomeDrawer"
-        width: page.w / 5.12
-        height: page.height
-        edge: AppShell.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
-        font.family: AppShell.fontFamily
-        padding: 0
-        // Made after the home's first frame, or at once when it opens before that.
-        contentItem: TeacherDrawerContent {
-            wanted: page.started
-            now: drawer.visible
-            onNavigated: drawer.close()
-        }
     }
 
     PullRefreshIndicator {
@@ -259,6 +252,50 @@ Rectangle {
             border.color: Theme.primary
         }
         onClicked: Router.toNamed(RouteNames.allChats)
+    }
+
+    // The drawer is part of the page, not a popup above every page: a page a
+    // tile opens covers it and it is still open on the way back, and the
+    // overlay's sheets and message bar stay above it.
+    Item {
+        id: drawer
+        objectName: "teacherHomeDrawer"
+        property bool opened: false
+        function open() { opened = true; panel.forceActiveFocus() }
+        function close() { opened = false; page.forceActiveFocus() }
+        anchors.fill: parent
+        z: 10
+        visible: opened || slide.running
+        Rectangle {
+            objectName: "teacherDrawerShade"
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: drawer.opened ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: drawer.close()
+            }
+        }
+        // Made after the home's first frame, or at once when it opens before that.
+        TeacherDrawerContent {
+            id: panel
+            wanted: page.started
+            now: drawer.opened
+            height: parent.height
+            LayoutMirroring.enabled: AppShell.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            // From the reading side: the right edge in Arabic, the left in English.
+            readonly property real shownX: AppShell.rightToLeft ? drawer.width - width : 0
+            readonly property real hiddenX: AppShell.rightToLeft ? drawer.width : -width
+            x: drawer.opened ? shownX : hiddenX
+            Behavior on x { NumberAnimation { id: slide; duration: 150 } }
+            MouseArea {
+                // Taps on the panel's own ground do not reach the shade.
+                anchors.fill: parent
+                z: -1
+            }
+        }
     }
 
     component NoActivities: Label {

@@ -1,5 +1,5 @@
 pexa_feature(URI Pexa.Teacher.Home
-    USES Pexa.Account Pexa.Student.Home Pexa.Student.Search Pexa.Teacher.Course
+    USES Pexa.Account Pexa.Student.Home Pexa.Student.Search Pexa.Teacher.Billing Pexa.Teacher.Course
     SOURCES HomeTeacherController.h HomeTeacherHome.cpp HomeTeacherStories.cpp HomeTeacherLists.cpp TeacherHomeLog.h
         TeacherHomeFetch.h ChartRules.h ChartRules.cpp
         HomeTeacherRoutes.cpp HomeTeacherStartup.cpp HomePageTeacherState.h HomePageTeacherState.cpp
@@ -7,7 +7,7 @@ pexa_feature(URI Pexa.Teacher.Home
         activeclass/ActiveClassController.h activeclass/ActiveClassController.cpp
         activeclass/ActiveClassRules.h activeclass/ActiveClassRules.cpp
         activeclass/ActiveClassPages.h activeclass/ActiveClassPages.cpp
-    QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawer.qml TeacherDrawerContent.qml TeacherCardRow.qml
+    QML HomePageTeacher.qml TitleWidgetLoader.qml CourseTeacherLoading.qml TeacherDrawerContent.qml TeacherCardRow.qml
         SeeAllTeacher.qml SeeAllUploads.qml ChartWidget.qml
         search/SearchTeacherPage.qml search/SearchAdvTeacher.qml search/SearchTeacherCourse.qml
         search/SubLectureTeacherWidget.qml search/CategoryLine.qml

@@ -10,7 +10,13 @@
 #include <QQuickItem>
 #include <QtTest>
 
-// The pages that stand for routes not built yet: a way back from each.
+// The page that stands for a route without a page of its own: its name and a way back.
+// Every route of the program has its page, so the test registers one of its own.
+namespace {
+constexpr QLatin1StringView kProbe{"/PlaceholderProbe"};
+PEXA_ROUTES(RouteDef{kProbe, RouteTable::page(QStringLiteral("core/startup/RoutePlaceholder.qml")), {}, {}, false})
+} // namespace
+
 class TestPlaceholder : public QObject
 {
     Q_OBJECT
@@ -53,8 +59,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("escape"); // or the arrow
-        QTest::newRow("teacher billing, Escape") << QString(routes::billingTeacher) << true;
-        QTest::newRow("teacher billing, the arrow") << QString(routes::billingTeacher) << false;
+        QTest::newRow("Escape") << QString(kProbe) << true;
+        QTest::newRow("the arrow") << QString(kProbe) << false;
     }
     void wayBack()
     {

@@ -4,23 +4,38 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// A modal date picker in English: year, month and day wheels over the days
-// from one year back to one hundred years ahead (DateWheelsRange). It opens
-// at the date given to openAt() or today; every change of the shown date by a
-// wheel is reported through moved() (not the opening), "OK" answers the shown
-// date through picked(), "Cancel" answers nothing.
+// A modal date picker: year, month and day wheels over the days from one year
+// back to one hundred years ahead (DateWheelsRange), or from `firstDay` to
+// `lastDay` when both are given; hour and minute wheels with `withTime`. It
+// opens at the moment given to openAt() or now; every change of the shown
+// moment by a wheel is reported through moved() and momentMoved() (not the
+// opening), "OK" answers the shown moment through picked() and
+// momentPicked(), "Cancel" answers nothing. Month names and buttons are in
+// English unless `language` is "ar".
 Dialog {
     id: wheels
     objectName: "dateWheels"
     property string label: ""
     signal picked(int year, int month, int day)
     signal moved(int year, int month, int day)
+    signal momentPicked(int year, int month, int day, int hour, int minute)
+    signal momentMoved(int year, int month, int day, int hour, int minute)
+    // {year, month, day} each, or nothing for the default span.
+    property var firstDay: null
+    property var lastDay: null
+    property bool withTime: false
+    property string language: "en"
 
-    property var range: DateWheelsRange.range()
+    property var range: wheels.currentRange()
     property var wanted: ({})
     readonly property var first: range.first
     readonly property var last: range.last
-    readonly property var english: Qt.locale("en")
+    readonly property var english: Qt.locale(language === "ar" ? "ar" : "en")
+    function currentRange() {
+        return firstDay && lastDay ? DateWheelsRange.between(firstDay, lastDay) : DateWheelsRange.range()
+    }
+    // The component's own words: English, or the Arabic table's.
+    function word(key) { return wheels.language === "ar" ? Translation.t(key) : key }
 
     modal: true
     anchors.centerIn: parent
@@ -40,12 +55,14 @@ Dialog {
         const y = first.year + years.currentIndex
         const m = clamp(monthFirst(y) + months.currentIndex, monthFirst(y), monthLast(y))
         const d = clamp(dayFirst(y, m) + days.currentIndex, dayFirst(y, m), dayLast(y, m))
-        return { year: y, month: m, day: d }
+        return { year: y, month: m, day: d,
+                 hour: withTime ? clamp(hours.currentIndex, 0, 23) : 0,
+                 minute: withTime ? clamp(minutes.currentIndex, 0, 59) : 0 }
     }
     readonly property int year: first.year + years.currentIndex
     readonly property int month: clamp(monthFirst(year) + months.currentIndex, monthFirst(year), monthLast(year))
 
-    // `at`: {year, month, day}, or nothing for today.
+    // `at`: {year, month, day} (and hour, minute), or nothing for now.
     function openAt(at) {
         wanted = at || ({})
         open()
@@ -57,24 +74,29 @@ Dialog {
         if (!opened)
             return
         const d = shown()
-        if (d.year === reported.year && d.month === reported.month && d.day === reported.day)
+        if (d.year === reported.year && d.month === reported.month && d.day === reported.day
+                && d.hour === reported.hour && d.minute === reported.minute)
             return
         reported = d
         moved(d.year, d.month, d.day)
+        momentMoved(d.year, d.month, d.day, d.hour, d.minute)
     }
 
     onAboutToShow: {
-        range = DateWheelsRange.range()
-        const at = DateWheelsRange.opening(wanted)
+        range = currentRange()
+        const at = DateWheelsRange.openingWithin(wanted, range)
         years.currentIndex = at.year - first.year
         months.currentIndex = at.month - monthFirst(at.year)
         days.currentIndex = at.day - dayFirst(at.year, at.month)
+        hours.currentIndex = at.hour
+        minutes.currentIndex = at.minute
         reported = shown()
         years.forceActiveFocus()
     }
     onAccepted: {
         const d = shown()
         picked(d.year, d.month, d.day)
+        momentPicked(d.year, d.month, d.day, d.hour, d.minute)
     }
 
     footer: Row {
@@ -84,7 +106,7 @@ Dialog {
         Button {
             id: okButton
             objectName: "wheelsOk"
-            text: "OK"
+            text: wheels.word("OK")
             Accessible.name: text
             Accessible.onPressAction: Press.click(okButton)
             Keys.onPressed: (event) => Press.key(okButton, event)
@@ -93,7 +115,7 @@ Dialog {
         Button {
             id: cancelButton
             objectName: "wheelsCancel"
-            text: "Cancel"
+            text: wheels.word("Cancel")
             Accessible.name: text
             Accessible.onPressAction: Press.click(cancelButton)
             Keys.onPressed: (event) => Press.key(cancelButton, event)
@@ -132,7 +154,7 @@ Dialog {
             id: years
             objectName: "yearWheel"
             width: 100
-            name: "Year"
+            name: wheels.word("Year")
             shownText: String(wheels.year)
             model: wheels.last.year - wheels.first.year + 1
             delegate: Label {
@@ -147,7 +169,7 @@ Dialog {
             id: months
             objectName: "monthWheel"
             width: 150
-            name: "Month"
+            name: wheels.word("Month")
             shownText: wheels.monthName(wheels.month)
             model: wheels.monthLast(wheels.year) - wheels.monthFirst(wheels.year) + 1
             delegate: Label {
@@ -162,7 +184,7 @@ Dialog {
             id: days
             objectName: "dayWheel"
             width: 70
-            name: "Day"
+            name: wheels.word("Day")
             shownText: String(wheels.clamp(wheels.dayFirst(wheels.year, wheels.month) + currentIndex,
                                            wheels.dayFirst(wheels.year, wheels.month),
                                            wheels.dayLast(wheels.year, wheels.month)))
@@ -170,6 +192,38 @@ Dialog {
             delegate: Label {
                 required property int index
                 text: wheels.dayFirst(wheels.year, wheels.month) + index
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+            }
+        }
+        Wheel {
+            id: hours
+            objectName: "hourWheel"
+            visible: wheels.withTime
+            width: visible ? 70 : 0
+            name: wheels.word("Hour")
+            shownText: String(currentIndex).padStart(2, "0")
+            model: 24
+            delegate: Label {
+                required property int index
+                text: String(index).padStart(2, "0")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 18
+            }
+        }
+        Wheel {
+            id: minutes
+            objectName: "minuteWheel"
+            visible: wheels.withTime
+            width: visible ? 70 : 0
+            name: wheels.word("Minute")
+            shownText: String(currentIndex).padStart(2, "0")
+            model: 60
+            delegate: Label {
+                required property int index
+                text: String(index).padStart(2, "0")
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 18
