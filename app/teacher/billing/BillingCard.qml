@@ -33,6 +33,7 @@ Tappable {
             height: Math.max(titleLabel.implicitHeight, trailingLabel.implicitHeight)
             Label {
                 id: titleLabel
+                horizontalAlignment: Text.AlignLeft
                 objectName: "billingCardTitle"
                 anchors.left: parent.left
                 width: Math.max(0, parent.width - trailingLabel.width - card.w / 100)
@@ -60,6 +61,7 @@ Tappable {
             height: Math.max(subtitleLabel.implicitHeight, amountRow.implicitHeight)
             Label {
                 id: subtitleLabel
+                horizontalAlignment: Text.AlignLeft
                 objectName: "billingCardSubtitle"
                 anchors.left: parent.left
                 width: Math.max(0, parent.width - amountRow.width - card.w / 100)
@@ -69,25 +71,29 @@ Tappable {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Row {
-                id: amountRow
+            Item {
                 anchors.right: parent.right
-                // "Paid 12.500 KD" reads left to right in both languages.
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-                spacing: 0
-                Label {
-                    objectName: "billingCardPaid"
-                    text: Translation.t("Paid") + " "
-                    font.pixelSize: card.w / 100
-                    color: Theme.muted
-                }
-                Label {
-                    objectName: "billingCardAmount"
-                    text: card.amountText
-                    font.pixelSize: card.w / 100
-                    font.bold: true
-                    color: Theme.subscribed
+                width: amountRow.width
+                height: amountRow.height
+                Row {
+                    id: amountRow
+                    // "Paid 12.500 KD" reads left to right in both languages.
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+                    spacing: 0
+                    Label {
+                        objectName: "billingCardPaid"
+                        text: Translation.t("Paid") + " "
+                        font.pixelSize: card.w / 100
+                        color: Theme.muted
+                    }
+                    Label {
+                        objectName: "billingCardAmount"
+                        text: card.amountText
+                        font.pixelSize: card.w / 100
+                        font.bold: true
+                        color: Theme.subscribed
+                    }
                 }
             }
         }

@@ -77,15 +77,23 @@ FocusScope {
         }
         // The close control sits at the row's far end: left in Arabic, right in English.
         Item { Layout.fillWidth: true }
-        IconButton {
-            id: closeButton
-            objectName: "billingFilterClose"
+        Rectangle {
+            // An outlined cross in a bordered square.
             Layout.preferredWidth: controls.fieldHeight
             Layout.preferredHeight: controls.fieldHeight
-            text: Translation.t("Close")
-            asset: "assets/images/close.svg"
-            vector: true
-            onClicked: filter.close()
+            radius: 6
+            color: Theme.background
+            border.color: Theme.fieldBorder
+            IconButton {
+                id: closeButton
+                objectName: "billingFilterClose"
+                anchors.fill: parent
+                anchors.margins: parent.height / 5
+                text: Translation.t("Close")
+                asset: "assets/images/close.svg"
+                vector: true
+                onClicked: filter.close()
+            }
         }
     }
 

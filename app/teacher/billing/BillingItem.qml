@@ -98,10 +98,12 @@ FocusScope {
                         required property var paid
                         required property var total
                         width: ListView.view.width
+                        shownName: fullName
+                        shownPhone: phoneText
                         withdrawnMark: isWithdrawn ? Translation.t("withdrawn") : ""
-                        amountText: tab.index === 3
-                                    ? Translation.t("Paid") + (total ?? "") + " " + Translation.t("KD")
-                                    : Translation.t("Paid") + (paid ?? "") + "/" + (total ?? "") + " " + Translation.t("KD")
+                        // The figures read left to right inside either language.
+                        amountText: Translation.t("Paid") + "\u2066" + (tab.index === 3 ? (total ?? "")
+                                    : (paid ?? "") + "/" + (total ?? "")) + " " + Translation.t("KD") + "\u2069"
                     }
                 }
             }
@@ -128,8 +130,8 @@ FocusScope {
                 const grandTotal = s ? s.grandTotal : ""
                 const grandPaid = s ? s.grandPaid : ""
                 const kd = " " + Translation.t("KD")
-                return page.lecturesTab ? Translation.t("Paid") + " " + grandTotal + kd
-                                        : Translation.t("Paid") + " " + grandPaid + "/" + grandTotal + kd
+                return Translation.t("Paid") + " \u2066" + (page.lecturesTab ? grandTotal : grandPaid + "/" + grandTotal)
+                        + kd + "\u2069"
             }
             font.bold: true
             font.pixelSize: page.w / 90

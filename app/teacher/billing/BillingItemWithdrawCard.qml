@@ -8,14 +8,14 @@ import Pexa
 Rectangle {
     id: card
     readonly property real w: AppShell.width
-    property string fullName: ""
+    property string shownName: ""
     property string withdrawnMark: ""
-    property string phoneText: ""
+    property string shownPhone: ""
     property string amountText: ""
     color: Theme.background
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.ListItem
-    Accessible.name: fullName + " " + withdrawnMark + " " + amountText
+    Accessible.name: card.shownName + " " + card.withdrawnMark + " " + card.amountText
 
     Column {
         id: column
@@ -28,10 +28,11 @@ Rectangle {
             height: nameLabel.implicitHeight
             Label {
                 id: nameLabel
+                horizontalAlignment: Text.AlignLeft
                 objectName: "subscriberName"
                 anchors.left: parent.left
                 width: Math.max(0, parent.width - markLabel.width - card.w / 100)
-                text: card.fullName
+                text: card.shownName
                 font.bold: true
                 font.pixelSize: card.w / 85
                 color: Theme.text
@@ -55,8 +56,8 @@ Rectangle {
                 id: phoneLabel
                 objectName: "subscriberPhone"
                 anchors.left: parent.left
-                LayoutMirroring.enabled: false
-                text: card.phoneText
+                // A dial code and number read left to right inside either language.
+                text: "\u2066" + card.shownPhone + "\u2069"
                 font.pixelSize: card.w / 100
                 color: Theme.muted
             }

@@ -43,6 +43,7 @@ FocusScope {
         Label {
             objectName: "payLinkPayerName"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: (page.link.first_name ?? "") + " " + (page.link.last_name ?? "")
             font.bold: true
             font.pixelSize: page.w / 75
@@ -51,16 +52,16 @@ FocusScope {
         Label {
             objectName: "payLinkPhone"
             width: parent.width
-            // A dial code and number read left to right.
-            LayoutMirroring.enabled: false
-            horizontalAlignment: AppShell.rightToLeft ? Text.AlignRight : Text.AlignLeft
-            text: "+" + (page.link.phone_code ?? "") + "-" + (page.link.phone ?? "")
+            horizontalAlignment: Text.AlignLeft
+            // A dial code and number read left to right inside either language.
+            text: "\u2066+" + (page.link.phone_code ?? "") + "-" + (page.link.phone ?? "") + "\u2069"
             font.pixelSize: page.w / 95
             color: Theme.muted
         }
         Label {
             objectName: "payLinkDate"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: page.link.dateText ?? ""
             font.pixelSize: page.w / 95
             color: Theme.muted
@@ -68,6 +69,7 @@ FocusScope {
         Label {
             objectName: "payLinkAmountLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: Translation.t("Amount Paid ") + page.amount + "KD"
             font.pixelSize: page.w / 95
             color: Theme.textDark
@@ -75,6 +77,7 @@ FocusScope {
         Label {
             objectName: "payLinkPaymentIdLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: "Payment ID : " + (page.link.payment_id ?? "")
             font.pixelSize: page.w / 95
             color: Theme.textDark
@@ -87,6 +90,7 @@ FocusScope {
         Label {
             objectName: "payLinkPaidLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: "Paid " + page.amount + " KD"
             font.bold: true
             font.pixelSize: page.w / 80

@@ -268,7 +268,7 @@ private Q_SLOTS:
         m_page.settle();
         QCOMPARE(item("payLinkPaymentIdLabel")->property("text").toString(), QStringLiteral("Payment ID : 990001"));
         QCOMPARE(item("payLinkPaidLabel")->property("text").toString(), QStringLiteral("Paid 15.500 KD"));
-        QCOMPARE(item("payLinkPhone")->property("text").toString(), QStringLiteral("+965-55501000"));
+        QCOMPARE(item("payLinkPhone")->property("text").toString(), QStringLiteral("\u2066+965-55501000\u2069"));
         QCOMPARE(item("payLinkDate")->property("text").toString(), QStringLiteral("2025/03/31"));
         m_page.verifyNamedControls();
         m_page.shot("billing-paylink-item");
@@ -292,10 +292,11 @@ private Q_SLOTS:
                  (QStringList{"limit=10&offset=0&type=Course&id=6001", "limit=10&offset=0&type=SubCourse&id=6001",
                               "limit=10&offset=0&type=Service&id=6001", "limit=10&offset=0&type=ClassCourse&id=6001"}));
         QQuickItem *summary = item("billingItemSummaryText");
-        const QString kd = " " + translate("KD");
+        const QString kd = " " + translate("KD") + QChar(0x2069);
+        const QChar lri(0x2066);
         const auto *course = billing()->courseSubscribersList();
         QCOMPARE(summary->property("text").toString(),
-                 translate("Paid") + " " + course->grandPaid() + "/" + course->grandTotal() + kd);
+                 translate("Paid") + " " + lri + course->grandPaid() + "/" + course->grandTotal() + kd);
         // A withdrawn mark on the second row.
         const QStringList marks = texts(item("subscribersList0"), "subscriberWithdrawn");
         QCOMPARE(marks.at(0), QString());
@@ -307,10 +308,10 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(item("billingItemSwipe"), "setCurrentIndex", Q_ARG(int, 3)));
         QTRY_COMPARE(state->property("selectedTab").toInt(), 3);
         const auto *lectures = billing()->lectureSubscribersList();
-        QTRY_COMPARE(summary->property("text").toString(), translate("Paid") + " " + lectures->grandTotal() + kd);
+        QTRY_COMPARE(summary->property("text").toString(), translate("Paid") + " " + lri + lectures->grandTotal() + kd);
         QTRY_COMPARE(item("billingItemTabs")->property("currentIndex").toInt(), 3);
         m_page.settle();
-        QCOMPARE(texts(item("subscribersList3"), "subscriberAmount").at(0), translate("Paid") + "30.500" + kd);
+        QCOMPARE(texts(item("subscribersList3"), "subscriberAmount").at(0), translate("Paid") + lri + "30.500" + kd);
         m_page.shot("billing-item-lectures");
         m_page.click(item("subCourseSubscribersTab"));
         QTRY_COMPARE(state->property("selectedTab").toInt(), 1);
