@@ -35,6 +35,8 @@ ListView {
     }
     onContentYChanged: checkEnd()
     onContentHeightChanged: checkEnd()
+    // A list left at its end while a page came asks again once that load is over.
+    onLoadingMoreChanged: if (!loadingMore) Qt.callLater(list.checkEnd)
     onDragEnded: if (refreshable && contentY - originY < -w / 25) refreshRequested()
 
     PullRefreshIndicator {

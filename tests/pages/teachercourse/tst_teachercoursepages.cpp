@@ -290,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().arguments(), (QVariantMap{{"arguments", QVariantList{true}}}));
     }
 
-    // The drawer's tiles: the pages of the teacher drawer that exist.
+    // The drawer's tiles open their pages.
     void tilesOpenTheirPages_data()
     {
         QTest::addColumn<QString>("tile");
@@ -300,6 +300,10 @@ private Q_SLOTS:
                                  << QVariantMap{{"fromHomeTeacher", true}};
         QTest::newRow("settings") << "settingsTile" << QString(routes::setting)
                                   << QVariantMap{{"fromHomeTeacher", true}};
+        QTest::newRow("billing") << "billingTile" << QString(routes::billingTeacher) << QVariantMap{};
+        QTest::newRow("profile") << "profileTile" << QString(routes::teacherDetailsPage) << QVariantMap{};
+        QTest::newRow("notification center")
+            << "notificationCenterTile" << QString(routes::notificationCenter) << QVariantMap{};
     }
     void tilesOpenTheirPages()
     {
