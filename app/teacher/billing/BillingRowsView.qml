@@ -36,7 +36,12 @@ ListView {
     onContentYChanged: checkEnd()
     onContentHeightChanged: checkEnd()
     // A list left at its end while a page came asks again once that load is over.
-    onLoadingMoreChanged: if (!loadingMore) Qt.callLater(list.checkEnd)
+    onLoadingMoreChanged: if (!loadingMore) recheck.restart()
+    Timer {
+        id: recheck
+        interval: 0
+        onTriggered: list.checkEnd()
+    }
     onDragEnded: if (refreshable && contentY - originY < -w / 25) refreshRequested()
 
     PullRefreshIndicator {
