@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pexa
 
-// "Export to Excel" with the share picture before it, left to right in both languages.
+// "Export to Excel" (or another label) with the share picture before it, left to right in both languages.
 AppButton {
     id: button
     readonly property real size: AppShell.width

@@ -52,17 +52,14 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
-        AppButton {
-            id: shareButton
+        // The share picture before "Share", left to right in both languages.
+        ExportButton {
             objectName: "payLinkShare"
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
             anchors.horizontalCenter: parent.horizontalCenter
             width: sheet.w / 8
             height: sheet.w / 36
+            radius: 10
             label: Translation.t("Share")
-            labelSize: sheet.w / 100
-            iconSource: "qrc:/assets/images/sharelink.svg"
             enabled: sheet.ready
             opacity: enabled ? 1 : 0.5
             onPressedAction: sheet.share()
