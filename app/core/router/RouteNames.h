@@ -54,12 +54,10 @@ inline constexpr QLatin1StringView coupon{"/Coupon"};
 inline constexpr QLatin1StringView totalBalance{"/TotalBalance"};
 inline constexpr QLatin1StringView chatMessages{"/ChatMessages"};
 inline constexpr QLatin1StringView billingTeacher{"/BillingTeacher"};
-// The pages of the teacher's billing, and the drawer's profile and notification center.
+// The pages of the teacher's billing.
 inline constexpr QLatin1StringView billingItem{"/BillingItem"};
 inline constexpr QLatin1StringView payLinkItem{"/PayLinkItem"};
 inline constexpr QLatin1StringView billingFilter{"/BillingFilter"};
-inline constexpr QLatin1StringView teacherDetailsPage{"/TeacherDetailsPage"};
-inline constexpr QLatin1StringView notificationCenter{"/NotificationCenter"};
 inline constexpr QLatin1StringView alternateData{"/AlternateData"};
 inline constexpr QLatin1StringView dateOfBirth{"/DateOfBirth"};
 inline constexpr QLatin1StringView interests{"/Interests"};
@@ -173,8 +171,6 @@ class RouteNamesObject : public QObject
     PEXA_ROUTE_NAME(billingItem)
     PEXA_ROUTE_NAME(payLinkItem)
     PEXA_ROUTE_NAME(billingFilter)
-    PEXA_ROUTE_NAME(teacherDetailsPage)
-    PEXA_ROUTE_NAME(notificationCenter)
     PEXA_ROUTE_NAME(alternateData)
     PEXA_ROUTE_NAME(dateOfBirth)
     PEXA_ROUTE_NAME(interests)
