@@ -282,6 +282,8 @@ Rectangle {
             id: panel
             wanted: page.started
             now: drawer.opened
+            // Its width is known before the panel is made, so its place does not slide on loading.
+            width: page.w / 5.12
             height: parent.height
             LayoutMirroring.enabled: AppShell.rightToLeft
             LayoutMirroring.childrenInherit: true
