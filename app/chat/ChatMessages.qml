@@ -326,7 +326,8 @@ Item {
                                 asset: "assets/images/ic_record.svg"
                             }
                         }
-                        // A looping wave of bars.
+                        // A looping wave of bars, moving only while it shows: a running
+                        // animation redraws the window at every frame, hidden or not.
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: page.w / 640
@@ -341,7 +342,9 @@ Item {
                                     color: Theme.chatBadge
                                     height: page.w / 200
                                     SequentialAnimation on height {
+                                        objectName: "recordingWave"
                                         loops: Animation.Infinite
+                                        running: recording.visible
                                         PauseAnimation { duration: waveBar.index * 70 }
                                         NumberAnimation { to: page.w / 70; duration: 260; easing.type: Easing.InOutSine }
                                         NumberAnimation { to: page.w / 200; duration: 260; easing.type: Easing.InOutSine }

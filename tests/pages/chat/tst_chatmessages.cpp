@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -211,6 +213,33 @@ private Q_SLOTS:
         const QString body = f.requestsTo("user/send_message").first().toObject().value("body").toString();
         QVERIFY(body.contains("voice"));
         QTRY_VERIFY(chat()->messages().at(0).type == QString("voice"));
+    }
+
+    // The recording wave moves only while recording: a running animation redraws the page at every frame.
+    void recordingWaveOnlyWhileRecording()
+    {
+        open(student());
+        waitForPages();
+        // The bars' animations, found through the box's items.
+        QList<QObject *> bars;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *at) {
+            bars += at->findChildren<QObject *>("recordingWave", Qt::FindDirectChildrenOnly);
+            for (QQuickItem *child : at->childItems())
+                collect(child);
+        };
+        collect(item("recordingBox"));
+        QCOMPARE(bars.size(), 7);
+        const auto moving = [&bars] {
+            return int(
+                std::count_if(bars.begin(), bars.end(), [](QObject *a) { return a->property("running").toBool(); }));
+        };
+        QCOMPARE(moving(), 0);
+        PEXA_AWAIT(chat()->startRecording());
+        QTRY_VERIFY(shown(item("recordingBox")));
+        QCOMPARE(moving(), 7);
+        PEXA_AWAIT(chat()->cancelRecording());
+        QTRY_VERIFY(!shown(item("recordingBox")));
+        QCOMPARE(moving(), 0);
     }
 
     // A refused text comes back into the field; nothing to send does nothing.
