@@ -10,12 +10,14 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,42 @@ namespace bench {
 
 inline constexpr qreal kScrollStep = 60; // pixels per drawn frame
 
+// The items and all objects (items, attached objects, helpers such as a
+// border's pen or a file reader) a delegate is made of, itself included.
+struct ObjectCount
+{
+    int items = 0;
+    int objects = 0;
+};
+
+inline ObjectCount countObjects(QObject *root)
+{
+    QSet<QObject *> seen;
+    std::vector<QObject *> todo{root};
+    while (!todo.empty()) {
+        QObject *o = todo.back();
+        todo.pop_back();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        for (QObject *c : o->children())
+            todo.push_back(c);
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            for (QQuickItem *c : item->childItems())
+                todo.push_back(c);
+    }
+    ObjectCount n;
+    n.objects = int(seen.size());
+    for (QObject *o : seen)
+        n.items += qobject_cast<QQuickItem *>(o) ? 1 : 0;
+    return n;
+}
+
 // Measures one list: `open` shows it, `ready` says it is filled, `flickable` is scrolled to its end.
+// `atFirstFrame`, when given, adds figures of its own (" key=value" pairs) to the result line.
 inline int measure(QQuickView *view, const std::function<void()> &open, const std::function<bool()> &ready,
-                   const std::function<QQuickItem *()> &flickable)
+                   const std::function<QQuickItem *()> &flickable,
+                   const std::function<std::string()> &atFirstFrame = {})
 {
     FrameClock frames(view);
     const qint64 t0 = frames.clock.nsecsElapsed();
@@ -45,6 +80,7 @@ inline int measure(QQuickView *view, const std::function<void()> &open, const st
         return 3;
     const double firstFrameMs = double(frames.swaps[filledAt] - t0) / 1e6;
     const long rssFirst = residentKilobytes();
+    const std::string extra = atFirstFrame ? atFirstFrame() : std::string();
 
     QQuickItem *list = flickable();
     if (!list)
@@ -67,9 +103,9 @@ inline int measure(QQuickView *view, const std::function<void()> &open, const st
         return 6;
     const long rssEnd = residentKilobytes();
     std::printf("result first_frame_ms=%.2f frame_median_ms=%.2f frame_worst_ms=%.2f frames=%zu rss_first_kb=%ld "
-                "rss_end_kb=%ld\n",
+                "rss_end_kb=%ld%s\n",
                 firstFrameMs, median(intervals), *std::max_element(intervals.begin(), intervals.end()),
-                intervals.size(), rssFirst, rssEnd);
+                intervals.size(), rssFirst, rssEnd, extra.c_str());
     std::fflush(stdout);
     return 0;
 }
@@ -217,6 +253,12 @@ inline int listBenchMain(int argc, char *argv[], const std::function<int()> &car
     row("frames to the end", "frames", "");
     row("resident at first frame", "rss_first_kb", "kB");
     row("resident at the end", "rss_end_kb", "kB");
+    // Figures only the app's list gives (a child's `atFirstFrame`).
+    static const std::set<std::string> shared{"first_frame_ms", "frame_median_ms", "frame_worst_ms",
+                                              "frames",         "rss_first_kb",    "rss_end_kb"};
+    for (const auto &[key, values] : listed)
+        if (!shared.count(key))
+            std::printf("  %-30s %9.1f\n", key.c_str(), median(values));
     return 0;
 }
 

@@ -56,7 +56,16 @@ int cardsChild()
     if (!f.startServer() || !f.init())
         return 1;
     LanguageStore::instance().setLang(PageHarness::lang());
-    ControllerRegistry::instance().put(new HomeController);
+    // The list opens from the home, whose level tree is in: the subject strip
+    // over the list shows the subjects, not its placeholders.
+    constans().sectionData.id = 1;
+    constans().unvData.id = 101;
+    constans().subjectData.id = 102;
+    auto *home = ControllerRegistry::instance().put(new HomeController);
+    if (const auto tree = pexa::test::awaitTask(home->getSections()); !tree) {
+        qWarning().noquote() << "loading the tree" << tree.failure();
+        return 1;
+    }
     ControllerRegistry::instance().put(new MyDrawerController);
     ControllerRegistry::instance().put(new ProfileController);
     auto *courses = ControllerRegistry::instance().put(new CourseController);
@@ -98,7 +107,19 @@ int cardsChild()
             QQuickItem *g = page.item(QStringLiteral("seeAllGrid"));
             return g && g->property("count").toInt() == kCards;
         },
-        [&] { return page.item(QStringLiteral("seeAllGrid")); });
+        [&] { return page.item(QStringLiteral("seeAllGrid")); },
+        [&] {
+            // What one card (its cell, CourseRow) is made of, at the first frame.
+            QQuickItem *card = PageHarness::item(page.item(QStringLiteral("seeAllGrid")), "homeCourseWidget");
+            if (!card || !card->parentItem())
+                return std::string();
+            int made = 0;
+            for (QQuickItem *cell : card->parentItem()->parentItem()->childItems())
+                made += PageHarness::item(cell, QStringLiteral("homeCourseWidget")) ? 1 : 0;
+            const bench::ObjectCount n = bench::countObjects(card->parentItem());
+            return " card_items=" + std::to_string(n.items) + " card_objects=" + std::to_string(n.objects)
+                   + " cards_made=" + std::to_string(made);
+        });
 }
 
 } // namespace

@@ -48,35 +48,31 @@ Item {
         readonly property real bottomRadius: view.bottomRadius
         fragmentShader: "qrc:/shaders/roundedimage.frag.qsb"
     }
+    // The canvas of the software scene graph once the picture is in, or the
+    // shimmer while it loads (unless the caller gives a placeholder): never both,
+    // so one loader. The shimmer comes by its file: a bound component of this
+    // file shown through a Loader refuses to build inside other files' delegates.
     Loader {
+        id: look
         anchors.fill: parent
-        active: view.software
-        source: "AppImageCanvas.qml"
+        source: view.software && image.status === Image.Ready ? "AppImageCanvas.qml"
+              : view.placeholder === null && image.status === Image.Loading ? "AppLoading.qml" : ""
         onLoaded: {
-            item.image = image
-            item.topRadius = Qt.binding(() => view.topRadius)
-            item.bottomRadius = Qt.binding(() => view.bottomRadius)
+            const canvas = item as AppImageCanvas
+            if (canvas) {
+                canvas.image = image
+                canvas.topRadius = Qt.binding(() => view.topRadius)
+                canvas.bottomRadius = Qt.binding(() => view.bottomRadius)
+            } else {
+                (item as AppLoading).radius = Qt.binding(() => view.radius)
+            }
         }
     }
-    // A caller's placeholder, or the shimmer, only while the picture loads. The
-    // shimmer comes by its file: a bound component of this file shown through a
-    // Loader refuses to build inside other files' delegates.
+    // A caller's placeholder only while the picture loads.
     Loader {
         anchors.fill: parent
         active: view.placeholder !== null && image.status === Image.Loading
         sourceComponent: view.placeholder
-    }
-    Loader {
-        id: shimmer
-        anchors.fill: parent
-        active: view.placeholder === null && image.status === Image.Loading
-        source: "AppLoading.qml"
-    }
-    Binding {
-        target: shimmer.item
-        property: "radius"
-        value: view.radius
-        when: shimmer.item !== null
     }
     Image {
         objectName: "errorImage"

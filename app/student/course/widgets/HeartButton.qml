@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Pexa
 import Pexa.Student.Course
@@ -40,7 +39,6 @@ Tappable {
         radius: width / 4
         color: Theme.background
     }
-    contentItem: Item {}
     // One picture per look, shared by every heart of that size through the picture cache.
     Image {
         objectName: "heartPicture"

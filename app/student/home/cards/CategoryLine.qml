@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // `categoryNameWidget`: the university icon and the translated second-level name.
@@ -9,14 +8,16 @@ Row {
     property string name: ""
     property real maxWidth: w / 8
     spacing: w / 400
-    AppIcon {
+    Image {
         anchors.verticalCenter: parent.verticalCenter
         width: line.w / 110
         height: width
-        asset: "assets/images/fa-solid_university.svg"
-        vector: true
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.max(1, width * 2)
+        sourceSize.height: Math.max(1, height * 2)
+        source: "qrc:/assets/images/fa-solid_university.svg"
     }
-    Label {
+    Text {
         width: Math.min(implicitWidth, line.maxWidth)
         text: line.name
         color: Theme.categoryLine

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // `buildDiscount`: the struck-through price and "(-n%)", left to right in both languages.
@@ -11,17 +10,19 @@ Row {
     property real textSize: w / 120
     spacing: w / 400
     LayoutMirroring.enabled: false
-    Label {
+    Text {
         objectName: "oldPrice"
         text: line.oldPrice
         color: Theme.oldPrice
+        font.family: AppShell.fontFamily
         font.strikeout: true
         font.pixelSize: line.textSize
     }
-    Label {
+    Text {
         objectName: "discountPercent"
         text: line.percent
         color: Theme.chipPrice
+        font.family: AppShell.fontFamily
         font.pixelSize: line.textSize
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Catalogue
@@ -10,6 +8,8 @@ import Pexa.Student.Course
 // a teacher's profile: picture, lock, heart, cart, teacher, name and price.
 // It shows the roles of its row (CourseRow hands them over); its taps hand the
 // controller the row's record, read from `rows` when tapped.
+// Lists hold many cards: each is a few plain items placed by anchors (no
+// layouts, no Controls labels), and a part that does not show loads nothing.
 Rectangle {
     id: card
     objectName: "homeCourseWidget"
@@ -50,11 +50,30 @@ Rectangle {
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
     readonly property string courseName: Translation.name(name)
-    readonly property string categoryName: Translation.name(secondCategoryName)
+    readonly property string categoryName: fromHome ? "" : Translation.name(secondCategoryName)
     readonly property string picture: media && media.length > 0 ? media[0].url || "" : ""
     readonly property string firstName: teacherFirstName
     readonly property string lastName: teacherLastName
     readonly property real pad: w / 160
+    // The frosted squares and what sits in them.
+    readonly property real frame: fromHome ? w / 29 : w / 24.6
+    readonly property real side: fromHome ? w / 53.3 : w / 45.7
+    readonly property real gap: w / 240
+    // The discount and the chip read left to right: they are placed by the reading direction.
+    readonly property bool rtl: LayoutMirroring.enabled
+    readonly property bool discountShown: fromHome ? homeDiscount : listDiscount
+    // Rows of the card in whole pixels (as a layout snaps them): the picture,
+    // the name, and the price line, as tall as its tallest shown part, each
+    // part centred on it.
+    readonly property real pictureHeight: Math.ceil(fromHome ? w / 7.1 : width * 2.97 / 5)
+    readonly property real nameY: pad + pictureHeight + pad
+    readonly property real lineY: nameY + Math.ceil(nameText.implicitHeight) + pad
+    readonly property real categoryHeight: Math.max(categoryIcon.height, categoryText.implicitHeight)
+    readonly property real lineHeight: Math.ceil(Math.max(priceChip.implicitHeight, fromHome ? 0 : categoryHeight,
+                                                          discountShown ? discount.implicitHeight : 0))
+    function onLine(h: real): real {
+        return lineY + Math.round((lineHeight - Math.ceil(h)) / 2)
+    }
 
     // The row's record as the list holds it now.
     function record() {
@@ -62,7 +81,7 @@ Rectangle {
     }
 
     width: fromHome ? w / 3.97 : w / 2.97
-    height: column.implicitHeight + 2 * pad
+    height: lineY + lineHeight + pad
     radius: 20
     color: Theme.background
     border.color: Theme.catalogueCardBorder
@@ -83,148 +102,188 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
-        id: column
+    AppImage {
+        id: picture
         x: card.pad
         y: card.pad
-        width: card.width - 2 * card.pad
-        spacing: card.pad
+        width: Math.ceil(card.width - 2 * card.pad)
+        // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
+        height: card.pictureHeight
+        source: card.picture
+        radius: 15
 
-        Item {
-            id: imageArea
-            Layout.fillWidth: true
-            // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
-            Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.width * 2.97 / 5
-
-            AppImage {
-                anchors.fill: parent
-                source: card.picture
-                radius: 15
-            }
-            Tappable {
-                objectName: "openCourse"
-                anchors.fill: parent
-                text: card.courseName
-                Accessible.name: text
-                padding: 0
-                background: null
-                contentItem: Item {}
-                onClicked: card.home?.openCourse(card.record(), card.fromHome, card.fromFav, card.fromseeAll)
-            }
-            AppIcon {
-                objectName: "lockMark"
-                visible: card.closed
-                anchors.centerIn: parent
-                width: card.w / 28
-                height: width
-                asset: "assets/images/lockIcon.svg"
-                vector: true
-            }
-            Column {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: card.w / 240
-                spacing: card.w / 240
-                WidgetButton {
-                    objectName: "favoriteButton"
-                    fromHome: card.fromHome
-                    HeartButton {
-                        id: heart
-                        objectName: "favoriteHeart"
-                        anchors.centerIn: parent
-                        plate: parent.width * 0.8
-                        width: parent.width
-                        height: parent.height
-                        favorite: card.isFavorite
-                        background: null
-                        onClicked: {
-                            if (card.closed)
-                                return
-                            if (Constans.token === "") {
-                                Router.toNamed(RouteNames.login)
-                                return
-                            }
-                            card.home?.toggleFavorite(card.record().id, "course", card.isFavorite ? 0 : 1)
-                        }
-                    }
-                }
-                WidgetButton {
-                    objectName: "cartButton"
-                    visible: card.showsCart
-                    fromHome: card.fromHome
-                    // Says which course: a row holds many cards.
-                    text: card.courseName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.courseName)
-                                         : Translation.t(card.inCart ? "remove" : "Add To Cart")
-                    asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
-                    onClicked: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
-                                                                       fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
-                }
-            }
-            Rectangle {
-                objectName: "teacherChip"
-                visible: card.teacherImage !== ""
-                readonly property bool fixed: CourseCardRules.teacherChipFixed(card.firstName, card.lastName)
-                anchors.left: parent.left
-                anchors.bottom: parent.bottom
-                anchors.margins: 8
-                width: fixed ? card.w / 9.4 : Math.min(teacherName.implicitWidth + card.w / 80, imageArea.width - 16)
-                height: teacherName.implicitHeight + card.w / 320
-                radius: 20
-                color: Theme.frosted
-                Label {
-                    id: teacherName
-                    anchors.centerIn: parent
-                    width: parent.width - card.w / 80
-                    text: card.firstName + " " + card.lastName
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    LayoutMirroring.enabled: Constans.isNameArabic(card.firstName)
-                    font.pixelSize: card.w / 130
-                    font.family: AppShell.fontFor(card.firstName)
-                    color: Theme.textDark
-                }
-            }
-        }
-
-        Label {
-            objectName: "courseName"
-            Layout.fillWidth: true
+        Tappable {
+            objectName: "openCourse"
+            anchors.fill: parent
             text: card.courseName
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.weight: Font.Bold
-            font.pixelSize: card.w / 100
-            font.family: AppShell.fontFor(card.courseName)
-            color: Theme.text
+            onClicked: card.home?.openCourse(card.record(), card.fromHome, card.fromFav, card.fromseeAll)
         }
+        Image {
+            objectName: "lockMark"
+            visible: card.closed
+            anchors.centerIn: parent
+            width: card.w / 28
+            height: width
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.max(1, width * 2)
+            sourceSize.height: Math.max(1, height * 2)
+            source: card.closed ? "qrc:/assets/images/lockIcon.svg" : ""
+        }
+        Rectangle {
+            id: heartFrame
+            objectName: "favoriteButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: card.gap
+            width: card.frame
+            height: width
+            radius: 10
+            color: Theme.frosted
+            HeartButton {
+                id: heart
+                objectName: "favoriteHeart"
+                anchors.centerIn: parent
+                plate: card.side * 0.8
+                width: card.side
+                height: card.side
+                favorite: card.isFavorite
+                background: null
+                onClicked: {
+                    if (card.closed)
+                        return
+                    if (Constans.token === "") {
+                        Router.toNamed(RouteNames.login)
+                        return
+                    }
+                    card.home?.toggleFavorite(card.record().id, "course", card.isFavorite ? 0 : 1)
+                }
+            }
+        }
+        Rectangle {
+            id: cartFrame
+            objectName: "cartButton"
+            // Says which course: a row holds many cards.
+            readonly property string text: card.courseName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.courseName)
+                                                                   : Translation.t(card.inCart ? "remove" : "Add To Cart")
+            readonly property string asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+            visible: card.showsCart
+            anchors.top: heartFrame.bottom
+            anchors.topMargin: card.gap
+            anchors.right: parent.right
+            anchors.rightMargin: card.gap
+            width: card.frame
+            height: width
+            radius: 10
+            color: Theme.frosted
+            Tappable {
+                objectName: "cartButtonIcon"
+                anchors.centerIn: parent
+                width: card.side
+                height: card.side
+                text: cartFrame.text
+                focusPolicy: Qt.TabFocus
+                contentItem: Image {
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: Math.max(1, width * 2)
+                    sourceSize.height: Math.max(1, height * 2)
+                    source: card.showsCart ? "qrc:/" + cartFrame.asset : ""
+                }
+                onClicked: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
+                                                                   fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
+            }
+        }
+        Rectangle {
+            objectName: "teacherChip"
+            readonly property bool fixed: CourseCardRules.teacherChipFixed(card.firstName, card.lastName)
+            visible: card.teacherImage !== ""
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            width: fixed ? card.w / 9.4 : Math.min(teacherName.implicitWidth + card.w / 80, picture.width - 16)
+            height: teacherName.implicitHeight + card.w / 320
+            radius: 20
+            color: Theme.frosted
+            Text {
+                id: teacherName
+                anchors.centerIn: parent
+                width: parent.width - card.w / 80
+                text: card.teacherImage !== "" ? card.firstName + " " + card.lastName : ""
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                LayoutMirroring.enabled: Constans.isNameArabic(card.firstName)
+                font.pixelSize: card.w / 130
+                font.family: AppShell.fontFor(card.firstName)
+                color: Theme.textDark
+            }
+        }
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: card.w / 320
-            CategoryLine {
-                visible: !card.fromHome
-                name: card.categoryName
-                maxWidth: card.width / 3
-            }
-            DiscountLine {
-                objectName: "homeDiscount"
-                visible: card.fromHome && card.homeDiscount
-                oldPrice: card.oldPrice + " " + Translation.t("KD")
-                percent: card.discountText
-            }
-            Item { Layout.fillWidth: true }
-            DiscountLine {
-                objectName: "listDiscount"
-                visible: !card.fromHome && card.listDiscount
-                oldPrice: card.oldPrice + " " + Translation.t("KD")
-                percent: card.discountText
-            }
-            PriceChip {
-                objectName: "priceChip"
-                kind: card.chip
-                price: card.shownPrice
-            }
-        }
+    Text {
+        id: nameText
+        objectName: "courseName"
+        x: card.pad
+        y: card.nameY
+        width: card.width - 2 * card.pad
+        text: card.courseName
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.weight: Font.Bold
+        font.pixelSize: card.w / 100
+        font.family: AppShell.fontFor(card.courseName)
+        color: Theme.text
+    }
+
+    // The second-level name with the university icon, on the reading side (not on the home feed).
+    Image {
+        id: categoryIcon
+        visible: !card.fromHome
+        anchors.left: parent.left
+        anchors.leftMargin: card.pad
+        y: card.onLine(card.categoryHeight) + (card.categoryHeight - height) / 2
+        width: card.w / 110
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.max(1, width * 2)
+        sourceSize.height: Math.max(1, height * 2)
+        source: card.fromHome ? "" : "qrc:/assets/images/fa-solid_university.svg"
+    }
+    Text {
+        id: categoryText
+        visible: !card.fromHome
+        anchors.left: categoryIcon.right
+        anchors.leftMargin: card.w / 400
+        y: card.onLine(card.categoryHeight)
+        width: Math.min(implicitWidth, card.width / 3)
+        text: card.categoryName
+        color: Theme.categoryLine
+        elide: Text.ElideRight
+        font.pixelSize: card.w / 125
+        font.family: AppShell.fontFor(card.categoryName)
+    }
+
+    // On the feed the discount starts the line; elsewhere it stands before the chip.
+    DiscountLine {
+        id: discount
+        objectName: card.fromHome ? "homeDiscount" : "listDiscount"
+        visible: card.discountShown
+        y: card.onLine(implicitHeight)
+        anchors.left: card.fromHome ? (card.rtl ? undefined : card.left) : (card.rtl ? priceChip.right : undefined)
+        anchors.right: card.fromHome ? (card.rtl ? card.right : undefined) : (card.rtl ? undefined : priceChip.left)
+        anchors.leftMargin: card.fromHome ? card.pad : card.w / 320
+        anchors.rightMargin: card.fromHome ? card.pad : card.w / 320
+        oldPrice: card.discountShown ? card.oldPrice + " " + Translation.t("KD") : ""
+        percent: card.discountShown ? card.discountText : ""
+    }
+    PriceChip {
+        id: priceChip
+        objectName: "priceChip"
+        y: card.onLine(height)
+        anchors.left: card.rtl ? card.left : undefined
+        anchors.right: card.rtl ? undefined : card.right
+        anchors.leftMargin: card.pad
+        anchors.rightMargin: card.pad
+        kind: card.chip
+        price: card.shownPrice
     }
 }

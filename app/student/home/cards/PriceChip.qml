@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Catalogue
@@ -22,12 +21,13 @@ Rectangle {
     radius: 6
     color: subscribed ? Theme.chipSubscribedGround : Theme.chipPriceGround
     LayoutMirroring.enabled: false
-    Label {
+    Text {
         id: label
         objectName: "chipText"
         anchors.centerIn: parent
         text: chip.text
         color: chip.subscribed ? Theme.subscribed : Theme.chipPrice
+        font.family: AppShell.fontFamily
         font.pixelSize: chip.w / 110
         font.weight: Font.DemiBold
     }
