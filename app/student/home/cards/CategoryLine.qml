@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // `categoryNameWidget`: the university icon and the translated second-level name.
@@ -17,7 +18,7 @@ Row {
         sourceSize.height: Math.max(1, height * 2)
         source: "qrc:/assets/images/fa-solid_university.svg"
     }
-    Text {
+    Label {
         width: Math.min(implicitWidth, line.maxWidth)
         text: line.name
         color: Theme.categoryLine

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 
 // `buildDiscount`: the struck-through price and "(-n%)", left to right in both languages.
@@ -10,19 +11,17 @@ Row {
     property real textSize: w / 120
     spacing: w / 400
     LayoutMirroring.enabled: false
-    Text {
+    Label {
         objectName: "oldPrice"
         text: line.oldPrice
         color: Theme.oldPrice
-        font.family: AppShell.fontFamily
         font.strikeout: true
         font.pixelSize: line.textSize
     }
-    Text {
+    Label {
         objectName: "discountPercent"
         text: line.percent
         color: Theme.chipPrice
-        font.family: AppShell.fontFamily
         font.pixelSize: line.textSize
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Catalogue
@@ -8,8 +9,8 @@ import Pexa.Student.Course
 // a teacher's profile: picture, lock, heart, cart, teacher, name and price.
 // It shows the roles of its row (CourseRow hands them over); its taps hand the
 // controller the row's record, read from `rows` when tapped.
-// Lists hold many cards: each is a few plain items placed by anchors (no
-// layouts, no Controls labels), and a part that does not show loads nothing.
+// Lists hold many cards: each is a few items placed by anchors (no layouts),
+// and a part that does not show loads nothing.
 Rectangle {
     id: card
     objectName: "homeCourseWidget"
@@ -203,7 +204,7 @@ Rectangle {
             height: teacherName.implicitHeight + card.w / 320
             radius: 20
             color: Theme.frosted
-            Text {
+            Label {
                 id: teacherName
                 anchors.centerIn: parent
                 width: parent.width - card.w / 80
@@ -219,7 +220,7 @@ Rectangle {
         }
     }
 
-    Text {
+    Label {
         id: nameText
         objectName: "courseName"
         x: card.pad
@@ -248,7 +249,7 @@ Rectangle {
         sourceSize.height: Math.max(1, height * 2)
         source: card.fromHome ? "" : "qrc:/assets/images/fa-solid_university.svg"
     }
-    Text {
+    Label {
         id: categoryText
         visible: !card.fromHome
         anchors.left: categoryIcon.right

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Catalogue
@@ -21,13 +22,12 @@ Rectangle {
     radius: 6
     color: subscribed ? Theme.chipSubscribedGround : Theme.chipPriceGround
     LayoutMirroring.enabled: false
-    Text {
+    Label {
         id: label
         objectName: "chipText"
         anchors.centerIn: parent
         text: chip.text
         color: chip.subscribed ? Theme.subscribed : Theme.chipPrice
-        font.family: AppShell.fontFamily
         font.pixelSize: chip.w / 110
         font.weight: Font.DemiBold
     }
