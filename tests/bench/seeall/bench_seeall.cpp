@@ -2,7 +2,8 @@
 // ListView of 1,000 plain delegates: time from the push to the first frame
 // that shows the list, the frame intervals while a script scrolls it from top
 // to bottom (median and worst), and the resident memory at that first frame
-// and at the end. Each run is a fresh process of this program (`--child
+// and at the end, and what one card is made of (items and objects) and how many
+// the first frame made. Each run is a fresh process of this program (`--child
 // bare|cards`); the parent prints the medians and the ratios. Run it on a real
 // X display (Xvfb) for frame intervals that mean something.
 #include "Await.h"
@@ -111,7 +112,7 @@ int cardsChild()
         [&] {
             // What one card (its cell, CourseRow) is made of, at the first frame.
             QQuickItem *card = PageHarness::item(page.item(QStringLiteral("seeAllGrid")), "homeCourseWidget");
-            if (!card || !card->parentItem())
+            if (!card || !card->parentItem() || !card->parentItem()->parentItem())
                 return std::string();
             int made = 0;
             for (QQuickItem *cell : card->parentItem()->parentItem()->childItems())
