@@ -115,8 +115,10 @@ struct ValueAccess
     {
         Value v;
         std::memcpy(v.m_raw, static_cast<const void *>(&e), sizeof e);
+        v.m_kind = kindOf(e);
         return v;
     }
+    static Value::Kind kindOf(const dom::element &e);
     // The digits of a marked whole number beyond 64 bits.
     static std::optional<std::string_view> bigNumber(const dom::element &e)
     {
@@ -134,21 +136,21 @@ struct ValueAccess
     }
 };
 
-Value::Kind Value::kind() const
+Value::Kind ValueAccess::kindOf(const dom::element &e)
 {
-    switch (ValueAccess::get(*this).type()) {
-    case dom::element_type::NULL_VALUE: return Null;
-    case dom::element_type::BOOL: return Bool;
-    case dom::element_type::INT64: return Integer;
+    switch (e.type()) {
+    case dom::element_type::NULL_VALUE: return Value::Null;
+    case dom::element_type::BOOL: return Value::Bool;
+    case dom::element_type::INT64: return Value::Integer;
     case dom::element_type::UINT64:
         // Beyond 64-bit signed range: a whole number no field can hold.
-        return Integer;
-    case dom::element_type::DOUBLE: return Real;
-    case dom::element_type::STRING: return ValueAccess::bigNumber(ValueAccess::get(*this)) ? Integer : String;
-    case dom::element_type::ARRAY: return Array;
-    case dom::element_type::OBJECT: return Object;
+        return Value::Integer;
+    case dom::element_type::DOUBLE: return Value::Real;
+    case dom::element_type::STRING: return ValueAccess::bigNumber(e) ? Value::Integer : Value::String;
+    case dom::element_type::ARRAY: return Value::Array;
+    case dom::element_type::OBJECT: return Value::Object;
     }
-    return Null;
+    return Value::Null;
 }
 
 bool Value::toBool() const { return ValueAccess::get(*this).get_bool().value_unsafe(); }
@@ -176,6 +178,20 @@ QString Value::toString() const
 {
     const std::string_view s = ValueAccess::get(*this).get_string().value_unsafe();
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+qsizetype Value::count() const
+{
+    const dom::array array = ValueAccess::get(*this).get_array().value_unsafe();
+    return qsizetype(array.size());
+}
+
+void Value::forEachElement(void (*each)(const Value &, qsizetype, void *), void *context) const
+{
+    const dom::array array = ValueAccess::get(*this).get_array().value_unsafe();
+    qsizetype i = 0;
+    for (const dom::element e : array)
+        each(ValueAccess::make(e), i++, context);
 }
 
 std::vector<Value> Value::elements() const
@@ -231,6 +247,18 @@ Json Value::toJson() const
     return nullptr;
 }
 
+unsigned KeyTable::add(const char *key)
+{
+    const std::string_view k(key);
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] == k)
+            return unsigned(i);
+    if (m_keys.size() == kMaxKeys)
+        qFatal("record table with more than %d keys", int(kMaxKeys));
+    m_keys.push_back(k);
+    return unsigned(m_keys.size() - 1);
+}
+
 ReadError::ReadError(const QString &reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
 
 void ReadError::prepend(const QString &step)
@@ -284,10 +312,10 @@ QJsonValue toQJson(const Json &json) { return QJsonValue::fromVariant(toVariant(
 
 QString textForm(const Value &value)
 {
+    if (value.kind() == Value::String) // a marked whole number is of kind Integer
+        return value.toString();
     if (const auto big = ValueAccess::bigNumber(ValueAccess::get(value)))
         return QString::fromLatin1(big->data(), qsizetype(big->size()));
-    if (value.kind() == Value::String)
-        return value.toString();
     return QString::fromStdString(value.toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -318,6 +346,25 @@ void requireObject(const Value &value)
 {
     if (value.kind() != Value::Object)
         wrongKind("object", value);
+}
+
+void gather(const Value &object, const KeyTable &keys, Value *values, bool *found)
+{
+    std::fill_n(found, keys.size(), false);
+    // Keys are matched exactly as written, against their decoded form; the
+    // first of a repeated key counts.
+    const dom::object members = ValueAccess::get(object).get_object().value_unsafe();
+    size_t next = 0;
+    for (const dom::key_value_pair kv : members) {
+        const size_t slot = keys.find(kv.key, next);
+        if (slot == keys.size())
+            continue;
+        next = slot + 1;
+        if (!found[slot]) {
+            found[slot] = true;
+            values[slot] = ValueAccess::make(kv.value);
+        }
+    }
 }
 
 std::optional<qint64> integer(const Value &value)
@@ -367,42 +414,56 @@ QDateTime dateTime(const Value &value)
 Name name(const Value &value)
 {
     requireObject(value);
+    static const KeyTable keys = [] {
+        KeyTable k;
+        k.add("ar");
+        k.add("en");
+        return k;
+    }();
+    Value sides[2];
+    bool found[2];
+    gather(value, keys, sides, found);
     Name n;
-    const std::optional<Value> ar = value.member("ar");
-    const std::optional<Value> en = value.member("en");
-    n.ar = !ar || ar->isNull() ? QString(QLatin1String("")) : textForm(*ar);
-    n.en = !en || en->isNull() ? QString(QLatin1String("")) : textForm(*en);
+    n.ar = !found[0] || sides[0].isNull() ? QString(QLatin1String("")) : textForm(sides[0]);
+    n.en = !found[1] || sides[1].isNull() ? QString(QLatin1String("")) : textForm(sides[1]);
     return n;
 }
 
 void withParsed(const QByteArray &bytes, void (*read)(const Value &, void *), void *context)
 {
-    // One parser for the UI thread; its buffers are reused from reply to reply.
-    // A reply read twice in a row (its envelope, then its record) is parsed
-    // once: the last bytes are kept and compared.
+    // One parser for the UI thread; its buffers are reused from reply to reply
+    // (it copies the bytes into its own padded buffer, and its tree holds its
+    // own copy of every text). A reply read twice in a row (its envelope, then
+    // its record) is parsed once: the last bytes are kept and compared.
     static dom::parser parser;
     static QByteArray lastBytes;
-    static std::optional<simdjson::padded_string> lastPadded;
     static dom::element lastRoot;
     static bool lastParsed = false;
     static bool lastMarked = false;
-    if (!lastParsed || lastBytes != bytes) {
+    // Bytes that share their block with the kept ones are the same bytes: the
+    // block cannot change while both hold it. Raw data has no block of its own.
+    const bool same = lastParsed
+                      && ((bytes.isSharedWith(lastBytes) && const_cast<QByteArray &>(bytes).data_ptr().isMutable())
+                          || lastBytes == bytes);
+    if (!same) {
         lastParsed = false;
         lastMarked = false;
-        lastPadded.emplace(bytes.constData(), size_t(bytes.size()));
-        auto root = parser.parse(*lastPadded);
+        lastBytes.clear();
+        auto root = parser.parse(bytes.constData(), size_t(bytes.size()));
         if (root.error()) {
             const std::optional<QByteArray> withBigNumbers = markBigNumbers(bytes);
             if (!withBigNumbers)
                 throw ReadError(QStringLiteral("not JSON"));
-            lastPadded.emplace(withBigNumbers->constData(), size_t(withBigNumbers->size()));
-            root = parser.parse(*lastPadded);
+            root = parser.parse(withBigNumbers->constData(), size_t(withBigNumbers->size()));
             if (root.error())
                 throw ReadError(QStringLiteral("not JSON"));
             lastMarked = true;
         }
         lastRoot = root.value_unsafe();
-        lastBytes = bytes;
+        // Raw data may change where it is: its kept copy must be a copy.
+        lastBytes = const_cast<QByteArray &>(bytes).data_ptr().isMutable()
+                        ? bytes
+                        : QByteArray(bytes.constData(), bytes.size());
         lastParsed = true;
     }
     struct Marked

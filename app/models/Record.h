@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -34,19 +35,23 @@ class Value
 {
 public:
     enum Kind { Null, Bool, Integer, Real, String, Array, Object };
-    Kind kind() const;
+    Kind kind() const { return m_kind; }
     bool isNull() const { return kind() == Null; }
     bool toBool() const;
-    qint64 toInteger() const;                           // an Integer that fits 64 bits
-    double toDouble() const;                            // any number
-    QString toString() const;                           // a String
-    std::vector<Value> elements() const;                // an Array
+    qint64 toInteger() const;            // an Integer that fits 64 bits
+    double toDouble() const;             // any number
+    QString toString() const;            // a String
+    std::vector<Value> elements() const; // an Array
+    qsizetype count() const;             // an Array's length
+    // Calls `each` with every element of an Array and its index, in order.
+    void forEachElement(void (*each)(const Value &, qsizetype, void *), void *context) const;
     std::optional<Value> member(const char *key) const; // an Object
     Json toJson() const;
 
 private:
     friend struct ValueAccess;
     alignas(8) unsigned char m_raw[16];
+    Kind m_kind; // found once: every rule asks for it, most more than once
 };
 
 // Raised by every reader; `path` names the key that broke its rule, e.g.
@@ -102,11 +107,39 @@ struct WriteKey
 inline WriteKey whenPresent(const char *key) { return {key, WriteKey::WhenPresent}; }
 inline WriteKey alwaysNull(const char *key) { return {key, WriteKey::AlwaysNull}; }
 
+// The distinct keys of a table, in the order they first appear. A record's
+// object is walked once and each member finds its slot here.
+class KeyTable
+{
+public:
+    static constexpr size_t kMaxKeys = 64;
+    // Adds `key` unless it is there already; gives its slot.
+    unsigned add(const char *key);
+    size_t size() const { return m_keys.size(); }
+    // The slot of `key`, trying `hint` first (members mostly come in table
+    // order), or size() for a key the table does not list.
+    size_t find(std::string_view key, size_t hint) const
+    {
+        if (hint < m_keys.size() && m_keys[hint] == key)
+            return hint;
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i] == key)
+                return i;
+        return m_keys.size();
+    }
+
+private:
+    std::vector<std::string_view> m_keys;
+};
+
 template <class T>
 struct Schema
 {
     Schema(std::initializer_list<Field<T>> readRows, std::initializer_list<WriteKey> writeKeys) : fields(readRows)
     {
+        slotOf.reserve(fields.size());
+        for (const Field<T> &f : fields)
+            slotOf.push_back(keys.add(f.key));
         for (const WriteKey &w : writeKeys) {
             int index = -1;
             for (int i = 0; i < int(fields.size()); ++i)
@@ -119,6 +152,8 @@ struct Schema
     }
     std::vector<Field<T>> fields;
     std::vector<std::pair<WriteKey, int>> writes;
+    KeyTable keys;
+    std::vector<unsigned> slotOf; // each field's slot in `keys`
 };
 
 template <class T>
@@ -131,6 +166,16 @@ namespace detail {
 [[noreturn]] void wrongKind(const char *expected, const Value &value);
 [[noreturn]] void missing();
 void requireObject(const Value &value);
+// The members of `object` under the table's keys: the first of each key, in
+// `values[slot]`, with `found[slot]` set.
+void gather(const Value &object, const KeyTable &keys, Value *values, bool *found);
+// Room for the members of one object while it is read (a table holds at
+// most kMaxKeys keys).
+struct Members
+{
+    Value values[KeyTable::kMaxKeys];
+    bool found[KeyTable::kMaxKeys];
+};
 std::optional<qint64> integer(const Value &value);
 QString text(const Value &value);
 double realFromText(const Value &value);
@@ -146,6 +191,9 @@ inline bool isNull(const Value *v) { return !v || v->isNull(); }
 
 template <Record T>
 T readRecord(const Value &json);
+// Reads into a record that holds its defaults (a fresh one, or a list's new element).
+template <Record T>
+void readRecordInto(T &record, const Value &json);
 template <Record T>
 Json writeRecord(const T &record);
 
@@ -329,19 +377,22 @@ QList<X> readList(const ::models::Value &v)
 {
     if (v.kind() != ::models::Value::Array)
         detail::wrongKind("list", v);
-    const std::vector<::models::Value> elements = v.elements();
     QList<X> out;
-    out.reserve(qsizetype(elements.size()));
-    qsizetype i = 0;
-    for (const ::models::Value &e : elements) {
-        try {
-            out.append(Element<X>::read(e));
-        } catch (ReadError &err) {
-            err.prepend(QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
-            throw;
-        }
-        ++i;
-    }
+    out.reserve(v.count());
+    v.forEachElement(
+        [](const ::models::Value &e, qsizetype i, void *list) {
+            auto &into = *static_cast<QList<X> *>(list);
+            try {
+                if constexpr (Record<X>)
+                    readRecordInto(into.emplaceBack(), e); // built in place: a record is large
+                else
+                    into.append(Element<X>::read(e));
+            } catch (ReadError &err) {
+                err.prepend(QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+                throw;
+            }
+        },
+        &out);
     return out;
 }
 template <class X>
@@ -445,19 +496,33 @@ Field<T> checked(const char *key)
 }
 
 template <Record T>
-T readRecord(const Value &json)
+void readRecordInto(T &rec, const Value &json)
 {
     detail::requireObject(json);
-    T rec{};
-    for (const Field<T> &f : T::schema().fields) {
+    const Schema<T> &schema = T::schema();
+    // One walk over the object's members, then the fields in table order, so
+    // that the first field that breaks its rule is the one reported.
+    detail::Members members;
+    Value *values = members.values;
+    bool *found = members.found;
+    detail::gather(json, schema.keys, values, found);
+    for (size_t i = 0; i < schema.fields.size(); ++i) {
+        const Field<T> &f = schema.fields[i];
+        const unsigned slot = schema.slotOf[i];
         try {
-            const std::optional<Value> v = json.member(f.key);
-            f.read(rec, v ? &*v : nullptr);
+            f.read(rec, found[slot] ? &values[slot] : nullptr);
         } catch (ReadError &err) {
             err.prepend(QString::fromLatin1(f.key));
             throw;
         }
     }
+}
+
+template <Record T>
+T readRecord(const Value &json)
+{
+    T rec{};
+    readRecordInto(rec, json);
     return rec;
 }
 

@@ -96,6 +96,59 @@ private Q_SLOTS:
         QCOMPARE(lists.value->at(1).at(2).id, 6);
     }
 
+    // Members are found whatever their order, unknown keys are passed over,
+    // and the first of a repeated key counts.
+    void membersInAnyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error"); // "" when it reads
+        QTest::addColumn<qint64>("count");  // -1 when absent
+        QTest::addColumn<QString>("label");
+        QTest::newRow("table order") << QByteArray(R"({"count":1,"label":"a"})") << "" << qint64(1) << "a";
+        QTest::newRow("reversed") << QByteArray(R"({"label":"a","count":1})") << "" << qint64(1) << "a";
+        QTest::newRow("unknown keys between")
+            << QByteArray(R"({"x":1,"label":"b","y":{"count":9},"z":[],"count":2})") << "" << qint64(2) << "b";
+        QTest::newRow("only unknown keys") << QByteArray(R"({"counts":1,"labe":"a"})") << "" << qint64(-1) << "null";
+        QTest::newRow("repeated, first counts")
+            << QByteArray(R"({"count":1,"label":"a","count":2})") << "" << qint64(1) << "a";
+        QTest::newRow("repeated, first breaks") << QByteArray(R"({"count":"1","count":2})")
+                                                << "count: expected whole number, got string" << qint64(-1) << "";
+        QTest::newRow("escaped key") << QByteArray(R"({"c\u006funt":3})") << "" << qint64(3) << "null";
+        QTest::newRow("error named in table order") << QByteArray(R"({"label":{},"count":"x"})")
+                                                    << "count: expected whole number, got string" << qint64(-1) << "";
+        QTest::newRow("empty object") << QByteArray("{}") << "" << qint64(-1) << "null";
+    }
+    void membersInAnyOrder()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QFETCH(qint64, count);
+        QFETCH(QString, label);
+        const auto r = models::readBytes<Probe>(json);
+        QCOMPARE(r.error, error);
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(r.value->count.value_or(-1), count);
+        QCOMPARE(r.value->label, label);
+    }
+
+    // A reply read right after another is parsed again when its bytes differ,
+    // however they came to differ.
+    void changedBytesAreParsedAgain()
+    {
+        QByteArray a(R"({"count":1})");
+        QCOMPARE(models::readBytes<Probe>(a).value->count, 1);
+        a[9] = '2'; // the reader's copy is shared: this one is detached, not changed under it
+        QCOMPARE(models::readBytes<Probe>(a).value->count, 2);
+        char buffer[] = R"({"count":3})";
+        const QByteArray raw = QByteArray::fromRawData(buffer, qsizetype(sizeof buffer - 1));
+        QCOMPARE(models::readBytes<Probe>(raw).value->count, 3);
+        buffer[9] = '4'; // raw bytes change where they are
+        QCOMPARE(models::readBytes<Probe>(raw).value->count, 4);
+        const QByteArray copy = raw;
+        QCOMPARE(models::readBytes<Probe>(copy).value->count, 4);
+    }
+
     void realFromText_data()
     {
         QTest::addColumn<QByteArray>("value");
