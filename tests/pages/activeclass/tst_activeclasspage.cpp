@@ -1,7 +1,7 @@
 #include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -19,39 +19,18 @@
 // The class form, details and members pages in the root view against the
 // stand-in's demo teacher (201): class 401 (two sessions, three members, the
 // second session without members), 402 without sessions.
-class TestActiveClassPage : public QObject
+class TestActiveClassPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     std::unique_ptr<ScopedManualClock> m_clock;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    QList<QQuickItem *> shownNamed(const QString &name) const { return shownItemsNamed(page(), name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
     ActiveClassController *classes() const
     {
         return ControllerRegistry::instance().findOrNull<ActiveClassController>();
     }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     bool loaded()
     {
         return QTest::qWaitFor([&] { return classes() && !classes()->isLoading(); });
-    }
-    void start()
-    {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        f.storage().saveToDisk("myId", 201);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("homePageTeacher"));
     }
     void openForm(const QVariantList &arguments)
     {
@@ -87,17 +66,12 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        ControllerRegistry::instance().put(new MyDrawerController);
+        QVERIFY(begin());
+        putDrawer();
     }
     void cleanup()
     {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        end();
         m_clock.reset();
     }
 

@@ -2,7 +2,7 @@
 #include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/controllers/MainController.h"
@@ -18,22 +18,12 @@
 
 // The settings sheet, the lecture's add sheet and a note's edit sheet in the
 // root view over the teacher's pages, against the stand-in's demo tree.
-class TestContentSheetsPages : public QObject
+class TestContentSheetsPages : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     FakeAwake m_awake;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     void open(QLatin1StringView route, int id, const char *pageName)
     {
         QVERIFY(reached("homePageTeacher"));
@@ -52,24 +42,20 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        QVERIFY(begin());
+        signInTeacher();
         ScreenAwakeBackend::setInstance(&m_awake);
         locator().registerSingleton<RealtimeDatabase>(new FakeRealtimeDatabase);
-        ControllerRegistry::instance().put(new MyDrawerController);
+        putDrawer();
         ControllerRegistry::instance().put(new MainController)->onInit();
         constans().setMaxQueueUpload(1000);
         constans().setUploadBudget(0);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(showApp());
+        QVERIFY(toHome());
     }
     void cleanup()
     {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
+        closeApp();
         ScreenAwakeBackend::setInstance(nullptr);
         constans().setClosingLecturePage(false);
         f.cleanup();

@@ -1,7 +1,7 @@
 #include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -26,36 +26,11 @@
 // reached from the list's add button and from the empty start page of teacher
 // 202, saved in the background into the list, opened filled for an edit with
 // the institute sheet over it, and the sheet listing the class form's rooms.
-class TestCourseFormPage : public QObject
+class TestCourseFormPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     QTemporaryDir files;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-    NewCourseController *form() const { return ControllerRegistry::instance().findOrNull<NewCourseController>(); }
-    HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
-    QObject *pageState() const { return page()->property("pageState").value<QObject *>(); }
-    // The texts named so start on the reading side of what holds them.
-    QStringList readingSideFaults(QQuickItem *from, const QString &name) const
-    {
-        QStringList out;
-        for (QQuickItem *t : shownItemsNamed(from, name))
-            if (const QString fault = readingSideFault(t, t->parentItem(), !en()); !fault.isEmpty())
-                out << name + ": " + fault;
-        return out;
-    }
-
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     QString picture()
     {
         const QString path = files.filePath(QStringLiteral("cover.png"));
@@ -120,18 +95,13 @@ private Q_SLOTS:
     }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        ControllerRegistry::instance().put(new MyDrawerController);
+        QVERIFY(begin());
+        putDrawer();
     }
     void cleanup()
     {
-        m_page.reset();
         ImagePicker::instance().setAnswer({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        end();
     }
 
     // The list's add button opens the new form; a free price hides the discount
@@ -139,12 +109,12 @@ private Q_SLOTS:
     // closes at once and the list shows the course once it is saved.
     void newCourseFromTheListReachesIt()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         f.storage().saveToDisk("myId", 201);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(showApp());
         // The root view registers the machine's connectivity; the background save asks the test's.
         f.useStandIn();
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         QVERIFY(
             Router::instance().toNamed(routes::seeAllTeacher, {{"title", "My Courses"}, {"isCourseActive", false}}));
@@ -225,8 +195,8 @@ private Q_SLOTS:
     void emptyStartPageOpensTheForm()
     {
         f.signIn(QStringLiteral("teacher-token-202"), 2);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(showApp());
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         QTRY_VERIFY(home() && f.requestsTo("teacher/home").size() > 0);
         QTRY_VERIFY(!home()->isLoading());
@@ -242,9 +212,9 @@ private Q_SLOTS:
     // the course's institutes, its names set by their script, and a tap writes one.
     void editFormWithTheInstituteSheet()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        signInTeacher();
+        QVERIFY(showApp());
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         QVERIFY(Router::instance().toNamed(routes::newCourse, {{"arguments", QVariantList{false, course()}}}));
         QVERIFY(reached("newCoursePage"));
@@ -287,9 +257,9 @@ private Q_SLOTS:
     // right, an HTML description drawn below its room.
     void roomSheetDrawsItsDescription()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        signInTeacher();
+        QVERIFY(showApp());
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         ActiveClassControllerBinding::dependencies();
         auto *classes = ControllerRegistry::instance().find<ActiveClassController>();

@@ -3,7 +3,7 @@
 #include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/controllers/MainController.h"
@@ -27,31 +27,18 @@ using namespace std::chrono_literals;
 // The teacher's lecture page and his PDF viewer in the root view, against the
 // stand-in's demo lecture 5001 (six videos, four notes, a quiz, two other files)
 // and a realtime database in memory, with uploads held in the queue.
-class TestDetailsLecturePages : public QObject
+class TestDetailsLecturePages : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     FakeRealtimeDatabase *m_rtdb = nullptr; // owned by the locator
     MainController *m_main = nullptr;
     FakeAwake m_awake;
     QTemporaryDir m_files;
     bool m_release = false;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
     DetailsLectureState *lecture() const
     {
         return page() ? page()->property("pageState").value<DetailsLectureState *>() : nullptr;
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
     }
     // The lecture page of `id` over the start page, loaded.
     void openLecture(int id = 5001)
@@ -97,16 +84,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        QVERIFY(begin());
+        signInTeacher();
         ScreenAwakeBackend::setInstance(&m_awake);
         m_awake = FakeAwake();
         m_rtdb = new FakeRealtimeDatabase;
         locator().registerSingleton<RealtimeDatabase>(m_rtdb);
         m_rtdb->set("video/5001", QJsonObject{{"a", QJsonObject{{"id", "old.mp4"}, {"progress", "100.00"}}}});
-        ControllerRegistry::instance().put(new MyDrawerController);
+        putDrawer();
         m_main = ControllerRegistry::instance().put(new MainController);
         m_main->onInit();
         constans().setMaxQueueUpload(1000);
@@ -120,18 +105,16 @@ private Q_SLOTS:
                 co_return UploadQueue::UploadOutcome{false, {}};
             }(&m_release, std::move(progress));
         });
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(showApp());
+        QVERIFY(toHome());
     }
     void cleanup()
     {
         // The held uploads end before the queue goes.
         m_release = true;
         QTRY_VERIFY(m_main->uploadList().isEmpty());
-        m_page.reset();
         MainController::setSender({});
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
+        closeApp();
         ScreenAwakeBackend::setInstance(nullptr);
         constans().setClosingLecturePage(false);
         f.cleanup();

@@ -1,6 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -19,27 +19,14 @@
 // against the stand-in's demo teacher (201): courses "Algebra (Grade 10)" (12),
 // "Physics (Term 2) (A)" (7) and "Chemistry Basics" (15), students Sara Khaled
 // (40), one without a first name (41) and محمد العلي (42).
-class TestNotificationCenterPage : public QObject
+class TestNotificationCenterPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
     QQuickItem *in(const QString &parent, const QString &name) const { return PageHarness::item(item(parent), name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
     NotificationTeacherController *c() const
     {
         return ControllerRegistry::instance().findOrNull<NotificationTeacherController>();
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
     }
     QQuickItem *sheet() const { return PageHarness::item(m_page.root(), "multiSelectSheet"); }
     QList<QQuickItem *> sheetRows() const { return shownItemsNamed(m_page.root(), "multiSelectRow"); }
@@ -109,23 +96,8 @@ class TestNotificationCenterPage : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-    }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void init() { QVERIFY(beginAtHome()); }
+    void cleanup() { end(); }
 
     // Two levels chosen through their sheets, the texts typed, "Send": the body
     // in its order, back on the home page with the server's message in green.

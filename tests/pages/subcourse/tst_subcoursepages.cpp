@@ -1,6 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -17,33 +17,10 @@
 // against the stand-in's demo teacher (201): course 3001's term 30011 with three
 // lectures (300112 hidden, without notes), term 30031 with 200 lectures and a
 // duration of 02:30:00, the current courses 3001, 3003 and 3002.
-class TestSubCoursePages : public QObject
+class TestSubCoursePages : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-    CourseTeacherController *tree() const
-    {
-        return ControllerRegistry::instance().findOrNull<CourseTeacherController>();
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
-    QString figure(const QString &name) const
-    {
-        QQuickItem *f = item(name);
-        const char *value = name == QLatin1String("subscribersFigure") ? "figureLinkValue" : "figureValue";
-        return text(PageHarness::item(f, QLatin1String(value)));
-    }
     // The shown handles of a list, top to bottom.
     QList<QQuickItem *> handles(const QString &list) const
     {
@@ -88,23 +65,8 @@ class TestSubCoursePages : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-    }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void init() { QVERIFY(beginAtHome()); }
+    void cleanup() { end(); }
 
     // A term card of the course page opens the term: its crumbs, figures and lecture cards;
     // the crumb of the course goes back to it.

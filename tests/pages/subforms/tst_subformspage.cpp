@@ -1,7 +1,7 @@
 #include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -19,40 +19,10 @@
 // teacher (201): "New Term" on course 3001 opens the term form, a date is taken
 // from the wheels, the service mode shows the editors; the lecture form new and
 // filled for an edit.
-class TestSubFormsPage : public QObject
+class TestSubFormsPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-    NewCourseController *form() const { return ControllerRegistry::instance().findOrNull<NewCourseController>(); }
-    QObject *pageState() const { return page()->property("pageState").value<QObject *>(); }
-    QStringList readingSideFaults(QQuickItem *from, const QString &name) const
-    {
-        QStringList out;
-        for (QQuickItem *t : shownItemsNamed(from, name))
-            if (const QString fault = readingSideFault(t, t->parentItem(), !en()); !fault.isEmpty())
-                out << name + ": " + fault;
-        return out;
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
-    void start()
-    {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        f.storage().saveToDisk("myId", 201);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("homePageTeacher"));
-    }
     // The body scrolled so that `name` shows near its top.
     void scrollTo(const QString &name)
     {
@@ -85,18 +55,10 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        ControllerRegistry::instance().put(new MyDrawerController);
+        QVERIFY(begin());
+        putDrawer();
     }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void cleanup() { end(); }
 
     void newTermFromTheCoursePage()
     {

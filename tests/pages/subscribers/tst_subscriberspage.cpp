@@ -1,6 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -20,38 +20,13 @@
 // (Grade 12) 2024" (48 subscribers; Sara Khaled, محمد العلي, Yousef Nasser who
 // withdrew), term 30011 (Huda Salem, نورة الرشيد, Ali Hassan withdrawn), lecture
 // 300111 (Maryam Adel, عبدالله الصباح, Omar Fahad withdrawn); course 3004 has none.
-class TestSubscribersPage : public QObject
+class TestSubscribersPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-    CourseTeacherController *tree() const
-    {
-        return ControllerRegistry::instance().findOrNull<CourseTeacherController>();
-    }
-    HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
     SubscribersState *state() const
     {
         return page() ? page()->property("pageState").value<SubscribersState *>() : nullptr;
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
-    QQuickItem *courseCard(int id) const
-    {
-        for (QQuickItem *card : shownItemsNamed(page(), "courseTeacherCard"))
-            if (card->property("record").toMap().value("id").toInt() == id)
-                return card;
-        return nullptr;
     }
     // The content page on top, loaded; then its subscriber figure, and the subscribers loaded.
     void openFromFigure()
@@ -91,23 +66,8 @@ class TestSubscribersPage : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-    }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void init() { QVERIFY(beginAtHome()); }
+    void cleanup() { end(); }
 
     // From a home course card: the course's subscribers in reply order, the
     // withdrawn one dimmed with the red withdrawal; the first crumb then puts a

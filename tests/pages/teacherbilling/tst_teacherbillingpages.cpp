@@ -1,7 +1,7 @@
 #include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -21,25 +21,13 @@
 // The teacher's drawer, billing, billed item, pay-link and filter pages in the
 // root view against the stand-in's demo teacher (201): 23 classes (the third
 // without a date), 17 courses, 31 pay links; course 6001's subscribers.
-class TestTeacherBillingPages : public QObject
+class TestTeacherBillingPages : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
     BillingTeacherController *billing() const
     {
         return ControllerRegistry::instance().findOrNull<BillingTeacherController>();
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
     }
     bool settled()
     {
@@ -47,14 +35,6 @@ class TestTeacherBillingPages : public QObject
             return billing() && !billing()->isLoading() && !billing()->isLoadingMore()
                    && billing()->payLinkList()->present();
         });
-    }
-    void start()
-    {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        f.storage().saveToDisk("myId", 201);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("homePageTeacher"));
     }
     void openBilling(const QVariantMap &args = {})
     {
@@ -78,18 +58,13 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        ControllerRegistry::instance().put(new MyDrawerController);
+        QVERIFY(begin());
+        putDrawer();
     }
     void cleanup()
     {
         ShareLayer::instance().setSharer({});
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        end();
     }
 
     // ---- the drawer ----
@@ -140,7 +115,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, changes);
         QFETCH(QString, name);
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         auto &net = locator().get<NetworkService>();
         auto reply = pexa::test::awaitTask(net.getwithTokenReply(QStringLiteral("user/my_profile_short")));
         QVERIFY(reply);

@@ -1,6 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -18,43 +18,10 @@
 // course's page in the root view, against the stand-in's demo teacher (201):
 // 30 courses, 3001 with two terms, a service and an entry of neither kind,
 // 3004 without any, three active classes.
-class TestTeacherCoursePages : public QObject
+class TestTeacherCoursePages : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    static QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-    CourseTeacherController *tree() const
-    {
-        return ControllerRegistry::instance().findOrNull<CourseTeacherController>();
-    }
-    HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
-
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
-    // The shown course card of this id.
-    QQuickItem *courseCard(int id) const
-    {
-        for (QQuickItem *card : shownItemsNamed(page(), "courseTeacherCard"))
-            if (card->property("record").toMap().value("id").toInt() == id)
-                return card;
-        return nullptr;
-    }
-    QString figure(const QString &name) const
-    {
-        QQuickItem *f = item(name);
-        const char *value = name == QLatin1String("subscribersFigure") ? "figureLinkValue" : "figureValue";
-        return text(PageHarness::item(f, QLatin1String(value)));
-    }
     // The course page of `id` over the start page, loaded.
     void openCourse(int id)
     {
@@ -87,24 +54,8 @@ class TestTeacherCoursePages : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
-    void init()
-    {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        // The start-up registers it in the app.
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-    }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void init() { QVERIFY(beginAtHome()); }
+    void cleanup() { end(); }
 
     // The home's card opens the course; its first crumb puts the list of
     // all courses in the course's place, whose card opens it again and whose

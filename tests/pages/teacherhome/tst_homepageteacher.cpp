@@ -1,7 +1,7 @@
 #include "FakeScreenAwake.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "account/SignInController.h"
@@ -24,28 +24,14 @@
 // The teacher home in the root view over the stand-in's demo teacher (201):
 // five story groups, three active classes, the first five of 30 courses and the
 // figures of 2023; and the teacher's story pages it opens.
-class TestHomePageTeacher : public QObject
+class TestHomePageTeacher : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     FakeAwake awake;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
-
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     void openHome()
     {
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
     }
     void loaded()
@@ -88,21 +74,16 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
+        QVERIFY(begin());
         StoryFileCache::instance().forget();
         awake = FakeAwake{};
         ScreenAwakeBackend::setInstance(&awake);
-        // The start-up registers them in the app.
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        putDrawer();
+        QVERIFY(showApp());
     }
     void cleanup()
     {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
+        closeApp();
         ScreenAwakeBackend::setInstance(nullptr);
         f.cleanup();
     }
@@ -143,7 +124,7 @@ private Q_SLOTS:
     // A slow home: every placeholder until it arrives.
     void aDelayedHomeShowsEveryPlaceholder()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         QVERIFY(f.server.script(QJsonObject{{"path", "teacher/home"}, {"own_reply", true}, {"delay_ms", 3000}}));
         openHome();
         QTRY_COMPARE(f.requestsTo("teacher/home").size(), 1);
@@ -163,7 +144,7 @@ private Q_SLOTS:
     // A pull again: the placeholders while it runs, the bubbles kept; the profile asked again.
     void aRefreshShowsThePlaceholdersButKeepsTheBubbles()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         openHome();
         loaded();
         QTRY_COMPARE(f.requestsTo("user/my_profile_short").size(), 1);
@@ -193,7 +174,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, key);
         QFETCH(bool, missing);
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         const bool classes = key == QLatin1String("active_classes");
         // The other list holds one card, so only this one is empty or missing.
         const QJsonObject course{{"id", 3001}, {"name", QJsonObject{{"en", "Algebra"}, {"ar", "الجبر"}}}};
@@ -246,7 +227,7 @@ private Q_SLOTS:
     // The back action asks before leaving; the page stays.
     void theBackActionAsksToExit()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         openHome();
         loaded();
         m_page.press(Qt::Key_Left, Qt::AltModifier);
@@ -270,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, row);
         QFETCH(QString, route);
         QFETCH(bool, fromHome);
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         constans().setTeacherTreeFromHome(!fromHome);
         openHome();
         loaded();
@@ -285,7 +266,7 @@ private Q_SLOTS:
     // arrow closes them and lets the screen sleep again.
     void aBubbleOpensTheStoryPages()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         openHome();
         loaded();
         const auto bubbles = shownItemsNamed(item("teacherStoriesRow"), "storyRing");
@@ -310,7 +291,7 @@ private Q_SLOTS:
     // A live group whose only file is a picture: the picture for 6 s, the live mark (60 wide) in the header.
     void aLiveGroupOfAPicture()
     {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        signInTeacher();
         const QString picture = f.server.restRoot() + "stories/files/story-2.png";
         QVERIFY(f.script("teacher/home", homeWith([&](QJsonObject &d) {
                              d.insert("stories",

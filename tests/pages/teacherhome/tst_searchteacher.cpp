@@ -1,6 +1,6 @@
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -15,27 +15,16 @@
 
 // The teacher's search pages in the root view, reached from the teacher home's
 // bar, over the stand-in's search of the demo teacher's (201) own tree.
-class TestSearchTeacher : public QObject
+class TestSearchTeacher : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
     SearchController *search() const { return ControllerRegistry::instance().findOrNull<SearchController>(); }
 
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     // The search page, from the home's bar.
     void openSearch()
     {
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         m_page.click(item("teacherSearch"));
         QVERIFY(reached("searchTeacherPage"));
@@ -66,20 +55,12 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        ControllerRegistry::instance().put(new MyDrawerController);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
+        QVERIFY(begin());
+        signInTeacher();
+        putDrawer();
+        QVERIFY(showApp());
     }
-    void cleanup()
-    {
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
-    }
+    void cleanup() { end(); }
 
     // A change searches from its third character; a submit whenever the text is not empty.
     void whatSends_data()

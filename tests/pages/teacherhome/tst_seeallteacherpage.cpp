@@ -2,7 +2,7 @@
 #include "FakeRealtimeDatabase.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -21,26 +21,14 @@ using namespace std::chrono_literals;
 // The teacher's see-all page in the root view over the stand-in's demo teacher
 // (201, 30 courses, three classes), with his intro uploads in a realtime
 // database in memory and the reads on a manual clock.
-class TestSeeAllTeacherPage : public QObject
+class TestSeeAllTeacherPage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     FakeRealtimeDatabase *m_db = nullptr; // owned by the locator
     std::unique_ptr<ScopedManualClock> m_clock;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    HomeTeacherController *home() const { return ControllerRegistry::instance().findOrNull<HomeTeacherController>(); }
     qreal w() const { return AppShell::instance().width(); }
 
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
     void open(const QVariantMap &arguments)
     {
         QVERIFY(Router::instance().toNamed(routes::seeAllTeacher, arguments));
@@ -57,27 +45,22 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
+        QVERIFY(begin());
+        signInTeacher();
         m_db = new FakeRealtimeDatabase;
         locator().registerSingleton<RealtimeDatabase>(m_db);
-        auto *drawer = ControllerRegistry::instance().put(new MyDrawerController);
+        auto *drawer = putDrawer();
         PEXA_AWAIT(drawer->myprofileShort());
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), QSize(1280, 768)));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
+        QVERIFY(showApp());
+        QVERIFY(toHome());
         QVERIFY(reached("homePageTeacher"));
         QTRY_VERIFY(home() && !home()->isLoading());
         m_clock = std::make_unique<ScopedManualClock>();
     }
     void cleanup()
     {
-        m_page.reset();
+        end();
         m_clock.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
     }
 
     // The course list: two upload cards over the courses, in a box two fifths of the width high, and the switch.

@@ -1,7 +1,7 @@
 #include "Await.h"
 #include "PageHarness.h"
 #include "QuickItems.h"
-#include "StandInFixture.h"
+#include "TeacherHomeTest.h"
 
 #include "account/MyDrawerController.h"
 #include "core/entry/AppShell.h"
@@ -53,20 +53,12 @@ QJsonObject profileReply(const QJsonObject &changes = {})
 // The teacher's profile, its editing page and the experience sheets in the root
 // view against the stand-in's demo teacher (201): 45 courses, three experiences,
 // five institutes; or a small profile the test gives.
-class TestTeacherProfilePage : public QObject
+class TestTeacherProfilePage : public TeacherHomeTest
 {
     Q_OBJECT
-    StandInFixture f;
-    PageHarness m_page;
     QTemporaryDir m_files;
 
-    QQuickItem *stack() const { return m_page.item(QStringLiteral("navigationStack")); }
-    QQuickItem *page() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) const { return page() ? PageHarness::item(page(), name) : nullptr; }
-    QList<QQuickItem *> shownNamed(const QString &name) const { return shownItemsNamed(page(), name); }
     QQuickItem *sheet(const QString &name) const { return PageHarness::item(m_page.root(), name); }
-    static bool shown(QQuickItem *i) { return i && i->isVisible(); }
-    bool en() const { return PageHarness::lang() == QLatin1String("en"); }
     ProfileTeacherController *c() const
     {
         return ControllerRegistry::instance().findOrNull<ProfileTeacherController>();
@@ -74,19 +66,6 @@ class TestTeacherProfilePage : public QObject
     TeacherDetailsState *profileState() const
     {
         return qobject_cast<TeacherDetailsState *>(page()->property("pageState").value<QObject *>());
-    }
-    bool reached(const QString &objectName)
-    {
-        return QTest::qWaitFor(
-            [&] { return page() && page()->objectName() == objectName && !stack()->property("busy").toBool(); });
-    }
-    void start(QSize size = QSize(1280, 768))
-    {
-        f.signIn(QStringLiteral("teacher-token-201"), 2);
-        f.storage().saveToDisk("myId", 201);
-        QVERIFY(m_page.show(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/core/MyApp.qml")), size));
-        QVERIFY(Router::instance().offAllNamed(routes::homePageTeacher));
-        QVERIFY(reached("homePageTeacher"));
     }
     void openProfile()
     {
@@ -124,19 +103,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(f.startServer()); }
     void init()
     {
-        QVERIFY(f.init());
-        LanguageStore::instance().setLang(PageHarness::lang());
-        AppShell::instance().notifyLanguageChanged();
-        ControllerRegistry::instance().put(new MyDrawerController);
+        QVERIFY(begin());
+        putDrawer();
     }
     void cleanup()
     {
         ImagePicker::instance().setAnswer({});
         Constans::instance().setIsLargeScreen(true);
-        m_page.reset();
-        ControllerRegistry::instance().clear();
-        Router::instance().reset();
-        f.cleanup();
+        end();
     }
 
     // The stand-in's profile: the short profile read first for the id, 20 courses, then
