@@ -251,7 +251,9 @@ private Q_SLOTS:
             last = boxOnScreen() ? PageHarness::sceneRect(box) : QRectF();
             return box && last == before;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(standsOnScreen(), 20000);
+        // On a loaded machine the list's slide back can skip frames long enough to look still.
+        QQuickItem *grid = m_page.item(QStringLiteral("seeAllGrid"));
+        QTRY_VERIFY_WITH_TIMEOUT(!grid->property("restoring").toBool() && standsOnScreen(), 20000);
         const qint64 id = box->property("teacherId").toLongLong();
         QVERIFY(id != 0);
         const bool before = box->property("following").toBool();

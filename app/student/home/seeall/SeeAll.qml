@@ -93,6 +93,8 @@ Rectangle {
             objectName: "seeAllGrid"
             readonly property int columns: Math.max(1, Math.floor((parent.width - page.w / 40) / page.cellWidth))
             readonly property bool placeholdersOnly: seeAllState.kind === 2 && seeAllState.listLoading
+            // The teacher list slides back to where it was left: its boxes stand still after that.
+            readonly property bool restoring: restoreLater.running || restore.running
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: columns * page.cellWidth
