@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Pexa
 import Pexa.Teacher.Course
 
 // A lecture of a term: name, hidden mark, price as sent, duration and notes.
-// A tap opens the lecture's page; the settings control its sheet. Its texts
-// are plain Text in the card's font: a page shows several and lighter is quicker.
+// A tap opens the lecture's page; the settings control its sheet. A page shows
+// many of these, so the card is made of plain items placed by anchors: its
+// texts are plain Text in the card's font, its icons plain images.
 Tappable {
     id: card
     objectName: "lectureTeacherCard"
@@ -17,6 +16,8 @@ Tappable {
     property int sourceIndex: -1
     readonly property string name: Translation.name(record.name)
     readonly property real textSize: w / 95
+    readonly property real iconSize: w / 60
+    readonly property real smallIconSize: w / 90
 
     text: name
     implicitWidth: w / 1.5
@@ -32,77 +33,128 @@ Tappable {
     }
     onClicked: TeacherCardRules.openLecture(card.record)
 
-    contentItem: ColumnLayout {
-        spacing: card.w / 240
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: card.w / 200
-            TeacherCardSettings {
-                Layout.preferredWidth: card.w / 60
-                Layout.preferredHeight: card.w / 60
-                kind: TeacherCardRules.LectureCard
-                record: card.record
-                sourceIndex: card.sourceIndex
-            }
-            Text {
-                objectName: "lectureName"
-                Layout.fillWidth: true
-                text: card.name
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.family: AppShell.fontFor(card.name)
-                font.weight: Font.Medium
-                font.pixelSize: card.w / 85
-                color: Theme.text
-            }
-            AppIcon {
-                objectName: "hiddenMark"
-                visible: TeacherCardRules.showsHiddenMark(card.record, true)
-                Layout.preferredWidth: card.w / 60
-                Layout.preferredHeight: card.w / 60
-                asset: "assets/images/invisible_course.svg"
-                vector: true
-            }
+    // Two lines: the room left over is shared by both, each centred in its share. A child
+    // of the card rather than its (deferred) content item, so that its parts have ids to anchor to.
+    Item {
+        id: content
+        x: card.leftPadding
+        y: card.topPadding
+        width: card.availableWidth
+        height: card.availableHeight
+        readonly property real spacing: card.w / 200
+        readonly property real topHeight: Math.max(settings.height, nameText.implicitHeight,
+                                                   hiddenMark.visible ? hiddenMark.height : 0)
+        readonly property real bottomHeight: Math.max(badge.implicitHeight, clock.height, duration.implicitHeight,
+                                                      notesIcon.height, notes.implicitHeight)
+        readonly property real spare: (height - card.w / 240 - topHeight - bottomHeight) / 2
+        readonly property real topCentre: (topHeight + spare) / 2
+        readonly property real bottomCentre: height - (bottomHeight + spare) / 2
+
+        TeacherCardSettings {
+            id: settings
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.topCentre
+            width: card.iconSize
+            height: card.iconSize
+            kind: TeacherCardRules.LectureCard
+            record: card.record
+            sourceIndex: card.sourceIndex
         }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: card.w / 200
-            TeacherPriceBadge {
-                objectName: "priceBadge"
-                text: TeacherCardRules.lecturePriceBadge(card.record)
-                textSize: card.textSize
-            }
-            Item { Layout.fillWidth: true }
-            AppIcon {
-                Layout.preferredWidth: card.w / 90
-                Layout.preferredHeight: card.w / 90
-                asset: "assets/images/akar-icons_clock.svg"
-                vector: true
-            }
-            Text {
-                objectName: "lectureDuration"
-                Layout.maximumWidth: card.w / 10
-                text: String(card.record.duration ?? "")
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.family: card.font.family
-                font.pixelSize: card.textSize
-                color: Theme.textDarkGrey
-            }
-            AppIcon {
-                Layout.preferredWidth: card.w / 90
-                Layout.preferredHeight: card.w / 90
-                asset: "assets/images/notesvg.svg"
-                vector: true
-            }
-            Text {
-                objectName: "notesCount"
-                text: TeacherCardRules.notesText(card.record)
-                font.family: card.font.family
-                font.pixelSize: card.textSize
-                color: Theme.textDarkGrey
-            }
+        Text {
+            id: nameText
+            objectName: "lectureName"
+            anchors.left: settings.right
+            anchors.leftMargin: content.spacing
+            anchors.right: hiddenMark.visible ? hiddenMark.left : parent.right
+            anchors.rightMargin: hiddenMark.visible ? content.spacing : 0
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.topCentre
+            text: card.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: AppShell.fontFor(card.name)
+            font.weight: Font.Medium
+            font.pixelSize: card.w / 85
+            color: Theme.text
+        }
+        // Only a hidden lecture's mark is decoded.
+        Image {
+            id: hiddenMark
+            objectName: "hiddenMark"
+            visible: TeacherCardRules.showsHiddenMark(card.record, true)
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.topCentre
+            width: card.iconSize
+            height: card.iconSize
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            source: visible ? "qrc:/assets/images/invisible_course.svg" : ""
+        }
+
+        TeacherPriceBadge {
+            id: badge
+            objectName: "priceBadge"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.bottomCentre
+            text: TeacherCardRules.lecturePriceBadge(card.record)
+            textSize: card.textSize
+        }
+        Image {
+            id: clock
+            anchors.right: duration.left
+            anchors.rightMargin: content.spacing
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.bottomCentre
+            width: card.smallIconSize
+            height: card.smallIconSize
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            source: "qrc:/assets/images/akar-icons_clock.svg"
+        }
+        Text {
+            id: duration
+            objectName: "lectureDuration"
+            anchors.right: notesIcon.left
+            anchors.rightMargin: content.spacing
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.bottomCentre
+            width: Math.min(implicitWidth, card.w / 10)
+            text: String(card.record.duration ?? "")
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: card.font.family
+            font.pixelSize: card.textSize
+            color: Theme.textDarkGrey
+        }
+        Image {
+            id: notesIcon
+            anchors.right: notes.left
+            anchors.rightMargin: content.spacing
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.bottomCentre
+            width: card.smallIconSize
+            height: card.smallIconSize
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            source: "qrc:/assets/images/notesvg.svg"
+        }
+        Text {
+            id: notes
+            objectName: "notesCount"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: content.bottomCentre
+            text: TeacherCardRules.notesText(card.record)
+            font.family: card.font.family
+            font.pixelSize: card.textSize
+            color: Theme.textDarkGrey
         }
     }
 }

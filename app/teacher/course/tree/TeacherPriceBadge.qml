@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pexa
 
 // The price of a teacher card: orange on a pale orange, read left to right in both languages.
@@ -13,13 +12,15 @@ Rectangle {
     radius: 14
     color: Theme.teacherPriceGround
 
-    Label {
+    // Plain Text in the app's font: the cards that show this are many.
+    Text {
         id: label
         objectName: "priceText"
         anchors.centerIn: parent
         // The mark starts a left-to-right line, whatever the page's direction.
         text: "\u200E" + badge.text
         color: Theme.teacherPrice
+        font.family: AppShell.fontFamily
         font.pixelSize: badge.textSize
         font.weight: Font.Medium
     }
