@@ -8,7 +8,7 @@ pexa_feature(URI Pexa.Student.Home
         StoriesStrip.qml StoryWidget.qml
         widgets/HomeTeacherBox.qml widgets/TeacherRow.qml widgets/CourseLoading.qml widgets/TeachersLoading.qml
         coupons/HomeCouponsWidget.qml coupons/HomeCouponsLoading.qml
-        cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/CourseRow.qml cards/PackageRow.qml cards/PackageDurationWidget.qml cards/WidgetButton.qml
+        cards/HomeCourseWidget.qml cards/HomePackageWidget.qml cards/CourseRow.qml cards/PackageRow.qml cards/PackageDurationWidget.qml
         cards/DiscountLine.qml cards/CategoryLine.qml cards/PriceChip.qml cards/NoteDetailsDialog.qml
         cards/ImagesSlider.qml teacher/TeacherDetails.qml loading/TeacherDetailsLoading.qml
         loading/SeeAllCoursesLoading.qml loading/StoryLoading.qml loading/PackageLoading.qml loading/HomeAdsLoading.qml
@@ -16,4 +16,4 @@ pexa_feature(URI Pexa.Student.Home
         sections/BillingStatusWidget.qml sections/MySubscriptionsSection.qml sections/HomeSubscriptionWidget.qml
         sections/AdSwiper.qml sections/HomeSearchWidget.qml sections/SearchBar.qml sections/LevelBox.qml
         sections/SubjectStrip.qml sections/LevelThreeWidget.qml sections/PackagesSection.qml
-        seeall/SeeAll.qml seeall/SeeAllGridFooter.qml seeall/SeeAllGridHeader.qml seeall/SeeAllLevelThreeWidget.qml)
+        seeall/SeeAll.qml seeall/SeeAllGridFooter.qml seeall/SeeAllGridHeader.qml seeall/SeeAllCrumbs.qml seeall/SeeAllLevelThreeWidget.qml)

@@ -175,20 +175,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariantMap>("args");
         QTest::addColumn<QString>("shot");
+        // The back arrow of the list's own bar: the plain one, or the teachers' bar with its crumbs.
+        QTest::addColumn<QString>("back");
         QTest::newRow("courses") << QVariantMap{{"title", "Courses"}, {"isCourse", true}, {"isPackages", false}}
-                                 << "home-sections-seeall-courses";
+                                 << "home-sections-seeall-courses"
+                                 << "seeAllBack";
         QTest::newRow("packages") << QVariantMap{{"title", "Packages"}, {"isCourse", false}, {"isPackages", true}}
-                                  << "home-sections-seeall-packages";
-        QTest::newRow("teachers") << QVariantMap{{"title", "Teachers"}} << "home-sections-seeall-teachers";
+                                  << "home-sections-seeall-packages"
+                                  << "seeAllBack";
+        QTest::newRow("teachers") << QVariantMap{{"title", "Teachers"}} << "home-sections-seeall-teachers"
+                                  << "backArrow";
     }
     void seeAll()
     {
         QFETCH(QVariantMap, args);
         QFETCH(QString, shot);
+        QFETCH(QString, back);
         PEXA_AWAIT(home()->getSections());
         QVERIFY(Router::instance().toNamed(routes::seeAll, args));
         QVERIFY(m_page.showPage(QUrl(QStringLiteral("qrc:/qt/qml/Pexa/Student/Home/seeall/SeeAll.qml"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_page.item(QStringLiteral("seeAllGrid"))->property("count").toInt() > 0, 20000);
+        QQuickItem *arrow = m_page.item(back);
+        QVERIFY(arrow && arrow->isVisible());
+        // The grid starts under the bar.
+        QVERIFY(PageHarness::sceneRect(m_page.item(QStringLiteral("seeAllGrid"))).top()
+                >= PageHarness::sceneRect(arrow).bottom());
         // The grid's header (the subject strip) and its footer are built.
         QVERIFY(m_page.item(QStringLiteral("seeAllSubjects")));
         QVERIFY(m_page.item(QStringLiteral("seeAllMore")));

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Pexa
 import Pexa.Student.Home
 import Pexa.Student.Catalogue
@@ -9,6 +8,8 @@ import Pexa.Student.Catalogue
 // picture with its countdown and cart button, name, price and offer badge.
 // It shows the roles of its row (PackageRow hands them over); its taps hand the
 // controller the row's record, read from `rows` when tapped.
+// Like the course card: a few items placed by anchors (no layouts), and a part
+// that does not show loads nothing.
 Item {
     id: card
     objectName: "homePackageWidget"
@@ -38,13 +39,29 @@ Item {
     // The same controller as a plain object, for its signals.
     readonly property QtObject homeEvents: Registry.find("HomeController")
     readonly property string packageName: Translation.name(name)
-    readonly property string categoryName: Translation.name(secondCategoryName)
+    readonly property string categoryName: fromHome ? "" : Translation.name(secondCategoryName)
 
     // The row's record as the list holds it now.
     function record() {
         return rows && row >= 0 ? rows.get(row) : ({})
     }
     readonly property real pad: w / 160
+    readonly property real spacing: w / 320
+    // The discount and the chip read left to right: they are placed by the reading direction.
+    readonly property bool rtl: LayoutMirroring.enabled
+    readonly property bool discountShown: fromHome ? homeDiscount : listDiscount
+    // Rows of the frame in whole pixels (as a layout snaps them): the picture,
+    // the name, and the price line, as tall as its tallest shown part, each
+    // part centred on it.
+    readonly property real pictureHeight: Math.ceil(fromHome ? w / 7.1 : width * 2.97 / 5)
+    readonly property real nameY: pad + pictureHeight + pad
+    readonly property real lineY: nameY + Math.ceil(nameText.implicitHeight) + pad
+    readonly property real categoryHeight: Math.max(categoryIcon.height, categoryText.implicitHeight)
+    readonly property real lineHeight: Math.ceil(Math.max(priceChip.implicitHeight, fromHome ? 0 : categoryHeight,
+                                                          discountShown ? discount.implicitHeight : 0))
+    function onLine(h: real): real {
+        return lineY + Math.round((lineHeight - Math.ceil(h)) / 2)
+    }
 
     width: fromHome ? w / 3.97 : w / 2.97
     height: frame.height + 7
@@ -61,116 +78,154 @@ Item {
         id: frame
         y: 7
         width: card.width
-        height: column.implicitHeight + 2 * card.pad
+        height: card.lineY + card.lineHeight + card.pad
         radius: 20
         color: Theme.background
         border.color: Theme.catalogueCardBorder
         border.width: 1
 
-        ColumnLayout {
-            id: column
+        AppImage {
+            id: picture
             x: card.pad
             y: card.pad
-            width: frame.width - 2 * card.pad
-            spacing: card.pad
-            Item {
-                Layout.fillWidth: true
-                // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
-                Layout.preferredHeight: card.fromHome ? card.w / 7.1 : card.width * 2.97 / 5
-                AppImage {
-                    anchors.fill: parent
-                    source: card.image
-                    radius: 15
-                }
+            width: Math.ceil(card.width - 2 * card.pad)
+            // Off the home feed the picture keeps its shape at any card width (w / 5 at w / 2.97).
+            height: card.pictureHeight
+            source: card.image
+            radius: 15
+
+            Tappable {
+                objectName: "openPackage"
+                anchors.fill: parent
+                text: card.packageName
+                onClicked: card.home?.openDetails(card.record())
+            }
+            Rectangle {
+                id: cartFrame
+                objectName: "packageCart"
+                // Says which package: a row holds many cards.
+                readonly property string text: card.packageName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.packageName)
+                                                                        : Translation.t(card.inCart ? "remove" : "Add To Cart")
+                readonly property string asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                readonly property real side: card.fromHome ? card.w / 53.3 : card.w / 45.7
+                visible: card.showsCart
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: card.w / 240
+                width: card.fromHome ? card.w / 29 : card.w / 24.6
+                height: width
+                radius: 10
+                color: Theme.frosted
                 Tappable {
-                    objectName: "openPackage"
-                    anchors.fill: parent
-                    text: card.packageName
-                    Accessible.name: text
-                    padding: 0
-                    background: null
-                    contentItem: Item {}
-                    onClicked: card.home?.openDetails(card.record())
-                }
-                WidgetButton {
-                    objectName: "packageCart"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: card.w / 240
-                    visible: card.showsCart
-                    fromHome: card.fromHome
-                    // Says which package: a row holds many cards.
-                    text: card.packageName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.packageName)
-                                         : Translation.t(card.inCart ? "remove" : "Add To Cart")
-                    asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
+                    objectName: "packageCartIcon"
+                    anchors.centerIn: parent
+                    width: cartFrame.side
+                    height: cartFrame.side
+                    text: cartFrame.text
+                    focusPolicy: Qt.TabFocus
+                    contentItem: Image {
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: Math.max(1, width * 2)
+                        sourceSize.height: Math.max(1, height * 2)
+                        source: card.showsCart ? "qrc:/" + cartFrame.asset : ""
+                    }
                     onClicked: card.home?.packageCartTap(card.record(), false)
                 }
-                PackageDurationWidget {
-                    visible: card.showsBadge
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 8
-                    duration: Math.max(0, card.remainingSeconds)
-                    fromHome: card.fromHome
-                }
             }
-            Label {
-                objectName: "packageName"
-                Layout.fillWidth: true
-                text: card.packageName
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.weight: Font.Bold
-                font.pixelSize: card.w / 100
-                font.family: AppShell.fontFor(card.packageName)
-                color: Theme.text
+            PackageDurationWidget {
+                visible: card.showsBadge
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                duration: Math.max(0, card.remainingSeconds)
+                fromHome: card.fromHome
             }
-            RowLayout {
-                id: priceLine
-                Layout.fillWidth: true
-                spacing: card.w / 320
-                DiscountLine {
-                    objectName: "homeDiscount"
-                    visible: card.fromHome && card.homeDiscount
-                    oldPrice: card.oldPrice + " " + Translation.t("KD")
-                    percent: card.discountText
-                }
-                CategoryLine {
-                    visible: !card.fromHome
-                    name: card.categoryName
-                    // The name gives way to the prices in a narrow card (icon, spacings and the price part left).
-                    // From the column's given width, not the row's laid-out one: the row settles in one pass.
-                    maxWidth: Math.max(0, Math.min(card.width / 3, column.width - card.w / 110 - card.w / 400
-                                                   - 3 * priceLine.spacing - priceChip.implicitWidth
-                                                   - (listDiscount.visible ? listDiscount.implicitWidth : 0)))
-                }
-                Item { Layout.fillWidth: true }
-                DiscountLine {
-                    id: listDiscount
-                    objectName: "listDiscount"
-                    visible: !card.fromHome && card.listDiscount
-                    oldPrice: card.oldPrice + " " + Translation.t("KD")
-                    percent: card.discountText
-                }
-                PriceChip {
-                    id: priceChip
-                    objectName: "priceChip"
-                    kind: card.chip
-                    price: card.shownPrice
-                }
-            }
+        }
+
+        Label {
+            id: nameText
+            objectName: "packageName"
+            x: card.pad
+            y: card.nameY
+            width: card.width - 2 * card.pad
+            text: card.packageName
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.weight: Font.Bold
+            font.pixelSize: card.w / 100
+            font.family: AppShell.fontFor(card.packageName)
+            color: Theme.text
+        }
+
+        // The second-level name with the university icon, on the reading side (not on the home feed).
+        Image {
+            id: categoryIcon
+            visible: !card.fromHome
+            anchors.left: parent.left
+            anchors.leftMargin: card.pad
+            y: card.onLine(card.categoryHeight) + (card.categoryHeight - height) / 2
+            width: card.w / 110
+            height: width
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.max(1, width * 2)
+            sourceSize.height: Math.max(1, height * 2)
+            source: card.fromHome ? "" : "qrc:/assets/images/fa-solid_university.svg"
+        }
+        Label {
+            id: categoryText
+            visible: !card.fromHome
+            anchors.left: categoryIcon.right
+            anchors.leftMargin: card.w / 400
+            y: card.onLine(card.categoryHeight)
+            // The name gives way to the prices in a narrow card (icon, spacings and the price part left).
+            width: Math.min(implicitWidth, Math.max(0, Math.min(card.width / 3, frame.width - 2 * card.pad - card.w / 110 - card.w / 400
+                                                                - 3 * card.spacing - priceChip.implicitWidth
+                                                                - (discount.visible ? discount.implicitWidth : 0))))
+            text: card.categoryName
+            color: Theme.categoryLine
+            elide: Text.ElideRight
+            font.pixelSize: card.w / 125
+            font.family: AppShell.fontFor(card.categoryName)
+        }
+
+        // On the feed the discount starts the line; elsewhere it stands before the chip.
+        DiscountLine {
+            id: discount
+            objectName: card.fromHome ? "homeDiscount" : "listDiscount"
+            visible: card.discountShown
+            y: card.onLine(implicitHeight)
+            anchors.left: card.fromHome ? (card.rtl ? undefined : frame.left) : (card.rtl ? priceChip.right : undefined)
+            anchors.right: card.fromHome ? (card.rtl ? frame.right : undefined) : (card.rtl ? undefined : priceChip.left)
+            anchors.leftMargin: card.fromHome ? card.pad : card.spacing
+            anchors.rightMargin: card.fromHome ? card.pad : card.spacing
+            oldPrice: card.discountShown ? card.oldPrice + " " + Translation.t("KD") : ""
+            percent: card.discountShown ? card.discountText : ""
+        }
+        PriceChip {
+            id: priceChip
+            objectName: "priceChip"
+            y: card.onLine(height)
+            anchors.left: card.rtl ? frame.left : undefined
+            anchors.right: card.rtl ? undefined : frame.right
+            anchors.leftMargin: card.pad
+            anchors.rightMargin: card.pad
+            kind: card.chip
+            price: card.shownPrice
         }
     }
 
-    AppIcon {
+    Image {
         objectName: "offerBadge"
         // On the leading corner: right to left the cart button takes the left one.
-        x: card.LayoutMirroring.enabled ? card.width - width + 7 : -7
+        x: card.rtl ? card.width - width + 7 : -7
         y: 0
         width: Constans.isLargeWidth(card.w) ? card.w / 28 : card.w / 24
         height: width
-        asset: Constans.isLargeWidth(card.w) ? "assets/images/ipad_special_offer.svg"
-               : card.fromHome ? "assets/images/special_offer.svg" : "assets/images/offer_image.svg"
-        vector: true
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        sourceSize.width: Math.max(1, width * 2)
+        sourceSize.height: Math.max(1, height * 2)
+        source: "qrc:/" + (Constans.isLargeWidth(card.w) ? "assets/images/ipad_special_offer.svg"
+                           : card.fromHome ? "assets/images/special_offer.svg" : "assets/images/offer_image.svg")
     }
 }

@@ -21,6 +21,9 @@ Rectangle {
     readonly property real cellWidth: teachers ? w / 7.4 : w / 5.8
     readonly property real cellHeight: teachers ? w / 4.1 : w / 5.2
     property bool started: false
+    // The first frame that shows the list has been drawn: the cards below the
+    // view are made after it.
+    property bool shown: false
 
     SeeAllState {
         id: seeAllState
@@ -31,8 +34,12 @@ Rectangle {
     Component.onDestruction: seeAllState.leave()
     Connections {
         target: page.Window.window
-        enabled: !page.started
+        enabled: !page.shown
         function onFrameSwapped() {
+            if (page.started) {
+                page.shown = grid.count > 0 || !seeAllState.listLoading
+                return
+            }
             page.started = true
             seeAllState.start()
         }
@@ -73,13 +80,17 @@ Rectangle {
             }
         }
     }
-    CusAppbar {
+    // Only the teachers' list shows the crumbs: the courses and packages do not build them.
+    Loader {
         id: crumbBar
-        visible: page.teachers
-        title: page.title
-        fromHome: false
-        prePage: seeAllState.sectionTitle
-        pre2Page: seeAllState.unvTitle
+        active: page.teachers
+        width: parent.width
+        source: "SeeAllCrumbs.qml"
+        onLoaded: {
+            const bar = item as SeeAllCrumbs
+            bar.seeAll = seeAllState
+            bar.title = Qt.binding(() => page.title)
+        }
     }
 
     Rectangle {
@@ -103,12 +114,13 @@ Rectangle {
             cellHeight: page.cellHeight
             clip: true
             model: placeholdersOnly ? null : seeAllState.items
-            cacheBuffer: page.cellHeight * 2
+            cacheBuffer: page.shown ? page.cellHeight * 2 : 0
             // Course cards are reused as they scroll out; the other cards keep timers and state of their own.
             reuseItems: seeAllState.kind === 1
             // From their own files (see SeeAllGridHeader), given this page's state when made.
+            // The footer's spinner shows only while a next page loads: made once the page is up.
             header: Qt.createComponent("SeeAllGridHeader.qml")
-            footer: Qt.createComponent("SeeAllGridFooter.qml")
+            footer: page.started ? Qt.createComponent("SeeAllGridFooter.qml") : null
             onHeaderItemChanged: {
                 const header = headerItem as SeeAllGridHeader
                 if (!header)
