@@ -48,21 +48,26 @@ Item {
         readonly property real bottomRadius: view.bottomRadius
         fragmentShader: "qrc:/shaders/roundedimage.frag.qsb"
     }
-    // The canvas of the software scene graph once the picture is in, or the
-    // shimmer while it loads (unless the caller gives a placeholder): never both,
-    // so one loader. The shimmer comes by its file: a bound component of this
-    // file shown through a Loader refuses to build inside other files' delegates.
+    // The canvas of the software scene graph once the picture is in, the
+    // shimmer while it loads (unless the caller gives a placeholder), or the
+    // error picture: never two of them, so one loader. They come by their files:
+    // a bound component of this file shown through a Loader refuses to build
+    // inside other files' delegates.
     Loader {
         id: look
         anchors.fill: parent
         source: view.software && image.status === Image.Ready ? "AppImageCanvas.qml"
-              : view.placeholder === null && image.status === Image.Loading ? "AppLoading.qml" : ""
+              : view.placeholder === null && image.status === Image.Loading ? "AppLoading.qml"
+              : image.status === Image.Error ? "AppImageError.qml" : ""
         onLoaded: {
             const canvas = item as AppImageCanvas
+            const error = item as AppImageError
             if (canvas) {
                 canvas.image = image
                 canvas.topRadius = Qt.binding(() => view.topRadius)
                 canvas.bottomRadius = Qt.binding(() => view.bottomRadius)
+            } else if (error) {
+                error.fillMode = Qt.binding(() => view.errorFit)
             } else {
                 (item as AppLoading).radius = Qt.binding(() => view.radius)
             }
@@ -73,14 +78,5 @@ Item {
         anchors.fill: parent
         active: view.placeholder !== null && image.status === Image.Loading
         sourceComponent: view.placeholder
-    }
-    Image {
-        objectName: "errorImage"
-        anchors.centerIn: parent
-        width: view.width
-        height: view.height
-        visible: image.status === Image.Error
-        source: visible ? "qrc:/assets/images/error_image.jpg" : ""
-        fillMode: view.errorFit
     }
 }

@@ -22,13 +22,12 @@ Item {
             width: shape.width
             height: shape.height
             radius: box.radius
+            // Both renderers pad the ends with the outer stops' colour.
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: box.baseColor }
                 GradientStop { position: 0.35; color: box.baseColor }
                 GradientStop { position: 0.5; color: box.highlightColor }
                 GradientStop { position: 0.65; color: box.baseColor }
-                GradientStop { position: 1.0; color: box.baseColor }
             }
             NumberAnimation on x {
                 from: -shape.width

@@ -17,6 +17,7 @@ pexa_app_sources(
         AppIcon.qml
         AppImage.qml
         AppImageCanvas.qml
+        AppImageError.qml
         AppLoading.qml
         CounterBadge.qml
         CrumbRowText.qml
