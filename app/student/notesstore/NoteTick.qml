@@ -23,19 +23,21 @@ AbstractButton {
     Accessible.checked: ticked
     Accessible.onPressAction: Press.click(tick)
     Keys.onPressed: (event) => Press.key(tick, event)
-    contentItem: Item {}
     background: Rectangle {
         radius: width / 5
         color: tick.ticked ? tick.tone : Theme.background
         border.width: tick.ticked ? 0 : Math.max(1, tick.width / 12)
         border.color: tick.activeFocus ? Theme.noteTick : Theme.fieldBorder
-        AppIcon {
+        // The tinted mark (as AppIcon draws it), loaded only while ticked.
+        Image {
             anchors.fill: parent
             anchors.margins: parent.width / 6
             visible: tick.ticked
-            asset: "assets/images/tick_mark.svg"
-            vector: true
-            tint: Theme.textOnPrimary
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            sourceSize.width: Math.max(1, width * 2)
+            sourceSize.height: Math.max(1, height * 2)
+            source: tick.ticked ? "image://tinted/" + Theme.textOnPrimary.toString().substring(1) + "/assets/images/tick_mark.svg" : ""
         }
     }
 }
