@@ -164,26 +164,15 @@ Item {
             width: list.width
             spacing: page.w / 200
 
-            Item {
-                visible: row.firstOfDay
+            // Only a day's first row makes its pill (a file of its own: Qt 6.4's
+            // Loader cannot build a bound inline Component).
+            Loader {
+                active: row.firstOfDay
                 width: parent.width
-                height: pill.height + page.w / 200
-                Rectangle {
-                    id: pill
-                    objectName: "dayPill"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: pillText.implicitWidth + page.w / 40
-                    height: pillText.implicitHeight + page.w / 200
-                    radius: height / 2
-                    color: Theme.chatDayPill
-                    Label {
-                        id: pillText
-                        anchors.centerIn: parent
-                        text: ChatRules.dayLabel(row.day)
-                        font.pixelSize: page.w / 110
-                        color: Theme.textDark
-                    }
-                }
+                // Nothing once a reused row is no longer its day's first.
+                height: item ? (item as DayPill).implicitHeight : 0
+                Component.onCompleted: setSource("DayPill.qml", {day: row.day})
+                onLoaded: (item as DayPill).day = Qt.binding(() => row.day)
             }
             MessageWidget {
                 width: parent.width

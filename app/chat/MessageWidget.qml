@@ -44,9 +44,15 @@ Item {
         // reused delegate never keeps the anchor of its last row).
         x: root.isMine !== root.LayoutMirroring.enabled ? root.width - width - root.side : root.side
 
-        PinBadge {
-            visible: root.rules.pin && root.isMine
+        // The pin control only where it shows (teacher mode, text bubbles): a
+        // conversation holds many rows. A file of its own, as the bubbles.
+        Loader {
+            active: root.rules.pin && root.isMine
+            // Nothing once a reused row no longer shows it.
+            width: item ? (item as PinBadge).implicitWidth : 0
+            height: item ? (item as PinBadge).implicitHeight : 0
             anchors.verticalCenter: parent.verticalCenter
+            Component.onCompleted: setSource("PinBadge.qml", {host: root})
         }
         // Files of their own: Qt 6.4's Loader cannot build a bound inline Component.
         Loader {
@@ -55,30 +61,12 @@ Item {
             onPageChanged: setSource(page, {host: root})
             Component.onCompleted: setSource(page, {host: root})
         }
-        PinBadge {
-            visible: root.rules.pin && !root.isMine
+        Loader {
+            active: root.rules.pin && !root.isMine
+            width: item ? (item as PinBadge).implicitWidth : 0
+            height: item ? (item as PinBadge).implicitHeight : 0
             anchors.verticalCenter: parent.verticalCenter
+            Component.onCompleted: setSource("PinBadge.qml", {host: root})
         }
     }
-
-    component PinBadge: ChatButton {
-        id: pinBadge
-        objectName: "pinControl"
-        width: root.w / 48
-        height: width
-        text: root.pinned === 1 ? Translation.t("Unpin message") : Translation.t("Pin message")
-        background: Rectangle {
-            radius: width / 2
-            color: root.pinned === 1 ? Theme.chatPinned : Theme.chatUnpinned
-            border.width: pinBadge.visualFocus ? 2 : 0
-            border.color: Theme.chatBadge
-        }
-        contentItem: AppIcon {
-            asset: "assets/images/pin.svg"
-            vector: true
-            inset: root.w / 256
-        }
-        onActivated: root.pin()
-    }
-
 }

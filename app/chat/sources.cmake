@@ -5,6 +5,6 @@ pexa_feature(URI Pexa.Chat
         ChatTeacherController.h ChatTeacherController.cpp ChatTeacherRules.h ChatTeacherRules.cpp
         ChatTeacherPage.h ChatTeacherPage.cpp AllChatsPage.h AllChatsPage.cpp
         ChatRoutes.cpp VoiceMedia.h VoiceMedia.cpp WavWriter.h WavWriter.cpp
-    QML RecordButton.qml ChatButton.qml MessageWidget.qml MessageMeta.qml MessageBadge.qml
+    QML RecordButton.qml ChatButton.qml MessageWidget.qml MessageMeta.qml MessageBadge.qml PinBadge.qml DayPill.qml
         TextBubble.qml FileBubble.qml PickFileMessageWidget.qml
         ChatMessages.qml AllChats.qml ChatLectureItem.qml ChatPage.qml ChatWidget.qml)

@@ -170,6 +170,18 @@ private Q_SLOTS:
         m_page.settle();
         const QString oldest = chat::dayKey(chat()->messages().records().last().createdAt.value_or(QString()));
         QVERIFY(m_page.itemWithText(ChatRules::dayLabel(oldest)));
+        // A row without its day's pill is as tall as its message: no room kept for a pill
+        // (or a pin) that a reused row no longer shows.
+        auto *content = item("chatList")->property("contentItem").value<QQuickItem *>();
+        int plain = 0;
+        for (QQuickItem *row : content->childItems()) {
+            QQuickItem *line = PageHarness::item(row, QStringLiteral("messageRow"));
+            if (!row->isVisible() || !line || PageHarness::item(row, QStringLiteral("dayPill")))
+                continue;
+            QCOMPARE(row->height(), line->parentItem()->height());
+            ++plain;
+        }
+        QVERIFY(plain > 0);
         QCOMPARE(namelessControls(m_page.view()), QStringList());
     }
 
