@@ -58,7 +58,10 @@ Item {
     PriceChip {
         id: pill
         objectName: "notePill"
-        anchors.right: tick.visible ? tick.left : parent.right
+        // The chip keeps its own anchors unmirrored (its figures stay left to right).
+        anchors.left: AppShell.rightToLeft ? (tick.visible ? tick.right : parent.left) : undefined
+        anchors.right: AppShell.rightToLeft ? undefined : (tick.visible ? tick.left : parent.right)
+        anchors.leftMargin: tick.visible ? row.spacing : 0
         anchors.rightMargin: tick.visible ? row.spacing : 0
         y: row.centred(height)
         kind: NotesCardRules.notePill(row.note)

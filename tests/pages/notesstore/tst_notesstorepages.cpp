@@ -194,6 +194,16 @@ private Q_SLOTS:
         QCOMPARE(text(pillText(noteIn("course0", 1, "notePill"))), translate("Free"));
         QCOMPARE(text(pillText(noteIn("course0", 2, "notePill"))), translate("Subscribed"));
         QVERIFY(!shown(noteIn("course0", 2, "noteTick")));
+        // Each pill stands in its card between the note's name and its tick, in either direction.
+        const QRectF card = PageHarness::sceneRect(m_page.item("course0"));
+        for (int note = 0; note < 3; ++note) {
+            const QRectF pill = PageHarness::sceneRect(noteIn("course0", note, "notePill"));
+            QVERIFY2(card.contains(pill), qPrintable(QString::number(note)));
+            QVERIFY2(!pill.intersects(PageHarness::sceneRect(noteIn("course0", note, "noteName"))),
+                     qPrintable(QString::number(note)));
+            if (QQuickItem *tick = noteIn("course0", note, "noteTick"); shown(tick))
+                QVERIFY2(!pill.intersects(PageHarness::sceneRect(tick)), qPrintable(QString::number(note)));
+        }
         // 7002 without discount, 7003 bought, 7004 not sold whole.
         QVERIFY(!shown(in("course1", "courseDiscount")));
         QCOMPARE(text(pillText(in("course2", "coursePill"))), translate("Subscribed"));
