@@ -273,8 +273,7 @@ private Q_SLOTS:
 
     void theHasCartDialog()
     {
-        QVERIFY(f.script("notes/home", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"has_cart", 1}}}}));
+        QVERIFY(f.script("notes/home", QJsonObject{{"success", true}, {"data", QJsonObject{{"has_cart", 1}}}}));
         showStore(false);
         QTRY_VERIFY(m_page.item("deleteCartConfirmation"));
         QCOMPARE(text(m_page.item("secondButton")), translate("Go To Cart"));
@@ -521,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(item("subjectList")->property("interactive").toBool(), subjects > 3);
         if (subjects == 3) {
             m_page.settle(); // rows still being made are not yet named
-        m_page.verifyNamedControls();
+            m_page.verifyNamedControls();
             m_page.shot("notesstore-strip");
             // The current entry does nothing; a short strip waits while the home reloads.
             m_page.click(item("subject0"));
