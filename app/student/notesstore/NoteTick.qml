@@ -28,16 +28,14 @@ AbstractButton {
         color: tick.ticked ? tick.tone : Theme.background
         border.width: tick.ticked ? 0 : Math.max(1, tick.width / 12)
         border.color: tick.activeFocus ? Theme.noteTick : Theme.fieldBorder
-        // The tinted mark (as AppIcon draws it), loaded only while ticked.
-        Image {
+        // The tinted mark, loaded only while ticked.
+        AssetImage {
             anchors.fill: parent
             anchors.margins: parent.width / 6
             visible: tick.ticked
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            sourceSize.width: Math.max(1, width * 2)
-            sourceSize.height: Math.max(1, height * 2)
-            source: tick.ticked ? "image://tinted/" + Theme.textOnPrimary.toString().substring(1) + "/assets/images/tick_mark.svg" : ""
+            asset: tick.ticked ? "assets/images/tick_mark.svg" : ""
+            vector: true
+            tint: Theme.textOnPrimary
         }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Pexa
 
-// An asset picture: vector assets may be tinted and mirrored in right-to-left layout.
+// An asset picture with room around it: vector assets may be tinted and mirrored in right-to-left layout.
 Item {
     id: icon
     property string asset: ""
@@ -14,16 +14,13 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
 
-    Image {
+    AssetImage {
         anchors.fill: parent
         anchors.margins: icon.inset
-        fillMode: icon.fit
-        smooth: true
-        sourceSize.width: Math.max(1, width * 2)
-        sourceSize.height: Math.max(1, height * 2)
-        source: icon.asset === "" ? ""
-              : icon.tinted ? "image://tinted/" + icon.tint.toString().substring(1) + "/" + icon.asset
-              : "qrc:/" + icon.asset
-        mirror: icon.mirrorInRtl && icon.LayoutMirroring.enabled
+        asset: icon.asset
+        vector: icon.vector
+        mirrorInRtl: icon.mirrorInRtl
+        tint: icon.tint
+        fit: icon.fit
     }
 }

@@ -13,7 +13,6 @@ Tappable {
     property color tint: "transparent"
     property int fit: vector ? Image.PreserveAspectFit : Image.PreserveAspectCrop
     property real inset: 0
-    readonly property bool tinted: vector && tint.a > 0
 
     // 24 × 24 as an AppIcon, the inset being the padding around the picture.
     implicitWidth: 24
@@ -23,14 +22,12 @@ Tappable {
     focusPolicy: Qt.TabFocus
     Accessible.name: text
     // The picture itself as the content, one item: lists show a button per row.
-    contentItem: Image {
-        fillMode: button.fit
-        smooth: true
-        sourceSize.width: Math.max(1, width * 2)
-        sourceSize.height: Math.max(1, height * 2)
-        source: button.asset === "" ? ""
-              : button.tinted ? "image://tinted/" + button.tint.toString().substring(1) + "/" + button.asset
-              : "qrc:/" + button.asset
+    contentItem: AssetImage {
+        asset: button.asset
+        vector: button.vector
+        mirrorInRtl: button.mirrorInRtl
+        tint: button.tint
+        fit: button.fit
         mirror: button.mirrorInRtl && button.LayoutMirroring.enabled
     }
     background: null

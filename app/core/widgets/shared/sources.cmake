@@ -19,6 +19,7 @@ pexa_app_sources(
         AppImageCanvas.qml
         AppImageError.qml
         AppLoading.qml
+        AssetImage.qml
         CounterBadge.qml
         CrumbRowText.qml
         CusAppbar.qml
