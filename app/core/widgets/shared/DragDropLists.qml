@@ -213,9 +213,12 @@ Item {
 
     ListView {
         id: list
+        // The first frame that shows rows has been drawn: the rows beyond the view are made after it.
+        property bool drawn: false
         visible: root.selfScrolling
         anchors.fill: parent
         clip: true
+        cacheBuffer: drawn ? 320 : 0
         interactive: !root.dragging
         boundsBehavior: Flickable.StopAtBounds
         // No current row: the list would take the focus from a handle whose card it moved.
@@ -224,6 +227,12 @@ Item {
         model: root.selfScrolling ? root.groups : null
         delegate: row
         ScrollBar.vertical: ScrollBar {}
+
+        Connections {
+            target: list.Window.window
+            enabled: !list.drawn && list.visible && list.count > 0
+            function onFrameSwapped() { list.drawn = true }
+        }
     }
 
     Column {
