@@ -33,6 +33,7 @@ Rectangle {
         function onFrameSwapped() {
             page.started = true
             course.start()
+            course.preloadSubCoursePage()
         }
     }
 

@@ -1,10 +1,14 @@
 #include "teacher/course/tree/DetailsCoursePage.h"
 
 #include "core/router/RouteNames.h"
+#include "core/router/RouteTable.h"
 #include "core/router/Router.h"
 #include "core/values/Constans.h"
 #include "core/utils/Translation.h"
 #include "teacher/course/tree/TeacherTreeRules.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 DetailsCourseState::DetailsCourseState(QObject *parent)
     : TreePageState({[] { return constans().teacherCourseId(); }, [](int id) { constans().setTeacherCourseId(id); },
@@ -75,4 +79,13 @@ bool DetailsCourseState::newTerm()
     return Router::instance().toNamed(routes::newSubCourse, {{QStringLiteral("courseName"), courseName()},
                                                              {QStringLiteral("courseId"), courseId()},
                                                              {QStringLiteral("isNew"), true}});
+}
+
+void DetailsCourseState::preloadSubCoursePage()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    const RouteDef *route = RouteTable::instance().find(QString(routes::detailsSubCourse));
+    if (!engine || !route || m_subCoursePage)
+        return;
+    m_subCoursePage = new QQmlComponent(engine, route->page, QQmlComponent::Asynchronous, this);
 }

@@ -2,9 +2,12 @@
 
 #include "teacher/course/tree/TreePageState.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlComponent;
 
 // The teacher's course page: the course it shows (its `id` argument, else the
 // course entered last), what the bar, the figures and the buttons show of the
@@ -41,7 +44,12 @@ public:
     // The subscriber figure and "New Term": once this course's header is held.
     Q_INVOKABLE bool openSubscribers();
     Q_INVOKABLE bool newTerm();
+    // Compiles the page a term or service card opens on the engine's loader thread,
+    // so that a tap only makes it; held while this page lives.
+    Q_INVOKABLE void preloadSubCoursePage();
 
 private:
     QString courseName() const;
+
+    QPointer<QQmlComponent> m_subCoursePage;
 };
