@@ -44,16 +44,8 @@ Item {
         // reused delegate never keeps the anchor of its last row).
         x: root.isMine !== root.LayoutMirroring.enabled ? root.width - width - root.side : root.side
 
-        // The pin control only where it shows (teacher mode, text bubbles): a
-        // conversation holds many rows. A file of its own, as the bubbles.
-        Loader {
-            active: root.rules.pin && root.isMine
-            // Nothing once a reused row no longer shows it.
-            width: item ? (item as PinBadge).implicitWidth : 0
-            height: item ? (item as PinBadge).implicitHeight : 0
-            anchors.verticalCenter: parent.verticalCenter
-            Component.onCompleted: setSource("PinBadge.qml", {host: root})
-        }
+        // The pin control before an own bubble, after the other's.
+        PinSlot { active: root.rules.pin && root.isMine }
         // Files of their own: Qt 6.4's Loader cannot build a bound inline Component.
         Loader {
             id: bubble
@@ -61,12 +53,16 @@ Item {
             onPageChanged: setSource(page, {host: root})
             Component.onCompleted: setSource(page, {host: root})
         }
-        Loader {
-            active: root.rules.pin && !root.isMine
-            width: item ? (item as PinBadge).implicitWidth : 0
-            height: item ? (item as PinBadge).implicitHeight : 0
-            anchors.verticalCenter: parent.verticalCenter
-            Component.onCompleted: setSource("PinBadge.qml", {host: root})
-        }
+        PinSlot { active: root.rules.pin && !root.isMine }
+    }
+
+    // The pin control only where it shows (teacher mode, text bubbles): a
+    // conversation holds many rows. A file of its own, as the bubbles.
+    component PinSlot: Loader {
+        // Nothing once a reused row no longer shows it.
+        width: item ? (item as PinBadge).implicitWidth : 0
+        height: item ? (item as PinBadge).implicitHeight : 0
+        anchors.verticalCenter: parent.verticalCenter
+        Component.onCompleted: setSource("PinBadge.qml", {host: root})
     }
 }

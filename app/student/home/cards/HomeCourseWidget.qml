@@ -160,38 +160,20 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
-            id: cartFrame
+        CartSquare {
             objectName: "cartButton"
-            // Says which course: a row holds many cards.
-            readonly property string text: card.courseName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.courseName)
-                                                                   : Translation.t(card.inCart ? "remove" : "Add To Cart")
-            readonly property string asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
-            visible: card.showsCart
+            shows: card.showsCart
+            name: card.courseName
+            inCart: card.inCart
             anchors.top: heartFrame.bottom
             anchors.topMargin: card.gap
             anchors.right: parent.right
             anchors.rightMargin: card.gap
             width: card.frame
             height: width
-            radius: 10
-            color: Theme.frosted
-            Tappable {
-                objectName: "cartButtonIcon"
-                anchors.centerIn: parent
-                width: card.side
-                height: card.side
-                text: cartFrame.text
-                focusPolicy: Qt.TabFocus
-                contentItem: Image {
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.width: Math.max(1, width * 2)
-                    sourceSize.height: Math.max(1, height * 2)
-                    source: card.showsCart ? "qrc:/" + cartFrame.asset : ""
-                }
-                onClicked: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
-                                                                   fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
-            }
+            side: card.side
+            onTapped: card.home?.courseCartTap(card.record(), { fromhome: card.fromHome, fromFav: card.fromFav,
+                                                              fromseeAll: card.fromseeAll, fromTeach: card.fromTeach })
         }
         Rectangle {
             objectName: "teacherChip"

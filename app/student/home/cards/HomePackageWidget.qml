@@ -100,37 +100,18 @@ Item {
                 text: card.packageName
                 onClicked: card.home?.openDetails(card.record())
             }
-            Rectangle {
-                id: cartFrame
+            CartSquare {
                 objectName: "packageCart"
-                // Says which package: a row holds many cards.
-                readonly property string text: card.packageName !== "" ? Translation.t(card.inCart ? "Remove %1 from cart" : "Add %1 to cart").arg(card.packageName)
-                                                                        : Translation.t(card.inCart ? "remove" : "Add To Cart")
-                readonly property string asset: card.inCart ? "assets/images/subcourse_cart_fill.svg" : "assets/images/cart_icon.svg"
-                readonly property real side: card.fromHome ? card.w / 53.3 : card.w / 45.7
-                visible: card.showsCart
+                shows: card.showsCart
+                name: card.packageName
+                inCart: card.inCart
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: card.w / 240
                 width: card.fromHome ? card.w / 29 : card.w / 24.6
                 height: width
-                radius: 10
-                color: Theme.frosted
-                Tappable {
-                    objectName: "packageCartIcon"
-                    anchors.centerIn: parent
-                    width: cartFrame.side
-                    height: cartFrame.side
-                    text: cartFrame.text
-                    focusPolicy: Qt.TabFocus
-                    contentItem: Image {
-                        fillMode: Image.PreserveAspectFit
-                        sourceSize.width: Math.max(1, width * 2)
-                        sourceSize.height: Math.max(1, height * 2)
-                        source: card.showsCart ? "qrc:/" + cartFrame.asset : ""
-                    }
-                    onClicked: card.home?.packageCartTap(card.record(), false)
-                }
+                side: card.fromHome ? card.w / 53.3 : card.w / 45.7
+                onTapped: card.home?.packageCartTap(card.record(), false)
             }
             PackageDurationWidget {
                 visible: card.showsBadge
@@ -158,7 +139,7 @@ Item {
         }
 
         // The second-level name with the university icon, on the reading side (not on the home feed).
-        Image {
+        AssetImage {
             id: categoryIcon
             visible: !card.fromHome
             anchors.left: parent.left
@@ -166,10 +147,8 @@ Item {
             y: card.onLine(card.categoryHeight) + (card.categoryHeight - height) / 2
             width: card.w / 110
             height: width
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: Math.max(1, width * 2)
-            sourceSize.height: Math.max(1, height * 2)
-            source: card.fromHome ? "" : "qrc:/assets/images/fa-solid_university.svg"
+            vector: true
+            asset: card.fromHome ? "" : "assets/images/fa-solid_university.svg"
         }
         Label {
             id: categoryText
@@ -214,18 +193,15 @@ Item {
         }
     }
 
-    Image {
+    AssetImage {
         objectName: "offerBadge"
         // On the leading corner: right to left the cart button takes the left one.
         x: card.rtl ? card.width - width + 7 : -7
         y: 0
         width: Constans.isLargeWidth(card.w) ? card.w / 28 : card.w / 24
         height: width
-        fillMode: Image.PreserveAspectFit
-        smooth: true
-        sourceSize.width: Math.max(1, width * 2)
-        sourceSize.height: Math.max(1, height * 2)
-        source: "qrc:/" + (Constans.isLargeWidth(card.w) ? "assets/images/ipad_special_offer.svg"
-                           : card.fromHome ? "assets/images/special_offer.svg" : "assets/images/offer_image.svg")
+        vector: true
+        asset: Constans.isLargeWidth(card.w) ? "assets/images/ipad_special_offer.svg"
+             : card.fromHome ? "assets/images/special_offer.svg" : "assets/images/offer_image.svg"
     }
 }

@@ -2,7 +2,6 @@
 
 #include "teacher/course/tree/TreePageState.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -51,5 +50,5 @@ public:
 private:
     QString courseName() const;
 
-    QPointer<QQmlComponent> m_subCoursePage;
+    QQmlComponent *m_subCoursePage = nullptr; // a child of this state
 };

@@ -6,7 +6,7 @@ import Pexa.Teacher.Course
 // A lecture of a term: name, hidden mark, price as sent, duration and notes.
 // A tap opens the lecture's page; the settings control its sheet. A page shows
 // many of these, so the card is made of plain items placed by anchors: its
-// texts are plain Text in the card's font, its icons plain images.
+// texts are plain Text in the card's font, its icons bare asset pictures.
 Tappable {
     id: card
     objectName: "lectureTeacherCard"
@@ -80,7 +80,7 @@ Tappable {
             color: Theme.text
         }
         // Only a hidden lecture's mark is decoded.
-        Image {
+        AssetImage {
             id: hiddenMark
             objectName: "hiddenMark"
             visible: TeacherCardRules.showsHiddenMark(card.record, true)
@@ -89,10 +89,8 @@ Tappable {
             anchors.verticalCenterOffset: content.topCentre
             width: card.iconSize
             height: card.iconSize
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            source: visible ? "qrc:/assets/images/invisible_course.svg" : ""
+            vector: true
+            asset: visible ? "assets/images/invisible_course.svg" : ""
         }
 
         TeacherPriceBadge {
@@ -104,7 +102,7 @@ Tappable {
             text: TeacherCardRules.lecturePriceBadge(card.record)
             textSize: card.textSize
         }
-        Image {
+        AssetImage {
             id: clock
             anchors.right: duration.left
             anchors.rightMargin: content.spacing
@@ -112,10 +110,8 @@ Tappable {
             anchors.verticalCenterOffset: content.bottomCentre
             width: card.smallIconSize
             height: card.smallIconSize
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            source: "qrc:/assets/images/akar-icons_clock.svg"
+            vector: true
+            asset: "assets/images/akar-icons_clock.svg"
         }
         Text {
             id: duration
@@ -132,7 +128,7 @@ Tappable {
             font.pixelSize: card.textSize
             color: Theme.textDarkGrey
         }
-        Image {
+        AssetImage {
             id: notesIcon
             anchors.right: notes.left
             anchors.rightMargin: content.spacing
@@ -140,10 +136,8 @@ Tappable {
             anchors.verticalCenterOffset: content.bottomCentre
             width: card.smallIconSize
             height: card.smallIconSize
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            source: "qrc:/assets/images/notesvg.svg"
+            vector: true
+            asset: "assets/images/notesvg.svg"
         }
         Text {
             id: notes
