@@ -10,7 +10,6 @@ Item {
     property color tint: "transparent"
     property int fit: vector ? Image.PreserveAspectFit : Image.PreserveAspectCrop
     property real inset: 0
-    readonly property bool tinted: vector && tint.a > 0
     implicitWidth: 24
     implicitHeight: 24
 
@@ -22,5 +21,6 @@ Item {
         mirrorInRtl: icon.mirrorInRtl
         tint: icon.tint
         fit: icon.fit
+        mirror: icon.mirrorInRtl && icon.LayoutMirroring.enabled
     }
 }
